@@ -51,8 +51,8 @@ public:
     Handle(T* target) : target_(target), life_(target ? target->GetLife() : Life()) {}
     Handle(T& target) : Handle(&target) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
+        : Handle(other.Get()) {}
 
     T* Get() const { return life_ ? target_ : nullptr; }
     T* operator->() const { return Get(); }

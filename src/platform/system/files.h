@@ -36,7 +36,8 @@ public:
         : std::runtime_error(std::string(file) + ": " + std::string(reason)) {}
 };
 
-/// Where the content build put `name`, as "fonts/regular.ttf": content/ beside the program's folder.
+/// Where the content build put `name`, as "fonts/regular.ttf": content/ beside the program's
+/// folder.
 std::filesystem::path ContentPath(std::string_view name);
 
 /// Throws `ContentError` when it cannot be read.

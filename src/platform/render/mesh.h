@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/math/color.h"
 #include "platform/math/math.h"
+#include "platform/render/bounds.h"
 
 namespace dravelin {
 
@@ -33,8 +35,28 @@ struct Mesh {
     std::vector<SkinWeight> skin;
     /// Raise it after changing a mesh that has been drawn.
     std::uint32_t version = 1;
+    /// For a mesh of several materials: where in `indices` the second, third... section begins.
+    std::vector<std::uint32_t> sectionStarts;
+
+    std::size_t SectionCount() const { return sectionStarts.size() + 1; }
+    std::span<const std::uint32_t> Section(std::size_t section) const;
 };
 
 using MeshRef = std::shared_ptr<Mesh>;
+
+Bounds BoundsOf(const Mesh& mesh);
+
+/// Gives each vertex the mean direction of the triangles that share it.
+void RecalculateNormals(Mesh& mesh);
+
+/// Whether the placement turns a mesh inside out.
+bool IsMirroring(const Mat4& placement);
+
+/// Turns the normals of a placed mesh; they come out at any length. A flattening scale is fine.
+glm::mat3 NormalMatrix(const Mat4& placement);
+
+/// Adds triangles whose vertices now begin at `firstVertex`. `flip` swaps their front and back.
+void AppendTriangles(std::vector<std::uint32_t>& indices, std::span<const std::uint32_t> added,
+                     std::uint32_t firstVertex, bool flip);
 
 }  // namespace dravelin

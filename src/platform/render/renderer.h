@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/system/picture.h"
+
+namespace dravelin {
+
+struct RenderStats {
+    // Of the last picture, shadows and overlay included.
+    int triangles = 0;
+    int drawCalls = 0;
+    // Copies held on the graphics card.
+    int meshes = 0;
+    int textures = 0;
+};
+
+/// Paints the current engine's scene. An OpenGL ES 3 context must be current from its making to its
+/// end, and it may outlive an engine. Nothing else in the game needs that context.
+class Renderer {
+public:
+    /// Throws `ContentError`, as `Draw` does, for a shader that is missing or does not compile.
+    Renderer();
+    ~Renderer();
+
+    /// Paints the cameras and then the `Overlay` into the default framebuffer, at `Screen::size`.
+    /// That framebuffer should have 24 bits of depth and no multisampling of its own.
+    void Draw();
+    /// What `Draw` has painted. Call it before the buffers are swapped.
+    Picture ReadPixels() const;
+    RenderStats Stats() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace dravelin

@@ -1,0 +1,51 @@
+#include "platform/render/texture.h"
+
+#include <map>
+#include <tuple>
+
+#include "platform/scene/engine.h"
+#include "platform/system/files.h"
+
+namespace dravelin {
+namespace {
+
+std::string FileOf(std::string_view name) { return "textures/" + std::string(name) + ".png"; }
+
+struct LoadedTextures : Service {
+    std::map<std::tuple<std::string, bool, bool>, std::weak_ptr<Texture>> byNameAndSampling;
+};
+
+}  // namespace
+
+Texture::Texture(Picture picture, Sampling sampling, std::string name)
+    : name_(std::move(name)), sampling_(sampling), picture_(std::move(picture)) {}
+
+Texture::Texture(std::string name, Sampling sampling)
+    : name_(std::move(name)), sampling_(sampling) {}
+
+const Picture& Texture::Pixels() const {
+    if (!picture_) picture_ = DecodePicture(ReadContent(FileOf(name_)));
+    if (!picture_) throw ContentError(FileOf(name_), "not a picture");
+    return *picture_;
+}
+
+Picture& Texture::Edit() {
+    Pixels();
+    ++version_;
+    return *picture_;
+}
+
+TextureRef LoadTexture(std::string_view name, Sampling sampling) {
+    auto& loaded = Engine::Get<LoadedTextures>().byNameAndSampling;
+    auto& shared = loaded[{std::string(name), sampling.repeat, sampling.mipmaps}];
+    if (TextureRef texture = shared.lock()) return texture;
+
+    if (!std::filesystem::is_regular_file(ContentPath(FileOf(name)))) {
+        throw ContentError(FileOf(name), "no such texture");
+    }
+    auto texture = std::make_shared<Texture>(std::string(name), sampling);
+    shared = texture;
+    return texture;
+}
+
+}  // namespace dravelin

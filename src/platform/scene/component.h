@@ -75,6 +75,7 @@ private:
     std::uint8_t hooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
+    bool creating_ = false;
     bool running_ = false;
     bool hadFirstFrame_ = false;
     bool destroying_ = false;

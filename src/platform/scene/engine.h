@@ -79,6 +79,8 @@ public:
     /// while it is paused.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
+    /// For services; raised after the components have heard.
+    Event<bool> onPauseChanged;
 
     /// Asks whoever drives the engine to end the run after this frame.
     void RequestQuit() { quitRequested_ = true; }

@@ -20,7 +20,10 @@ enum class Keep { LocalPose, WorldPose };
 /// A named place in the scene's tree. It owns its children and its components; make one with
 /// `AddChild`, or with `CreateNode` or `Build` of scene.h.
 class Node : public Owner {
+    struct Key {};
+
 public:
+    explicit Node(Key) {}
     ~Node();
 
     std::string name;
@@ -173,13 +176,11 @@ private:
     friend class Component;
     friend class SceneGraph;
 
-    Node() = default;
-
     void Attach(std::unique_ptr<Component> component, int order, std::uint8_t hooks);
+    void LinkTo(Node& parent);
     void Detach();
     void UpdateActive();
     void NotifyChildrenChanged();
-    std::vector<Component*> ComponentsInTree();
     void MarkMoved() {
         if (!moved_) MarkTreeMoved();
     }

@@ -46,8 +46,6 @@ protected:
     void EndLife() { *alive_ = false; }
 
 private:
-    friend class Scheduler;
-
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool hasStartedTasks_ = false;
 };

@@ -53,6 +53,8 @@ private:
 };
 
 struct Task::promise_type {
+    promise_type() {}
+
     Wait wait;
     Task inner;
 

@@ -28,6 +28,9 @@ struct ButtonState {
     /// In this frame.
     bool pressed = false;
     bool released = false;
+
+    /// Moves on to the next frame.
+    void Advance(bool down) { *this = {down, down && !held, !down && held}; }
 };
 
 /// One step of typing, with the system's key repeat.

@@ -1,0 +1,48 @@
+#include "platform/audio/audio_clip.h"
+
+#include <cstring>
+#include <map>
+
+#include <SDL_audio.h>
+
+#include "platform/scene/engine.h"
+#include "platform/system/files.h"
+
+namespace dravelin {
+namespace {
+
+struct ClipCache : Service {
+    std::map<std::string, AudioClipRef, std::less<>> clips;
+};
+
+Waveform ReadWav(const std::string& file) {
+    const Bytes bytes = ReadContent(file);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec format{};
+    Uint8* data = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV_RW(stream, SDL_TRUE, &format, &data, &size)) {
+        throw ContentError(file, SDL_GetError());
+    }
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, SDL_FreeWAV);
+    if (format.format != AUDIO_S16SYS || format.channels > 2 || size == 0) {
+        throw ContentError(file, "a sound needs 16-bit samples in one or two channels");
+    }
+    Waveform waveform{format.freq, format.channels};
+    waveform.samples.resize(size / sizeof(std::int16_t));
+    std::memcpy(waveform.samples.data(), data, waveform.samples.size() * sizeof(std::int16_t));
+    return waveform;
+}
+
+}  // namespace
+
+AudioClipRef LoadAudioClip(std::string_view name) {
+    auto& clips = Engine::Get<ClipCache>().clips;
+    if (const auto found = clips.find(name); found != clips.end()) return found->second;
+    const std::string key(name);
+    auto clip = std::make_shared<const AudioClip>(key, ReadWav("sounds/" + key + ".wav"));
+    clips.emplace(key, clip);
+    return clip;
+}
+
+}  // namespace dravelin

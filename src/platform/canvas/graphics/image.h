@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/canvas/graphics/graphic.h"
+#include "platform/canvas/layout/layout.h"
+
+namespace dravelin {
+
+/// Interface art is rasterised at twice the size of its SVG, whose units are canvas units.
+inline constexpr float kArtPixelsPerUnit = 2;
+
+/// A texture times a colour; without a texture, a rectangle of plain colour.
+class Image : public Graphic, public LayoutSource {
+public:
+    enum class Fit {
+        Stretch,
+        /// Keeps the picture's shape, centred inside the rectangle. Nothing without a texture.
+        Contain,
+        /// Keeps the picture's shape, cut to fill the rectangle.
+        Cover,
+    };
+    /// The edge from which a partly filled image grows.
+    enum class FillFrom { Left, Right, Bottom, Top };
+
+    explicit Image(TextureRef texture = nullptr, Fit fit = Fit::Stretch)
+        : texture_(std::move(texture)), fit_(fit) {}
+    explicit Image(Color color) { SetColor(color); }
+
+    const TextureRef& GetTexture() const { return texture_; }
+    void SetTexture(TextureRef texture);
+    void SetFit(Fit fit);
+    /// The part of the texture to show, in texture coordinates.
+    void SetRegion(Rect region);
+    /// Borders of the art, in its units, that keep their size while the middle stretches.
+    void SetSlices(Insets borders);
+    float FillAmount() const { return fillAmount_; }
+    /// Shows only this share, from 0 to 1.
+    void SetFillAmount(float amount);
+    void SetFillFrom(FillFrom edge);
+
+    /// The size of the shown art in canvas units, which is also its preferred size.
+    Vec2 NaturalSize() const;
+    LayoutSize Measure(CanvasAxis axis) override;
+
+protected:
+    void BuildMesh(CanvasMesh& mesh) override;
+
+private:
+    Rect FilledPart(Rect whole) const;
+    void AddSlices(CanvasMesh& mesh, const Rect& rect, const Rect& shown) const;
+    void AddPatch(CanvasMesh& mesh, const Rect& patch, const Rect& uv, const Rect& shown) const;
+
+    TextureRef texture_;
+    Fit fit_ = Fit::Stretch;
+    Rect region_ = kWholeTexture;
+    Insets slices_;
+    float fillAmount_ = 1;
+    FillFrom fillFrom_ = FillFrom::Left;
+};
+
+}  // namespace dravelin

@@ -6,8 +6,8 @@ namespace dravelin {
 namespace {
 
 constexpr std::array<GraphicsOptions, GraphicsSettings::kLevelCount> kLevels{{
-    {},
-    {.shadows = Shadows::Hard, .shadowCascades = 2},
+    {.canvasViewSamples = 0},
+    {.samples = 4, .multisampleInSoftware = false, .shadows = Shadows::Hard, .shadowCascades = 2},
     {.samples = 4,
      .shadows = Shadows::Soft,
      .shadowResolution = ShadowResolution::High,

@@ -14,8 +14,11 @@ enum class ShadowResolution { Low, Medium, High, VeryHigh };
 enum class ShadowFit { Close, Stable };
 
 struct GraphicsOptions {
-    /// Of multisampling; 0 for none.
+    /// Of multisampling, on the screen and in the canvas's small views; 0 for none.
     int samples = 0;
+    int canvasViewSamples = 4;
+    /// Whether `samples` holds without a graphics card too, where it halves the frame rate.
+    bool multisampleInSoftware = true;
     Shadows shadows = Shadows::Off;
     ShadowResolution shadowResolution = ShadowResolution::Medium;
     ShadowFit shadowFit = ShadowFit::Stable;

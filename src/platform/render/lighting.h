@@ -9,7 +9,7 @@ namespace dravelin {
 /// pitched by 55 degrees shows the very colour that it was given.
 class Sun : public Staged<Sun> {
 public:
-    Color color{0.54f, 0.49f, 0.39f};
+    Color color{0.44f, 0.39f, 0.31f};
     /// The most that it casts; `GraphicsSettings::shadows` may allow less.
     Shadows shadows = Shadows::Soft;
     /// A camera is lit by the first running sun that shares a layer with it.
@@ -22,8 +22,8 @@ struct SkyLook {
     Color horizon = Color::Hex(0xB5DCFA);
 
     // The light on what faces up and down, in the shade too.
-    Color lightFromAbove{0.56f, 0.60f, 0.68f};
-    Color lightFromBelow{0.42f, 0.46f, 0.42f};
+    Color lightFromAbove{0.64f, 0.68f, 0.746f};
+    Color lightFromBelow{0.62f, 0.65f, 0.60f};
 
     /// Things fade into the horizon's colour between two distances from the camera.
     bool fog = false;

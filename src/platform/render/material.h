@@ -35,7 +35,7 @@ struct Material {
 
     /// Only opaque surfaces hide what is drawn after them.
     Blend blend = Blend::Opaque;
-    /// Above 0, pixels of less alpha are left out, of the surface and of its shadow.
+    /// Where the texture has less alpha than this, the surface and its shadow have a hole.
     float alphaCutoff = 0;
     bool twoSided = false;
     /// False draws over whatever is nearer.

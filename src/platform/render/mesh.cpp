@@ -40,12 +40,21 @@ glm::mat3 NormalMatrix(const Mat4& placement) {
     return IsMirroring(placement) ? -cofactors : cofactors;
 }
 
-void AppendTriangles(std::vector<std::uint32_t>& indices, std::span<const std::uint32_t> added,
-                     std::uint32_t firstVertex, bool flip) {
-    for (std::size_t i = 0; i + 2 < added.size(); i += 3) {
-        indices.push_back(firstVertex + added[i]);
-        indices.push_back(firstVertex + added[i + (flip ? 2 : 1)]);
-        indices.push_back(firstVertex + added[i + (flip ? 1 : 2)]);
+void AppendPlaced(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
+                  std::span<const Vertex> addedVertices,
+                  std::span<const std::uint32_t> addedIndices, const Mat4& placement, Color tint) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const glm::mat3 normalPlacement = NormalMatrix(placement);
+    for (const Vertex& vertex : addedVertices) {
+        vertices.push_back({Vec3(placement * Vec4(vertex.position, 1)),
+                            NormalizedOrZero(normalPlacement * vertex.normal), vertex.uv,
+                            vertex.color * tint});
+    }
+    const bool flip = IsMirroring(placement);
+    for (std::size_t i = 0; i + 2 < addedIndices.size(); i += 3) {
+        indices.push_back(first + addedIndices[i]);
+        indices.push_back(first + addedIndices[i + (flip ? 2 : 1)]);
+        indices.push_back(first + addedIndices[i + (flip ? 1 : 2)]);
     }
 }
 

@@ -55,8 +55,10 @@ bool IsMirroring(const Mat4& placement);
 /// Turns the normals of a placed mesh; they come out at any length. A flattening scale is fine.
 glm::mat3 NormalMatrix(const Mat4& placement);
 
-/// Adds triangles whose vertices now begin at `firstVertex`. `flip` swaps their front and back.
-void AppendTriangles(std::vector<std::uint32_t>& indices, std::span<const std::uint32_t> added,
-                     std::uint32_t firstVertex, bool flip);
+/// Adds placed and tinted copies of vertices and of their triangles. Fronts stay outside when the
+/// placement mirrors.
+void AppendPlaced(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
+                  std::span<const Vertex> addedVertices,
+                  std::span<const std::uint32_t> addedIndices, const Mat4& placement, Color tint);
 
 }  // namespace dravelin

@@ -199,17 +199,13 @@ MeshBuilder& MeshBuilder::AppendAlong(Mesh upright, Vec3 from, Vec3 to) {
 }
 
 MeshBuilder& MeshBuilder::Append(const Mesh& mesh) {
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
-    const glm::mat3 normalPlacement = NormalMatrix(placement_);
-    for (const Vertex& vertex : mesh.vertices) {
-        vertices_.push_back({Vec3(placement_ * Vec4(vertex.position, 1)),
-                             NormalizedOrZero(normalPlacement * vertex.normal),
-                             uvArea_.min + vertex.uv * uvArea_.Size(), vertex.color * color_});
+    AppendPlaced(vertices_, sections_[section_], mesh.vertices, mesh.indices, placement_, color_);
+    for (Vertex& vertex : std::span(vertices_).last(mesh.vertices.size())) {
+        vertex.uv = uvArea_.min + vertex.uv * uvArea_.Size();
     }
     weights_.insert(weights_.end(), mesh.skin.begin(), mesh.skin.end());
     weights_.resize(vertices_.size(), skin_);
     skinned_ |= !mesh.skin.empty();
-    AppendTriangles(sections_[section_], mesh.indices, first, IsMirroring(placement_));
     return *this;
 }
 

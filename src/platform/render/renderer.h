@@ -19,12 +19,12 @@ struct RenderStats {
 /// end, and it may outlive an engine. Nothing else in the game needs that context.
 class Renderer {
 public:
-    /// Throws `ContentError`, as `Draw` does, for a shader that is missing or does not compile.
     Renderer();
     ~Renderer();
 
     /// Paints the cameras and then the `Overlay` into the default framebuffer, at `Screen::size`.
-    /// That framebuffer should have 24 bits of depth and no multisampling of its own.
+    /// That framebuffer should have 24 bits of depth and no multisampling of its own. Throws
+    /// `ContentError` for a shader or texture that is missing or broken.
     void Draw();
     /// What `Draw` has painted. Call it before the buffers are swapped.
     Picture ReadPixels() const;

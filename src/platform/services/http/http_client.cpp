@@ -1,6 +1,7 @@
 #include "platform/services/http/http_client.h"
 
 #include <algorithm>
+#include <csignal>
 #include <list>
 
 #include "platform/services/answer_queue.h"
@@ -22,6 +23,12 @@ std::optional<std::string> PathBelow(const std::string& url, const std::string& 
 std::string WithoutFinalSlash(std::string url) {
     if (url.ends_with('/')) url.pop_back();
     return url;
+}
+
+CURLcode StartLibrary() {
+    // Writing to a TLS connection that the other side has closed would end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    return curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
 }  // namespace
@@ -94,7 +101,7 @@ private:
 };
 
 HttpClient::HttpClient() {
-    [[maybe_unused]] static const CURLcode oncePerProcess = curl_global_init(CURL_GLOBAL_DEFAULT);
+    [[maybe_unused]] static const CURLcode oncePerProcess = StartLibrary();
     transfers_ = std::make_unique<Transfers>();
     Engine::On(Phase::Input).Subscribe(*this, [this] { transfers_->Advance(); });
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dravelin {
+
+struct GameOptions {
+    std::filesystem::path dataFolder;
+    /// As "https://example.org:8443"; empty for none.
+    std::string serverUrl;
+    bool television = false;
+    /// Chooses the debug build configuration.
+    bool debug = false;
+    std::vector<std::string> arguments;
+};
+
+/// Makes the current, fresh engine into the game: its first scene appears in the next frame. The
+/// program, the tests and the tools all start here, having set the screen's size and the clock.
+void BootGame(const GameOptions& options);
+
+}  // namespace dravelin

@@ -17,7 +17,8 @@ Vec2i ParseSize(const std::string& text) {
     char between = 0;
     if (!(stream >> size.x >> between >> size.y) || between != 'x' || !stream.eof() ||
         size != glm::clamp(size, kSmallestSide, kLargestSide)) {
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
+        throw CLI::ValidationError(
+            "--size", fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
     }
     return size;
 }

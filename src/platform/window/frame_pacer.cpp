@@ -14,11 +14,13 @@ constexpr double kLead = 0.25;
 }  // namespace
 
 void FramePacer::AddTime(Seconds elapsed) {
-    framesOwed_ = std::min<double>(framesOwed_ + elapsed.count() / kFrameSeconds, kMaxFramesPerPicture);
+    framesOwed_ =
+        std::min<double>(framesOwed_ + elapsed.count() / kFrameSeconds, kMaxFramesPerPicture);
 }
 
 FramePacer::Seconds FramePacer::TimeToWait(int picturesPerSecond) const {
-    const double frames = std::clamp<double>(1 / (kFrameSeconds * std::max(picturesPerSecond, 1)), 1, kMaxFramesPerPicture);
+    const double frames = std::clamp<double>(1 / (kFrameSeconds * std::max(picturesPerSecond, 1)),
+                                             1, kMaxFramesPerPicture);
     return Seconds(std::max(frames - kLead - framesOwed_, 0.0) * kFrameSeconds);
 }
 

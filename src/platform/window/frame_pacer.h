@@ -9,7 +9,8 @@ class FramePacer {
 public:
     using Seconds = std::chrono::duration<double>;
 
-    /// Time beyond this is dropped: the game slows down, and never falls further and further behind.
+    /// Time beyond this is dropped: the game slows down, and never falls further and further
+    /// behind.
     static constexpr int kMaxFramesPerPicture = 5;
 
     void AddTime(Seconds elapsed);

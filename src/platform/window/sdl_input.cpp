@@ -179,10 +179,12 @@ void SdlInput::TranslateFinger(const SDL_Event& event) {
 void SdlInput::TranslateGamepad(const SDL_Event& event) {
     if (event.type == SDL_CONTROLLERAXISMOTION) {
         if (const auto axis = LookUp(kGamepadAxes, event.caxis.axis)) {
-            queue_.Push(GamepadAxisEvent{event.caxis.which, *axis, AxisValue(*axis, event.caxis.value)});
+            queue_.Push(
+                GamepadAxisEvent{event.caxis.which, *axis, AxisValue(*axis, event.caxis.value)});
         }
     } else if (const auto button = LookUp(kGamepadButtons, event.cbutton.button)) {
-        queue_.Push(GamepadButtonEvent{event.cbutton.which, *button, event.type == SDL_CONTROLLERBUTTONDOWN});
+        queue_.Push(GamepadButtonEvent{event.cbutton.which, *button,
+                                       event.type == SDL_CONTROLLERBUTTONDOWN});
     }
 }
 

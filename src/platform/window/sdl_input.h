@@ -17,7 +17,8 @@ public:
     SdlInput& operator=(const SdlInput&) = delete;
 
     void SetWindowSize(Vec2i pixels, Vec2i desktopUnits);
-    /// Text is asked for only while it is wanted, as that calls up input methods and soft keyboards.
+    /// Text is asked for only while it is wanted, as that calls up input methods and soft
+    /// keyboards.
     void SetTyping(bool typing);
     void Translate(const SDL_Event& event);
 

@@ -74,7 +74,8 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(op
     if (!state_->context) {
         throw WindowError(fmt::format("cannot get OpenGL ES 3.0 ({})", SDL_GetError()));
     }
-    if (!options.offscreen) SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
+    if (!options.offscreen)
+        SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
 }
 
 Window::~Window() = default;

@@ -1,0 +1,68 @@
+#include "platform/system/picture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/math/random.h"
+#include "platform/system/files.h"
+
+namespace dravelin {
+namespace {
+
+Picture Gradient(Vec2i size = {31, 17}) {
+    Picture picture(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            picture.At(x, y) = {std::uint8_t(8 * x), std::uint8_t(12 * y), 40,
+                                std::uint8_t(255 - x)};
+        }
+    }
+    return picture;
+}
+
+TEST(Picture, SurvivesPngExactlyAndJpegClosely) {
+    const Picture picture = Gradient();
+    EXPECT_EQ(DecodePicture(EncodePng(picture)).value().pixels, picture.pixels);
+
+    const Picture lossy = DecodePicture(EncodeJpeg(picture, 90)).value();
+    ASSERT_EQ(lossy.size, picture.size);
+    EXPECT_NEAR(lossy.At(25, 3).r, 200, 8);
+    EXPECT_NEAR(lossy.At(25, 3).g, 36, 8);
+    EXPECT_EQ(lossy.At(25, 3).a, 255);
+}
+
+TEST(Picture, IsRefusedWhereverItIsCut) {
+    for (const Bytes& file : {EncodePng(Gradient()), EncodeJpeg(Gradient(), 75)}) {
+        ASSERT_FALSE(file.empty());
+        for (std::size_t size = 0; size < file.size(); ++size) {
+            ASSERT_FALSE(DecodePicture(std::span(file).first(size))) << size;
+        }
+    }
+}
+
+TEST(Picture, IsRefusedWhenTooLargeOrOfAnotherFormat) {
+    EXPECT_TRUE(DecodePicture(EncodePng(Gradient({Picture::kMaxSide, 1}))));
+    EXPECT_FALSE(DecodePicture(EncodePng(Gradient({Picture::kMaxSide + 1, 1}))));
+    EXPECT_FALSE(DecodePicture(EncodeJpeg(Gradient({1, Picture::kMaxSide + 1}), 75)));
+    EXPECT_FALSE(DecodePicture(AsBytes("P6 1 1 255 abc")));
+}
+
+TEST(Picture, ScrambledFilesDoNoHarm) {
+    RandomGenerator random(5);
+    for (const Bytes& whole : {EncodePng(Gradient()), EncodeJpeg(Gradient(), 75)}) {
+        for (int round = 0; round < 100; ++round) {
+            Bytes file = whole;
+            const int at = random.Range(0, static_cast<int>(file.size()));
+            file[at] = static_cast<std::byte>(random.Range(0, 256));
+            EXPECT_LE(DecodePicture(file).value_or(Picture()).size.x, Picture::kMaxSide);
+        }
+    }
+}
+
+TEST(Picture, ResizingKeepsInvisibleColourOutOfEdges) {
+    Picture picture({2, 1});
+    picture.pixels = {{255, 0, 0, 255}, {0, 255, 0, 0}};
+    EXPECT_EQ(Resized(picture, {1, 1}).At(0, 0), (Pixel{255, 0, 0, 128}));
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/game_driver.h"
+#include "support/pictures.h"
+
+namespace dravelin {
+
+struct Shot {
+    /// The file's name without ".png", as "topic-what".
+    std::string name;
+    /// Walks a freshly booted game to the moment, and answers a screenshot or a contact sheet.
+    std::function<Picture(GameDriver&)> take;
+    /// For a game that boots in another way. The screen's size comes from the command line.
+    DriverOptions options;
+};
+
+using Shots = std::vector<Shot>;
+
+// One file for each topic.
+Shots StartShots();
+
+inline constexpr std::array kShotTopics{
+    &StartShots,
+};
+
+}  // namespace dravelin

@@ -87,6 +87,14 @@ std::string ClipboardText() {
     return text ? text.get() : "";
 }
 
+bool IsTouchpad(SDL_TouchID id) {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDevice(i) == id)
+            return SDL_GetTouchDeviceType(id) > SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
+}
+
 float AxisValue(GamepadAxis axis, Sint16 raw) {
     const float value = std::max(raw / static_cast<float>(SDL_JOYSTICK_AXIS_MAX), -1.0f);
     return axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY ? -value : value;
@@ -170,7 +178,7 @@ void SdlInput::TranslateMouse(const SDL_Event& event) {
 void SdlInput::TranslateFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     // Fingers on a touchpad are already moving the mouse.
-    if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (IsTouchpad(finger.touchId)) return;
     using enum FingerEvent::Kind;
     const auto kind = event.type == SDL_FINGERDOWN ? Down : event.type == SDL_FINGERUP ? Up : Move;
     queue_.Push(FingerEvent{kind, finger.fingerId, Vec2(finger.x, 1 - finger.y) * pixels_});

@@ -4,8 +4,8 @@ set -uo pipefail
 game=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_DATA_HOME=$folder XDG_RUNTIME_DIR=$folder ALSOFT_DRIVERS=null
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
+export XDG_DATA_HOME=$folder ALSOFT_DRIVERS=null
 
 fail() {
     echo "$1" >&2

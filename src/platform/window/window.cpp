@@ -21,6 +21,9 @@ struct Video {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             // No loop reads the quit event that SDL would turn a signal into.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+            // Wayland cannot work then, and its library would print a complaint of its own.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
         }
         // A desktop's GLX may lack OpenGL ES, where its EGL has it.
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");

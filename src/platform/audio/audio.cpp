@@ -37,6 +37,7 @@ bool Audio::Voice::Loops() const { return source->loop && !isOneShot; }
 
 Audio::Audio() {
     Engine::On(Phase::Effects).Subscribe(*this, [this] { Update(); });
+    Engine::Current().onPauseChanged.Subscribe(*this, [this](bool away) { SetSuspended(away); });
 }
 
 Audio::~Audio() = default;

@@ -13,6 +13,7 @@ namespace dravelin {
 namespace {
 
 const Vec2i kSmallestSize{320, 180};
+constexpr const char* kNoDisplay = "cannot open a display; check DISPLAY or WAYLAND_DISPLAY";
 
 /// SDL's video system, from start to stop.
 struct Video {
@@ -29,7 +30,7 @@ struct Video {
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            throw WindowError(fmt::format("cannot open a display ({})", SDL_GetError()));
+            throw WindowError(fmt::format("{} ({})", kNoDisplay, SDL_GetError()));
         }
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -65,7 +66,7 @@ struct Window::State {
 
 Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(options.offscreen)) {
     if (IsInvisibleUnasked()) {
-        throw WindowError("cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)");
+        throw WindowError(kNoDisplay);
     }
     AskForGles3();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

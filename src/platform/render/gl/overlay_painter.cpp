@@ -57,11 +57,12 @@ void OverlayPainter::Paint(const OverlayList& list, Vec2i screenSize) {
     Upload<OverlayVertex>(GL_ARRAY_BUFFER, vertices_, list.vertices, GL_STREAM_DRAW);
     Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices_, list.indices, GL_STREAM_DRAW);
 
+    const bool smoothMipmaps = Engine::Get<GraphicsSettings>().smoothMipmaps;
     auto view = views_.begin();
     for (const OverlayList::Batch& batch : list.batches) {
         if (batch.view) (view++)->BindTexture();
         if (!SetClip(batch.style.clip, screenSize)) continue;
-        if (batch.style.texture) device_.Bind(batch.style.texture, /*smoothMipmaps=*/true);
+        if (batch.style.texture) device_.Bind(batch.style.texture, smoothMipmaps);
         const Features features = batch.view || batch.style.texture ? kTextured : Features{};
         glUniform2f(programs_.Use(features)["screenSize"], static_cast<float>(screenSize.x),
                     static_cast<float>(screenSize.y));

@@ -40,7 +40,8 @@ public:
 
     // Binding. Nodes are found in the first update, or by `Rebind`.
 
-    /// See `Rig::BindValue`.
+    /// See `Rig::BindValue`. Slide a rectangle of the canvas through a value too: a position
+    /// channel keeps to its bind pose, and so would not follow the anchors.
     void BindValue(std::string name, const Owner& owner, std::function<void(float)> set,
                    float rest = 0);
     /// Finds the nodes again and returns to the default state and the initial parameters, dropping

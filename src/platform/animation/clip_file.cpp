@@ -3,19 +3,17 @@
 #include <set>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/scene/engine.h"
-#include "platform/system/files.h"
+#include "platform/system/json.h"
 
 namespace dravelin {
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Values = std::map<ClipChannel, Vec3>;
 using Words = std::initializer_list<std::string_view>;
 
-std::string PathOf(std::string_view name) { return fmt::format("animations/{}.json", name); }
+std::string PathOf(std::string_view name) { return fmt::format("animations/{}.jsonc", name); }
 
 [[noreturn]] void Fail(std::string_view fault, std::string_view subject) {
     throw std::invalid_argument(fmt::format("{} \"{}\"", fault, subject));

@@ -30,6 +30,8 @@ namespace dravelin {
 /// - "Node" is a rotation: [pitch, yaw, roll], or the pitch alone. "Node.position" is an offset,
 ///   "Node.scale" one factor or three, "$name" a value. The animated node's own are ".rotation",
 ///   ".position" and ".scale". See `ClipChannel`.
+/// - On a figure that faces +z, a positive pitch leans a spine forward and swings a hanging limb
+///   back; a negative roll lifts a hanging left limb outwards.
 /// - "*Elbow" sets "LeftElbow" as given and "RightElbow" to its mirror image.
 /// - "pose" lays down one or more poses defined earlier, each over the one before, and the
 ///   channels written beside it go on top. "~" mirrors a pose; "rest" is the empty one.
@@ -54,7 +56,7 @@ private:
     std::map<std::string, ClipRef, std::less<>> clips_;
 };
 
-/// `content/animations/<name>.json`, read once in a run. Throws `ContentError`.
+/// `content/animations/<name>.jsonc`, read once in a run. Throws `ContentError`.
 const ClipFile& LoadClips(std::string_view name);
 
 }  // namespace dravelin

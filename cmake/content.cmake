@@ -26,6 +26,7 @@ foreach(name style IN ZIP_LISTS font_names font_styles)
               DEPENDS ${font_${name}})
 endforeach()
 set(fonts ${content_files})
+set(instruments ${content_source}/sounds/instruments.json)
 
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${content_source} ${content_source}/*)
 list(FILTER sources EXCLUDE REGEX "(^|/)\\.")
@@ -34,6 +35,11 @@ foreach(name IN LISTS sources)
   if(name MATCHES "^art/(.+)\\.svg$")
     add_content(textures/${CMAKE_MATCH_1}.png COMMAND make-texture ${content_output}/fonts ${source}
                 DEPENDS make-texture ${source} ${fonts})
+  elseif(source STREQUAL instruments)
+    # Not a sound itself, but a part of them all.
+  elseif(name MATCHES "^sounds/(.+)\\.json$")
+    add_content(sounds/${CMAKE_MATCH_1}.wav COMMAND make-sound ${instruments} ${source}
+                DEPENDS make-sound ${source} ${instruments})
   elseif(name MATCHES "\\.json$")
     add_content(${name} COMMAND copy-json ${source} DEPENDS copy-json ${source})
   else()

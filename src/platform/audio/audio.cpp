@@ -37,7 +37,9 @@ bool Audio::Voice::Loops() const { return source->loop && !isOneShot; }
 
 Audio::Audio() {
     Engine::On(Phase::Effects).Subscribe(*this, [this] { Update(); });
-    Engine::Current().onPauseChanged.Subscribe(*this, [this](bool away) { SetSuspended(away); });
+    Engine::Current().onPauseChanged.Subscribe(*this, [this](bool enginePaused) {
+        if (output_) output_->SetSuspended(enginePaused);
+    });
 }
 
 Audio::~Audio() = default;
@@ -56,15 +58,14 @@ bool Audio::StartRecording() {
 
 Waveform Audio::TakeRecording() { return output_ ? output_->TakeRecording() : Waveform{}; }
 
-void Audio::SetSuspended(bool suspended) {
-    if (output_) output_->SetSuspended(suspended);
-}
-
 void Audio::StartVoice(Voice voice) {
-    if (!voice.clip || !voice.source->IsRunning()) return;
+    // Not IsRunning: inside a build, another component's creation hook may come before the
+    // source's.
+    const AudioSource* source = voice.source.Get();
+    if (!voice.clip || !source || !source->IsEnabled() || !source->GetNode().IsActive()) return;
     if (output_) voice.channel = output_->Claim(voice.clip);
     voices_.push_back(voice);
-    onPlayed.Raise(*voice.source, *voice.clip, voice.Volume());
+    onPlayed.Raise(*source, *voice.clip, voice.Volume());
 }
 
 void Audio::StopVoices(const AudioSource& source, Voices which) {
@@ -90,7 +91,17 @@ bool Audio::HasMovingVoice(const AudioSource& source) const {
         voices_, [&](const Voice& voice) { return voice.source == &source && !voice.held; });
 }
 
+// A source that never came to run has had no disable hook in which to stop them.
+void Audio::DropOrphanedVoices() {
+    std::erase_if(voices_, [this](const Voice& voice) {
+        if (voice.source && voice.source->IsRunning()) return false;
+        if (voice.channel) output_->Stop(*voice.channel);
+        return true;
+    });
+}
+
 void Audio::Update() {
+    DropOrphanedVoices();
     mixer.Advance(kFrameSeconds);
     if (output_) {
         SendVoicesToOutput();

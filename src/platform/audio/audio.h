@@ -16,7 +16,7 @@ class AudioOutput;
 class AudioSource;
 class ReverbZone;
 
-/// The sound of a run. It is silent until an output is opened.
+/// The sound of a run. It is silent until an output is opened, and while the engine is paused.
 ///
 /// Where a sound has got to is counted in frames and never asked of the output, so the game goes
 /// the same way with a sound device, without one and while recording.
@@ -45,9 +45,6 @@ public:
     /// The stereo mix since the start or the last call; `EncodeWav` makes a file of it.
     Waveform TakeRecording();
 
-    /// Silences the device while no frames run, as in a minimised window.
-    void SetSuspended(bool suspended);
-
 private:
     friend class AudioListener;
     friend class AudioSource;
@@ -55,7 +52,7 @@ private:
 
     /// One playing of a clip. It ends when its source stops running.
     struct Voice {
-        const AudioSource* source = nullptr;
+        Handle<const AudioSource> source;
         AudioClipRef clip;
         bool isOneShot = false;
         float volumeScale = 1;
@@ -79,6 +76,7 @@ private:
     bool HasMovingVoice(const AudioSource& source) const;
 
     void Update();
+    void DropOrphanedVoices();
     void SendVoicesToOutput();
     void AdvanceVoices();
     float ZoneReverbAt(Vec3 position) const;

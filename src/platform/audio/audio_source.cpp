@@ -50,16 +50,11 @@ void AudioSource::OnEnable() {
 
 void PlayClipAtPoint(AudioClipRef clip, Vec3 position, float volume) {
     if (!clip) return;
-    // A build of its own, so that the source runs at once even when the caller is inside another.
-    Node& node = Instantiate(
-        [&](Node& made) {
-            made.SetPosition(position);
-            auto& source = made.Add<PassingSource>();
-            source.spatialBlend = 1;
-            source.volume = volume;
-        },
-        "Passing sound");
-    node.Get<PassingSource>()->PlayOneShot(std::move(clip));
+    Node& node = CreateNode("Passing sound");
+    node.SetPosition(position);
+    auto& source = node.Add<PassingSource>();
+    source.spatialBlend = 1;
+    source.PlayOneShot(std::move(clip), volume);
 }
 
 }  // namespace dravelin

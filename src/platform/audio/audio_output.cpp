@@ -22,7 +22,7 @@ constexpr int kSamplesPerFrame = static_cast<int>(kSampleRate * kFrameSeconds + 
 constexpr float kSineOfSpeakerAngle = 0.5f;
 // OpenAL spreads a mono sound ahead over both speakers at this gain. Undoing that makes a mono clip
 // as loud as a stereo clip of the same level.
-constexpr float kMonoSpreadGain = 1.0f;
+constexpr float kMonoSpreadGain = 0.596f;
 constexpr float kHighestGain = 4;
 
 class OpenAlOutput : public AudioOutput {

@@ -8,7 +8,9 @@
 
 namespace dravelin {
 
+namespace physics {
 class ClothSheet;
+}  // namespace physics
 
 struct ClothSetup {
     /// Says which vertices never move, by their position in the mesh.
@@ -47,7 +49,7 @@ private:
     void Step();
 
     MeshRef mesh_;
-    std::unique_ptr<ClothSheet> sheet_;
+    std::unique_ptr<physics::ClothSheet> sheet_;
     Ticket stepping_;
 };
 

@@ -8,8 +8,12 @@
 
 namespace dravelin {
 
-class Collider;
+namespace physics {
+class Actor;
 struct PlacedShape;
+}  // namespace physics
+
+class Collider;
 
 /// What a collider is made of. Two surfaces rub with the geometric mean of their frictions and
 /// bounce with the lower of their restitutions, so a lively ball bounces as the ground says.
@@ -63,9 +67,9 @@ protected:
     void Reshape();
 
 private:
-    friend class Actor;
+    friend class physics::Actor;
 
-    virtual PlacedShape MakeShape() const = 0;
+    virtual physics::PlacedShape MakeShape() const = 0;
 
     // Orders the events. Given when the collider first joins the world.
     int id_ = 0;
@@ -78,7 +82,7 @@ public:
     explicit BoxCollider(Vec3 size, Vec3 center = Vec3(0)) : size_(size), center_(center) {}
 
 private:
-    PlacedShape MakeShape() const override;
+    physics::PlacedShape MakeShape() const override;
 
     Vec3 size_;
     Vec3 center_;
@@ -93,7 +97,7 @@ public:
     float WorldRadius() const;
 
 private:
-    PlacedShape MakeShape() const override;
+    physics::PlacedShape MakeShape() const override;
 
     float radius_;
     Vec3 center_;
@@ -105,7 +109,7 @@ public:
     CapsuleCollider(Vec3 from, Vec3 to, float radius) : from_(from), to_(to), radius_(radius) {}
 
 private:
-    PlacedShape MakeShape() const override;
+    physics::PlacedShape MakeShape() const override;
 
     Vec3 from_;
     Vec3 to_;
@@ -126,7 +130,7 @@ public:
     void SetConvex(bool convex);
 
 private:
-    PlacedShape MakeShape() const override;
+    physics::PlacedShape MakeShape() const override;
 
     MeshRef mesh_;
     bool convex_ = false;

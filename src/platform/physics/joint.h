@@ -25,8 +25,9 @@ struct JointSetup {
     float friction = 0;
 };
 
-/// Hangs the body of its node, by the node's origin, on the body of an ancestor. The two do not
-/// collide. Physics then only turns the node, so a skeleton keeps the lengths of its bones.
+/// Hangs the body of its node, by the node's origin, on the body of an ancestor. Physics then only
+/// turns the node, so a skeleton keeps the lengths of its bones. The bodies of one chain of joints
+/// do not collide with each other: a fallen figure would prop itself up on its own arms.
 ///
 /// The rest pose is the one that the nodes have when the joint is created. A limb that is beyond a
 /// limit when physics takes it over may stay there, instead of snapping back.

@@ -10,7 +10,12 @@
 namespace dravelin {
 
 class Collider;
+class Joint;
+class Node;
+
+namespace physics {
 class Simulation;
+}  // namespace physics
 
 struct RayQuery {
     Vec3 origin;
@@ -57,11 +62,16 @@ public:
     /// Raised after each step and its contact events.
     Event<> stepped;
 
-    /// For the components of this folder.
-    Simulation& GetSimulation() { return *simulation_; }
-
 private:
-    std::unique_ptr<Simulation> simulation_;
+    friend class Collider;
+    friend class Joint;
+    friend class RigidBody;
+
+    void Rebuild(Node& node);
+    void AddJoint(const Joint& joint);
+    void RemoveJoint(const Joint& joint);
+
+    std::unique_ptr<physics::Simulation> simulation_;
 };
 
 }  // namespace dravelin

@@ -4,6 +4,10 @@
 
 namespace dravelin {
 
+namespace physics {
+class Actor;
+}  // namespace physics
+
 /// Lets physics move a node, for as long as the component runs. Its shape and centre of mass are
 /// those of the first solid collider on the same node.
 ///
@@ -54,7 +58,7 @@ public:
     void OnParentChanged() override;
 
 private:
-    friend class Actor;
+    friend class physics::Actor;
 
     void Rebuild();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/scene/engine.h"
 
@@ -17,6 +18,10 @@ public:
     void SetData(const std::filesystem::path& folder);
     /// Absolute. Throws before `SetData`, so that no test or tool strays into the user's save.
     const std::filesystem::path& Data() const;
+
+    /// Where earlier versions for phones kept their files, to be looked through in this order.
+    std::vector<std::filesystem::path> earlierData{"/data/data/com.dravelin.football/files",
+                                                   "/data/data/com.dravelin.football"};
 
 private:
     std::filesystem::path data_;

@@ -119,7 +119,9 @@ void HttpClient::Send(const Owner& owner, HttpRequest request, Callback onAnswer
             place, [onAnswer, response = std::move(response)] { onAnswer(response); });
     };
     request.url = Routed(request.url);
-    if (loopbackOnly && !IsLoopbackAddress(request.url)) {
+    if (IsPlaceholderAddress(request.url)) {
+        finish({.error = "No server for this address"});
+    } else if (loopbackOnly && !IsLoopbackAddress(request.url)) {
         finish({.error = "No connection to other machines"});
     } else {
         transfers_->Start(request, owner.GetLife(), std::move(finish));

@@ -55,6 +55,7 @@ public:
     /// Sends what is addressed to `from`, or to a path below it, to `to` instead: with
     /// "http://files.example" routed to "http://127.0.0.1:80/files", "http://files.example/a?b"
     /// is fetched from "http://127.0.0.1:80/files/a?b". The newest route that fits is taken.
+    /// An address in the domain "invalid" that has no route fails without touching the network.
     void Route(std::string from, std::string to);
 
     /// Blocks until every transfer has ended or is older than `age`. Called between frames, it

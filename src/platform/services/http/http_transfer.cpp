@@ -10,19 +10,27 @@ constexpr long kConnectSeconds = 10;
 /// Sockets are read once a frame, so a small buffer would cap the speed.
 constexpr long kBufferBytes = 256 << 10;
 
-}  // namespace
-
-bool IsLoopbackAddress(const std::string& url) {
+/// Empty when the address has none.
+std::string HostOf(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
     char* text = nullptr;
     if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_DEFAULT_SCHEME) != CURLUE_OK ||
         curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) {
-        return false;
+        return {};
     }
     const std::string host = text;
     curl_free(text);
+    return host;
+}
+
+}  // namespace
+
+bool IsLoopbackAddress(const std::string& url) {
+    const std::string host = HostOf(url);
     return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
+
+bool IsPlaceholderAddress(const std::string& url) { return HostOf(url).ends_with(".invalid"); }
 
 HttpTransfer::HttpTransfer(const HttpRequest& request) : maxBytes_(request.maxBytes) {
     SetAddress(request.url);

@@ -12,6 +12,8 @@ namespace dravelin {
 
 /// Whether the address names this machine.
 bool IsLoopbackAddress(const std::string& url);
+/// Whether its host is in the reserved domain "invalid", which is never to be looked up.
+bool IsPlaceholderAddress(const std::string& url);
 
 /// One request as a libcurl handle, with its limits. For `HttpClient` alone.
 class HttpTransfer {

@@ -1,0 +1,31 @@
+#include "framework/developer/autoplay.h"
+
+#include "platform/system/command_line.h"
+#include "platform/system/log.h"
+#include "ui/menu/game_engine_menu.h"
+
+namespace dravelin {
+
+bool AutoplayMode::IsDebugBuild() { return Engine::Get<CommandLine>().debug; }
+
+bool AutoplayMode::EnableAutoplay() {
+    if (!IsDebugBuild()) return false;
+    isAutoplayActive = true;
+    return true;
+}
+
+bool AutoplayMode::IsMenuInteractable(const GameEngineMenu* menu,
+                                      bool allowedIfAutoplayDisabled) const {
+    if (!isAutoplayActive) return allowedIfAutoplayDisabled;
+    if (!menu) return false;
+    if (showIsMenuInteractableDebugLog) {
+        LogInfo(
+            "GameEngineAutoplay: IsMenuInteractable, menu: {}, open: {}, interactable: {}, "
+            "notification: {}, spinner: {}",
+            menu->GetNode().name, menu->IsOpen(), menu->IsInteractable(),
+            menu->NotificationIsShown(), menu->IsSpinnerActive());
+    }
+    return menu->IsOpen() && menu->IsInteractable() && !menu->IsSpinnerActive();
+}
+
+}  // namespace dravelin

@@ -95,23 +95,27 @@ void ClothSheet::PlaceSphere(std::size_t index, const Sphere& sphere) {
     if (sphere.radius > 0 && bounds_.Overlaps({center - reach, center + reach})) {
         // While it touches, a sphere keeps to the side from which it came.
         if (!wasTouching) {
-            pusher.heading = HeadingFrom(before.radius > 0 ? ToBullet(before.center) : center);
+            const btVector3 origin = before.radius > 0 ? ToBullet(before.center) : center;
+            pusher.heading = HeightAbove(origin) > 0 ? -1 : 1;
         }
         FindDents(pusher);
     }
     if (wasTouching || !pusher.dents.empty()) stillSteps_ = 0;
 }
 
-btScalar ClothSheet::HeadingFrom(const btVector3& point) const {
+btScalar ClothSheet::HeightAbove(const btVector3& point) const {
     const auto nearest = std::ranges::min_element(
         knots_, {}, [&point](const Knot& knot) { return knot.home.distance2(point); });
-    return nearest != knots_.end() && (point - nearest->home).dot(nearest->homeNormal) > 0 ? -1 : 1;
+    return nearest == knots_.end() ? 0 : (point - nearest->home).dot(nearest->homeNormal);
 }
 
 void ClothSheet::FindDents(Pusher& pusher) const {
     const btVector3 center = ToBullet(pusher.sphere.center);
     // Wider than the sphere by a thread, so that it always has knots ahead of it.
     const btScalar width = pusher.sphere.radius + threadLength_;
+    // Knots that it is much farther past than the nearest one are on a wall around the corner.
+    const btScalar mostPast = std::min<btScalar>(
+        HeightAbove(center) * pusher.heading + pusher.sphere.radius, setup_.maxStretch);
     for (int i = 0; i < std::ssize(knots_); ++i) {
         const Knot& knot = knots_[i];
         if (knot.pinned) continue;
@@ -119,7 +123,7 @@ void ClothSheet::FindDents(Pusher& pusher) const {
         const btVector3 offset = center - knot.home;
         const btScalar past = offset.dot(direction);
         const btScalar asideSquared = (offset.length2() - past * past) / (width * width);
-        if (asideSquared >= 1 || past > setup_.maxStretch) continue;
+        if (asideSquared >= 1 || past > mostPast) continue;
         const btScalar depth = past + pusher.sphere.radius * btSqrt(1 - asideSquared);
         if (depth > 0) pusher.dents.push_back({i, direction, depth});
     }

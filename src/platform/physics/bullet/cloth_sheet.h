@@ -60,7 +60,8 @@ private:
     void Weave(const Mesh& mesh);
     std::vector<btVector3> KnotNormals(const Mesh& mesh) const;
 
-    btScalar HeadingFrom(const btVector3& point) const;
+    /// Along the normal of the nearest knot, with the cloth at rest.
+    btScalar HeightAbove(const btVector3& point) const;
     void FindDents(Pusher& pusher) const;
     void HoldKnots();
     void Write(Mesh& mesh) const;

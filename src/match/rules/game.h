@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@ class ParticleEmitter;
 class Recorder;
 class Stadium;
 class Stick;
+class TeamDefinition;
 class Tutorial;
 
 struct StadiumAtmosphere {
@@ -100,10 +102,21 @@ public:
         return team == Team::Team1 ? slot : kTeamSize + slot;
     }
     static int KeeperOf(Team team) { return FigureOf(team, 0); }
+    /// A team's figures from one slot to another, both included.
+    std::span<Stick* const> Slots(Team team, int first = 0, int last = kTeamSize - 1) const {
+        return std::span(stick).subspan(FigureOf(team, first), last - first + 1);
+    }
+    std::span<Stick* const> Outfield(Team team) const { return Slots(team, 1); }
     /// The sign of x at the goal that the team attacks.
     float AttackSign(Team team) const {
         return static_cast<float>(team == Team::Team1 ? -side : side);
     }
+
+    /// How far towards the goal that it attacks a figure stands; 0 is the halfway line.
+    float Advance(const Stick& figure) const;
+
+    TeamDefinition* DefinitionOf(Team team) const;
+    int& Score(Team team) const;
 
     void NextStep(int& step);
     static float RandomValue();
@@ -160,6 +173,7 @@ public:
     /// With the referee's pose.
     void PlayWhistle(Whistle whistle, float volume);
     void PlayWhistle(Whistle whistle, Vec3 position, float volume);
+    void SendOff(Stick& figure);
     /// `who`, or its replacement when it was sent off.
     int CheckSticksAndRedCards(int who) const;
 
@@ -167,13 +181,7 @@ public:
 
     /// False while this device only watches.
     bool GameOnline();
-    void ResetForChangeTurn(Out reason);
-    void PrepareCornerOnline();
-    void PrepareThrowInOnline();
-    void PrepareFreekickOnline();
-    void PrepareGoalkickOnline();
-    void PrepareKickoffOnline();
-    void TeleportHasball();
+    /// Puts every figure on its run target at once.
     void Teleport();
 
     // Ball and figures (ball/, figure/)
@@ -246,6 +254,7 @@ public:
 
     // Crowd (stadium/)
 
+    static void PlayCrowd(const AudioClipRef& clip) { PlayRecordableAudioClip(clip, Vec3(0), 1); }
     void CheckCrowdWhistle();
     void PlayRandomCrowdCheer(bool force);
 

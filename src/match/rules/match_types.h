@@ -38,6 +38,13 @@ constexpr bool IsSet(Out out) { return out != Out::NotSet; }
 
 constexpr Team Opponent(Team team) { return team == Team::Team1 ? Team::Team2 : Team::Team1; }
 
+/// Who is given the goal kick, corner or throw-in.
+constexpr Team RestartingTeam(Out out) {
+    const bool first = out == Out::Goalkick1 || out == Out::Closeup1 || out == Out::Corner1 ||
+                       out == Out::Throwin1;
+    return first ? Team::Team1 : Team::Team2;
+}
+
 /// 1 or 2: its place in the arrays of statistics.
 constexpr int Index(Team team) { return static_cast<int>(team); }
 

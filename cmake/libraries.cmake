@@ -14,7 +14,7 @@ pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 # Double precision keeps contacts steady between a small ball and a whole pitch.
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
-pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "platform/canvas/alignment.h"
@@ -69,7 +68,7 @@ public:
     /// The upright bounds in screen pixels.
     Rect ScreenRect() const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
-    bool ContainsScreenPoint(Vec2 screenPoint) const;
+    bool ContainsScreenPoint(Vec2 screenPoint, Insets insets = {}) const;
 
     /// After the size has changed, for whatever reason.
     Event<> onResized;
@@ -106,6 +105,9 @@ private:
     Vec2 anchorPoint_{0};
     bool queuedForLayout_ = false;
 };
+
+/// The upright bounds of a rectangle in a node's space, given that node's world matrix.
+Rect BoundsOnScreen(const Rect& local, const Mat4& pose);
 
 /// A new last child with a rectangle.
 UiRect& AddRect(Node& parent, std::string name);

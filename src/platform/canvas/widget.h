@@ -42,7 +42,7 @@ protected:
     }
 
 private:
-    mutable UiRect* rect_ = nullptr;
+    mutable Handle<UiRect> rect_;
 };
 
 /// A new last child that fills `parent` and carries a `T`.

@@ -5,6 +5,7 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace dravelin {
@@ -44,6 +45,8 @@ std::string EncodeUtf8(std::u32string_view text) {
     for (char32_t character : text) units.append(static_cast<UChar32>(character));
     return ToUtf8(units);
 }
+
+bool IsControl(char32_t character) { return u_isISOControl(static_cast<UChar32>(character)); }
 
 std::string ToUpper(std::string_view text) {
     return ToUtf8(FromUtf8(text).toUpper(icu::Locale::getRoot()));

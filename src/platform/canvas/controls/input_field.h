@@ -50,6 +50,7 @@ private:
     /// Replaces characters by as much of `typed` as is allowed, and puts the caret behind that.
     void Replace(std::size_t first, std::size_t count, std::string_view typed,
                  Notify notify = Notify::Yes);
+    void MoveCaret(std::size_t place);
     void EditNextField();
     void SetEditing(bool editing);
     /// Where the caret stands before each character and after the last, from the label's left.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "platform/canvas/events/listeners.h"
 #include "platform/canvas/graphics/graphic.h"
 

@@ -12,7 +12,7 @@ namespace dravelin {
 using MeshEffect = std::function<void(CanvasMesh&)>;
 
 /// Something drawn in a rectangle. Its mesh is kept until it is marked dirty or the rectangle or
-/// the pixel density changes, and is built only when it is about to be seen. A plain `Graphic`
+/// the pixel density changes, and is built only for drawing. A plain `Graphic`
 /// draws nothing, which makes it a hit area.
 class Graphic : public Widget {
 public:

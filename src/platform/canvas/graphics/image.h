@@ -40,6 +40,8 @@ public:
     /// The size of the shown art in canvas units, which is also its preferred size.
     Vec2 NaturalSize() const;
     LayoutSize Measure(CanvasAxis axis) override;
+    void OnEnable() override { MarkLayoutDirty(GetRect()); }
+    void OnDisable() override { MarkLayoutDirty(GetRect()); }
 
 protected:
     void BuildMesh(CanvasMesh& mesh) override;

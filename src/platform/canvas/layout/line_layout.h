@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "platform/canvas/layout/layout_group.h"
 
 namespace dravelin {
@@ -14,7 +17,7 @@ public:
         Keep,
         /// By their wishes.
         Wish,
-        /// By their wishes, but every child is flexible.
+        /// By their wishes, but every child is flexible unless its `LayoutElement` forbids it.
         Fill,
     };
 

@@ -30,6 +30,8 @@ public:
     const TextLayout& Layout();
 
     LayoutSize Measure(CanvasAxis axis) override;
+    void OnEnable() override { MarkLayoutDirty(GetRect()); }
+    void OnDisable() override { MarkLayoutDirty(GetRect()); }
 
 protected:
     void BuildMesh(CanvasMesh& mesh) override;

@@ -8,6 +8,8 @@ namespace dravelin {
 class GameEngineGameCenter : public GameEngineSingleton<GameEngineGameCenter> {
 public:
     static constexpr TemplateAttribute kTemplate{"GameEngineGameCenter"};
+
+    void UnlockAchievement(const std::string& /*identifier*/) {}
 };
 
 }  // namespace dravelin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "framework/core/singleton.h"
 
 namespace dravelin {
@@ -8,6 +11,24 @@ namespace dravelin {
 class GameEngineAds : public GameEngineSingleton<GameEngineAds> {
 public:
     static constexpr TemplateAttribute kTemplate{"GameEngineAds"};
+
+    /// A full-screen advert is about to show, and has gone.
+    static Event<>& OnShowInterstitial() { return Engine::Get<Events>().show; }
+    static Event<>& OnHideInterstitial() { return Engine::Get<Events>().hide; }
+
+    void ShouldShowInterstitial(const std::string& tag,
+                                const std::function<void(bool rewarded)>& /*onShowInterstitial*/,
+                                const std::function<void()>& onShouldNotShowInterstitial = {}) {
+        if (!tag.empty() && onShouldNotShowInterstitial) onShouldNotShowInterstitial();
+    }
+    void ShowInterstitial(const std::string& /*tag*/) {}
+
+    bool pauseOfferwall = false;
+
+private:
+    struct Events : Service {
+        Event<> show, hide;
+    };
 };
 
 }  // namespace dravelin

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/canvas/canvas.h"
 #include "platform/particles/particle_drawable.h"
+#include "platform/particles/particle_graphic.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 
@@ -122,6 +124,20 @@ TEST_F(Particles, InTheWorldTheyFaceTheCameraWithTheSizeAndColourOfTheirAge) {
         EXPECT_NEAR(vertex.color.a, 0.5f, 1e-3);
     }
     EXPECT_GE(drawable.WorldBounds().max.y, 2);
+}
+
+TEST_F(Particles, OnTheCanvasTheyAreMeasuredInItsUnits) {
+    Node& holder = AddRect(Canvas::Create("Canvas").GetNode(), "Stars").GetNode();
+    holder.SetLocalScale(Vec3(2));
+    AddCanvasParticles(holder, {.loop = false, .bursts = {{0, 1}}, .speed = 100, .size = 10});
+    engine.RunFrames(31);
+
+    OverlayList list;
+    DrawCanvases(list);
+    ASSERT_EQ(list.vertices.size(), 4);
+    const Vec2 lowerLeft = Vec2(holder.Position()) + Vec2(-10, 90) * Canvas::PixelsPerUnit();
+    EXPECT_LT(glm::distance(list.vertices[0].position, lowerLeft), 0.01f);
+    EXPECT_EQ(HitTestCanvases(Vec2(holder.Position())), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/boot.h"
 #include "app/size_option.h"
+#include "platform/audio/audio.h"
 #include "platform/system/folders.h"
 #include "platform/system/screen.h"
 #include "platform/window/main_loop.h"
@@ -44,6 +45,7 @@ void Play(const GameOptions& game, const WindowOptions& windowOptions) {
     Engine engine(std::random_device{}());
     Engine::Get<Screen>().size = window.PixelSize();
     window.ConnectServices();
+    Audio::Get().OpenDevice();
     BootGame(game);
     RunMainLoop(window);
 }

@@ -2,9 +2,13 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "platform/input/input_queue.h"
+#include "platform/scene/node.h"
 #include "platform/services/http/http_client.h"
 #include "platform/system/screen.h"
+#include "support/canvas_search.h"
 #include "support/offscreen_view.h"
 
 namespace dravelin {
@@ -12,6 +16,7 @@ namespace {
 
 /// Apart from the fingers that a test holds down meanwhile.
 constexpr int kGestureFinger = 100;
+constexpr float kRestingPixelsPerFrame = 0.5f;
 
 void RequireTyping() {
     if (!Engine::Get<RawInput>().typing) throw std::runtime_error("No input field is being edited");
@@ -104,6 +109,35 @@ void GameDriver::Tap(Vec2 position) {
     RunUntilInputIsRead();
 }
 
+void GameDriver::Tap(std::string_view label) {
+    TapWhenAtRest(label, [label]() -> std::optional<Vec2> {
+        for (const Node* node : FindLabelled(label)) {
+            if (const auto point = TapPoint(*node)) return point;
+        }
+        return std::nullopt;
+    });
+}
+
+void GameDriver::Tap(Node& node) {
+    TapWhenAtRest(std::string(node.name), [target = Handle<Node>(node)] {
+        return target && target->IsActive() ? TapPoint(*target) : std::nullopt;
+    });
+}
+
+void GameDriver::TapWhenAtRest(std::string_view label,
+                               const std::function<std::optional<Vec2>()>& locate) {
+    std::optional<Vec2> point;
+    const auto isAtRest = [&] {
+        const auto before = std::exchange(point, locate());
+        return before && point && glm::distance(*before, *point) < kRestingPixelsPerFrame;
+    };
+    if (!RunUntil(isAtRest)) {
+        throw std::runtime_error(fmt::format("Cannot tap '{}'. The screen reads: {}", label,
+                                             fmt::join(ActiveTexts(), " | ")));
+    }
+    Tap(*point);
+}
+
 void GameDriver::Drag(Vec2 from, Vec2 to, int frames) {
     FingerDown(from, kGestureFinger);
     RunUntilInputIsRead();
@@ -150,6 +184,11 @@ int GameDriver::PlugGamepad(std::string name) {
 void GameDriver::UnplugGamepad(int gamepad) {
     Send(GamepadRemovedEvent{gamepad});
     RunUntilInputIsRead();
+}
+
+bool GameDriver::Shows(std::string_view text) const {
+    return std::ranges::any_of(
+        ActiveTexts(), [text](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
 Picture GameDriver::Screenshot() {

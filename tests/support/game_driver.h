@@ -79,6 +79,10 @@ public:
     // Gestures
 
     void Tap(Vec2 position);
+    /// Taps the canvas node with that name or text, once it is there, uncovered, usable and at
+    /// rest.
+    void Tap(std::string_view label);
+    void Tap(Node& node);
     /// Lifts the finger while it still moves.
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     void Press(Key key, int frames = 1);
@@ -90,6 +94,9 @@ public:
     int PlugGamepad(std::string name = "Gamepad");
     void UnplugGamepad(int gamepad);
 
+    /// Some active text on the canvas contains `text`.
+    bool Shows(std::string_view text) const;
+
     // Pictures. These need OpenGL ES, but no display.
 
     Picture Screenshot();
@@ -99,6 +106,7 @@ public:
 private:
     void Boot();
     void RunUntilInputIsRead();
+    void TapWhenAtRest(std::string_view label, const std::function<std::optional<Vec2>()>& locate);
 
     DriverOptions options_;
     std::optional<TemporaryFolder> temporaryFolder_;

@@ -126,9 +126,11 @@ void UiRect::OnDisable() {
     if (UiRect* parent = Parent()) MarkLayoutDirty(*parent);
 }
 
-void UiRect::OnParentChanged() {
-    // A node that kept its world pose was given a local position for the new parent.
-    if (WasNodeMoved()) anchorPoint_ = AnchorPoint(ParentRect());
+void UiRect::OnParentChanged(Keep kept) {
+    if (kept == Keep::WorldPose) {
+        writtenPosition_ = Vec2(GetNode().LocalPosition());
+        anchoredPosition_ = writtenPosition_ - AnchorPoint(ParentRect());
+    }
     Refresh();
 }
 

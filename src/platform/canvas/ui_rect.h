@@ -15,7 +15,8 @@ namespace dravelin {
 /// node's origin, and lies at the anchored position from the same share of the anchors' span.
 ///
 /// Every change takes effect at once, on the rectangles below too. Moving the node changes the
-/// anchored position, and the other way round.
+/// anchored position, and the other way round. A move to another parent that keeps the local pose
+/// keeps the anchored position.
 class UiRect : public Component {
 public:
     /// The node's rectangle; a new one is 100 units square and centred on its anchors.
@@ -76,7 +77,7 @@ public:
     void OnCreate() override { Refresh(); }
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override;
+    void OnParentChanged(Keep kept) override;
 
 private:
     friend class LayoutQueue;

@@ -51,7 +51,7 @@ void RigidBody::OnDisable() {
     Engine::Get<PhysicsWorld>().Rebuild(GetNode());
 }
 
-void RigidBody::OnParentChanged() { Rebuild(); }
+void RigidBody::OnParentChanged(Keep) { Rebuild(); }
 
 void RigidBody::Rebuild() {
     sleeping_ = false;

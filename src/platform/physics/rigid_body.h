@@ -55,7 +55,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override;
+    void OnParentChanged(Keep) override;
 
 private:
     friend class physics::Actor;

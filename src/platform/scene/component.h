@@ -8,6 +8,7 @@
 namespace dravelin {
 
 class Node;
+enum class Keep;
 
 /// Behaviour on a node, made with `Node::Add`. Do set-up that needs the node in `OnCreate`: the
 /// constructor runs before the component has one.
@@ -51,7 +52,7 @@ public:
     // Notices, to every created component whether or not it runs.
 
     /// The node or one of its ancestors was given another parent.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep /*kept*/) {}
     /// A child was added, removed or moved among its siblings.
     virtual void OnChildrenChanged() {}
     /// From `Engine::Broadcast`, on active nodes only.

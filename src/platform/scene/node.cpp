@@ -58,7 +58,7 @@ void Node::SetParent(Node* parent, Keep keep) {
     from.NotifyChildrenChanged();
     to.NotifyChildrenChanged();
     for (Component* component : GetAllInChildren<Component>(Search::IncludeInactive)) {
-        if (component->created_ && !component->destroying_) component->OnParentChanged();
+        if (component->created_ && !component->destroying_) component->OnParentChanged(keep);
     }
 }
 

@@ -27,10 +27,11 @@ MeshEffect CopiesBehind(Color color, std::vector<Vec2> offsets) {
 MeshEffect ShadowEffect(Color color, Vec2 offset) { return CopiesBehind(color, {offset}); }
 
 MeshEffect OutlineEffect(Color color, float width) {
-    constexpr int kCopies = 8;
+    // With too few, a wide outline has notches at the corners.
+    const int copies = width < 2 ? 8 : 16;
     std::vector<Vec2> offsets;
-    for (int i = 0; i < kCopies; ++i) {
-        const float angle = 2 * kPi * static_cast<float>(i) / kCopies;
+    for (int i = 0; i < copies; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / copies;
         offsets.push_back(Vec2(std::cos(angle), std::sin(angle)) * width);
     }
     return CopiesBehind(color, std::move(offsets));

@@ -7,7 +7,7 @@ namespace dravelin {
 /// A hard copy behind the mesh, moved by `offset`.
 MeshEffect ShadowEffect(Color color, Vec2 offset);
 
-/// Eight copies behind the mesh, `width` away all around. For short texts.
+/// Copies behind the mesh, `width` away all around. For short texts.
 MeshEffect OutlineEffect(Color color, float width);
 
 /// Multiplies the mesh by a blend from its top to its bottom.

@@ -1,7 +1,11 @@
 #include "app/boot.h"
 
+#include "framework/config/patch.h"
+#include "framework/core/game_engine.h"
+#include "framework/developer/runtime_debug.h"
 #include "platform/input/input_queue.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/services/http/http_client.h"
 #include "platform/system/command_line.h"
 #include "platform/system/device.h"
 #include "platform/system/folders.h"
@@ -21,14 +25,26 @@ void InstallServices(const GameOptions& options) {
     Engine::Get<InputQueue>();
 }
 
-void RegisterScenes() {
-    Engine::Get<SceneLoader>().Register("Menu", {.build = [] {}});
+void RouteBucketToServer(std::string serverUrl) {
+    if (serverUrl.empty()) return;
+    if (serverUrl.ends_with('/')) serverUrl.pop_back();
+    Engine::Get<HttpClient>().Route(GameEngine::RequireBuildConfiguration().BucketAddress(),
+                                    serverUrl + "/files");
 }
+
+void BuildMenuScene() {
+    GameEngine::Initialize();
+    GameEnginePatch::Initialize();
+    if (Engine::Get<CommandLine>().debug) CreateNode("Overlays").Add<GameEngineRuntimeDebug>();
+}
+
+void RegisterScenes() { Engine::Get<SceneLoader>().Register("Menu", {.build = BuildMenuScene}); }
 
 }  // namespace
 
 void BootGame(const GameOptions& options) {
     InstallServices(options);
+    RouteBucketToServer(options.serverUrl);
     RegisterScenes();
     Engine::Get<SceneLoader>().Load(kFirstScene);
 }

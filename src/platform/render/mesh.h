@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -37,6 +38,7 @@ struct Mesh {
     std::uint32_t version = 1;
     /// For a mesh of several materials: where in `indices` the second, third... section begins.
     std::vector<std::uint32_t> sectionStarts;
+    std::string name;
 
     std::size_t SectionCount() const { return sectionStarts.size() + 1; }
     std::span<const std::uint32_t> Section(std::size_t section) const;

@@ -15,6 +15,8 @@ public:
     /// The game's wishes, which the window follows.
     int targetFrameRate = 60;
     bool keepAwake = false;
+    /// Real time between the last two pictures. For display only: the game counts frames.
+    float pictureSeconds = kFrameSeconds;
 
     float Aspect() const { return static_cast<float>(size.x) / static_cast<float>(size.y); }
     ScreenOrientation Orientation() const {

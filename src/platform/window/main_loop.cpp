@@ -83,6 +83,9 @@ private:
         renderer_.Draw();
         window_.KeepScreenAwake(screen_.keepAwake);
         window_.Present(Engine::Get<GraphicsSettings>().verticalSyncCount);
+        const auto now = steady_clock::now();
+        screen_.pictureSeconds =
+            std::chrono::duration<float>(now - std::exchange(shown_, now)).count();
     }
 
     Window& window_;
@@ -92,6 +95,7 @@ private:
     Renderer renderer_;
     FramePacer pacer_;
     steady_clock::time_point counted_ = steady_clock::now();
+    steady_clock::time_point shown_ = counted_;
 };
 
 }  // namespace

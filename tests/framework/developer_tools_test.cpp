@@ -1,0 +1,79 @@
+#include "framework/developer/autoplay.h"
+#include "framework/developer/fps_label.h"
+#include "framework/developer/fps_limiter.h"
+#include "framework/developer/performance_debug.h"
+#include "framework/developer/record.h"
+#include "framework/developer/runtime_debug.h"
+#include "framework_test_base.h"
+#include "platform/system/command_line.h"
+#include "support/game_driver.h"
+#include "ui/menu/game_engine_menu.h"
+
+namespace dravelin {
+namespace {
+
+using DeveloperTools = FrameworkTest;
+
+TEST_F(DeveloperTools, WorkOnlyInADebugBuild) {
+    for (bool debug : {false, true}) {
+        Restart();
+        Engine::Get<CommandLine>().debug = debug;
+        GameEngineMenu& menu = CreateNode("Menu").Add<GameEngineMenu>();
+        Autoplay& autoplay = *Autoplay::Instance();
+        EXPECT_EQ(autoplay.canAutoplayBeEnabled, debug);
+        EXPECT_EQ(autoplay.EnableAutoplay(), debug);
+        EXPECT_EQ(autoplay.IsMenuInteractable(&menu, true), !debug) << "a closed menu";
+        menu.SetIsOpen(true);
+        EXPECT_EQ(autoplay.IsMenuInteractable(&menu, false), debug);
+
+        GameEngineRecord::Instance()->simulateEditor = true;
+        GameEngineRecord::Instance()->StartRecording();
+        EXPECT_EQ(GameEngineRecord::Instance()->IsRecording(), debug);
+
+        const Handle<FPSLimiter> limiter = CreateNode("Limiter").Add<FPSLimiter>();
+        engine->RunFrame();
+        EXPECT_EQ(static_cast<bool>(limiter), debug);
+    }
+}
+
+TEST_F(DeveloperTools, TheLabelFollowsThePicturesNotTheLogicFrames) {
+    auto& display = CreateNode("FPS").Add<GameEngineFPSDisplay>();
+    for (auto [rate, label] : {std::pair{24.5f, "24 fps"}, {500.0f, "99 fps"}}) {
+        Engine::Get<Screen>().pictureSeconds = 1 / rate;
+        engine->RunFrames(100);
+        EXPECT_EQ(display.label(), label);
+    }
+}
+
+TEST_F(DeveloperTools, ThePerformancePanelCyclesItsSettings) {
+    auto& panel = CreateNode("Panel").Add<GameEnginePerformanceDebug>();
+    panel.labelShadowCascades = CreateNode("Cascades").Add<Text>();
+    Engine::Get<GraphicsSettings>().shadowCascades = 0;
+    for (const char* shown : {"Cascades 1", "Cascades 2", "Cascades 4", "Cascades 0"}) {
+        panel.OnShadowCascadesClicked();
+        EXPECT_EQ(panel.labelShadowCascades->GetText(), shown);
+    }
+}
+
+TEST(RuntimeDebug, ItsPanelChangesTheQualityWithoutStoringIt) {
+    GameDriver game({.game = {.debug = true}});
+    ASSERT_TRUE(game.RunUntil([] { return FindComponent<GameEngineRuntimeDebug>() != nullptr; }));
+    const auto click = [&game](Vec2 fromTopLeft) {
+        const Vec2 position(fromTopLeft.x, 640 - fromTopLeft.y);
+        for (const DeviceEvent& event :
+             {DeviceEvent(MouseMoveEvent{position}),
+              DeviceEvent(MouseButtonEvent{MouseButton::Left, true, position}),
+              DeviceEvent(MouseButtonEvent{MouseButton::Left, false, position})}) {
+            game.Send(event);
+            game.RunFrames(3);
+        }
+    };
+    game.Screenshot();
+    click({38, 50});
+    click({38, 102});
+    EXPECT_EQ(Engine::Get<GraphicsSettings>().Level(), 0);
+    EXPECT_EQ(GameEngineStorage::Instance()->plist.getInt("GraphicsQuality", -1), 1);
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/scene/node.h"
+
+namespace dravelin {
+
+class Animator;
+class Image;
+class TeamDefinition;
+class Text;
+
+/// The banner that announces goals, cards and restarts.
+class PanelOverlay : public Component {
+public:
+    /// As `autoHide`: it stays until it is closed.
+    static constexpr float kNoAutoHide = -1;
+    static constexpr const char* kShowState = "PanelOverlayShow";
+    static constexpr const char* kHideState = "PanelOverlayHide";
+
+    void OnCreate() override { Hide(); }
+
+    /// Does nothing while it is visible. It closes after `autoHide` seconds.
+    void Show(TeamDefinition* team, std::string textMain, std::optional<std::string> textSub,
+              float autoHide);
+    /// Slides out, and counts as visible for another second.
+    void Close();
+    void Hide() { GetNode().SetActive(false); }
+    bool Visible() const { return GetNode().IsActiveSelf(); }
+
+    Image* imageTeamLogo = nullptr;
+    Text* labelTextMain = nullptr;
+    Text* labelTextSub = nullptr;
+    Animator* animator = nullptr;
+
+private:
+    /// Owns the pending calls of `Hide`, which a new showing cancels while closings stay.
+    Owner hiding_;
+};
+
+PanelOverlay& BuildPanelOverlay(Node& parent);
+
+}  // namespace dravelin

@@ -9,6 +9,8 @@ class GameEngineGameCenter : public GameEngineSingleton<GameEngineGameCenter> {
 public:
     static constexpr TemplateAttribute kTemplate{"GameEngineGameCenter"};
 
+    /// `index` is into the build configuration's achievements.
+    void UnlockAchievement(int index);
     void UnlockAchievement(const std::string& /*identifier*/) {}
 };
 

@@ -2,6 +2,7 @@
 
 #include "account/services/game_center.h"
 #include "account/services/services.h"
+#include "data/profile/game_profile.h"
 #include "economy/ads/ads.h"
 #include "economy/newsfeed/newsfeed.h"
 #include "framework/audio/audio.h"
@@ -47,6 +48,7 @@ void GameEngine::OnCreate() {
 }
 
 void GameEngine::StartManagers() {
+    GameProfile::Initialize();
     GameEngineAnalytics::Initialize();
     GameEngineAppConfig::Initialize();
     GameEngineStorage::Initialize();

@@ -10,6 +10,9 @@ namespace dravelin {
 /// Views into `text`, empty ones included: there is always one more than there are separators.
 std::vector<std::string_view> SplitText(std::string_view text, char separator);
 
+/// With every occurrence of `from`, which must not be empty, replaced by `to`.
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to);
+
 /// Without white space at either end.
 std::string_view Trimmed(std::string_view text);
 

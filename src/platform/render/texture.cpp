@@ -35,16 +35,20 @@ Picture& Texture::Edit() {
     return *picture_;
 }
 
-TextureRef LoadTexture(std::string_view name, Sampling sampling) {
+TextureRef FindTexture(std::string_view name, Sampling sampling) {
     auto& loaded = Engine::Get<LoadedTextures>().byNameAndSampling;
     auto& shared = loaded[{std::string(name), sampling.repeat, sampling.mipmaps}];
     if (TextureRef texture = shared.lock()) return texture;
 
-    if (!std::filesystem::is_regular_file(ContentPath(FileOf(name)))) {
-        throw ContentError(FileOf(name), "no such texture");
-    }
+    if (!std::filesystem::is_regular_file(ContentPath(FileOf(name)))) return nullptr;
     auto texture = std::make_shared<Texture>(std::string(name), sampling);
     shared = texture;
+    return texture;
+}
+
+TextureRef LoadTexture(std::string_view name, Sampling sampling) {
+    TextureRef texture = FindTexture(name, sampling);
+    if (!texture) throw ContentError(FileOf(name), "no such texture");
     return texture;
 }
 

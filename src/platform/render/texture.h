@@ -45,4 +45,7 @@ using TextureRef = std::shared_ptr<Texture>;
 /// Throws `ContentError` when there is none.
 TextureRef LoadTexture(std::string_view name, Sampling sampling = {});
 
+/// The same, but null when there is none.
+TextureRef FindTexture(std::string_view name, Sampling sampling = {});
+
 }  // namespace dravelin

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "account/backend_records.h"
+
+namespace dravelin {
+
+struct GameEnginePlayerAccountError {
+    /// What the screens show.
+    std::string errorMessage;
+    /// Absent when the error arose on this device.
+    std::optional<BackendError> backendError;
+};
+
+}  // namespace dravelin

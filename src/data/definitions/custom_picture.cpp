@@ -1,0 +1,40 @@
+#include "data/definitions/custom_picture.h"
+
+#include "framework/storage/storage.h"
+#include "platform/system/files.h"
+
+namespace dravelin {
+namespace {
+
+std::filesystem::path StoredPath(const std::string& key) {
+    return GameEngineStorage::Instance()->plist.getString(key, "");
+}
+
+}  // namespace
+
+TextureRef LoadPictureFile(const std::filesystem::path& path) {
+    const auto bytes = ReadFile(path);
+    auto picture = bytes ? DecodePicture(*bytes) : std::nullopt;
+    return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
+}
+
+const TextureRef& CustomPicture::Get(const std::string& key) {
+    if (dirty_) Load(key, StoredPath(key));
+    return texture_;
+}
+
+void CustomPicture::Load(const std::string& key, const std::filesystem::path& path) {
+    dirty_ = false;
+    TextureRef loaded = LoadPictureFile(path);
+    if (!loaded) return;
+    texture_ = std::move(loaded);
+    GameEngineStorage::Instance()->plist.setString(key, path.string());
+}
+
+void CustomPicture::Delete(const std::string& key) {
+    std::error_code ignored;
+    std::filesystem::remove(StoredPath(key), ignored);
+    texture_.reset();
+}
+
+}  // namespace dravelin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/definitions/team_definition.h"
+
+namespace dravelin {
+
+class NetworkPlayer;
+
+struct PlayerResult {
+    int score = 0;
+    PlayerDefinition* playerDefinition = nullptr;
+    /// Who the figure played as.
+    CharacterDefinition* characterDefinition = nullptr;
+};
+
+/// The statistics of the current match.
+struct MatchResult {
+    enum class MatchResultReason { Lose = 0, Draw = 1, Win = 2, GiveUp = 3 };
+
+    /// Indexed by team: 1 is the user's, 2 the opponent, and 0 carries nothing.
+    using PerTeam = std::array<int, 3>;
+
+    PerTeam score{};
+    /// Counts, which the screens turn into percentages.
+    PerTeam ballPossession{};
+    PerTeam shotsOnGoal{};
+    PerTeam passes{};
+    PerTeam passesCompleted{};
+    PerTeam corners{};
+    PerTeam freekicks{};
+    PerTeam penalties{};
+    PerTeam throwin{};
+    /// Team 1's figures, then team 2's.
+    std::array<PlayerResult, 2 * kPlayersPerTeam> playerResult{};
+
+    bool didGiveUp = false;
+    bool didGiveUpRemote = false;
+    /// The result has been paid out.
+    bool didAccount = false;
+    MatchResultReason matchResultReason = MatchResultReason::Lose;
+
+    std::string remotePlayerName;
+    int remotePlayerRank = 0;
+    std::string remotePlayerCountry;
+    TextureRef remotePlayerProfileImage;
+
+    /// Keeps the reason and the online opponent, who is known before the match starts.
+    void Reset();
+    void SetRemotePlayer(const NetworkPlayer& player);
+};
+
+}  // namespace dravelin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace dravelin {
+
+/// One timed event of a collection.
+struct EventConfiguration {
+    std::string UniqueID;
+    int Fee = 0;
+    int Prize = 0;
+    int XP = 0;
+};
+
+struct EventCollection {
+    std::string Name;
+    std::string Detail;
+
+    std::string uniqueKey() const { return Name + "|" + Detail; }
+};
+
+}  // namespace dravelin

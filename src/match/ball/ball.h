@@ -9,9 +9,11 @@
 
 namespace dravelin {
 
+class Collider;
 class Game;
 class ParticleEmitter;
 class RigidBody;
+class Trail;
 
 /// The match ball: kicked by formula, flown by the physics, or held at a point by a figure.
 class Ball : public Component {
@@ -79,17 +81,47 @@ public:
     /// Where it will be in each of the next sixty steps, beginning with now.
     std::array<Vec3, PREV_STEPS> preview{};
     bool hideTrail = false;
+    Color trailTargetColor;
+    /// The net and the fence are silent until it has run out.
+    float audioNetTimer = 0;
 
     Game* game = nullptr;
     RigidBody* rigid = nullptr;
+    Trail* trail = nullptr;
     Node* shadow1 = nullptr;
     ParticleEmitter* grasParticle = nullptr;
+    MaterialRef ballMaterial;
+    TextureRef ballDefaultTexture;
     AudioClipRef audioClipBallKick;
     AudioClipRef audioClipBallBounce;
     AudioClipRef audioClipBallPole;
     AudioClipRef audioClipBallFence;
     AudioClipRef audioClipBallStop;
     AudioClipRef audioClipBallNet;
+
+private:
+    void Aim(float xx, float zz);
+    void Launch(float groundSpeed, float lift);
+    void BeginFlight();
+    /// False while a replay or an online opponent places it.
+    bool IsLive() const;
+    void Fly();
+    void FollowHoldPoint();
+    void UpdateTrail();
+    void NoteGoalLineCrossing();
+
+    void OnContact(const Collider& other);
+    void BounceOnLawn();
+    void Rattle(const AudioClipRef& clip);
+    void Play(const AudioClipRef& clip, float volume) const;
+
+    Quat shadowRot1 = kNoRotation;
+    bool playbackTrailWasEnabled = true;
+    bool playbackWasKinematic = false;
 };
+
+/// The ball and all that it can hit: lawn, goals and fences. It also sets the gravity, and fills
+/// `game.ball` and `game.goals`.
+void BuildBallAndGoals(Game& game);
 
 }  // namespace dravelin

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "match/figure/animation_state.h"
 #include "match/rules/match_types.h"
+#include "platform/animation/name_hash.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/math.h"
 #include "platform/render/material.h"
@@ -15,6 +15,7 @@ namespace dravelin {
 
 class Animator;
 class Ball;
+class BlobShadow;
 class CharacterDefinition;
 class Game;
 class GameEngineAnimatedCharacter;
@@ -36,6 +37,14 @@ public:
 
     /// The `KI` of the referee and of the invader.
     static constexpr int kNoPlayer = 99;
+    /// By `dance` and by `emotion`.
+    static constexpr std::array danceAnims{AnimationState::None, AnimationState::Dancing1,
+                                           AnimationState::Dancing2, AnimationState::Dancing3};
+    static constexpr std::array emotionAnims{
+        AnimationState::None, AnimationState::Emotion1, AnimationState::Emotion2, AnimationState::Emotion3,
+        AnimationState::Emotion4, AnimationState::Emotion5, AnimationState::Emotion6, AnimationState::Emotion7,
+        AnimationState::Emotion8, AnimationState::Emotion9, AnimationState::Emotion10, AnimationState::Emotion11,
+        AnimationState::Emotion12};
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -101,9 +110,9 @@ public:
 
     void SetAnimationState(AnimationState newState, int param = 0);
     void SetAnimationStateFromOnline(AnimationState newState);
-    int GetHash(AnimationState anim) const;
+    NameHash GetHash(AnimationState anim) const;
     bool IsAnimationRunning(AnimationState state) const;
-    bool IsAnimationRunning(int animHash, bool checkAnimationState) const;
+    bool IsAnimationRunning(NameHash animHash, bool checkAnimationState) const;
     float AnimatorGetCurrentAnimatorStateInfoNormalizedTime() const;
     bool AnimatorIsInTransition() const;
     void ResetTriggers();
@@ -213,7 +222,7 @@ public:
     SkinnedDrawable* skinnedMeshRenderer = nullptr;
     /// On the ground below the body: shadow, marker and arrow.
     Node* visualParts = nullptr;
-    Node* shadow1 = nullptr;
+    BlobShadow* shadow1 = nullptr;
     Node* control = nullptr;
     Node* arrow = nullptr;
     WorldSprite* spriteRendererControl = nullptr;
@@ -238,7 +247,37 @@ public:
     Joypad* joypad = nullptr;
 
 private:
+    // Each physics step (action_steps.cpp, running.cpp, falling.cpp)
+
+    void StepAction();
+    void RunToTarget();
+    void doRun();
+    void StepFall(float stride);
+    void doStandUp();
+
+    // Each frame (placement.cpp)
+
+    bool IsOnScreen() const;
+    void AnimateOnlyIf(bool wanted);
+    void ChooseShadow();
+    void Player();
+    void Position();
+    void Rotations();
+    void LookAt();
+
+    // Each late frame (markers.cpp)
+
+    void ShowMarkers();
+    void AimArrow();
+    void UpdateEffects();
+
     Role _role = Role::Referee;
+    /// The model's forward pitch, in degrees.
+    float lean_ = 0;
+    Vec3 scaleArrow{1};
+    Shader origShader = Shader::Lit;
+    bool playbackAnimatorWasEnabled = false;
+    bool playbackWasRagdoll = false;
 };
 
 /// The template of every figure: a `Stick` with its animator, shadow, marker and arrow, but no

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/animation/name_hash.h"
 #include "platform/scene/component.h"
 
 namespace dravelin {
@@ -36,7 +37,7 @@ public:
     bool playersReady = false;
     float savedTimeScale = 1;
     /// From the value of an `AnimationState` to the hash of its name.
-    std::unordered_map<int, int> animationHashes;
+    std::unordered_map<int, NameHash> animationHashes;
 };
 
 }  // namespace dravelin

@@ -1,0 +1,111 @@
+// What shows around a figure: marker and arrow on the ground, and a special character's effects.
+
+#include "data/profile/game_profile.h"
+#include "match/ball/ball.h"
+#include "match/character/animated_character.h"
+#include "match/control/joypad.h"
+#include "match/rules/game.h"
+#include "match/rules/ground.h"
+#include "online/network_manager.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/render/world_sprite.h"
+
+namespace dravelin {
+namespace {
+
+/// By input slot, when several play.
+constexpr std::array<Color, Game::kInputSlots> kPlayerColors{
+    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0.92156863f, 0.015686275f}, kWhite}};
+constexpr float kMarkerOpacity = 0.4f;
+
+bool IsOpponentsTurn(const Game& game) {
+    return game.isOnline && !game.networkManager->localPlayer->hasTurn;
+}
+
+bool AreMarkersWanted(const Game& game) {
+    const bool playing = (game.start || game.shootout) && !game.end && !IsSet(game.goal);
+    const bool cutAway =
+        game.closeUpStick != kNobody || IsSet(game.replay) || game.foulStick != kNobody;
+    const bool watching =
+        IsOpponentsTurn(game) || (game.isOnline && game.out_ == Out::OnlineLostBall);
+    return !game.pp->demo && playing && !cutAway && !watching;
+}
+
+/// In degrees about the vertical; 0 is along +x.
+float ArrowHeading(const Stick& figure) {
+    const Game& game = *figure.game;
+    if (const Vec2 joy = figure.joypad->joy(); joy != Vec2(0)) {
+        return std::atan2(joy.x, joy.y) * kDegreesPerRadian - 90;
+    }
+    if (game.shootout && game.penalty == Team::Team2) return IsKeeper(figure) ? 180 : 0;
+    return game.AttackSign(figure.team) > 0 ? 0 : 180;
+}
+
+}  // namespace
+
+void Stick::ShowMarkers() {
+    const Vec3 spine = animatedCharacter->boneMiddleSpine->Position();
+    posShadow = {spine.x, 0.01f, spine.z};
+    visualParts->SetPosition(posShadow);
+
+    const bool controlled = game->HasCtrl(KI, true);
+    const bool isTarget = game->passTarget == KI;
+    const bool severalPlay = game->pp->players > 1;
+    const bool atKickoff = IsSet(game->kickoff);
+    const bool marked = (controlled || isTarget) && AreMarkersWanted(*game) &&
+                        !(atKickoff && isTarget && game->pp->players == 1);
+    control->SetActive(marked);
+    arrow->SetActive(marked && controlled && !atKickoff);
+    if (!marked) return;
+
+    const Color color = controlled && severalPlay ? kPlayerColors[joypad->currentJoypad] : kWhite;
+    const float pulse = isTarget ? kMarkerOpacity * std::sin(20 * life) : 0;
+    spriteRendererControl->tint = color.WithAlpha(kMarkerOpacity + pulse);
+    spriteRendererArrow->tint = color;
+    if (arrow->IsActiveSelf()) AimArrow();
+}
+
+void Stick::AimArrow() {
+    const float heading = ArrowHeading(*this);
+    const float charge =
+        joypad->ButtonPush(kPassOrShootButton) ? std::min(6 * joypad->buttonPressTime(), 4.0f) : 0;
+    const float across = std::abs(3 * std::sin(heading * kRadiansPerDegree));
+    arrow->SetRotation(FromEuler(90, heading, 0));
+    arrow->SetLocalScale({charge + scaleArrow.x - across, scaleArrow.y - charge, 1});
+}
+
+void Stick::UpdateEffects() {
+    if (!isSpecialCharacter() || IsOpponentsTurn(*game)) return;
+    ActivateRunParticle(game->hadBall == KI && game->timeBall < 1 && game->isGameRunningCached);
+
+    const bool taken = game->hasBall != kNobody && game->hasBall != KI;
+    if (IsKickParticleActive() && (ball->bounce || IsSet(game->goal) || taken)) {
+        ActivateKickParticle(false);
+        ball->hideTrail = false;
+    }
+}
+
+bool Stick::IsRunParticleActive() const {
+    return specialCharacterRunParticleL && specialCharacterRunParticleL->IsEmitting();
+}
+
+void Stick::ActivateRunParticle(bool on) {
+    if (!specialCharacterRunParticleL || on == IsRunParticleActive()) return;
+    for (ParticleEmitter* trail : {specialCharacterRunParticleL, specialCharacterRunParticleR}) {
+        if (on) {
+            trail->Play();
+        } else {
+            trail->Stop();
+        }
+    }
+}
+
+bool Stick::IsKickParticleActive() const {
+    return specialCharacterKickParticle && specialCharacterKickParticle->GetNode().IsActiveSelf();
+}
+
+void Stick::ActivateKickParticle(bool on) {
+    if (specialCharacterKickParticle) specialCharacterKickParticle->GetNode().SetActive(on);
+}
+
+}  // namespace dravelin

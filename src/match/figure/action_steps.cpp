@@ -36,7 +36,8 @@ void StandAfter(Stick& figure, float seconds, AnimationState state) {
 
 void StepTrip(Stick& figure) {
     if (figure.trip == 1) {
-        figure.pos3d.y = figure.timer <= 0.5f ? Leap(1.4f, 0.4f, figure.timer) : SettledHeight(figure);
+        figure.pos3d.y =
+            figure.timer <= 0.5f ? Leap(1.4f, 0.4f, figure.timer) : SettledHeight(figure);
         SlowDown(figure, 0.92f);
     } else if (figure.trip == 2) {
         figure.curSpeed = 0.05f;

@@ -81,7 +81,8 @@ void AddEffects(Stick& figure, const CharacterDefinition& character) {
     const FigureEffect run = character.runParticleTemplate;
     const FigureEffect kick = character.kickParticleTemplate;
     if (run == FigureEffect::None || kick == FigureEffect::None) return;
-    for (auto* trail : {&figure.specialCharacterRunParticleL, &figure.specialCharacterRunParticleR}) {
+    for (auto* trail :
+         {&figure.specialCharacterRunParticleL, &figure.specialCharacterRunParticleR}) {
         *trail = &InstantiateRunEffect(run, *figure.visualParts);
         (*trail)->StopAndClear();
     }

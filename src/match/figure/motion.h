@@ -12,7 +12,9 @@ inline Vec2 DirectionTo(Vec3 from, Vec3 to) {
 
 inline Vec3 RunDirection(const Stick& figure) { return {figure.runDir.x, 0, figure.runDir.y}; }
 
-inline void HeadForTarget(Stick& figure) { figure.runDir = DirectionTo(figure.pos3d, figure.runTo); }
+inline void HeadForTarget(Stick& figure) {
+    figure.runDir = DirectionTo(figure.pos3d, figure.runTo);
+}
 
 inline void MoveOn(Stick& figure, float distance) {
     figure.pos3d += RunDirection(figure) * distance;

@@ -41,9 +41,10 @@ public:
     static constexpr std::array danceAnims{AnimationState::None, AnimationState::Dancing1,
                                            AnimationState::Dancing2, AnimationState::Dancing3};
     static constexpr std::array emotionAnims{
-        AnimationState::None, AnimationState::Emotion1, AnimationState::Emotion2, AnimationState::Emotion3,
-        AnimationState::Emotion4, AnimationState::Emotion5, AnimationState::Emotion6, AnimationState::Emotion7,
-        AnimationState::Emotion8, AnimationState::Emotion9, AnimationState::Emotion10, AnimationState::Emotion11,
+        AnimationState::None,     AnimationState::Emotion1,  AnimationState::Emotion2,
+        AnimationState::Emotion3, AnimationState::Emotion4,  AnimationState::Emotion5,
+        AnimationState::Emotion6, AnimationState::Emotion7,  AnimationState::Emotion8,
+        AnimationState::Emotion9, AnimationState::Emotion10, AnimationState::Emotion11,
         AnimationState::Emotion12};
 
     void OnCreate() override;

@@ -23,9 +23,11 @@ using Shots = std::vector<Shot>;
 
 // One file for each topic.
 Shots StartShots();
+Shots FigureShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots,
+    &FigureShots,
 };
 
 }  // namespace dravelin

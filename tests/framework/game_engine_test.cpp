@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "account/player_account.h"
 #include "framework/config/app_config.h"
 #include "framework/config/device.h"
 #include "framework/config/patch.h"
@@ -18,12 +19,13 @@ using Root = FrameworkTest;
 TEST_F(Root, StartsTheManagersInOrder) {
     GameEngine::Initialize();
     std::vector<std::string> names;
-    for (const Node* node : SceneRoot().Children()) {
-        if (node->name.starts_with("GameEngine")) names.push_back(node->name.substr(10));
-    }
-    EXPECT_THAT(names, testing::ElementsAre("", "Analytics", "AppConfig", "Device", "Storage",
-                                            "Services", "Quality", "Ads", "GameCenter", "Newsfeed",
-                                            "Audio", "Input", "Record"));
+    for (const Node* node : SceneRoot().Children()) names.push_back(node->name);
+    EXPECT_THAT(
+        names, testing::ElementsAre("GameEngine", "GameProfile", "Items", "GameEngineAnalytics",
+                                    "GameEngineAppConfig", "GameEngineDevice", "GameEngineStorage",
+                                    "GameEngineServices", "GameEngineQuality", "GameEngineAds",
+                                    "GameEngineGameCenter", "GameEngineNewsfeed", "GameEngineAudio",
+                                    "GameEngineInput", "GameEngineRecord"));
     EXPECT_TRUE(Engine::Get<Screen>().keepAwake);
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
@@ -87,6 +89,17 @@ TEST_F(Root, ATelevisionLosesThePointerFeaturesUnlessTheBuildIsForAmazon) {
         EXPECT_EQ(TheBuild().keyboardSupported(), c.platform == "android");
         EXPECT_TRUE(TheBuild().supportsPatchDownload());
     }
+}
+
+TEST_F(Root, TitleDataForcesTheSocialNetworkForItsKindOfDeviceAndOnWins) {
+    auto& forced = PlayerAccount::Instance()->titleData.GameConfiguration;
+    TheBuild().IsFacebookSDKSupported = true;
+    EXPECT_TRUE(TheBuild().isFacebookSDKSupported());
+    forced.emplace().ForceFacebookSDKDisable = true;
+    forced->ForceFacebookSDKAndroidTVEnable = true;
+    EXPECT_FALSE(TheBuild().isFacebookSDKSupported());
+    forced->ForceFacebookSDKEnable = true;
+    EXPECT_TRUE(TheBuild().isFacebookSDKSupported());
 }
 
 TEST_F(Root, ANarrowerScreenWidensTheVerticalFieldOfView) {

@@ -36,6 +36,15 @@ TEST_F(Singleton, IsCreatedBeforeTheRequestReturnsAndFindsItselfMeanwhile) {
     }
 }
 
+TEST_F(Singleton, OneThatTheSceneIsBuildingIsCreatedByTheRequestAndOnlyThen) {
+    Build([] {
+        Keeper& placed = CreateNode("Placed").Add<Keeper>();
+        EXPECT_EQ(Keeper::Instance()->foundWhileCreated, &placed);
+        placed.foundWhileCreated = nullptr;
+    });
+    EXPECT_EQ(Keeper::Instance()->foundWhileCreated, nullptr);
+}
+
 TEST_F(Singleton, FallsBackToItsDefaultsWhenTheTemplateBreaks) {
     RegisterTemplate("KeeperTemplate", [](Node& node) {
         node.Add<Keeper>().gloves = 3;

@@ -1,5 +1,6 @@
 #include "framework/config/build_configuration.h"
 
+#include "account/player_account.h"
 #include "framework/config/device.h"
 
 namespace dravelin {
@@ -18,7 +19,14 @@ bool IsTelevision() {
 bool GameEngineBuildConfiguration::OffTelevision(bool flag) { return flag && !IsTelevision(); }
 
 bool GameEngineBuildConfiguration::isFacebookSDKSupported() const {
-    return IsTelevision() ? IsFacebookSDK_TVSupported : IsFacebookSDKSupported;
+    const auto forced = PlayerAccount::Instance()->titleData.GameConfiguration.value_or(
+        PlayerAccountTitleDataGameConfiguration());
+    if (IsTelevision()) {
+        return forced.ForceFacebookSDKAndroidTVEnable ||
+               (IsFacebookSDK_TVSupported && !forced.ForceFacebookSDKAndroidTVDisable);
+    }
+    return forced.ForceFacebookSDKEnable ||
+           (IsFacebookSDKSupported && !forced.ForceFacebookSDKDisable);
 }
 
 std::string GameEngineBuildConfiguration::BucketAddress() const {

@@ -95,11 +95,13 @@ private:
         // A manager may have removed itself in its creation hook.
         if (!node.IsAlive()) return nullptr;
 
-        // A build of its own runs the creation hook now, also inside the build of a scene.
-        Build([&] {
-            state.instance = node.GetOrAdd<T>();
-            if constexpr (!requires { T::kSceneLoad; }) node.KeepAcrossScenes();
-        });
+        // The build holds the creation hook back until the manager is the instance.
+        Build([&] { state.instance = node.GetOrAdd<T>(); });
+        // One that a scene placed may still be waiting for the end of that scene's build.
+        if (state.instance) state.instance->CreateNow();
+        if constexpr (!requires { T::kSceneLoad; }) {
+            if (state.instance) node.KeepAcrossScenes();
+        }
         return state.instance.Get();
     }
 

@@ -1,12 +1,12 @@
 #include "framework/developer/autoplay.h"
 
-#include "platform/system/command_line.h"
+#include "data/profile/game_profile.h"
 #include "platform/system/log.h"
 #include "ui/menu/game_engine_menu.h"
 
 namespace dravelin {
 
-bool AutoplayMode::IsDebugBuild() { return Engine::Get<CommandLine>().debug; }
+bool AutoplayMode::IsDebugBuild() { return GameProfile::Instance()->isDebugBuild; }
 
 bool AutoplayMode::EnableAutoplay() {
     if (!IsDebugBuild()) return false;

@@ -1,11 +1,11 @@
 #include "framework/developer/fps_limiter.h"
 
-#include "platform/system/command_line.h"
+#include "data/profile/game_profile.h"
 
 namespace dravelin {
 
 void FPSLimiter::OnFirstFrame() {
-    if (!Engine::Get<CommandLine>().debug) Destroy();
+    if (!GameProfile::Instance()->isDebugBuild) Destroy();
 }
 
 }  // namespace dravelin

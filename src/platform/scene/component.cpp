@@ -11,8 +11,10 @@ void Component::SetEnabled(bool enabled) {
     UpdateRunning();
 }
 
+void Component::CreateNow() { Engine::Get<SceneGraph>().CreateNow(*this); }
+
 void Component::Create() {
-    if (destroying_) return;
+    if (created_ || destroying_) return;
     created_ = true;
     creating_ = true;
     OnCreate();

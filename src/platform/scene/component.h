@@ -29,6 +29,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsRunning() const { return running_; }
 
+    /// Runs the creation hook now, should an enclosing `Build` still be holding it back.
+    void CreateNow();
     /// Removes this component alone. Its memory stays valid until the end of the frame.
     void Destroy();
 

@@ -30,6 +30,10 @@ void SceneGraph::Build(const std::function<void()>& build) {
     });
 }
 
+void SceneGraph::CreateNow(Component& component) {
+    WithHeld(nullptr, [&component] { component.Create(); });
+}
+
 void SceneGraph::Admit(Component& component) {
     component.serial_ = ++lastSerial_;
     if (held_) return held_->push_back(&component);

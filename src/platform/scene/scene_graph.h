@@ -22,6 +22,7 @@ public:
     void Build(const std::function<void()>& build);
     /// Creates it now, or when the enclosing build ends.
     void Admit(Component& component);
+    void CreateNow(Component& component);
     void AwaitFirstFrame(Component& component) { awaitingFirstFrame_.push_back(&component); }
 
     // The frame

@@ -81,7 +81,7 @@ RigidBody& AddBallBody(Node& node) {
 
 void AddBallLook(Ball& ball) {
     Node& node = ball.GetNode();
-    ball.ballDefaultTexture = LoadTexture("match/ball");
+    ball.ballDefaultTexture = LoadTexture("balls/classic");
     // Brighter than white, so that the small ball does not turn grey in its own shade.
     ball.ballMaterial =
         MakeMaterial({.name = "Ball", .color = {1.2f, 1.2f, 1.2f, 1}, .gloss = 0.25f});
@@ -91,7 +91,7 @@ void AddBallLook(Ball& ball) {
     ball.trail->seconds = 0.16f;
     ball.trail->startWidth = 1.5f * Game::BALL_R;
     ball.trail->tint = kWhite.WithAlpha(0);
-    ball.trail->OwnMaterial().color.a = 0.6f;
+    ball.trail->OwnMaterial().color.a = 0.85f;
 
     // Always straight below, as it is what tells the player where a high ball is.
     ball.shadow1 = &CreateNode("BallShadow");

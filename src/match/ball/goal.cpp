@@ -37,6 +37,7 @@ void Goal::Reset() {
         trigger->position = position;
     }
     Catch(nullptr);
+    tangled_ = false;
 }
 
 void Goal::Catch(RigidBody* ball) {
@@ -48,14 +49,17 @@ void Goal::Catch(RigidBody* ball) {
 // The stretched net brakes the ball and hands it back gently, so that it ends up in the goal and
 // never behind the cloth.
 void Goal::OnPhysicsStep() {
-    constexpr float kTension = 130;
-    constexpr float kBraking = 16;
+    constexpr float kTension = 110;
+    // Per second: while the ball is in the net's grip, and once it has dropped out of it.
+    constexpr float kBraking = 16, kTrailing = 7;
     if (!caught_ || caught_->IsKinematic()) return;
     const Vec3 local = GetNode().ToLocal(caught_->Position());
     const Vec3 stretch = kHangingNet.Stretch(local);
-    if (stretch == Vec3(0) || !IsWithinStretchedNet(local)) return;
+    const bool gripped = stretch != Vec3(0);
+    if (!IsWithinStretchedNet(local) || !(gripped || tangled_)) return;
+    tangled_ = true;
 
-    const float kept = std::exp(-kBraking * Time::Delta());
+    const float kept = std::exp(-(gripped ? kBraking : kTrailing) * Time::Delta());
     const Vec3 velocity = caught_->Velocity();
     const Vec3 pull = GetNode().Rotation() * -stretch * kTension;
     caught_->SetVelocity(velocity * Vec3(kept, velocity.y > 0 ? kept : 1, kept) +

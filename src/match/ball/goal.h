@@ -62,6 +62,8 @@ private:
     void Catch(RigidBody* ball);
 
     Handle<RigidBody> caught_;
+    /// The caught ball has touched the net.
+    bool tangled_ = false;
 };
 
 /// Frame, net and colliders, at that end of the pitch.

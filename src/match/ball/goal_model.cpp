@@ -61,7 +61,7 @@ Cloth& BuildCloth(Node& goal) {
                                            .blend = Blend::Alpha,
                                            .twoSided = true}));
     auto& cloth = node.Add<Cloth>(
-        mesh, ClothSetup{.isPinned = IsTied, .stiffness = 0.6f, .tension = 45, .damping = 3});
+        mesh, ClothSetup{.isPinned = IsTied, .stiffness = 1, .tension = 30, .damping = 3});
     cloth.spheres = {nullptr};
     return cloth;
 }

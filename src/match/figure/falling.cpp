@@ -7,6 +7,7 @@
 #include "match/rules/game.h"
 #include "match/rules/ground.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 
 namespace dravelin {
@@ -24,6 +25,12 @@ void Somersault(const GameEngineAnimatedCharacter& body, Vec3 ahead) {
     body.bodyRightKnee->AddForce(push * sweep);
     body.bodyHead->AddForce(push * (0.5f * kUp - ahead));
     body.bodyPelvis->AddForce(push * -ahead);
+}
+
+// One who is slumped forward has the skull on the ground and the neck well above it.
+bool IsHeadDown(const GameEngineAnimatedCharacter& body) {
+    const Vec3 skull = body.boneHead->Get<SphereCollider>()->WorldCenter();
+    return std::min(skull.y, body.boneHead->Position().y) < Game::HEAD_R;
 }
 
 }  // namespace
@@ -69,7 +76,7 @@ void Stick::StepFall(float stride) {
     } else {
         pelvis.AddForce({0, -3000, 0});
     }
-    if (HeadPosition().y < Game::HEAD_R || timer > (IsKeeper(*this) ? 2 : 5)) {
+    if (IsHeadDown(*animatedCharacter) || timer > (IsKeeper(*this) ? 2 : 5)) {
         faint = 2;
         timer = 0;
     }

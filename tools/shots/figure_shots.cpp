@@ -35,7 +35,7 @@ void OpenStudio(float rows) {
     Node& sun = CreateNode("Sun");
     sun.SetRotation(FromEuler(45, 30, 0));
     sun.Add<Sun>();
-    Engine::Get<GraphicsSettings>().samples = 4;
+    Engine::Get<GraphicsSettings>().SetLevel(2);
 
     MeshBuilder floors;
     for (int row = 0; row < rows; ++row) floors.Box({0, -row * kRowHeight, 2}, {99, 0.03f, 1});
@@ -82,7 +82,7 @@ Picture NextFrame(GameDriver& game) {
     return game.Screenshot();
 }
 
-/// Each look from the front and from behind.
+/// Each look standing and running.
 Picture LineUp(GameDriver& game, const std::vector<FigureAppearance>& looks, int rows) {
     OpenStudio(rows);
     const int columns = (std::ssize(looks) + rows - 1) / rows;
@@ -127,16 +127,14 @@ Picture Kinds(GameDriver& game) {
 }
 
 /// A row for each clip, from its first moment to its last.
-Shot Strips(const std::string& name, const std::string& file, std::vector<std::string> states,
-            float yaw) {
+Shot Strips(const std::string& name, const std::string& file, std::vector<std::string> states, float yaw, int columns = 11) {
     return {"figure-" + name, [=](GameDriver& game) {
-                constexpr int kColumns = 11;
                 OpenStudio(4);
                 for (int row = 0; row < std::ssize(states); ++row) {
                     const float length = LoadClips("figure/" + file).Get(states[row])->Duration();
-                    for (int column = 0; column < kColumns; ++column) {
-                        Pose({}, {Column(column, kColumns, 1.88f), row}, yaw, states[row],
-                             length * (column + 0.5f) / kColumns);
+                    for (int column = 0; column < columns; ++column) {
+                        Pose({}, {Column(column, columns, 20.6f / columns), row}, yaw, states[row],
+                             length * (column + 0.5f) / columns);
                     }
                 }
                 return NextFrame(game);
@@ -184,8 +182,8 @@ Shots FigureShots() {
         Wardrobe("builds", 3, &Look::build, &Look::accessory),
         Strips("gaits", "gaits", {"Run", "Walk", "JogBackward"}, 90),
         Strips("ball", "ball", {"Kick", "Header", "FallRueck", "ThrowIn"}, kSideView),
-        Strips("dive", "ball", {"BodyBlock"}, 180),
-        Strips("trips", "falls", {"Tackle", "Stumble", "StandUpBack", "StandUpFront"}, kSideView),
+        Strips("dive", "ball", {"BodyBlock"}, 180, 8),
+        Strips("trips", "falls", {"Tackle", "Stumble", "StandUpBack", "StandUpFront"}, kSideView, 9),
         Strips("slide", "falls", {"Slide"}, kSideView - 70),
         Strips("referee", "referee", {"RefWhistle", "RefShowCard"}, kFrontView),
         Strips("celebrations", "celebrations", {"ChearJump", "Dancing1", "Dancing2", "Dancing3"},

@@ -26,7 +26,7 @@ const Look& LookOf(FigureEffect effect) {
         {"bolt", {0xFFF45C, 0xFFFFFF, 0x8FE3FF}, 0.95f, 0, 500, 0.5f},
         {"star", {0xFFC632, 0xFFF09A, 0xFFFFFF}, 0.7f, -2, 260, 0.3f},
         {"leaf", {0xC8F04A, 0xF5B52E, 0xE8702A}, 0.7f, -4, 320, 0.8f},
-        {"puff", {0x3A3F52, 0x6A7088, 0xA5AABE}, 0.75f, 3, 60, 2},
+        {"puff", {0x6A7088, 0x8A90A6, 0xB8BDCE}, 0.7f, 3, 60, 1.5f},
         {"puff", {0xFF4F5E, 0xFF9A2E, 0xFFE53C, 0x5BE36A, 0x35B4FF, 0xB05CFF}, 0.75f, 0, 60, 0.5f},
         {"heart", {0xFF4F7E, 0xFF8FB8, 0xFF2E55}, 0.7f, 4, 0, 0.5f},
     }};
@@ -45,7 +45,7 @@ ParticleEffect TrailOf(FigureEffect effect, float scale) {
         .gravity = kUp * look.lift,
         .drag = 2,
         .size = {0.7f * look.size * scale, look.size * scale},
-        .sizeOverLife = {{0, 0.6f}, {0.15f, 1}, {1, look.growth}},
+        .sizeOverLife = {{0, 0.35f}, {0.2f, 1}, {1, look.growth}},
         .angle = look.spin > 0 ? ParticleRange(0, 360) : ParticleRange(-15, 15),
         .spin = {-look.spin, look.spin},
         .colorOverLife = {{0.6f, kWhite}, {1, kWhite.WithAlpha(0)}},
@@ -66,7 +66,7 @@ ParticleEmitter& InstantiateRunEffect(FigureEffect effect, Node& parent) {
 }
 
 ParticleEmitter& InstantiateKickEffect(FigureEffect effect, Node& parent) {
-    ParticleEffect trail = TrailOf(effect, 1.5f);
+    ParticleEffect trail = TrailOf(effect, 1.35f);
     // Longer than any flight of the ball, so that the burst comes only once.
     trail.duration = 60;
     trail.bursts = {{0, 12}};

@@ -66,16 +66,13 @@ void ShoulderPads(Sculptor& s) {
 }
 
 void SwimRing(Sculptor& s, Color color) {
-    constexpr int kStripes = 6;
-    const auto ringAt = [](float stripe) {
-        const Vec3 outward = FromEuler(0, 360 * stripe / kStripes, 0) * kForward;
-        return Sculptor::Ring{outward * 0.35f + kUp * kPelvisY, 0.125f};
-    };
+    constexpr int kStripes = 4;
     s.On(FigureBone::Pelvis);
     for (int stripe = 0; stripe < kStripes; ++stripe) {
-        // Stripes overlap, or the gaps between their ends would show.
-        s.Paint(stripe % 2 ? kWhite : color)
-            .Hose({ringAt(stripe - 0.12f), ringAt(stripe + 0.5f), ringAt(stripe + 1.12f)}, 5);
+        s.Paint(stripe % 2 ? kWhite : color).Sheet({2, 4}, [stripe](Vec2 uv) {
+            const Vec3 rim = FromEuler(360 * uv.y, 0, 0) * kForward * 0.125f;
+            return FromEuler(0, 360 * (stripe + uv.x) / kStripes, 0) * (rim + Vec3(0, kPelvisY, 0.36f));
+        });
     }
 }
 

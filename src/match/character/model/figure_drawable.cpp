@@ -7,8 +7,8 @@ namespace dravelin {
 namespace {
 
 /// The share of the picture's height from which a figure's corners would show.
-constexpr float kNearShare = 0.2f;
-constexpr float kBodyGloss = 0.55f;
+constexpr float kNearShare = 0.25f;
+constexpr float kBodyGloss = 0.45f;
 
 MaterialRef KitOf(const FigureAppearance& appearance) {
     return appearance.kit ? appearance.kit : MakeMaterial({.name = "PlainKit"});

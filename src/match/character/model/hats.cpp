@@ -89,9 +89,9 @@ void Cowboy(Sculptor& s) {
 
 void Pirate(Sculptor& s) {
     s.Within(Vec3(0), Vec3(0), {1, 1, 0.6f}, [&] {
-        s.Turn({{0, 0.4f}, {2.05f, 0.55f}, {2.05f, 0.55f}, {1.15f, 1.1f}, {0.8f, 1.8f}, {0, 1.9f}});
+        s.Turn({{0, 0.3f}, {1.6f, 0.4f}, {2.1f, 1.0f}, {2.1f, 1.0f}, {1.15f, 1.1f}, {0.9f, 1.9f}, {0, 2}});
     });
-    s.Paint(kIvory).Ball({0, 1.2f, 0.66f}, {0.28f, 0.28f, 0.14f}, 4, {-25, 0, 0});
+    s.Paint(kIvory).Ball({0, 1.42f, 0.62f}, {0.28f, 0.28f, 0.14f}, 4, {-25, 0, 0});
 }
 
 void Chef(Sculptor& s) {

@@ -61,7 +61,7 @@ public:
     MeshRef Build() const { return builder_.Build(); }
 
 private:
-    int Sides(int farSides) const { return IsNear() ? 2 * farSides : farSides; }
+    int Sides(int farSides) const { return IsNear() ? farSides * 5 / 2 : farSides; }
 
     FigureDetail detail_;
     MeshBuilder builder_;

@@ -127,7 +127,8 @@ Picture Kinds(GameDriver& game) {
 }
 
 /// A row for each clip, from its first moment to its last.
-Shot Strips(const std::string& name, const std::string& file, std::vector<std::string> states, float yaw, int columns = 11) {
+Shot Strips(const std::string& name, const std::string& file, std::vector<std::string> states,
+            float yaw, int columns = 11) {
     return {"figure-" + name, [=](GameDriver& game) {
                 OpenStudio(4);
                 for (int row = 0; row < std::ssize(states); ++row) {
@@ -183,7 +184,8 @@ Shots FigureShots() {
         Strips("gaits", "gaits", {"Run", "Walk", "JogBackward"}, 90),
         Strips("ball", "ball", {"Kick", "Header", "FallRueck", "ThrowIn"}, kSideView),
         Strips("dive", "ball", {"BodyBlock"}, 180, 8),
-        Strips("trips", "falls", {"Tackle", "Stumble", "StandUpBack", "StandUpFront"}, kSideView, 9),
+        Strips("trips", "falls", {"Tackle", "Stumble", "StandUpBack", "StandUpFront"}, kSideView,
+               9),
         Strips("slide", "falls", {"Slide"}, kSideView - 70),
         Strips("referee", "referee", {"RefWhistle", "RefShowCard"}, kFrontView),
         Strips("celebrations", "celebrations", {"ChearJump", "Dancing1", "Dancing2", "Dancing3"},

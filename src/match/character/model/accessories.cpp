@@ -71,7 +71,8 @@ void SwimRing(Sculptor& s, Color color) {
     for (int stripe = 0; stripe < kStripes; ++stripe) {
         s.Paint(stripe % 2 ? kWhite : color).Sheet({2, 4}, [stripe](Vec2 uv) {
             const Vec3 rim = FromEuler(360 * uv.y, 0, 0) * kForward * 0.125f;
-            return FromEuler(0, 360 * (stripe + uv.x) / kStripes, 0) * (rim + Vec3(0, kPelvisY, 0.36f));
+            return FromEuler(0, 360 * (stripe + uv.x) / kStripes, 0) *
+                   (rim + Vec3(0, kPelvisY, 0.36f));
         });
     }
 }

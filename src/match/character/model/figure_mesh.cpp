@@ -78,13 +78,15 @@ private:
     void Trunk() {
         const bool bare = look_.outfit == FigureOutfit::Trunks;
         std::vector<Sculptor::Ring> rings{{Height(1.01f), physique_.hem, 0},
-                                                {Height(1.28f), physique_.waist, 0.5f},
-                                                {Height(1.55f), physique_.chest, 1},
-                                                {Height(1.735f), std::max(physique_.chest, kArmX), 1}, {Height(1.805f), 0.05f, 1}};
+                                          {Height(1.28f), physique_.waist, 0.5f},
+                                          {Height(1.55f), physique_.chest, 1},
+                                          {Height(1.735f), std::max(physique_.chest, kArmX), 1},
+                                          {Height(1.805f), 0.05f, 1}};
         s_.On(Pelvis, Spine);
         s_.Within(Vec3(0), Vec3(0), {bare ? 0.85f : 1, 1, physique_.depth}, [&] {
-            if (bare) { rings.insert(rings.begin(), {Height(0.96f), 0, 0});
- s_.Paint(look_.bodyColor).Hose(rings, 8);
+            if (bare) {
+                rings.insert(rings.begin(), {Height(0.96f), 0, 0});
+                s_.Paint(look_.bodyColor).Hose(rings, 8);
             } else {
                 s_.Garment(kShirt, rings, 8, 90);
             }
@@ -107,7 +109,9 @@ private:
         const float seam = -90 * side.sign;
         s_.On(side.arm).Garment(side.sleeve,
                                 {{Height(keeper ? kElbowY - 0.02f : 1.45f), sleeve * 0.95f},
-                                 {Height(kShoulderY + 0.01f), sleeve * 1.04f}, {Height(kShoulderY + 0.068f), sleeve * 0.62f}, {Height(kShoulderY + 0.078f), 0}},
+                                 {Height(kShoulderY + 0.01f), sleeve * 1.04f},
+                                 {Height(kShoulderY + 0.068f), sleeve * 0.62f},
+                                 {Height(kShoulderY + 0.078f), 0}},
                                 5, seam);
         if (!keeper) return;
         s_.On(side.elbow)
@@ -130,7 +134,8 @@ private:
                      6, -90);
         s_.Paint(look_.bodyColor);
         s_.On(side.hips).Rod(Height(0.85f), Height(kKneeY), 0.064f * thickness);
-        s_.On(side.knee).Hose({{Height(0.44f), 0.056f * thickness}, {Height(kKneeY), 0.062f * thickness}});
+        s_.On(side.knee).Hose(
+            {{Height(0.44f), 0.056f * thickness}, {Height(kKneeY), 0.062f * thickness}});
         s_.Garment(kSocks,
                    {{Height(kAnkleY), 0.052f * thickness},
                     {Height(0.35f), 0.082f * thickness},
@@ -143,7 +148,10 @@ private:
     void Boot(const Side& side) {
         s_.On(side.foot).Paint(look_.bootColor);
         s_.Hose({{{0, 0.08f, -0.1f}, 0},
-                 {{0, 0.078f, -0.075f}, 0.082f}, {{0, 0.068f, 0.09f}, 0.074f}, {{0, 0.058f, 0.23f}, 0.058f}, {{0, 0.054f, 0.255f}, 0}},
+                 {{0, 0.078f, -0.075f}, 0.082f},
+                 {{0, 0.068f, 0.09f}, 0.074f},
+                 {{0, 0.058f, 0.23f}, 0.058f},
+                 {{0, 0.054f, 0.255f}, 0}},
                 5);
         if (!s_.IsNear()) return;
         s_.Paint(look_.bootColor * Color::Hex(0x555A66));

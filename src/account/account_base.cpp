@@ -55,6 +55,14 @@ void GameEnginePlayerAccount::CallIfValid(std::string_view function, const Json&
     ExecuteServerScript(function, arguments, onResult, std::move(onError));
 }
 
+const GameEnginePlayerAccountCurrencyConfiguration*
+GameEnginePlayerAccount::GetCurrencyConfiguration(std::string_view code) const {
+    for (const auto& currency : currencyConfiguration) {
+        if (currency.shortName == code) return &currency;
+    }
+    return nullptr;
+}
+
 int GameEnginePlayerAccount::GetVirtualCurrencyBalance(
     std::string_view code, const GameEnginePlayerAccountProfile* profile) const {
     return ValueOr((profile ? *profile : userProfile).userVirtualCurrency, code, 0);

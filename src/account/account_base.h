@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +11,9 @@
 
 #include "account/account_error.h"
 #include "account/account_profile.h"
+#include "account/account_reward.h"
+#include "account/currency_configuration.h"
+#include "account/notifications/notification.h"
 #include "account/title_data.h"
 #include "framework/core/singleton.h"
 #include "platform/system/json_fwd.h"
@@ -16,6 +21,7 @@
 namespace dravelin {
 
 class GameEngineItemDefinition;
+class GameEngineOfferItem;
 class PlayerAccount;
 struct GameEngineItemInstance;
 struct GameEngineStoreItemPrices;
@@ -66,6 +72,10 @@ public:
 
     // Economy
 
+    std::vector<GameEnginePlayerAccountCurrencyConfiguration> currencyConfiguration;
+    /// Null for an unknown code.
+    const GameEnginePlayerAccountCurrencyConfiguration* GetCurrencyConfiguration(
+        std::string_view code) const;
     int GetVirtualCurrencyBalance(std::string_view code,
                                   const GameEnginePlayerAccountProfile* profile = nullptr) const;
     bool IsItemFundable(const GameEngineItemDefinition& item,
@@ -76,7 +86,30 @@ public:
     virtual void ConsumeItem(const GameEngineItemInstance& instance, OnSuccess onSuccess,
                              OnError onError);
 
+    // What may pop up over a menu next; nothing while nobody is logged in
+
+    virtual std::shared_ptr<GameEnginePlayerAccountNotification> GetNotificationForTypes(
+        NotificationType /*types*/) {
+        return nullptr;
+    }
+    virtual std::optional<GameEnginePlayerAccountReward> GetPopupableReward() { return {}; }
+    virtual GameEngineOfferItem* GetPopupableOffer() { return nullptr; }
+
+    // Raised after the account has changed
+
+    static Event<>& onInventoryUpdated() { return Engine::Get<Events>().inventoryUpdated; }
+    static Event<>& onOfferReceived() { return Engine::Get<Events>().offerReceived; }
+    static Event<>& onRewardReceived() { return Engine::Get<Events>().rewardReceived; }
+    static Event<const GameEnginePlayerAccountNotification&>& onNotificationReceived() {
+        return Engine::Get<Events>().notificationReceived;
+    }
+
 protected:
+    struct Events : Service {
+        Event<> inventoryUpdated, offerReceived, rewardReceived, spinWheelConfigurationReceived;
+        Event<const GameEnginePlayerAccountNotification&> notificationReceived;
+    };
+
     /// For a function whose result carries nothing of interest.
     void CallIfValid(std::string_view function, const Json& arguments, OnSuccess onSuccess,
                      OnError onError);

@@ -8,6 +8,12 @@ class DivisionDefinition;
 class TeamDefinition;
 struct DivisionStats;
 
+/// A spin of the wheel of fortune, as the backend has prepared it.
+struct PlayerAccountSpinConfiguration {
+    /// The player has declined it, so the wheel does not come up by itself again.
+    bool cancelled = false;
+};
+
 /// The account, with what is particular to this game.
 class PlayerAccount : public GameEnginePlayerAccount {
 public:
@@ -21,6 +27,21 @@ public:
     void UpdateDivision(const DivisionDefinition& division, const DivisionStats& stats,
                         OnSuccess onUpdated, OnError onError);
     void UpdateVideoWatchedPerTeam(const TeamDefinition& team);
+
+    // Notifications and the wheel of fortune, of which there are none while nobody is logged in
+
+    /// Asks the backend for news, which then raise the account's events.
+    virtual void CheckNotifications() {}
+    /// Also tells the two balances, which do not decide it.
+    bool SpinCanSpin(int& freeSpins, int& premiumSpins) {
+        freeSpins = GetVirtualCurrencyBalance("SF");
+        premiumSpins = GetVirtualCurrencyBalance("SP");
+        return SpinGetSpinnable() != nullptr;
+    }
+    virtual PlayerAccountSpinConfiguration* SpinGetSpinnable() { return nullptr; }
+    static Event<>& onSpinWheelConfigurationReceived() {
+        return Engine::Get<Events>().spinWheelConfigurationReceived;
+    }
 
     // Rules from title data
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <optional>
 
 #include "framework/core/singleton.h"
+#include "online/chat/challenge_request.h"
 #include "online/network_player.h"
 
 namespace dravelin {
@@ -17,6 +20,16 @@ public:
 
     void Disconnect() {}
     void ResumeMessageQueue() {}
+
+    /// Oldest first.
+    std::deque<GameEngineChallengeRequest> challengeRequests;
+    /// Takes the oldest from the queue.
+    std::optional<GameEngineChallengeRequest> GetChallengeRequest() {
+        if (challengeRequests.empty()) return std::nullopt;
+        GameEngineChallengeRequest oldest = std::move(challengeRequests.front());
+        challengeRequests.pop_front();
+        return oldest;
+    }
 };
 
 }  // namespace dravelin

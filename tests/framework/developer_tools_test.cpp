@@ -7,7 +7,7 @@
 #include "framework_test_base.h"
 #include "platform/system/command_line.h"
 #include "support/game_driver.h"
-#include "ui/menu/game_engine_menu.h"
+#include "ui/menu/menu_builder.h"
 
 namespace dravelin {
 namespace {
@@ -18,12 +18,14 @@ TEST_F(DeveloperTools, WorkOnlyInADebugBuild) {
     for (bool debug : {false, true}) {
         Restart();
         Engine::Get<CommandLine>().debug = debug;
-        GameEngineMenu& menu = CreateNode("Menu").Add<GameEngineMenu>();
+        MenuManager& menus = CreateMenuCanvas();
+        Menu& menu = AddMenu<Menu>(MenuCanvas(menus), "Menu");
         Autoplay& autoplay = *Autoplay::Instance();
         EXPECT_EQ(autoplay.canAutoplayBeEnabled, debug);
         EXPECT_EQ(autoplay.EnableAutoplay(), debug);
         EXPECT_EQ(autoplay.IsMenuInteractable(&menu, true), !debug) << "a closed menu";
-        menu.SetIsOpen(true);
+        menus.ShowMenu(&menu);
+        engine->RunFrames(20);
         EXPECT_EQ(autoplay.IsMenuInteractable(&menu, false), debug);
 
         GameEngineRecord::Instance()->simulateEditor = true;

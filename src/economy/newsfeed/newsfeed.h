@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "framework/core/singleton.h"
 
 namespace dravelin {
@@ -8,6 +11,11 @@ namespace dravelin {
 class GameEngineNewsfeed : public GameEngineSingleton<GameEngineNewsfeed> {
 public:
     static constexpr TemplateAttribute kTemplate{"GameEngineNewsfeed"};
+
+    bool isShowing = false;
+
+    /// Shows a feed that is due there; no location stands for the current one.
+    void OnShowNewsfeed(const std::optional<std::string>& /*location*/) {}
 };
 
 }  // namespace dravelin

@@ -34,4 +34,11 @@ std::optional<int> RoundedInt(double value) {
     return std::nullopt;
 }
 
+std::string GroupedByThousands(int value) {
+    std::string text = std::to_string(value);
+    const int firstDigit = value < 0 ? 1 : 0;
+    for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
+    return text;
+}
+
 }  // namespace dravelin

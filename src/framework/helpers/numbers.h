@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace dravelin {
@@ -16,5 +17,8 @@ int SaturatedInt(double value);
 
 /// To the nearest `int`, halves to the even one. Nothing when it is out of range.
 std::optional<int> RoundedInt(double value);
+
+/// "1,234,567", as every amount is shown.
+std::string GroupedByThousands(int value);
 
 }  // namespace dravelin

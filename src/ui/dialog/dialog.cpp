@@ -1,0 +1,46 @@
+#include "ui/dialog/dialog.h"
+
+#include "framework/audio/audio.h"
+#include "ui/menu/menu_builder.h"
+
+namespace dravelin {
+
+void AcknowledgeDialogClick(GameEngineMenu& dialog, bool close) {
+    GameEngineAudio::Instance()->Click(false);
+    // A second click in the same frame must not pop the menu underneath.
+    MenuManager* manager = dialog.menuManager.Get();
+    if (close && manager && manager->CurrentMenu == &dialog) manager->PopMenu(false);
+}
+
+Dialog& Dialog::Create(const Template& dialogTemplate) {
+    Node& canvas = MenuCanvas(*GameEngineMenuManager::menuManager());
+    return *Instantiate(dialogTemplate, "Dialog", &canvas).Get<Dialog>();
+}
+
+void Dialog::OnCreate() {
+    Menu::OnCreate();
+    for (const auto& caption : {labelButtonLeft, labelButtonRight, labelButtonMiddle}) {
+        caption->SetText("");
+    }
+    panelButtonMiddle->SetActive(false);
+}
+
+void Dialog::OnMenuOpen() {
+    panelButtonLeft->SetActive(!labelButtonLeft->GetText().empty());
+    panelButtonRight->SetActive(!labelButtonRight->GetText().empty());
+    panelButtonMiddle->SetActive(!labelButtonMiddle->GetText().empty());
+    Menu::OnMenuOpen();
+}
+
+void Dialog::Click(bool dontClose, ButtonDelegate callback) {
+    AcknowledgeDialogClick(*this, !dontCloseOnButtonClick && !dontClose);
+    if (callback) callback(*this);
+}
+
+void Dialog::OnCloseClicked() {
+    if (onCloseIsLeft) OnLeftButtonClicked();
+    if (onCloseIsRight) OnRightButtonClicked();
+    if (onCloseIsMiddle) OnMiddleButtonClicked();
+}
+
+}  // namespace dravelin

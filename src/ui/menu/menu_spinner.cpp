@@ -1,0 +1,54 @@
+#include "platform/canvas/text/text.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+#include "ui/menu/game_engine_menu.h"
+#include "ui/widgets/panel_spinner.h"
+
+namespace dravelin {
+namespace {
+
+struct Spinners : Service {
+    bool anySpinnerActive = false;
+};
+
+}  // namespace
+
+bool GameEngineMenu::IsAnySpinnerActive() { return Engine::Get<Spinners>().anySpinnerActive; }
+
+void GameEngineMenu::ResetAnySpinnerActive() { Engine::Get<Spinners>().anySpinnerActive = false; }
+
+void GameEngineMenu::ShowSpinner(std::optional<std::string> text, float timeout) {
+    SetReceivesInput(false);
+    spinnerTimeout_ = timeout;
+    if (!panelSpinner_) {
+        Node& panel = Instantiate(BuildPanelSpinner, "GameEnginePanelSpinner", &GetNode());
+        panelSpinner_ = panel.Get<GameEnginePanelSpinner>();
+        Engine::Get<Spinners>().anySpinnerActive = true;
+    }
+    if (text) panelSpinner_->labelText->SetText(std::move(*text));
+}
+
+void GameEngineMenu::ShowPurchasingSpinner(const std::string&) {
+    ShowSpinner("PROCESSING...", kNoTimeout);
+}
+
+void GameEngineMenu::UpdateSpinner(std::optional<std::string> text, float timeout) {
+    if (!panelSpinner_) return;
+    if (text) panelSpinner_->labelText->SetText(std::move(*text));
+    if (timeout != kNoTimeout) spinnerTimeout_ = timeout;
+}
+
+void GameEngineMenu::HideSpinner() {
+    if (!panelSpinner_) return;
+    SetReceivesInput(true);
+    panelSpinner_->GetNode().Destroy();
+    ResetAnySpinnerActive();
+}
+
+void GameEngineMenu::CountDownSpinner() {
+    if (!panelSpinner_ || spinnerTimeout_ <= 0) return;
+    spinnerTimeout_ -= Time::Delta(TimeBase::Unscaled);
+    if (spinnerTimeout_ <= 0) HideSpinner();
+}
+
+}  // namespace dravelin

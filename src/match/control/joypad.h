@@ -1,12 +1,21 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "match/rules/match_types.h"
 #include "platform/math/math.h"
+#include "platform/render/texture.h"
 #include "platform/scene/component.h"
 
 namespace dravelin {
+
+class Game;
+class GameEngineInput;
+class GameProfile;
+class Image;
+class UiRect;
+struct Touch;
 
 // The numbers by which the buttons are asked for.
 inline constexpr int kPassOrShootButton = 0;
@@ -16,6 +25,8 @@ inline constexpr int kSpeedButton = 3;
 
 /// One player's input.
 struct JoypadData {
+    static constexpr int kNoFinger = std::numeric_limits<int>::min();
+
     bool ButtonPush(int button) const;
     bool ButtonPushStart(int button) const;
     bool ButtonPushAfterStart(int button) const;
@@ -23,6 +34,10 @@ struct JoypadData {
     /// `kPassOrShootButton` clears all three.
     void ButtonReset(int button);
     void Reset();
+    /// Moves a counter on by one frame.
+    void ButtonResetInternal(int button);
+    /// Of button 1, 2 or 3.
+    int& Counter(int button);
 
     /// 0 idle, 1 pressed in this frame, n held for n frames; -1 released in this frame, counting on
     /// to -4 and then back to 0.
@@ -42,6 +57,9 @@ struct JoypadData {
     bool pushStartWithJoypad = false;
     bool runWithJoypad = false;
     bool trickWithJoypad = false;
+    /// The fingers on the stick, and on buttons 1 to 3.
+    int fingerIdLeft = kNoFinger;
+    std::array<int, 3> fingerIdButton{kNoFinger, kNoFinger, kNoFinger};
 };
 
 /// The input of up to four players, from the touch controls and from controllers. Queries act on
@@ -54,6 +72,8 @@ public:
     static constexpr int PUSH_END = -1;
     /// Reads nothing. Computer players take their set pieces through it.
     static constexpr int kNeutralSlot = 4;
+
+    Joypad();
 
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -87,6 +107,13 @@ public:
     void Reset();
     /// Reads again whether the player wants the touch controls.
     void UpdateControls();
+    /// The player's stored choice; until there is one, whether the device has touch.
+    static bool AreControlsWanted();
+    static void StoreControlsWanted(bool wanted);
+
+    void SetJoyFrontLImage(TextureRef sprite);
+    void SetButton2Image(TextureRef sprite);
+    void SetButton3Image(TextureRef sprite);
 
     std::array<JoypadData, kNeutralSlot + 1> data;
     int currentJoypad = 0;
@@ -94,7 +121,41 @@ public:
     bool showJoyLeft = false;
     bool showButton1 = false;
     bool showButtons2and3 = false;
+    /// Freezes the first slot.
     bool ignoreInput = false;
+
+    // The touch controls, which feed the first slot
+
+    Game* game = nullptr;
+    UiRect* joyBack = nullptr;
+    Image* joyFront = nullptr;
+    Image* button1go = nullptr;
+    Image* button2go = nullptr;
+    Image* button3go = nullptr;
+    UiRect* touchArea1 = nullptr;
+    UiRect* touchArea2 = nullptr;
+    UiRect* touchArea3 = nullptr;
+
+private:
+    using Query = bool (JoypadData::*)(int) const;
+
+    bool Ask(Query query, int button, bool anyJoypad, Team onlyTeam) const;
+    bool IsStickIgnored() const;
+    void UpdateSlot(JoypadData& slot);
+    void ReadController(JoypadData& slot);
+
+    // touch_controls.cpp
+    void ShowTouchControls();
+    void ReadTouches();
+    void TouchButtons(const Touch& touch);
+    void TouchStick(const Touch& touch);
+    void LetGoOfLostFingers();
+
+    GameProfile* profile_ = nullptr;
+    GameEngineInput* input_ = nullptr;
 };
+
+/// The on-screen stick and buttons, filling `parent`.
+Joypad& BuildJoypad(Node& parent);
 
 }  // namespace dravelin

@@ -1,0 +1,191 @@
+#include "match/control/joypad.h"
+
+#include "data/profile/game_profile.h"
+#include "framework/input/input.h"
+#include "framework/storage/storage.h"
+#include "match/rules/game.h"
+
+namespace dravelin {
+namespace {
+
+constexpr const char* kShowControlsKey = "ShowControls";
+constexpr std::array kButtons{kPassButton, kShootButton, kSpeedButton};
+constexpr std::array kButtonActions{"Pass", "Shoot", "Speed"};
+constexpr int kReleaseFrames = 4;
+
+template <class Test>
+bool TestCounter(const JoypadData& slot, int button, Test test) {
+    switch (button) {
+    case kPassOrShootButton: return test(slot.button1) || test(slot.button2);
+    case kPassButton: return test(slot.button1);
+    case kShootButton: return test(slot.button2);
+    case kSpeedButton: return test(slot.button3);
+    default: return false;
+    }
+}
+
+// A stick at rest is not read, so that it leaves the touch stick alone.
+void ReadStick(Vec2 axes, Vec2& stick, bool& inUse) {
+    constexpr float kAtRest = 0.01f, kDeadZone = 0.2f;
+    if (!inUse && std::abs(axes.x) <= kAtRest && std::abs(axes.y) <= kAtRest) return;
+    const auto live = [](float axis) { return std::abs(axis) < kDeadZone ? 0 : axis; };
+    stick = {live(axes.x), live(axes.y)};
+    inUse = stick != Vec2(0);
+}
+
+void NotePressAndRelease(JoypadData& slot) {
+    if (slot.ButtonPushStart(kPassOrShootButton) || slot.ButtonPushStart(kSpeedButton)) {
+        slot.buttonPressTime = 0;
+    }
+    slot.timeSinceLastButtonPushed += Time::Delta();
+    for (const int button : kButtons) {
+        if (slot.Counter(button) != Joypad::PUSH_END) continue;
+        slot.lastButtonPushed = button;
+        slot.lastButtonPressTime = slot.buttonPressTime;
+        slot.timeSinceLastButtonPushed = 0;
+        break;
+    }
+}
+
+}  // namespace
+
+bool JoypadData::ButtonPush(int button) const {
+    return TestCounter(*this, button, [](int counter) { return counter > 0; });
+}
+
+bool JoypadData::ButtonPushStart(int button) const {
+    return TestCounter(*this, button, [](int counter) { return counter == Joypad::PUSH_START; });
+}
+
+bool JoypadData::ButtonPushAfterStart(int button) const {
+    return TestCounter(*this, button, [](int counter) { return counter > Joypad::PUSH_START; });
+}
+
+bool JoypadData::ButtonPushEnd(int button) const {
+    return TestCounter(*this, button, [](int counter) { return counter < 0; });
+}
+
+int& JoypadData::Counter(int button) {
+    return button == kPassButton ? button1 : button == kShootButton ? button2 : button3;
+}
+
+void JoypadData::ButtonReset(int button) {
+    if (button == kPassOrShootButton) {
+        button1 = button2 = button3 = 0;
+    } else {
+        Counter(button) = 0;
+    }
+    lastButtonPushed = 0;
+    lastButtonPressTime = timeSinceLastButtonPushed = 0;
+}
+
+void JoypadData::Reset() {
+    ButtonReset(kPassOrShootButton);
+    joyL = joyR = Vec2(0);
+    buttonPressTime = 0;
+}
+
+void JoypadData::ButtonResetInternal(int button) {
+    int& counter = Counter(button);
+    if (counter < 0) {
+        counter = counter > -kReleaseFrames ? counter - 1 : 0;
+    } else if (counter > 0) {
+        ++counter;
+        buttonPressTime += Time::Delta();
+    }
+}
+
+Joypad::Joypad() : profile_(GameProfile::Instance()), input_(GameEngineInput::Instance()) {
+    for (int slot = 0; slot < kNeutralSlot; ++slot) data[slot].indexPlayer = slot;
+}
+
+void Joypad::OnFirstFrame() { UpdateControls(); }
+
+void Joypad::OnFrame() {
+    if (!ignoreInput) UpdateSlot(data[0]);
+    for (int slot = 1; slot < profile_->players; ++slot) UpdateSlot(data[slot]);
+    UpdateSlot(data[kNeutralSlot]);
+    ShowTouchControls();
+}
+
+void Joypad::UpdateSlot(JoypadData& slot) {
+    for (const int button : kButtons) slot.ButtonResetInternal(button);
+    if (slot.indexPlayer < 0) return;
+    if (slot.indexPlayer == 0) ReadTouches();
+    ReadController(slot);
+    NotePressAndRelease(slot);
+}
+
+bool Joypad::IsStickIgnored() const { return game->hideControls() || game->ignoreControls(); }
+
+void Joypad::ReadController(JoypadData& slot) {
+    const int player = slot.indexPlayer;
+    const auto axes = [&](const char* horizontal, const char* vertical) {
+        return Vec2(input_->GetAxis(horizontal, player), input_->GetAxis(vertical, player));
+    };
+    ReadStick(IsStickIgnored() ? Vec2(0) : axes("Move Horizontal", "Move Vertical"), slot.joyL,
+              slot.runWithJoypad);
+    ReadStick(axes("Height Horizontal", "Height Vertical"), slot.joyR, slot.trickWithJoypad);
+
+    for (const int button : kButtons) {
+        const char* action = kButtonActions[button - 1];
+        int& counter = slot.Counter(button);
+        if (counter > 0 && slot.pushStartWithJoypad && !input_->GetButton(action, player)) {
+            counter = PUSH_END;
+        } else if (counter == 0 && input_->GetButtonDown(action, player)) {
+            counter = PUSH_START;
+            slot.pushStartWithJoypad = true;
+        }
+    }
+}
+
+bool Joypad::Ask(Query query, int button, bool anyJoypad, Team onlyTeam) const {
+    if (!anyJoypad) return (Current().*query)(button);
+    for (int slot = 0; slot < profile_->players; ++slot) {
+        const bool asked = !IsSet(onlyTeam) || profile_->playersTeam[slot] == onlyTeam;
+        if (asked && (data[slot].*query)(button)) return true;
+    }
+    return false;
+}
+
+bool Joypad::ButtonPush(int button, bool anyJoypad, Team onlyTeam) const {
+    return Ask(&JoypadData::ButtonPush, button, anyJoypad, onlyTeam);
+}
+
+bool Joypad::ButtonPushStart(int button, bool anyJoypad, Team onlyTeam) const {
+    return Ask(&JoypadData::ButtonPushStart, button, anyJoypad, onlyTeam);
+}
+
+bool Joypad::ButtonPushEnd(int button, bool anyJoypad, Team onlyTeam) const {
+    return Ask(&JoypadData::ButtonPushEnd, button, anyJoypad, onlyTeam);
+}
+
+bool Joypad::ButtonPushAfterStart(int button) const {
+    return Current().ButtonPushAfterStart(button);
+}
+
+void Joypad::ButtonReset(int button, bool allJoypads) {
+    if (!allJoypads) return Current().ButtonReset(button);
+    for (int slot = 0; slot < profile_->players; ++slot) data[slot].ButtonReset(button);
+}
+
+void Joypad::Reset() {
+    for (int slot = 1; slot < profile_->players; ++slot) data[slot].Reset();
+    data[kNeutralSlot].Reset();
+    ignoreInput = false;
+}
+
+void Joypad::UpdateControls() { showControls = !profile_->demo && AreControlsWanted(); }
+
+bool Joypad::AreControlsWanted() {
+    return GameEngineStorage::Instance()->plist.getBool(kShowControlsKey,
+                                                        GameEngineInput::Instance()->hasTouch());
+}
+
+void Joypad::StoreControlsWanted(bool wanted) {
+    GameEngineStorage& storage = *GameEngineStorage::Instance();
+    storage.plist.setBool(kShowControlsKey, wanted);
+    storage.Save();
+}
+
+}  // namespace dravelin

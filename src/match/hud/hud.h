@@ -12,7 +12,6 @@
 
 namespace dravelin {
 
-class ActionButton;
 class Dialog;
 class Game;
 class GameEngineSpriteResource;
@@ -37,7 +36,7 @@ public:
 
     /// Once, as the match starts.
     void InitInfo();
-    void ShowPanelTopBar(bool show) { panelTopBar->SetActive(show); }
+    void ShowPanelTopBar(bool show);
     void ShowPauseButton(bool show) { buttonPause->GetNode().SetActive(show); }
     void ShowPenaltyScore(bool show) { hudPenalties->SetActive(show); }
     /// `team` is 1 or 2, and `shot` counts its kicks from 0.
@@ -72,8 +71,8 @@ public:
     // The top bar
 
     Node* panelTopBar = nullptr;
-    Image* LogoLeft = nullptr;
-    Image* LogoRight = nullptr;
+    GameEngineSpriteResource* LogoLeft = nullptr;
+    GameEngineSpriteResource* LogoRight = nullptr;
     Text* labelTeamLeft = nullptr;
     Text* labelTeamRight = nullptr;
     Text* labelMatchInfo = nullptr;
@@ -84,6 +83,8 @@ public:
 
     Button* buttonPause = nullptr;
     Button* buttonRecord = nullptr;
+    /// Holds the replay button, which the replay menu switches too.
+    Node* panelRecord = nullptr;
     MenuPause* menuPause = nullptr;
     MenuRecord* menuRecord = nullptr;
 
@@ -102,9 +103,9 @@ public:
     Node* hudPenalties = nullptr;
     PenaltyMarks hudPenaltiesResult1{};
     PenaltyMarks hudPenaltiesResult2{};
-    TextureRef resultGoal, resultMiss;
+    TextureRef resultOpen, resultGoal, resultMiss;
 
-    // The figures' name plates
+    // The figures' name plates, each of which is its label's parent
 
     Image* playerSprintBarLeft = nullptr;
     Image* playerSprintBarRight = nullptr;
@@ -113,9 +114,10 @@ public:
 
     // The joypad's buttons
 
-    ActionButton* button1 = nullptr;
-    ActionButton* button2 = nullptr;
-    ActionButton* button3 = nullptr;
+    Image* button1 = nullptr;
+    Image* button2 = nullptr;
+    Image* button3 = nullptr;
+    TextureRef buttonDefend, buttonPass, buttonShoot, buttonSlide, buttonSkip;
     /// Not 0 when buttons 1 and 3 have changed places.
     int buttonLayout = 0;
 
@@ -134,12 +136,15 @@ private:
     void ShowTime(Text& label, float time);
     void UpdateButtons();
     void UpdateKeys();
+    bool IsReplayBeingOperated() const;
     /// False when the scene is paused already or the menu is open.
     bool PreparePauseMenu();
     Task OpenDialog(std::string title, std::string info);
 
     int lastScoreUpdated = -1;
     int lastTimeUpdated = -1;
+    bool menuWasShown_ = false;
+    /// Local.
     Vec3 swipeImageOrgPos;
     Vec2 buttonBottomLeftPosition;
     Vec2 buttonBottomRightPosition;

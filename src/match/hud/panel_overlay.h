@@ -8,7 +8,7 @@
 namespace dravelin {
 
 class Animator;
-class Image;
+class GameEngineSpriteResource;
 class TeamDefinition;
 class Text;
 
@@ -30,8 +30,9 @@ public:
     void Hide() { GetNode().SetActive(false); }
     bool Visible() const { return GetNode().IsActiveSelf(); }
 
-    Image* imageTeamLogo = nullptr;
+    GameEngineSpriteResource* imageTeamLogo = nullptr;
     Text* labelTextMain = nullptr;
+    /// Its parent is the tag that it stands on.
     Text* labelTextSub = nullptr;
     Animator* animator = nullptr;
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "ui/menu/menu.h"
+
+namespace dravelin {
+
+class Button;
+class GameEngineSpriteResource;
+class Image;
+class Text;
+
+/// One figure for each team, with bars that compare them.
+struct StatisticRow {
+    void Show(int team1, int team2, std::string_view unit = {}) const;
+
+    std::array<Text*, 2> labels{};
+    std::array<Image*, 2> bars{};
+};
+
+/// The pause menu, which after the final whistle is the screen of statistics.
+class MenuPause : public Menu {
+public:
+    void OnFrame() override;
+    void UpdateAutoplay() override;
+    void OnMenuClosing() override;
+    void OnMenuOpen() override;
+    void OnMenuClosed() override;
+
+    /// Does nothing while the display's pause button is hidden.
+    void OnResumeClicked();
+    void OnShowControlsClicked();
+    void OnButtonSwapClicked();
+    void OnRestartClicked();
+    void OnBackToMenuClicked();
+
+    void UpdateControls();
+    void SetPosessionStatsInPercent();
+
+    Button* buttonResume = nullptr;
+    Button* buttonHide = nullptr;
+    Button* buttonSwap = nullptr;
+    Button* buttonRestart = nullptr;
+    Button* buttonBack = nullptr;
+    Text* labelPause = nullptr;
+    Text* labelAbortHint = nullptr;
+    Text* labelBack = nullptr;
+    Text* labelTeamAbbrLeft = nullptr;
+    Text* labelTeamAbbrRight = nullptr;
+    Text* labelScore = nullptr;
+    GameEngineSpriteResource* imageTeamLogoLeft = nullptr;
+    GameEngineSpriteResource* imageTeamLogoRight = nullptr;
+    StatisticRow labelStatsGoals, labelStatsBallPossession, labelStatsShotsOnGoal, labelStatsPasses,
+        labelStatsPassesCompleted, labelStatsCorners, labelStatsPenalties;
+
+private:
+    Task LoadMenu();
+};
+
+/// Whole percentages that add up to 100. The larger share, or else team 2, gets the remainder.
+std::array<int, 2> PossessionInPercent(int frames1, int frames2);
+
+MenuPause& BuildMenuPause(Node& canvas);
+
+}  // namespace dravelin

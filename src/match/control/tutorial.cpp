@@ -31,7 +31,7 @@ void Tutorial::SetMode(bool offense) {
 
 Tutorial& BuildTutorial(Node& parent) {
     Image& picture = AddWidget<Image>(parent, "Tutorial", nullptr, Image::Fit::Contain);
-    picture.GetRect().Pin(Align::TopRight, {330, 160}, {-24, -84});
+    picture.GetRect().Pin(Align::TopRight, {330, 160}, {-24, -104});
     picture.catchesPointer = false;
     Tutorial& tutorial = picture.GetNode().Add<Tutorial>();
     tutorial.spriteRenderer = &picture;

@@ -79,8 +79,8 @@ void HUD::OnFirstFrame() {
 void HUD::InitInfo() {
     const Game& game = *global->game;
     const GameProfile& profile = *game.pp;
-    profile.selectedTeam1->SetTeamLogo(*LogoLeft);
-    profile.selectedTeam2->SetTeamLogo(*LogoRight);
+    for (auto* logo : {LogoLeft, logoPenalties1}) profile.selectedTeam1->SetTeamLogo(*logo);
+    for (auto* logo : {LogoRight, logoPenalties2}) profile.selectedTeam2->SetTeamLogo(*logo);
     labelTeamLeft->SetText(profile.selectedTeam1->nameShort());
     labelTeamRight->SetText(profile.selectedTeam2->nameShort());
     labelMatchInfo->SetText(game.isTutor    ? "TRAINING"
@@ -102,7 +102,7 @@ void HUD::OnFrame() {
     UpdateClocks();
     if (!global->game->pp->demo) UpdateButtons();
     UpdateKeys();
-    global->game->joypad->ignoreInput = menuPause->IsOpen() || IsReplayBeingOperated();
+    global->game->joypad->ignoreInput = global->isPaused || menuPause->IsOpen() || IsReplayBeingOperated();
 }
 
 void HUD::UpdateScore() {
@@ -129,10 +129,9 @@ void HUD::ShowTime(Text& label, float time) {
 
 void HUD::UpdateButtons() {
     const Game& game = *global->game;
+    const Color tint = menuPause->IsOpen() ? transparentColor : kWhite;
     // The replay's own controls lie where the skip button is.
-    const Color tint = IsReplayBeingOperated() ? kClear
-                       : menuPause->IsOpen()   ? transparentColor
-                                               : kWhite;
+    if (IsReplayBeingOperated()) button1->GetNode().SetActive(false);
     for (Image* button : {button1, button2, button3}) button->SetColor(tint);
 
     if (!game.joypad->showButtons2and3) {

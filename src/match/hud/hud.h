@@ -101,6 +101,8 @@ public:
     // The shoot-out
 
     Node* hudPenalties = nullptr;
+    GameEngineSpriteResource* logoPenalties1 = nullptr;
+    GameEngineSpriteResource* logoPenalties2 = nullptr;
     PenaltyMarks hudPenaltiesResult1{};
     PenaltyMarks hudPenaltiesResult2{};
     TextureRef resultOpen, resultGoal, resultMiss;

@@ -95,7 +95,7 @@ void HUD::ShowDialog(std::string title, std::string info) {
 
 Task HUD::OpenDialog(std::string title, std::string info) {
     co_await NextFrame();
-    Dialog& dialog = Dialog::Create(*menuPause->GetNode().Parent());
+    Dialog& dialog = Dialog::Create();
     dialog.labelButtonLeft->SetText("OK");
     dialog.labelHeader->SetText(std::move(title));
     dialog.labelTitle->SetText(std::move(info));

@@ -88,6 +88,8 @@ public:
     std::shared_ptr<MultiplayerResult> multiplayerResult;
     /// The screen that opens when the menus come back; empty for none.
     std::string returnToMenuAfterGame;
+    /// Cleared when the match is left through its pause menu.
+    bool startedLevelScene = false;
     bool refundDisconnectDisabled = false;
     bool trophySortingDirty = true;
 

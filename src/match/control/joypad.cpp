@@ -16,11 +16,11 @@ constexpr int kReleaseFrames = 4;
 template <class Test>
 bool TestCounter(const JoypadData& slot, int button, Test test) {
     switch (button) {
-    case kPassOrShootButton: return test(slot.button1) || test(slot.button2);
-    case kPassButton: return test(slot.button1);
-    case kShootButton: return test(slot.button2);
-    case kSpeedButton: return test(slot.button3);
-    default: return false;
+        case kPassOrShootButton: return test(slot.button1) || test(slot.button2);
+        case kPassButton: return test(slot.button1);
+        case kShootButton: return test(slot.button2);
+        case kSpeedButton: return test(slot.button3);
+        default: return false;
     }
 }
 

@@ -28,7 +28,8 @@ Vec2 SwitchTarget(const Game& game) {
     constexpr float kReachableHeight = 4;
     const auto& flight = game.ball->preview;
     for (int i = kStride; game.hasBall == kNobody && i < std::ssize(flight); i += kStride) {
-        if (flight[i].y < kReachableHeight && flight[i].y <= flight[i - 1].y) return Flat(flight[i]);
+        if (flight[i].y < kReachableHeight && flight[i].y <= flight[i - 1].y)
+            return Flat(flight[i]);
     }
     return Flat(game.ball->Position());
 }
@@ -167,7 +168,8 @@ void Game::ShowTutor() {
 void Game::OnControllerConnected() { tutorial->UpdateController(); }
 
 void Game::OnControllerDisconnected() {
-    hud->ShowDialog("CONTROLLER DISCONNECTED", "Please reconnect the controller and press a button");
+    hud->ShowDialog("CONTROLLER DISCONNECTED",
+                    "Please reconnect the controller and press a button");
     tutorial->UpdateController();
 }
 

@@ -88,7 +88,8 @@ void Joypad::TouchStick(const Touch& touch) {
     if (IsEnding(touch)) {
         if (inside || touch.finger == slot.fingerIdLeft) ReleaseStick(slot);
     } else if (inside) {
-        const Vec2 way = (touch.position - joyBack->ScreenRect().Center()) / Canvas::PixelsPerUnit();
+        const Vec2 way =
+            (touch.position - joyBack->ScreenRect().Center()) / Canvas::PixelsPerUnit();
         const float length = glm::length(way);
         slot.joyL = length < kDeadZone ? Vec2(0) : way / std::max(length, joyBack->Width() / 2);
         slot.fingerIdLeft = touch.finger;
@@ -98,7 +99,8 @@ void Joypad::TouchStick(const Touch& touch) {
 // A finger that was lifted while a menu froze the input would otherwise hold on for ever.
 void Joypad::LetGoOfLostFingers() {
     const auto isLost = [this](int finger) {
-        return finger != kNoFinger && !std::ranges::count(input_->touches(), finger, &Touch::finger);
+        return finger != kNoFinger &&
+               !std::ranges::count(input_->touches(), finger, &Touch::finger);
     };
     JoypadData& slot = data[0];
     if (isLost(slot.fingerIdLeft)) ReleaseStick(slot);

@@ -40,7 +40,11 @@ Node& Bar(Node& parent, std::string name, Color color, Align place, Vec2 size, V
 }
 
 Text& Caption(Node& parent, std::string text, float size, Color color, Align align, Insets insets) {
-    const TextStyle style{.face = FontFace::BoldItalic, .size = size, .align = align, .minSize = kSmallestText, .colorTags = false};
+    const TextStyle style{.face = FontFace::BoldItalic,
+                          .size = size,
+                          .align = align,
+                          .minSize = kSmallestText,
+                          .colorTags = false};
     Text& caption = AddWidget<Text>(parent, "Label", std::move(text), style, color);
     caption.GetRect().Stretch(insets);
     return caption;
@@ -54,8 +58,11 @@ Text& Figure(Node& parent, float size, Color color, Align align) {
     return figure;
 }
 
-Image& Art(Node& parent, std::string name, std::string_view texture, Align place, Vec2 size, Vec2 offset) {
-    Image& image = AddWidget<Image>(parent, std::move(name), texture.empty() ? nullptr : LoadTexture(texture), Image::Fit::Contain);
+Image& Art(Node& parent, std::string name, std::string_view texture, Align place, Vec2 size,
+           Vec2 offset) {
+    Image& image =
+        AddWidget<Image>(parent, std::move(name), texture.empty() ? nullptr : LoadTexture(texture),
+                         Image::Fit::Contain);
     image.GetRect().Pin(place, size, offset);
     image.catchesPointer = false;
     return image;

@@ -28,7 +28,8 @@ void EasyGameHint::Show() {
 void EasyGameHint::Hide() {
     if (!shouldShow) return;
     Text* text = GetNode().Get<Text>();
-    TweenValue(*text, kAlpha, 0.0f, [text](float alpha) { text->SetAlpha(alpha); }, {.seconds = 1.4f});
+    TweenValue(*text, kAlpha, 0.0f, [text](float alpha) { text->SetAlpha(alpha); },
+               {.seconds = 1.4f});
     After(1.5f, [this] { Disable(); });
 }
 

@@ -83,9 +83,10 @@ void HUD::InitInfo() {
     for (auto* logo : {LogoRight, logoPenalties2}) profile.selectedTeam2->SetTeamLogo(*logo);
     labelTeamLeft->SetText(profile.selectedTeam1->nameShort());
     labelTeamRight->SetText(profile.selectedTeam2->nameShort());
-    labelMatchInfo->SetText(game.isTutor    ? "TRAINING"
-                            : game.isOnline ? "ONLINE"
-                                            : ToUpper(profile.GetSelectedDifficultyStringRepresentation()));
+    labelMatchInfo->SetText(game.isTutor ? "TRAINING"
+                            : game.isOnline
+                                ? "ONLINE"
+                                : ToUpper(profile.GetSelectedDifficultyStringRepresentation()));
     labelScore->SetText("0 : 0");
     labelTime->SetText(game.isOnline ? " " : "0:00");
     labelTime->GetNode().Parent()->SetActive(!game.isOnline);
@@ -102,7 +103,8 @@ void HUD::OnFrame() {
     UpdateClocks();
     if (!global->game->pp->demo) UpdateButtons();
     UpdateKeys();
-    global->game->joypad->ignoreInput = global->isPaused || menuPause->IsOpen() || IsReplayBeingOperated();
+    global->game->joypad->ignoreInput =
+        global->isPaused || menuPause->IsOpen() || IsReplayBeingOperated();
 }
 
 void HUD::UpdateScore() {

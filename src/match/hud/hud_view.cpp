@@ -16,25 +16,33 @@ namespace {
 
 using namespace broadcast;
 
-Node& Layer(Node& parent, std::string name) { return AddRect(parent, std::move(name)).Stretch().GetNode(); }
+Node& Layer(Node& parent, std::string name) {
+    return AddRect(parent, std::move(name)).Stretch().GetNode();
+}
 
 void AddTopBar(HUD& hud) {
     constexpr float kHeight = 44;
-    Node& bar = AddRect(hud.GetNode(), "TopBar").Pin(Align::TopLeft, {510, kHeight}, {kMargin, -20}).GetNode();
+    Node& bar = AddRect(hud.GetNode(), "TopBar")
+                    .Pin(Align::TopLeft, {510, kHeight}, {kMargin, -20})
+                    .GetNode();
     hud.panelTopBar = &bar;
-    hud.labelMatchInfo = &Caption(Bar(bar, "MatchInfo", kEdge, Align::BottomLeft, {104, 22}, {-5, -22}), "", 16);
+    hud.labelMatchInfo =
+        &Caption(Bar(bar, "MatchInfo", kEdge, Align::BottomLeft, {104, 22}, {-5, -22}), "", 16);
     Node& teams = Bar(bar, "Teams", kNight, Align::Left, {372, kHeight});
     hud.LogoLeft = &Crest(teams, Align::Left, 34, {16, 0});
     hud.LogoRight = &Crest(teams, Align::Right, 34, {-16, 0});
     hud.labelTeamLeft = &Caption(teams, "", 28, kWhite, Align::Center, {52, 0, 240, 0});
     hud.labelTeamRight = &Caption(teams, "", 28, kWhite, Align::Center, {240, 0, 52, 0});
-    hud.labelScore = &Caption(Bar(teams, "Score", kLime, Align::Center, {108, kHeight}), "", 32, kNight);
-    hud.labelTime = &Figure(Bar(bar, "Clock", kWhite, Align::Left, {120, kHeight}, {361, 0}), 28, kNight);
+    hud.labelScore =
+        &Caption(Bar(teams, "Score", kLime, Align::Center, {108, kHeight}), "", 32, kNight);
+    hud.labelTime =
+        &Figure(Bar(bar, "Clock", kWhite, Align::Left, {120, kHeight}, {361, 0}), 28, kNight);
 }
 
 void AddPenaltyRow(HUD& hud, HUD::PenaltyMarks& marks, GameEngineSpriteResource*& crest, int row) {
     const auto down = static_cast<float>(row);
-    Node& bar = Bar(*hud.hudPenalties, "Row", kNight, Align::TopLeft, {256, 36}, {-8.4f * down, -38 * down});
+    Node& bar = Bar(*hud.hudPenalties, "Row", kNight, Align::TopLeft, {256, 36},
+                    {-8.4f * down, -38 * down});
     crest = &Crest(bar, Align::Left, 28, {14, 0});
     for (int kick = 0; kick < HUD::kPenaltyMarks; ++kick) {
         const float gap = kick == HUD::kPenaltyMarks - 1 ? 10 : 0;
@@ -44,7 +52,9 @@ void AddPenaltyRow(HUD& hud, HUD::PenaltyMarks& marks, GameEngineSpriteResource*
 }
 
 void AddShootout(HUD& hud) {
-    hud.hudPenalties = &AddRect(hud.GetNode(), "Penalties").Pin(Align::TopLeft, {256, 74}, {kMargin + 112, -68}).GetNode();
+    hud.hudPenalties = &AddRect(hud.GetNode(), "Penalties")
+                            .Pin(Align::TopLeft, {256, 74}, {kMargin + 112, -68})
+                            .GetNode();
     hud.resultOpen = LoadTexture("hud/mark_open");
     hud.resultGoal = LoadTexture("hud/mark_goal");
     hud.resultMiss = LoadTexture("hud/mark_miss");
@@ -61,7 +71,8 @@ void AddNamePlate(HUD& hud, float x, Text*& label, Image*& sprintBar) {
     sprintBar->GetRect().SetPivot({0, 0.5f});
 }
 
-Button& AddRoundButton(HUD& hud, Node& parent, std::string name, const char* picture, const char* key, float x, void (HUD::*onClick)()) {
+Button& AddRoundButton(HUD& hud, Node& parent, std::string name, const char* picture,
+                       const char* key, float x, void (HUD::*onClick)()) {
     Image& image = Art(parent, std::move(name), picture, Align::TopRight, {56, 56}, {x, -14});
     image.catchesPointer = true;
     KeyCap(image.GetNode(), key, Align::Bottom, {0, -18});
@@ -74,13 +85,17 @@ Button& AddRoundButton(HUD& hud, Node& parent, std::string name, const char* pic
 }
 
 void AddMenuButtons(HUD& hud) {
-    hud.buttonPause = &AddRoundButton(hud, hud.GetNode(), "ButtonPause", "hud/pause", "ESC", -20, &HUD::OnPauseClicked);
+    hud.buttonPause = &AddRoundButton(hud, hud.GetNode(), "ButtonPause", "hud/pause", "ESC", -20,
+                                      &HUD::OnPauseClicked);
     hud.panelRecord = &Layer(hud.GetNode(), "Record");
-    hud.buttonRecord = &AddRoundButton(hud, *hud.panelRecord, "ButtonRecord", "hud/replay", "TAB", -84, &HUD::OnRecordClicked);
+    hud.buttonRecord = &AddRoundButton(hud, *hud.panelRecord, "ButtonRecord", "hud/replay", "TAB",
+                                       -84, &HUD::OnRecordClicked);
 }
 
 void AddReplayLogo(HUD& hud) {
-    Node& logo = Art(hud.GetNode(), "Channel", "hud/channel", Align::TopRight, {206, 48}, {-kMargin, -20}).GetNode();
+    Node& logo =
+        Art(hud.GetNode(), "Channel", "hud/channel", Align::TopRight, {206, 48}, {-kMargin, -20})
+            .GetNode();
     Caption(Bar(logo, "Replay", kCoral, Align::BottomRight, {112, 28}, {-10, -28}), "REPLAY", 21);
     hud.brenvoltixTV = &logo;
 }
@@ -129,7 +144,11 @@ Node& AddWipe(Node& canvas) {
         Color color;
         float height, y;
     };
-    for (const auto& [color, height, y] : {Stripe{kLime, 48, 284}, {kWhite, 10, 328}, {kEdge, 40, 240}, {kSky, 28, -274}, {kLime, 10, -308}}) {
+    for (const auto& [color, height, y] : {Stripe{kLime, 48, 284},
+                                           {kWhite, 10, 328},
+                                           {kEdge, 40, 240},
+                                           {kSky, 28, -274},
+                                           {kLime, 10, -308}}) {
         Fill(wipe, "Stripe", color).GetRect().Pin(Align::Center, {kLength, height}, {0, y});
     }
     Art(wipe, "Channel", "hud/channel", Align::Center, {540, 126});

@@ -25,11 +25,14 @@ Task Wipe(float seconds, Handle<Node> image) {
 }  // namespace
 
 void Game::ShowPlayerInfo() {
-    if (!start || end || closeUpStick != kNobody || foulStick != kNobody || IsSet(replay) || intro) {
+    if (!start || end || closeUpStick != kNobody || foulStick != kNobody || IsSet(replay) ||
+        intro) {
         return hud->HidePlayerInfo(true, true);
     }
     const int onBall = hadBall != kNobody ? hadBall : getBall;
-    const auto onBallFor = [onBall](Team team) { return TeamOf(onBall) == team ? onBall : kNobody; };
+    const auto onBallFor = [onBall](Team team) {
+        return TeamOf(onBall) == team ? onBall : kNobody;
+    };
     const int left = pp->demo ? onBallFor(Team::Team1) : hasCtrl[0];
     const int right = isMultiplayer && !pp->demo ? hasCtrl[1] : onBallFor(Team::Team2);
 

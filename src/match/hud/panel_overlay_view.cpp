@@ -43,9 +43,11 @@ PanelOverlay& BuildPanelOverlay(Node& parent) {
 
     banner.animator = &node.Add<Animator>(Motion());
     banner.animator->BindValue("x", body, [&body](float x) { body.SetAnchoredPosition({x, 0}); });
-    banner.animator->BindValue("alpha", group, [&group](float alpha) { group.alpha = alpha; }, 1);
+    banner.animator->BindValue(
+        "alpha", group, [&group](float alpha) { group.alpha = alpha; }, 1);
     auto& tagGroup = tag.Add<CanvasGroup>();
-    banner.animator->BindValue("tag", tagGroup, [&tagGroup](float alpha) { tagGroup.alpha = alpha; }, 1);
+    banner.animator->BindValue(
+        "tag", tagGroup, [&tagGroup](float alpha) { tagGroup.alpha = alpha; }, 1);
     return banner;
 }
 

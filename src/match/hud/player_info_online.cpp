@@ -18,7 +18,7 @@ void ShowPlayer(PlayerInfoOnline& box, const std::string& name, const TextureRef
     box.imagePlayerProfile->SetTexture(picture);
     box.imageCountry->SetTexture(flag);
     box.imageCountry->GetNode().SetActive(flag != nullptr);
-    box.labelBet->SetText(GroupThousands(bet));
+    box.labelBet->SetText(GroupedByThousands(bet));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ PlayerInfoOnline& BuildPlayerInfoOnline(Node& parent, Align corner) {
     info.labelName = &Caption(box, "", 21, kWhite, Align::Left, {74, 4, 136, 30});
     info.imageCountry = &Art(box, "Country", "", Align::BottomLeft, {28, 20}, {74, 8});
     info.labelBet = &Caption(box, "", 19, kGold, Align::Left, {108, 32, 136, 4});
-    info.rankStatus = &BuildRankStatus(AddRect(box, "Rank").Pin(Align::Right, {44, 44}, {-90, 0}).GetNode());
+    info.rankStatus =
+        &BuildRankStatus(AddRect(box, "Rank").Pin(Align::Right, {44, 44}, {-90, 0}).GetNode());
     info.labelTime = &Figure(Bar(box, "Clock", kWhite, Align::Right, {92, 64}), 28, kNight);
     info.speechBubble = &AddSpeechBubble(box);
     return info;

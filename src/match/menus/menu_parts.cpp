@@ -13,7 +13,8 @@ Node& AddMatchCard(GameEngineMenu& menu, Vec2 size) {
     menu.dontShowNewsFeed = true;
     AddWidget<Image>(menu.GetNode(), "Backdrop", kNight.WithAlpha(0.55f));
     Node& card = AddRect(menu.GetNode(), "Panel").Pin(Align::Center, size).GetNode();
-    card.Add<RoundedBox>(BoxStyle{.fill = kPanel, .fillEnd = kNight, .radius = 20, .borderWidth = 2, .borderColor = kEdge});
+    card.Add<RoundedBox>(BoxStyle{
+        .fill = kPanel, .fillEnd = kNight, .radius = 20, .borderWidth = 2, .borderColor = kEdge});
     return card;
 }
 
@@ -23,11 +24,15 @@ Node& AddButtonRow(Node& card) {
     return row;
 }
 
-Button& AddMatchButton(GameEngineMenu& menu, Node& row, std::string caption, bool main, std::function<void()> onClick) {
-    auto& box = AddWidget<RoundedBox>(row, "Button", BoxStyle{.fill = main ? kLime : kEdge, .radius = 12});
+Button& AddMatchButton(GameEngineMenu& menu, Node& row, std::string caption, bool main,
+                       std::function<void()> onClick) {
+    auto& box =
+        AddWidget<RoundedBox>(row, "Button", BoxStyle{.fill = main ? kLime : kEdge, .radius = 12});
     Node& node = box.GetNode();
     Caption(node, std::move(caption), 24, main ? kNight : kWhite);
-    AddWidget<RoundedBox>(node, "Focus", BoxStyle{.fill = kClear, .radius = 16, .borderWidth = 3}).GetRect().Stretch(Insets::All(-5));
+    AddWidget<RoundedBox>(node, "Focus", BoxStyle{.fill = kClear, .radius = 16, .borderWidth = 3})
+        .GetRect()
+        .Stretch(Insets::All(-5));
 
     Button& button = node.Add<Button>();
     button.SetTintTarget(&box);

@@ -14,6 +14,7 @@ Node& AddMatchCard(GameEngineMenu& menu, Vec2 size);
 /// A row along the card's lower edge, which its active buttons share.
 Node& AddButtonRow(Node& card);
 /// The first active button of a menu takes the focus.
-Button& AddMatchButton(GameEngineMenu& menu, Node& row, std::string caption, bool main, std::function<void()> onClick);
+Button& AddMatchButton(GameEngineMenu& menu, Node& row, std::string caption, bool main,
+                       std::function<void()> onClick);
 
 }  // namespace dravelin

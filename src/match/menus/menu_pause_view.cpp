@@ -9,7 +9,8 @@ namespace {
 using namespace broadcast;
 
 void AddScoreboard(MenuPause& menu, Node& card) {
-    menu.labelPause = &Caption(Bar(card, "Title", kWhite, Align::Top, {280, 36}, {0, 18}), "MATCH STATISTICS", 24, kNight);
+    menu.labelPause = &Caption(Bar(card, "Title", kWhite, Align::Top, {280, 36}, {0, 18}),
+                               "MATCH STATISTICS", 24, kNight);
     Node& bar = Bar(card, "Scoreboard", kNight, Align::Top, {760, 76}, {0, -36});
     menu.imageTeamLogoLeft = &Crest(bar, Align::Left, 92, {40, 0});
     menu.imageTeamLogoRight = &Crest(bar, Align::Right, 92, {-40, 0});
@@ -52,7 +53,8 @@ void AddStatistics(MenuPause& menu, Node& card) {
 void AddButtons(MenuPause& menu, Node& card) {
     Node& row = AddButtonRow(card);
     const auto add = [&](std::string caption, void (MenuPause::*onClick)(), bool main = false) {
-        return &AddMatchButton(menu, row, std::move(caption), main, [&menu, onClick] { (menu.*onClick)(); });
+        return &AddMatchButton(menu, row, std::move(caption), main,
+                               [&menu, onClick] { (menu.*onClick)(); });
     };
     menu.buttonResume = add("RESUME", &MenuPause::OnResumeClicked, true);
     menu.buttonHide = add("HIDE CONTROLS", &MenuPause::OnShowControlsClicked);

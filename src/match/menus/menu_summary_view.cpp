@@ -10,9 +10,11 @@ namespace {
 template <class Summary>
 Node& AddSummaryCard(Summary& menu) {
     Node& card = AddMatchCard(menu, {560, 240});
-    menu.labelWinner = &broadcast::Caption(card, "FULL TIME", 56, kWhite, Align::Center, {24, 24, 24, 96});
+    menu.labelWinner =
+        &broadcast::Caption(card, "FULL TIME", 56, kWhite, Align::Center, {24, 24, 24, 96});
     Node& row = AddButtonRow(card);
-    menu.buttonBack = &AddMatchButton(menu, row, "MENU", true, [&menu] { menu.OnBackToMenuClicked(); });
+    menu.buttonBack =
+        &AddMatchButton(menu, row, "MENU", true, [&menu] { menu.OnBackToMenuClicked(); });
     return row;
 }
 
@@ -20,12 +22,14 @@ Node& AddSummaryCard(Summary& menu) {
 
 MenuSummary& BuildMenuSummary(Node& canvas) {
     auto& menu = AddMenu<MenuSummary>(canvas, "MenuSummary", MenuMotion::Popup);
-    menu.buttonRestart = &AddMatchButton(menu, AddSummaryCard(menu), "RESTART", false, [&menu] { menu.OnRestartClicked(); });
+    menu.buttonRestart = &AddMatchButton(menu, AddSummaryCard(menu), "RESTART", false,
+                                         [&menu] { menu.OnRestartClicked(); });
     return menu;
 }
 
 MenuSummaryMultiplayer& BuildMenuSummaryMultiplayer(Node& canvas) {
-    auto& menu = AddMenu<MenuSummaryMultiplayer>(canvas, "MenuSummaryMultiplayer", MenuMotion::Popup);
+    auto& menu =
+        AddMenu<MenuSummaryMultiplayer>(canvas, "MenuSummaryMultiplayer", MenuMotion::Popup);
     AddSummaryCard(menu);
     return menu;
 }

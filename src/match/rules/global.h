@@ -17,6 +17,8 @@ class Global : public Component {
 public:
     /// Before everything that asks for it.
     static constexpr int kOrder = -30;
+    /// The screen location during a match.
+    static constexpr const char* kLocation = "Game";
 
     /// Null, with a line in the log, outside the stadium scene.
     static Global* global();

@@ -8,11 +8,15 @@
 namespace dravelin {
 namespace {
 
-TextureRef EmblemOf(int rank) { return GameProfile::Instance()->rankDefinition.GetLeague(rank).sprite; }
+TextureRef EmblemOf(int rank) {
+    return GameProfile::Instance()->rankDefinition.GetLeague(rank).sprite;
+}
 
 }  // namespace
 
-void RankStatus::SetRank(const RankInfo& info) { Show(std::to_string(info.rank), info.league.sprite); }
+void RankStatus::SetRank(const RankInfo& info) {
+    Show(std::to_string(info.rank), info.league.sprite);
+}
 
 void RankStatus::SetRank(int rank) { Show(std::to_string(rank), EmblemOf(rank)); }
 
@@ -28,7 +32,8 @@ RankStatus& BuildRankStatus(Node& parent) {
     Image& emblem = AddWidget<Image>(parent, "RankStatus", nullptr, Image::Fit::Contain);
     RankStatus& status = emblem.GetNode().Add<RankStatus>();
     status.imageRank = &emblem;
-    status.labelRank = &AddWidget<Text>(emblem.GetNode(), "Rank", "", TextStyle{.face = FontFace::Bold});
+    status.labelRank =
+        &AddWidget<Text>(emblem.GetNode(), "Rank", "", TextStyle{.face = FontFace::Bold});
     status.labelRank->AddEffect(OutlineEffect(kBlack.WithAlpha(0.6f), 1.5f));
     return status;
 }

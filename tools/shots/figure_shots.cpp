@@ -1,6 +1,7 @@
 // The figure by itself, in a studio: its looks, its clips, its effects and a fall.
 
 #include "data/definitions/enum_names.h"
+#include "data/profile/game_profile.h"
 #include "match/character/figure_animator.h"
 #include "match/character/figure_effects.h"
 #include "match/character/referee_cards.h"
@@ -126,6 +127,31 @@ Picture Kinds(GameDriver& game) {
         2);
 }
 
+/// The special characters of a category, in one club's colours.
+Shot Specials(const std::string& name, const std::string& category) {
+    return {"figure-" + name, [=](GameDriver& game) {
+                GameProfile& profile = *GameProfile::Instance();
+                TeamDefinition& club = *profile.teamDefinitions.front();
+                club.LoadDressTextures();
+                std::vector<FigureAppearance> looks;
+                for (const auto* character : profile.GetSpecialCharacters(category)) {
+                    auto& look = looks.emplace_back(*character->animatedCharacterTemplate);
+                    if (!look.kit) look.kit = club.materialDresses.front();
+                }
+                return LineUp(game, looks, 3);
+            }};
+}
+
+/// The home kits of the first league.
+Picture Kits(GameDriver& game) {
+    std::vector<FigureAppearance> looks;
+    for (TeamDefinition* team : GameProfile::Instance()->GetLeagueDefinitions().front()->teams) {
+        team->LoadDressTextures();
+        looks.push_back({.kit = team->materialDresses.front()});
+    }
+    return LineUp(game, looks, 3);
+}
+
 /// A row for each clip, from its first moment to its last.
 Shot Strips(const std::string& name, const std::string& file, std::vector<std::string> states,
             float yaw, int columns = 11) {
@@ -181,6 +207,10 @@ Shots FigureShots() {
         Wardrobe("hats", 3, &Look::hat),
         Wardrobe("hair", 3, &Look::hair, &Look::face),
         Wardrobe("builds", 3, &Look::build, &Look::accessory),
+        Specials("keepers", "Goal"),
+        Specials("midfielders", "Midfield"),
+        Specials("strikers", "Strike"),
+        {"figure-kits", Kits},
         Strips("gaits", "gaits", {"Run", "Walk", "JogBackward"}, 90),
         Strips("ball", "ball", {"Kick", "Header", "FallRueck", "ThrowIn"}, kSideView),
         Strips("dive", "ball", {"BodyBlock"}, 180, 8),

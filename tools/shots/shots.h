@@ -24,10 +24,12 @@ using Shots = std::vector<Shot>;
 // One file for each topic.
 Shots StartShots();
 Shots FigureShots();
+Shots WorldShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots,
     &FigureShots,
+    &WorldShots,
 };
 
 }  // namespace dravelin

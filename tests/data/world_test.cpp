@@ -1,0 +1,62 @@
+// What makes the shipped teams fit to play with, beyond being well formed.
+
+#include "data/data_fixture.h"
+
+namespace dravelin {
+namespace {
+
+using ShippedWorld = DataTest;
+
+/// From afar a shirt is the mean of its colours. Each channel runs from 0 to 255.
+Vec3 ShirtFromAfar(const MaterialRef& kit) {
+    const Picture& picture = kit->texture->Pixels();
+    const int side = picture.size.x / 2;
+    Vec3 sum(0);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Pixel pixel = picture.At(x, y);
+            sum += Vec3(pixel.r, pixel.g, pixel.b);
+        }
+    }
+    return sum / static_cast<float>(side * side);
+}
+
+TEST_F(ShippedWorld, KitsAreToldApartFromAfar) {
+    constexpr float kClearDifference = 120;
+    const Vec3 refereeYellow = ShirtFromAfar(Profile().refereeYellow);
+    for (TeamDefinition* team : Profile().teamDefinitions) {
+        SCOPED_TRACE(team->uniqueID);
+        team->LoadDressTextures();
+        const auto shirt = [team](int kit) { return ShirtFromAfar(team->materialDresses[kit]); };
+        const Vec3 home = shirt(0), away = shirt(1);
+        const Vec3 keeper = ShirtFromAfar(
+            team->players[0].defaultCharacterDefinition->animatedCharacterTemplate->kit);
+
+        EXPECT_GT(glm::distance(home, away), kClearDifference);
+        EXPECT_GT(glm::distance(keeper, home), kClearDifference);
+        EXPECT_GT(glm::distance(keeper, away), kClearDifference);
+        EXPECT_GT(glm::distance(shirt(2), shirt(5)), kClearDifference);
+        EXPECT_TRUE(team->yellowUsedForHome || glm::distance(home, refereeYellow) > 90);
+        EXPECT_TRUE(team->yellowUsedForAway || glm::distance(away, refereeYellow) > 90);
+    }
+}
+
+TEST_F(ShippedWorld, MostSimulatedLeagueGamesHaveAWinner) {
+    for (const DivisionDefinition* league : Profile().GetLeagueDefinitions()) {
+        const TeamDefinition& user = *league->teams.front();
+        while (!Seasons().isSeasonFinished(*league)) {
+            Seasons().simuRound(*league, user, Seasons().getOpponent(*league, user), Team::Team1, 1,
+                                0);
+        }
+        float draws = 0, games = 0;
+        for (const TeamDefinition* team : Seasons().sortSeason(*league, user)) {
+            if (team == &user) continue;
+            draws += team->draws;
+            games += team->games;
+        }
+        EXPECT_LT(draws / games, 0.45f) << league->itemID;
+    }
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -1,0 +1,164 @@
+// After a period's last whistle: the result, leaving the pitch, the invader, and the next period.
+
+#include "data/profile/game_profile.h"
+#include "data/seasons/season_manager.h"
+#include "economy/ads/ads.h"
+#include "match/control/joypad.h"
+#include "match/hud/hud.h"
+#include "match/rules/draws.h"
+#include "match/rules/game.h"
+#include "match/rules/ground.h"
+#include "match/rules/shootout.h"
+#include "online/network_manager.h"
+#include "platform/audio/audio_source.h"
+
+namespace dravelin {
+namespace {
+
+bool AnybodyPressed(const Game& game) {
+    return game.joypad->ButtonPushStart(kPassOrShootButton, true);
+}
+
+void SettleResult(Game& game) {
+    const int score1 = game.Score(Team::Team1), score2 = game.Score(Team::Team2);
+    game.won = score1 == score2 ? Team::NotSet : score1 > score2 ? Team::Team1 : Team::Team2;
+    if (IsSet(game.won)) game.audioSourceGoal->PlayDelayed(0.5f);
+
+    if (game.isSeason) {
+        const GameProfile& profile = *game.pp;
+        SeasonManager& seasons = *SeasonManager::Instance();
+        seasons.simuRound(*profile.selectedDivisionDefinition, *profile.selectedTeam1,
+                          *profile.selectedTeam2, game.won, score1, score2);
+        seasons.SaveDivision(*profile.selectedDivisionDefinition);
+    }
+    game.hud->ShowPauseButton(false);
+}
+
+void StepClosingSequence(Game& game) {
+    if (game.endMatch == 1) {
+        game.endMatch = 2;
+        SettleResult(game);
+    }
+    if (game.endMatch == 2 && game.timer > 1) {
+        game.endMatch = 3;
+        game.networkManager->Disconnect();
+        if (game.showVideoEndgame)
+            GameEngineAds::Instance()->ShowInterstitial(game.videoTagEndgame);
+    }
+    if (game.endMatch == 3 && (game.timer > 6 || (game.timer > 2 && AnybodyPressed(game)))) {
+        game.endMatch = 4;
+        game.joypad->Reset();
+        game.hud->ShowStatsAfterGame();
+    }
+}
+
+bool IsInvaderOn(const Game& game) { return game.flitzer->GetNode().IsActiveSelf(); }
+
+void SendInvaderOn(const Game& game) {
+    game.flitzer->pos3d = OnGround(-36, -43.8f);
+    game.flitzer->runTo = OnGround(30, 6);
+    game.flitzer->GetNode().SetActive(true);
+    game.PlayCrowd(game.audioClipCrowdGoal);
+}
+
+void ChaseInvader(const Game& game) {
+    Stick& invader = *game.flitzer;
+    if (game.distToRunTo(invader) < kArrived) {
+        invader.runTo = OnGround(-invader.runTo.x, Draw(-18, 6));
+        game.PlayCrowd(game.audioClipCrowdGoal);
+    }
+    if (game.timer > 4) {
+        game.referee->dontRun = false;
+        game.referee->runTo = invader.pos3d;
+    }
+}
+
+void StepHalfTime(const Game& game) {
+    constexpr int kFrameOfWhistle = 2;
+    if (game.end == kFrameOfWhistle) {
+        if (game.Score(Team::Team1) - game.Score(Team::Team2) >= 3) SendInvaderOn(game);
+    } else if (IsInvaderOn(game)) {
+        ChaseInvader(game);
+    }
+}
+
+bool IsBreakOver(const Game& game) {
+    if (game.pp->demo && game.timer > 10) return true;
+    return game.timer > (IsInvaderOn(game) ? 6 : 1) && AnybodyPressed(game);
+}
+
+void BeginShootout(Game& game) {
+    game.PreparePenalty();
+    game.hud->ShowPenaltyScore(true);
+    game.shootout = 1;
+    game.scoreWithoutShootout1 = game.Score(Team::Team1);
+    game.scoreWithoutShootout2 = game.Score(Team::Team2);
+}
+
+void BeginNextPeriod(Game& game) {
+    game.joypad->Reset();
+    game.flitzer->GetNode().SetActive(false);
+    if (game.showVideoHalftime && (game.period == 1 || (game.period == 2 && game.overtime))) {
+        GameEngineAds::Instance()->ShowInterstitial(game.videoTagHalftime);
+    }
+    game.PreparePeriod();
+    if (game.period < kShootoutPeriod) {
+        game.PrepareKickoff();
+    } else {
+        BeginShootout(game);
+    }
+    game.start = game.end = 0;
+}
+
+// One after the other, towards the tunnel.
+void WalkOff(const Game& game, Stick& figure) {
+    figure.dontRun = true;
+    figure.dontWalk = false;
+    if (game.end <= (figure.KI + static_cast<int>(figure.role())) * 10 + 15) return;
+    const float tunnel = std::abs(figure.pos3d.x) < 6 ? -60 : -33;
+    figure.runTo = game.isSpace ? OnGround(1.08f * figure.KI - 10.92f, -14.04f)
+                                : OnGround(0, tunnel - 1.5f * figure.KI);
+}
+
+void CelebrateWin(Stick& figure) {
+    figure.dontRun = false;
+    if (figure.life > 1) {
+        figure.life = 0;
+        const float k = static_cast<float>(figure.KI);
+        figure.runTo = OnGround(4.5f * std::sin(k), 4.5f * std::sin(1.2f * k) - 6);
+    }
+    if (Chance(0.035f)) figure.doChear(0);
+}
+
+void LeavePitchOrCelebrate(Game& game) {
+    game.getBall = game.hasBall = game.hadBall = kNobody;
+    for (Stick* figure : game.stick) {
+        if (!figure->active) continue;
+        figure->defend = 0;
+        if (game.period > 1 && figure->team == game.won) {
+            CelebrateWin(*figure);
+        } else {
+            WalkOff(game, *figure);
+        }
+    }
+}
+
+}  // namespace
+
+void Game::EndPeriodAndGame() {
+    StepClosingSequence(*this);
+    if (!end) return;
+
+    ++end;
+    if (timerSound > 3) {
+        timerSound = 0;
+        PlayCrowd(audioClipCrowdExcite);
+    }
+    if (!isOnline) {
+        if (period == 1) StepHalfTime(*this);
+        if (!endMatch && IsBreakOver(*this)) return BeginNextPeriod(*this);
+    }
+    LeavePitchOrCelebrate(*this);
+}
+
+}  // namespace dravelin

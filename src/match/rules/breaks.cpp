@@ -28,7 +28,7 @@ void SettleResult(Game& game) {
         const GameProfile& profile = *game.pp;
         SeasonManager& seasons = *SeasonManager::Instance();
         seasons.simuRound(*profile.selectedDivisionDefinition, *profile.selectedTeam1,
-                          *profile.selectedTeam2, game.won, score1, score2);
+                          profile.selectedTeam2, game.won, score1, score2);
         seasons.SaveDivision(*profile.selectedDivisionDefinition);
     }
     game.hud->ShowPauseButton(false);

@@ -177,7 +177,7 @@ public:
     /// `who`, or its replacement when it was sent off.
     int CheckSticksAndRedCards(int who) const;
 
-    // Online turns (rules/online_turns.cpp)
+    // Online turns (rules/)
 
     /// False while this device only watches.
     bool GameOnline();

@@ -1,6 +1,6 @@
 // Where the ball and the figures go for each restart, and who takes it.
 
-#include "account/game_center.h"
+#include "account/services/game_center.h"
 #include "framework/helpers/math.h"
 #include "match/ball/ball.h"
 #include "match/hud/easy_game_hint.h"

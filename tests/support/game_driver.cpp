@@ -196,6 +196,8 @@ Picture GameDriver::Screenshot() {
     return view_->Draw();
 }
 
+RenderStats GameDriver::LastDrawn() const { return view_ ? view_->Stats() : RenderStats{}; }
+
 std::vector<Picture> GameDriver::Film(int count, int framesApart) {
     std::vector<Picture> pictures;
     for (int i = 0; i < count; ++i) {

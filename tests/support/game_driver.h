@@ -8,6 +8,7 @@
 
 #include "app/boot.h"
 #include "platform/input/device_event.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/system/clock.h"
 #include "platform/system/picture.h"
@@ -100,6 +101,8 @@ public:
     // Pictures. These need OpenGL ES, but no display.
 
     Picture Screenshot();
+    /// The cost of the last screenshot.
+    RenderStats LastDrawn() const;
     /// `count` pictures, `framesApart` from each other, for `ContactSheet`.
     std::vector<Picture> Film(int count, int framesApart);
 

@@ -6,7 +6,7 @@
 #include "data/seasons/season_manager.h"
 #include "framework/helpers/math.h"
 #include "match/character/animated_character.h"
-#include "match/character/referee_card.h"
+#include "match/character/referee_cards.h"
 #include "match/control/joypad.h"
 #include "match/rules/draws.h"
 #include "match/rules/game.h"
@@ -196,9 +196,8 @@ void Game::CreateDravelen() {
 
     referee = &CreateExtra("Referee", Role::Referee, 0.8f);
     referee->SetMaterial(ChooseRefereeKit(*pp));
-    Node& hand = *referee->animatedCharacter->transformRightHand;
-    yellowCard = &AddRefereeCard(hand, false);
-    redCard = &AddRefereeCard(hand, true);
+    yellowCard = &AddRefereeCard(*referee->animatedCharacter, CardColor::Yellow);
+    redCard = &AddRefereeCard(*referee->animatedCharacter, CardColor::Red);
     referee->RefHideCard();
 
     flitzer = &CreateExtra("Flitzer", Role::Flitzer, 1);

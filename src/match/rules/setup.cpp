@@ -26,7 +26,6 @@
 #include "online/game_synchronizer.h"
 #include "online/network_manager.h"
 #include "platform/canvas/text/text.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "ui/menu/menu_manager.h"
 
@@ -153,9 +152,10 @@ void SkipIntro(Game& game) {
 
 void RecordFigure(Recorder& recorder, const Stick& figure) {
     recorder.AddObject(figure.GetNode(), RecordObject::RecordDefaults);
-    for (Node* bone : figure.animatedCharacter->Bones()) {
-        recorder.AddObject(*bone, RecordObject::RecordDefaults);
-    }
+    // Parents first, so that playing back never moves what has been placed already.
+    figure.animatedCharacter->GetNode().ForEachInTree(Search::IncludeInactive, [&](Node& node) {
+        recorder.AddObject(node, RecordObject::RecordDefaults);
+    });
     recorder.AddObject(*figure.visualParts, RecordObject::RecordDefaults);
 }
 

@@ -152,9 +152,8 @@ void SkipIntro(Game& game) {
 
 void RecordFigure(Recorder& recorder, const Stick& figure) {
     recorder.AddObject(figure.GetNode(), RecordObject::RecordDefaults);
-    // Parents first, so that playing back never moves what has been placed already.
     figure.animatedCharacter->GetNode().ForEachInTree(Search::IncludeInactive, [&](Node& node) {
-        recorder.AddObject(node, RecordObject::RecordDefaults);
+        recorder.AddObject(node, RecordObject::RecordDefaults | RecordObject::SavePhysics);
     });
     recorder.AddObject(*figure.visualParts, RecordObject::RecordDefaults);
 }

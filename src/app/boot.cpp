@@ -3,6 +3,7 @@
 #include "framework/config/patch.h"
 #include "framework/core/game_engine.h"
 #include "framework/developer/runtime_debug.h"
+#include "match/stadium_scene.h"
 #include "platform/input/input_queue.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/services/http/http_client.h"
@@ -38,14 +39,21 @@ void BuildMenuScene() {
     if (Engine::Get<CommandLine>().debug) CreateNode("Overlays").Add<GameEngineRuntimeDebug>();
 }
 
-void RegisterScenes() { Engine::Get<SceneLoader>().Register("Menu", {.build = BuildMenuScene}); }
+void RegisterScenes(const GameOptions& options) {
+    auto& loader = Engine::Get<SceneLoader>();
+    loader.Register(kStadiumScene, {.build = [] { BuildStadiumScene(); }});
+    loader.Register("Menu", {.build = [&loader, startsMatch = options.straightToMatch] {
+                        BuildMenuScene();
+                        if (startsMatch) loader.Load(kStadiumScene);
+                    }});
+}
 
 }  // namespace
 
 void BootGame(const GameOptions& options) {
     InstallServices(options);
     RouteBucketToServer(options.serverUrl);
-    RegisterScenes();
+    RegisterScenes(options);
     Engine::Get<SceneLoader>().Load(kFirstScene);
 }
 

@@ -14,6 +14,8 @@ struct GameOptions {
     /// Chooses the debug build configuration.
     bool debug = false;
     std::vector<std::string> arguments;
+    /// The menu scene begins a quick game at once, at the start and after every match.
+    bool straightToMatch = false;
 };
 
 /// Makes the current, fresh engine into the game: its first scene appears in the next frame. The

@@ -21,6 +21,8 @@ void CompleteSelection(GameProfile& profile) {
         profile.selectedGameModeDefinition = profile.GetGameModeDefinition(GameMode::QuickGame);
     }
     if (profile.selectedTeam1) return;
+    profile.LoadGameOptionsForGameMode(*profile.selectedGameModeDefinition);
+    profile.homeMatch = true;
     TeamDefinition& first = *TeamManager::Instance()->GetTeamByUniqueId("GER");
     TeamDefinition& second = *TeamManager::Instance()->GetTeamByUniqueId("BRA");
     first.SetSelectedMaterialTeam1(first.materialDresses[kHomeKit]);

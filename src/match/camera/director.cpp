@@ -139,10 +139,10 @@ void Game::MoveCamera() {
     if (isOnline) {
         if (!networkManager->localPlayer->hasTurn) cameraShiftX *= 0.5f;
         Follow(*this, kOpenPlaySetting, *ball, cameraShiftX);
-    } else if (goalView) {
-        ShowGoal(*this);
     } else if (IsSet(penalty) || shootout || IsSet(won)) {
         Follow(*this, kOpenPlaySetting, *ball, 0);
+    } else if (goalView) {
+        ShowGoal(*this);
     } else if (closeUpStick != kNobody) {
         timerCloseUp += deltaTime();
         timer = 0;

@@ -39,7 +39,7 @@ void PaintFlag(const Node& flag, TextureRef crest) {
 void RequestFlag(Game& game, const TeamDefinition& team, const Node& flag,
                  GameEngineSpriteResource& loader) {
     if (team.customLogo()) return PaintFlag(flag, team.customLogo());
-    loader.onLoaded = game.Guarded([&game] { game.OnTeamLogoLoaded(); });
+    loader.onCompleted = game.Guarded([&game] { game.OnTeamLogoLoaded(); });
     loader.SetSpritePath(team.logoDefaultPath);
 }
 
@@ -125,6 +125,7 @@ void DealCards(Game& game) {
 
     game.topPlayersTransform->SetActive(true);
     for (Stick* figure : game.stick) {
+        figure->SetShader(Shader::Lit);
         figure->GetNode().SetPosition({figure->pos3d.x, -10, figure->pos3d.z});
         figure->poseMode = true;
         figure->visualParts->SetActive(false);
@@ -155,7 +156,7 @@ void StepCards(Game& game) {
     for (Stick* figure : game.stick) {
         figure->GetNode().SetLocalScale(Vec3(1));
         figure->animatedCharacter->GetNode().SetLocalRotation(kNoRotation);
-        figure->poseMode = false;
+        if (std::exchange(figure->poseMode, false)) figure->SetOriginalShader();
         figure->visualParts->SetActive(true);
     }
     if (game.userQuit) game.Teleport();
@@ -205,8 +206,8 @@ void Game::DoIntro() {
 }
 
 void Game::OnTeamLogoLoaded() {
-    PaintFlag(*teamFlagLeft, hud->spriteResourceTeamFlagLeft->sprite());
-    PaintFlag(*teamFlagRight, hud->spriteResourceTeamFlagRight->sprite());
+    PaintFlag(*teamFlagLeft, hud->spriteResourceTeamFlagLeft->image->GetTexture());
+    PaintFlag(*teamFlagRight, hud->spriteResourceTeamFlagRight->image->GetTexture());
 }
 
 void Game::EndIntro() {

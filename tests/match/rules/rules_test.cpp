@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "data/profile/game_profile.h"
+#include "match/ball/ball.h"
+#include "match/figure/stick.h"
+#include "match/rules/shootout.h"
+#include "support/match_watch.h"
+
+namespace dravelin {
+namespace {
+
+constexpr MatchSetup kDemo{.humans = 0};
+
+// Sends a loose ball from just inside a line, last touched by that figure.
+void Launch(Game& game, int toucher, Vec3 from, Vec3 velocity) {
+    // The keepers are out of the way.
+    for (const int keeper : {0, 11}) PlaceFigure(game, keeper, {0, 0, -20});
+    game.ball->Reset(from.x, from.y, from.z);
+    game.ball->pos3dPrev = from;
+    game.ball->SetAcceleration(velocity.x, velocity.y, velocity.z);
+    game.hasBall = game.getBall = game.lastShot = kNobody;
+    game.hadBall = toucher;
+}
+
+void CommitFoul(Game& game, int culprit, Vec3 place) {
+    PlaceFigure(game, culprit, place);
+    game.foul = Game::TeamOf(culprit);
+    game.foulStick = culprit;
+    game.foulPos = place;
+    game.timer = 0;
+}
+
+void RunOutPeriod(GameDriver& driver, Game& game) {
+    game.time = (Game::timeTable[game.period] + 6) * Game::kUnitsPerMinute;
+    ASSERT_TRUE(driver.RunUntil([&] { return game.end != 0; }, 3000));
+}
+
+TEST(Shootout, EndsOnceTheTrailingTeamCannotCatchUp) {
+    struct Case {
+        int kick, home, away;
+        bool over;
+    };
+    for (auto c : {Case{5, 3, 0, false},
+                   {6, 3, 0, true},
+                   {7, 1, 3, true},
+                   {9, 3, 2, false},
+                   {9, 2, 3, true},
+                   {10, 4, 3, true},
+                   {10, 4, 4, false},
+                   {11, 5, 4, false}}) {
+        EXPECT_EQ(IsShootoutWon(c.kick, c.home, c.away), c.over) << "kick " << c.kick;
+    }
+}
+
+TEST(Distance, SaturatesAndSurvivesAnyNumber) {
+    Game game;
+    game.InitDistanceTable();
+    EXPECT_FLOAT_EQ(game.distance(0, 0, 3.05f, -4.05f), 5);
+    EXPECT_NEAR(game.distance(0, 0, 10, 50), 46, 0.05f);
+    for (const float far : {45.0f, 1e30f, INFINITY, NAN}) {
+        EXPECT_NEAR(game.distance(0, 0, far, 0), 63.5f, 0.05f) << far;
+    }
+}
+
+TEST(Lines, TheLastTouchAndThePlaceDecideTheRestartWhichIsThenTaken) {
+    struct Case {
+        int toucher;
+        Vec3 from, velocity;
+        Out out;
+    };
+    const Case cases[] = {
+        {9, {53, 1, 12}, {20, 0, 0}, Out::Goalkick2},   {13, {53, 1, 12}, {20, 0, 0}, Out::Corner1},
+        {2, {-53, 1, -12}, {-20, 0, 0}, Out::Corner2},  {9, {53, 5, 0}, {40, 3, 0}, Out::Goalkick2},
+        {20, {-53, 1, 9}, {-20, 0, 0}, Out::Goalkick1}, {9, {10, 1, 29}, {0, 0, 20}, Out::Throwin2},
+        {20, {10, 1, -29}, {0, 0, -20}, Out::Throwin1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.out));
+        GameDriver driver;
+        Game& game = StartOpenPlay(driver, kDemo);
+        Launch(game, c.toucher, c.from, c.velocity);
+        ASSERT_TRUE(driver.RunUntil([&] { return IsSet(game.out_); }, 30));
+        EXPECT_EQ(game.out_, c.out);
+        ASSERT_TRUE(driver.RunUntil([&] { return game.isSpecial(); }));
+        EXPECT_EQ(Game::TeamOf(game.hasBall), RestartingTeam(c.out));
+        EXPECT_TRUE(driver.RunUntil([&] { return !game.isSpecial(); }, 1500));
+    }
+}
+
+TEST(Lines, AGoalIsCreditedReplayedAndFollowedByTheOtherTeamsKickoff) {
+    for (const int scorer : {9, 13}) {
+        GameDriver driver;
+        Game& game = StartOpenPlay(driver, kDemo);
+        Launch(game, scorer, {52, 1, 0}, {30, 0, 0});
+        ASSERT_TRUE(driver.RunUntil([&] { return IsSet(game.replay); }));
+        ASSERT_TRUE(driver.RunUntil([&] { return IsSet(game.kickoff); }));
+        EXPECT_EQ(game.kickoff, Team::Team2);
+        EXPECT_EQ(game.pp->matchResults.score, (std::array{0, 1, 0}));
+        const bool ownGoal = scorer == 13;
+        EXPECT_EQ(game.pp->matchResults.playerResult[scorer].score, ownGoal ? 0 : 1);
+    }
+}
+
+TEST(Fouls, GiveAPenaltyOnlyInTheCulpritsOwnAreaAndTwoSendOff) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, kDemo);
+    const Stick& culprit = *game.stick[13];
+
+    CommitFoul(game, 13, {-45, 0, 0});
+    ASSERT_TRUE(driver.RunUntil([&] { return !IsSet(game.foul); }, 1500));
+    EXPECT_EQ(game.freekick, Team::Team1);
+    EXPECT_EQ(culprit.stat_cards, 1);
+    ASSERT_TRUE(driver.RunUntil([&] { return game.isGameRunning(); }, 1500));
+
+    CommitFoul(game, 13, {45, 0, 0});
+    ASSERT_TRUE(driver.RunUntil([&] { return !IsSet(game.foul); }, 1500));
+    EXPECT_EQ(game.penalty, Team::Team1);
+    EXPECT_FALSE(culprit.active);
+    EXPECT_EQ(game.teamRedCards[2], 1);
+    EXPECT_TRUE(driver.RunUntil([&] { return !IsSet(game.penalty); }, 1500));
+}
+
+TEST(Restarts, ATeamWithOneForwardLeftStillTakesThemAll) {
+    for (const Out out : {Out::Throwin2, Out::Corner2, Out::Goalkick2, Out::NotSet}) {
+        SCOPED_TRACE(static_cast<int>(out));
+        GameDriver driver;
+        Game& game = StartOpenPlay(driver, kDemo);
+        for (Stick* figure : game.Slots(Team::Team2, 1, 9)) game.SendOff(*figure);
+        game.out_ = out;
+        game.outPos = {-20, 0, 31};
+        if (!IsSet(out)) CommitFoul(game, 9, {0, 0, 10});
+
+        ASSERT_TRUE(driver.RunUntil([&] { return !IsSet(game.out_) && !IsSet(game.foul); }, 1500));
+        EXPECT_EQ(game.hasBall, out == Out::Goalkick2 ? 11 : 21);
+        EXPECT_TRUE(driver.RunUntil([&] { return !game.isSpecial(); }, 1800));
+    }
+}
+
+TEST(Restarts, AThrowThatNeverComesInIsGivenToTheOtherTeam) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, kDemo);
+    game.out_ = Out::Throwin1;
+    game.outPos = {0, 0, 31};
+    ASSERT_TRUE(driver.RunUntil([&] { return game.throwin == Out::ThrowinDone; }, 1500));
+    game.ball->Reset(10, 1, 34);
+    EXPECT_TRUE(driver.RunUntil([&] { return game.out_ == Out::Throwin2; }));
+}
+
+TEST(Periods, ALevelCupTieGoesThroughExtraTimeToAShootoutThatCountsOneGoal) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, kDemo);
+    for (int period = 1; period <= 4; ++period) {
+        ASSERT_TRUE(driver.RunUntil([&] { return game.period == period && game.start; }, 3000));
+        EXPECT_EQ(game.side, period % 2 ? -1 : 1);
+        game.Score(Team::Team1) = game.Score(Team::Team2) = 2;
+        RunOutPeriod(driver, game);
+        EXPECT_EQ(game.time, (Game::timeTable[period] + game.timeAdd) * Game::kUnitsPerMinute);
+    }
+    ASSERT_TRUE(WatchMatch(driver, game).finished);
+    EXPECT_GE(game.period, kShootoutPeriod + 5);
+    EXPECT_EQ(game.Score(game.won), 3);
+    EXPECT_EQ(game.Score(Opponent(game.won)), 2);
+}
+
+TEST(Periods, TheInvaderComesOnAtHalfTimeOnlyWhenTheHomeTeamIsThreeAhead) {
+    for (const int lead : {2, 3}) {
+        GameDriver driver;
+        Game& game = StartOpenPlay(driver, kDemo);
+        game.Score(Team::Team1) = lead;
+        RunOutPeriod(driver, game);
+        EXPECT_EQ(game.flitzer->GetNode().IsActive(), lead == 3);
+        ASSERT_TRUE(driver.RunUntil([&] { return game.period == 2; }, 700));
+        EXPECT_FALSE(game.flitzer->GetNode().IsActive());
+    }
+}
+
+TEST(WholeMatch, EveryKindRunsToItsEnd) {
+    const std::pair<const char*, MatchSetup> kinds[] = {
+        {"shoot-out", {.mode = GameMode::Shootout, .humans = 0}},
+        {"tutorial", {.mode = GameMode::Tutorial, .difficulty = 0, .matchTime = 0, .humans = 0}},
+        {"five a side", {.matchTime = 0, .humans = 0, .smallPitch = true}},
+    };
+    for (const auto& [name, setup] : kinds) {
+        GameDriver driver;
+        EXPECT_EQ(WatchMatch(driver, StartMatch(driver, setup)).fault, "") << name;
+    }
+}
+
+TEST(WholeMatch, OneSeedGivesOneMatchWhetherOrNotItIsDrawn) {
+    const auto play = [](std::uint64_t seed, bool drawn) {
+        GameDriver driver({.seed = seed});
+        Game& game = StartOpenPlay(driver, {.matchTime = 0, .humans = 0});
+        if (drawn) driver.Screenshot();
+        const MatchWatch watch = WatchMatch(driver, game);
+        EXPECT_EQ(watch.fault, "");
+        return watch.stateHash;
+    };
+    const auto first = play(5, false);
+    EXPECT_EQ(play(5, true), first);
+    EXPECT_NE(play(6, false), first);
+}
+
+TEST(WholeMatch, NothingIsDecidedWhileItIsPaused) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, kDemo);
+    driver.RunFrames(200);
+    Time::SetScale(0);
+    driver.RunFrames();
+    const MatchResult before = game.pp->matchResults;
+    const Vec3 ball = game.ball->Position(), velocity = game.ball->Velocity();
+    driver.RunFrames(600);
+    EXPECT_EQ(game.pp->matchResults.ballPossession, before.ballPossession);
+    EXPECT_EQ(game.ball->Position(), ball);
+    EXPECT_EQ(game.ball->Velocity(), velocity);
+}
+
+TEST(Attributes, ComeFromDifficultyRatingsAndThePlayersLevel) {
+    GameDriver driver;
+    GameProfile::Instance()->playerLevel = 100;
+    const Game& game = StartMatch(driver, {.difficulty = 1});
+    EXPECT_FLOAT_EQ(game.calculatedDifficultyLevel, 2);
+
+    const float attack = 0.25f + game.pp->selectedTeam1->offense * 0.006f;
+    EXPECT_NEAR(game.stick[9]->shootingAttribute, attack, 1e-5f);
+    EXPECT_NEAR(game.stick[9]->speedAttribute, 0.4f * attack + 0.6f, 1e-5f);
+    const auto defenders = game.Slots(Team::Team2, 1, 7);
+    const Stick* plain = *std::ranges::find(defenders, false, &Stick::isSpecialCharacter);
+    EXPECT_NEAR(plain->passingAttribute, 0.45f + game.pp->selectedTeam2->defense * 0.006f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -57,7 +57,8 @@ void SkipToKickoff(GameDriver& driver, Game& game) {
         game.userQuit = game.intro != 0;
         return game.intro == 0;
     });
-    Await(driver, "its kick-off", [&] { return game.shootout || (game.start && game.timer > 1.6f); });
+    Await(driver, "its kick-off",
+          [&] { return game.shootout || (game.start && game.timer > 1.6f); });
 }
 
 Game& StartOpenPlay(GameDriver& driver, const MatchSetup& setup) {

@@ -46,7 +46,8 @@ MatchWatch WatchMatch(GameDriver& driver, const Game& game) {
         if (IsSet(game.foul) && !wasFoul) ++watch.fouls[Index(game.foul)];
         if (IsSet(game.goalkick) && !wasGoalKick) ++watch.goalKicks;
         if (game.hasBall != carrier) lastChangeOfCarrier = watch.frames;
-        if (watch.frames - lastChangeOfCarrier > kStallFrames) watch.fault = Describe(game, "stall");
+        if (watch.frames - lastChangeOfCarrier > kStallFrames)
+            watch.fault = Describe(game, "stall");
 
         Mix(watch.stateHash, game.ball->Position());
         if (!IsInStadium(game.ball->Position())) watch.fault = Describe(game, "ball lost");

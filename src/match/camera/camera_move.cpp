@@ -65,7 +65,8 @@ void CameraMove::Trail() {
     Vec3 ideal = target + node.Right() * moveX + Vec3(0, camY, camZ);
     ideal.y = std::max(ideal.y + (zoom > 4 ? -8 : 2 * std::min(-zoom, 4.0f)), target.y + 0.5f);
 
-    Vec3 position = Lerp(node.Position(), ideal, Clamp01(Game::deltaTimeFactor() * lerpFactor * 0.1f));
+    Vec3 position =
+        Lerp(node.Position(), ideal, Clamp01(Game::deltaTimeFactor() * lerpFactor * 0.1f));
     if (hover) {
         const auto seconds = static_cast<float>(Time::Now() - createdAt_);
         position += Vec3(0.1f * std::sin(0.7f * seconds), 0, 0.3f * std::sin(0.4f * seconds));

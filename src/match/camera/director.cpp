@@ -71,7 +71,8 @@ void CreditGoal(const Game& game, Stick& scorer) {
 }
 
 void ShowGoal(Game& game) {
-    const Camera* view = game.AttackSign(game.goal) > 0 ? game.cameraGoalRight : game.cameraGoalLeft;
+    const Camera* view =
+        game.AttackSign(game.goal) > 0 ? game.cameraGoalRight : game.cameraGoalLeft;
     game.cameraMove->TransformTo(view->GetNode(), 0, 1);
     game.cameraMove->lerpFactor = 0.25f;
     if (game.lastShot == kNobody) game.lastShot = game.lastTouch;
@@ -87,7 +88,8 @@ void ShowShooter(Game& game) {
     if (game.timerCloseUp < 1) shooter.doEmotion(false);
     if (MayAnnounce(game)) {
         const int shots = ++shooter.stat_shots;
-        Announce(game, shooter, fmt::format("{}{}ON GOAL", shots, shots == 1 ? " SHOT " : " SHOTS "));
+        Announce(game, shooter,
+                 fmt::format("{}{}ON GOAL", shots, shots == 1 ? " SHOT " : " SHOTS "));
     }
     game.ActivateCameraSetting(kOpenPlaySetting);
     if (!game.cameraMove->follow) return;

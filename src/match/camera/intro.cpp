@@ -81,7 +81,8 @@ std::vector<Stick*> TopPlayers(const Game& game, Team team) {
 }
 
 void StepFlyOver(Game& game) {
-    const bool maySkip = !(game.isTutor && game.isTutorFirstTime) || game.pp->AllowSkipFirstTutorial();
+    const bool maySkip =
+        !(game.isTutor && game.isTutorFirstTime) || game.pp->AllowSkipFirstTutorial();
     if (maySkip && AnybodyPressed(game)) {
         game.joypad->ButtonReset(kPassOrShootButton, true);
         game.userQuit = true;

@@ -39,7 +39,8 @@ Node& BuildTeamFlag(std::string name, Vec3 place) {
     flag.SetPosition(place);
     flag.Add<RipplingSheet>(Vec2(12), 0.12f, Material{.alphaCutoff = 0.5f});
     flag.AddChild("Sheet")
-        .Add<RipplingSheet>(Vec2(20, 14), 0, Material{.color = Color::Hex(0xF2F5FF), .twoSided = true})
+        .Add<RipplingSheet>(Vec2(20, 14), 0,
+                            Material{.color = Color::Hex(0xF2F5FF), .twoSided = true})
         .castsShadows = true;
     return flag;
 }

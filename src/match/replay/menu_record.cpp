@@ -38,7 +38,8 @@ void MenuRecord::OnPlayback(bool playback) {
 
 void MenuRecord::OnMenuOpen() {
     Menu::OnMenuOpen();
-    for (Event<>* event : {&GameEngineRecord::onRecordStarted(), &GameEngineRecord::onRecordStopped()}) {
+    for (Event<>* event :
+         {&GameEngineRecord::onRecordStarted(), &GameEngineRecord::onRecordStopped()}) {
         event->Subscribe(*this, [this] { UpdateButtonState(); });
     }
     UpdateButtonState();

@@ -12,7 +12,8 @@ MenuRecord& BuildMenuRecord(Node& canvas) {
     menu.controls = &controls;
     float x = -200;
     const auto button = [&](const char* name, std::function<void()> act) {
-        Node& node = broadcast::Bar(controls, name, broadcast::kPanel, Align::Bottom, {72, 48}, {x += 80, 24});
+        Node& node = broadcast::Bar(controls, name, broadcast::kPanel, Align::Bottom, {72, 48},
+                                    {x += 80, 24});
         node.Add<Button>().onClick.Subscribe(menu, std::move(act));
         return node.Get<Button>();
     };

@@ -185,7 +185,8 @@ void AddCharacterBonuses(Stick& figure, const CharacterDefinition& character) {
 std::string ShownName(const PlayerDefinition& slot, const CharacterDefinition* character) {
     const bool goesByCharacter =
         slot.playerName_.empty() && character && character->itemType == ItemType::Purchasable;
-    return fmt::format("{} {}", goesByCharacter ? character->itemName : slot.playerName(), slot.no());
+    return fmt::format("{} {}", goesByCharacter ? character->itemName : slot.playerName(),
+                       slot.no());
 }
 
 }  // namespace
@@ -239,7 +240,8 @@ void Game::RunToBase(int who, bool forceSet) {
     const float jitter = IsKeeper(figure) || isOnline ? 0 : 3;
     const float x = figure.basePos.x + Jitter(jitter);
     const float z = figure.basePos.z + Jitter(jitter);
-    if (forceSet || std::abs(figure.runTo.x - x) > BLOCKX || std::abs(figure.runTo.z - z) > BLOCKZ) {
+    if (forceSet || std::abs(figure.runTo.x - x) > BLOCKX ||
+        std::abs(figure.runTo.z - z) > BLOCKZ) {
         figure.runTo = OnGround(x, z);
     }
 }

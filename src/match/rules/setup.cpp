@@ -160,7 +160,8 @@ void RecordFigure(Recorder& recorder, const Stick& figure) {
 
 void ChooseWhatIsRecorded(const Game& game) {
     Recorder& recorder = *Game::recorder();
-    recorder.AddObject(game.ball->GetNode(), RecordObject::RecordDefaults | RecordObject::SavePhysics);
+    recorder.AddObject(game.ball->GetNode(),
+                       RecordObject::RecordDefaults | RecordObject::SavePhysics);
     recorder.AddObject(*game.ball->shadow1, RecordObject::RecordDefaults);
     recorder.AddObject(game.mainCamera->GetNode(), RecordObject::RecordDefaults);
     for (const Stick* figure : game.stick) RecordFigure(recorder, *figure);

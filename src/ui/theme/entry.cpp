@@ -1,0 +1,71 @@
+#include "platform/canvas/controls/input_field.h"
+#include "platform/canvas/controls/slider.h"
+#include "platform/canvas/controls/toggle.h"
+#include "ui/theme/box.h"
+
+namespace dravelin::theme {
+namespace {
+
+constexpr float kSwitchWidth = 88;
+constexpr float kKnobSize = 32;
+constexpr float kTrackHeight = 12;
+constexpr float kEntryWidth = 320;
+
+Element<RoundedBox> AddKnob(Box parent, Color color, Align place, Vec2 offset = {}) {
+    const BoxStyle knob{.fill = color,
+                        .radius = kRound,
+                        .shadowColor = kShadow,
+                        .shadowBlur = 4,
+                        .shadowOffset = {0, -2}};
+    return parent.Shape(knob).Named("Knob").Pin(place, Vec2(kKnobSize), offset);
+}
+
+template <class T>
+Element<T> SizeAsEntry(T& control) {
+    control.GetNode().template GetOrAdd<LayoutElement>().SetPreferred(kHorizontal, kEntryWidth);
+    return Element(control).Height(kTouchSize);
+}
+
+}  // namespace
+
+Element<Toggle> Box::Switch(std::function<void(bool)> onChanged) const {
+    const auto track = Shape(SunkenStyle(kRound)).Named("Switch");
+    AddKnob(track, kQuiet, Align::Left, {kSmallGap, 0});
+    const auto on = track.Shape(SurfaceStyle(Tone::Sky, kRound)).Named("On");
+    AddKnob(on, kWhite, Align::Right, {-kSmallGap, 0});
+    on.Art(icon::kCheck).Pin(Align::Left, Vec2(22), {kGap, 0});
+
+    auto& toggle = track.node().Add<Toggle>();
+    toggle.SetMark(&on.node());
+    if (onChanged) toggle.onChanged.Subscribe(toggle, std::move(onChanged));
+    Dress(toggle, *track, kRound);
+    return Element(toggle).Size(kSwitchWidth, kTouchSize);
+}
+
+Element<Slider> Box::SliderBar(std::function<void(float)> onChanged) const {
+    const Area area = Stack().Named("Slider");
+    const auto track = area.Shape(SunkenStyle(kRound));
+    track.Span({0, 0.5f}, {1, 0.5f}, Insets::Symmetric(kMargin, -kTrackHeight / 2));
+    const auto fill = track.Shape(SurfaceStyle(Tone::Sky, kRound)).Named("Fill");
+    const auto knob = AddKnob(track, kWhite, Align::Center);
+
+    // The whole height answers the finger, not only the thin track.
+    area.node().Add<Graphic>();
+    auto& slider = area.node().Add<Slider>();
+    slider.SetParts(&fill->GetRect(), &knob->GetRect());
+    if (onChanged) slider.onChanged.Subscribe(slider, std::move(onChanged));
+    Dress(slider, *knob, kControlRadius);
+    return SizeAsEntry(slider);
+}
+
+Element<InputField> Box::Input(std::string placeholder) const {
+    const auto face = Shape(SunkenStyle(kControlRadius)).Named("Input " + placeholder);
+    auto& field = face.node().Add<InputField>();
+    field.BuildParts(StyleOf(Type::Strong), kWhite, kQuiet.WithAlpha(0.7f),
+                     Insets::Symmetric(kGap, 4));
+    field.SetPlaceholder(std::move(placeholder));
+    Dress(field, *face, kControlRadius);
+    return SizeAsEntry(field);
+}
+
+}  // namespace dravelin::theme

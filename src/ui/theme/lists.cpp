@@ -1,0 +1,180 @@
+#include "framework/audio/audio.h"
+#include "platform/canvas/clipper.h"
+#include "platform/canvas/layout/line_layout.h"
+#include "platform/canvas/layout/size_fitter.h"
+#include "ui/scroll/scroll_helpers.h"
+#include "ui/scroll/scroll_indicators.h"
+#include "ui/scroll/scroll_view.h"
+#include "ui/scroll/snap_scroll_view.h"
+#include "ui/theme/box.h"
+
+namespace dravelin::theme {
+namespace {
+
+/// Room around a window for the focus rings and shadows of what it shows.
+constexpr Insets kWindowReach = Insets::All(-7);
+constexpr float kListRowHeight = 64;
+constexpr float kTableRowHeight = 36;
+constexpr float kDotsHeight = 12;
+
+/// Shows which share of a list is in view, while there is more than that.
+class ScrollThumb : public Component {
+public:
+    explicit ScrollThumb(ScrollRect& scroller) : scroller_(scroller) {}
+
+    void OnLateFrame() override {
+        constexpr float kShortest = 0.1f;
+        const float shown =
+            scroller_.Viewport().Height() / std::max(scroller_.content->Height(), 1.0f);
+        const float length = std::clamp(shown, kShortest, 1.0f);
+        const float foot = Clamp01(scroller_.NormalizedPosition(kVertical)) * (1 - length);
+        UiRect::Of(GetNode()).SetAnchors({1, foot}, {1, foot + length});
+        GetNode().Get<Graphic>()->tint = length < 1 ? kWhite : kClear;
+    }
+
+private:
+    ScrollRect& scroller_;
+};
+
+/// Gives each child an equal share of the width, as the pages of a carousel need it.
+class EvenRow : public LayoutGroup {
+public:
+    LayoutSize Measure(CanvasAxis) override { return {}; }
+
+    void Arrange(CanvasAxis axis) override {
+        const std::vector<UiRect*> pages = LayoutChildren();
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (axis == kVertical) {
+                PlaceChild(*pages[i], axis, 0, InnerLength(axis));
+            } else {
+                const float share = InnerLength(axis) / pages.size();
+                PlaceChild(*pages[i], axis, i * share + kGap / 2, share - kGap);
+            }
+        }
+    }
+};
+
+/// `makeContent` adds the content to the viewport that it is given.
+ScrollRect& AddScroller(Box parent, CanvasAxis axis, const std::function<Box(Box)>& makeContent) {
+    const Area window = parent.Stack().Named("List").Grow();
+    auto& scroller = window.node().Add<ScrollRect>(axis);
+    const Area viewport = window.Stack().Named("Viewport");
+    viewport.node().Add<Clipper>(kWindowReach);
+    Node& content = makeContent(viewport).node();
+    content.name = "Content";
+    content.Add<SizeFitter>(axis);
+    scroller.content = UiRect::Of(content).Dock(axis == kVertical ? Align::Top : Align::Left, 0);
+    if (axis == kVertical) {
+        window.Shape({.fill = kQuiet.WithAlpha(0.5f), .radius = kRound})
+            .Dock(Align::Right, 4, {.right = -12})
+            .node()
+            .Add<ScrollThumb>(scroller);
+    }
+    return scroller;
+}
+
+GameEngineScrollView& AddScrollView(ScrollRect& scroller) {
+    auto& view = scroller.GetNode().Add<GameEngineScrollView>();
+    view.useUnscaledDeltaTime = true;
+    return view;
+}
+
+void AddArrow(Box row, std::string_view art, GameEngineSnapScrollView& view, int step) {
+    const auto arrow = row.IconButton(art, [&view, step] {
+        GameEngineAudio::Instance()->Click(false);
+        view.ScrollTo(view.selectedPage + step, false);
+    });
+    if (step < 0) arrow.node().MoveToFirst();
+}
+
+Element<Text> AddCell(Box row, const Box::TableColumn& column, std::string text, Type type) {
+    const auto cell = row.Label(std::move(text), type).Aligned(column.align).Verbatim();
+    return column.width > 0 ? cell.Width(column.width) : cell.Grow();
+}
+
+Area AddTableLine(Box table) { return table.Row(kSmallGap).Padded(Insets::Symmetric(12, 0)); }
+
+}  // namespace
+
+Element<GameEngineScrollView> Box::List(CanvasAxis axis, float gap) const {
+    return AddScrollView(AddScroller(*this, axis, [&](Box viewport) {
+        return axis == kVertical ? viewport.Column(gap) : viewport.Row(gap);
+    }));
+}
+
+Element<GameEngineScrollView> Box::GridList(int columns, float cellHeight) const {
+    return AddScrollView(AddScroller(
+        *this, kVertical, [&](Box viewport) { return viewport.Grid(columns, cellHeight); }));
+}
+
+Element<GameEngineSnapScrollView> Box::Carousel(int visibleAtOnce, Arrows arrows) const {
+    const Area carousel = Column(12).Named("Carousel").Grow();
+    const Area row = carousel.Row().Grow();
+    // The outer halves of the gaps between pages lie outside the carousel.
+    const Area window =
+        row.Stack().Grow().Stack().Named("Pages").Stretch(Insets::Symmetric(-kGap / 2, 0));
+    window.node().Add<Clipper>(Insets{.top = -12, .bottom = -12});
+    auto& scroller = window.node().Add<ScrollRect>(kHorizontal);
+    scroller.content = window.Stack().Named("Content").Dock(Align::Left, 0);
+    scroller.content->GetNode().Add<EvenRow>();
+    scroller.inertia = false;
+    scroller.wheelStep = 0;
+
+    auto& view = window.node().Add<GameEngineSnapScrollView>();
+    view.itemsVisibleAtOnce = visibleAtOnce;
+    view.autoscrollToFocusNode = true;
+    const Area dots = carousel.Row(kSmallGap).Named("Dots").Centered().Height(kDotsHeight);
+    view.scrollIndicators = dots.node().Add<GameEngineScrollIndicators>();
+    if (arrows == Arrows::Yes) {
+        AddArrow(row, icon::kBack, view, -1);
+        AddArrow(row, icon::kForward, view, 1);
+    }
+    return {carousel.node(), view};
+}
+
+Box Box::Content() const {
+    return node().GetInChildren<ScrollRect>(Search::IncludeInactive)->content->GetNode();
+}
+
+Element<Text> Box::ScrollingText(std::string text) const {
+    ScrollRect& scroller = AddScroller(*this, kVertical, [&](Box viewport) {
+        return viewport.Label(std::move(text), Type::Body).Aligned(Align::TopLeft);
+    });
+    scroller.GetNode().Add<ScrollRectController>();
+    return {scroller.GetNode(), *scroller.content->GetNode().Get<Text>()};
+}
+
+Element<ChoiceButton> Box::ListRow(Action action) const {
+    const auto row = Plate(std::move(action)).Named("ListRow").Height(kListRowHeight);
+    row.node().Add<RowLayout>(kGap);
+    return row.Aligned(Align::Left).Padded(Insets::Symmetric(kGap, kSmallGap));
+}
+
+Element<Text> Box::EmptyNotice(std::string text, std::string_view art) const {
+    const Area notice = Column(kSmallGap).Named("EmptyNotice").Stretch().Centered();
+    notice.Padded(Insets::All(kGap)).Icon(art, 96)->SetAlpha(0.6f);
+    return {notice.node(), *notice.Label(std::move(text), Type::Lead).Centered().Tinted(kQuiet)};
+}
+
+Area Box::TableHeader(std::span<const TableColumn> columns) const {
+    const Area header = AddTableLine(*this).Named("TableHeader").Height(24);
+    for (const TableColumn& column : columns)
+        AddCell(header, column, column.caption, Type::Caption);
+    return header;
+}
+
+Element<Cells> Box::TableRow(std::span<const TableColumn> columns,
+                             std::vector<std::string> texts) const {
+    const Area row = AddTableLine(*this).Named("TableRow").Height(kTableRowHeight);
+    auto& cells = row.node().Add<Cells>();
+    cells.face = row.node().Add<RoundedBox>();
+    cells.face->catchesPointer = false;
+    cells.SetHighlighted(false);
+    texts.resize(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        cells.texts.push_back(AddCell(row, columns[i], std::move(texts[i]), Type::Strong));
+    }
+    return cells;
+}
+
+}  // namespace dravelin::theme

@@ -23,11 +23,13 @@ using Shots = std::vector<Shot>;
 
 // One file for each topic.
 Shots StartShots();
+Shots ActionShots();
 Shots FigureShots();
 Shots WorldShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots,
+    &ActionShots,
     &FigureShots,
     &WorldShots,
 };

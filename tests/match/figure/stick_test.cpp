@@ -1,0 +1,249 @@
+#include "data/profile/game_profile.h"
+#include "match/character/animated_character.h"
+#include "match/character/figure_animator.h"
+#include "match/control/joypad.h"
+#include "match/quiet_pitch.h"
+#include "match/rules/ground.h"
+#include "platform/render/camera.h"
+#include "platform/render/skinned_drawable.h"
+#include "platform/render/world_sprite.h"
+
+namespace dravelin {
+namespace {
+
+using enum AnimationState;
+
+struct StickTest : QuietPitch {
+    StickTest() {
+        figure.speedAttribute = 1;
+        figure.staminaAttribute = 0.5f;
+        figure.staminaSpeedCorrection = 0;
+    }
+
+    Stick& Put(int who, Vec3 place) {
+        PlaceFigure(game, who, place);
+        driver.RunSeconds(0.5f);
+        return *game.stick[who];
+    }
+    bool Plays(AnimationState state) const {
+        return figure.animator->CurrentState().name == NameOf(state);
+    }
+    bool IsIdle() const {
+        return figure.CanRun() && !figure.chearJump && !figure.dance && !figure.referee;
+    }
+
+    Stick& figure = *game.stick[6];
+};
+
+TEST_F(StickTest, ChoosesItsGaitAndReachesItsSpeed) {
+    struct Case {
+        float ballX;
+        bool dontRun, sprinting;
+        AnimationState gait;
+        float speed, heading;
+    };
+    for (const Case c : {Case{10, false, false, AnimationState::Run, 0.2f, 0},
+                         {0, false, false, JogBackward, 0.15f, 180},
+                         {0, false, true, AnimationState::Run, 0.25f, 0},
+                         {0, true, false, Walk, 0.1f, 0}}) {
+        Put(6, {20, 0, 0});
+        figure.runTo = {50, 0, 0};
+        figure.dontRun = c.dontRun;
+        figure.isSprinting = c.sprinting;
+        for (int frame = 0; frame < 40; ++frame) {
+            ball.Reset(figure.pos3d.x - 20 + c.ballX, Game::BALL_R, 0);
+            driver.RunFrames();
+        }
+        EXPECT_TRUE(Plays(c.gait)) << NameOf(c.gait);
+        EXPECT_NEAR(figure.curSpeed, c.speed, 0.001f);
+        EXPECT_NEAR(std::remainder(figure.rot3dnow - c.heading, 360.0f), 0, 0.1f);
+        EXPECT_NEAR(figure.animatedCharacter->GetNode().Forward().x, c.heading ? -1 : 1, 0.05f);
+    }
+    ASSERT_TRUE(driver.RunUntil([&] { return !figure.run; }));
+    EXPECT_NEAR(figure.pos3d.x, 50, 0.4f);
+    EXPECT_EQ(figure.curSpeed, 0);
+}
+
+TEST_F(StickTest, TiresOfSprintingAndKeepsToThePitch) {
+    figure.sprint = 1;
+    figure.isSprinting = true;
+    driver.RunFrames(66);
+    EXPECT_TRUE(figure.isSprinting);
+    driver.RunFrames(95);
+    EXPECT_FALSE(figure.isSprinting || figure.CanStartSprint());
+    driver.RunFrames(10);
+    EXPECT_TRUE(figure.CanStartSprint());
+
+    Stick &keeper = Put(0, {50, 0, 0}), &winger = Put(5, {50, 0, 20});
+    Put(6, {50, 0, 0});
+    for (Stick* each : {&keeper, &figure, &winger, game.referee}) each->runTo = {60, 0, 50};
+    driver.RunFrames();
+    EXPECT_EQ(keeper.runTo, Vec3(53.19f, 0, 37.8f));
+    EXPECT_EQ(figure.runTo.x, 56);
+    EXPECT_EQ(winger.runTo.x, 60);
+    EXPECT_EQ(game.referee->runTo, Vec3(60, 0, 50));
+}
+
+TEST_F(StickTest, EveryActionPlaysItsClipLeapsAndEndsOnItsFeet) {
+    struct Case {
+        AnimationState state;
+        std::function<void()> start;
+        float shortest, longest;
+        std::optional<float> peak;
+    };
+    const Case cases[] = {
+        {Kick, [&] { figure.doKick(false, false); }, 0.5f, 0.9f, 1},
+        {Header, [&] { figure.doKick(true, false); }, 0.6f, 1, 2},
+        {FallRueck, [&] { figure.doKick(true, true); }, 0.8f, 2, 2},
+        {Kick, [&] { figure.doPass(); }, 0.3f, 0.9f},
+        {Slide, [&] { figure.doSlide(); }, 0.5f, 1.5f},
+        {Stumble, [&] { figure.doTrip(false); }, 0.5f, 2},
+        {BodyBlock, [&] { figure.doGoalJump(1.2f); }, 0.5f, 2, 1.2f},
+        {ChearJump, [&] { figure.doReceive(true, false); }, 0.5f, 0.55f, 1.5f},
+        {ChearJump, [&] { figure.doChear(0); }, 0.6f, 1.2f, 1.5f},
+        {Dancing2, [&] { figure.doChear(2); }, 1, 8},
+        {RefWhistle, [&] { figure.doRefWhistle(); }, 0.3f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.state));
+        Put(6, {10, 0, 0});
+        c.start();
+        bool played = false;
+        float seconds = 0, peak = 0;
+        for (; !IsIdle() && seconds < 10; seconds += kFrameSeconds) {
+            driver.RunFrames();
+            played |= Plays(c.state);
+            peak = std::max(peak, figure.pos3d.y);
+        }
+        EXPECT_TRUE(played);
+        EXPECT_GE(seconds, c.shortest - 0.001f);
+        EXPECT_LE(seconds, c.longest);
+        EXPECT_NEAR(peak, c.peak.value_or(peak), 0.05f);
+        figure.runTo = figure.pos3d;
+        driver.RunSeconds(0.5f);
+        EXPECT_NEAR(figure.pos3d.y, 0, 0.15f);
+        EXPECT_GT(figure.HeadPosition().y, Game::HEADY);
+    }
+}
+
+TEST_F(StickTest, AKeeperDivesHeadFirstTowardsTheBall) {
+    for (const float x : {-52, 52}) {
+        for (const float z : {-4, 4}) {
+            Stick& keeper = Put(0, {x, 0, 0});
+            keeper.runTo.z = z;
+            keeper.doGoalJump(1);
+            driver.RunFrames(18);
+            EXPECT_GT(keeper.pos3d.z * SignOf(z), 2);
+            EXPECT_GT((keeper.LeftHandPosition().z - keeper.RightFootPosition().z) * SignOf(z), 2);
+        }
+    }
+}
+
+TEST_F(StickTest, OffTheScreenItIsNotAnimatedButStillThrowsIn) {
+    game.mainCamera->GetNode().SetPosition({-40, 50, -100});
+    game.mainCamera->GetNode().LookAt({-40, 0, 0});
+    game.mainCamera->SetEnabled(true);
+    EXPECT_TRUE(Put(5, {-40, 0, 0}).isSelectable);
+    EXPECT_FALSE(Put(6, {50, 0, 30}).isSelectable);
+    EXPECT_FALSE(figure.animator->IsEnabled());
+
+    ball.Reset(0, Game::BALL_R, 0);
+    figure.doThrowin();
+    bool released = false;
+    const auto isOver = [&] {
+        released |= figure.throwin == 2;
+        return figure.throwin == 0;
+    };
+    EXPECT_TRUE(driver.RunUntil(isOver, 90));
+    EXPECT_TRUE(released);
+}
+
+TEST_F(StickTest, PosesLastUntilTheNextActionAndTheCardShows) {
+    Stick& referee = *game.referee;
+    referee.doRefShowCard(true);
+    figure.doEmotion(true);
+    figure.runTo = {30, 0, 0};
+    const Vec3 place = OnGround(figure.pos3d);
+    driver.RunSeconds(6);
+    EXPECT_EQ(figure.pos3d, place);
+    EXPECT_NE(figure.emotion, 0);
+    EXPECT_TRUE(game.redCard->IsActive());
+    EXPECT_FALSE(game.yellowCard->IsActive());
+    referee.RefHideCard();
+    EXPECT_FALSE(game.redCard->IsActive());
+}
+
+TEST_F(StickTest, AKnockDownFliesLandsAndGetsUpWhereItLies) {
+    int quickFalls = 0;
+    for (int turn = 0; turn < 12; ++turn) {
+        SCOPED_TRACE(turn);
+        Put(6, {10, 0, 0});
+        const Vec3 way = FromEuler(0, 30.0f * turn, 0) * kForward;
+        figure.runTo += way * 20.0f;
+        driver.RunFrames(3 * turn);
+        const Vec3 start = figure.pos3d;
+        ball.SetAcceleration(30 * way.x, 0, 30 * way.z);
+        figure.doFaint();
+        figure.doStand();
+
+        float highest = 0;
+        const auto hasLanded = [&] {
+            highest = std::max(highest, figure.pos3d.y);
+            return figure.faint == 2;
+        };
+        quickFalls += driver.RunUntil(hasLanded, 100);
+        // Now and then one lands sitting, and stays so until its time is up.
+        ASSERT_TRUE(driver.RunUntil(hasLanded, 210));
+        EXPECT_NEAR(highest, 6, 3);
+        EXPECT_FALSE(figure.isSelectable);
+
+        ASSERT_TRUE(driver.RunUntil([&] { return figure.standup != 0; }, 40));
+        const Vec3 lying = figure.pos3d;
+        EXPECT_LT(lying.y, 1);
+        EXPECT_NEAR(glm::dot(lying - start, way), 6, 5);
+        ASSERT_TRUE(driver.RunUntil([&] { return figure.CanRun(); }, 150));
+        EXPECT_LT(glm::length(OnGround(figure.HeadPosition() - lying)), 1);
+        EXPECT_GT(figure.HeadPosition().y, Game::HEADY);
+        ball.Reset(0, Game::BALL_R, 0);
+    }
+    EXPECT_GE(quickFalls, 8);
+}
+
+TEST_F(StickTest, MarksWhoIsSteeredAndWhoWouldGetThePass) {
+    const Stick& target = *game.stick[9];
+    game.hasCtrl[0] = figure.KI;
+    game.passTarget = target.KI;
+    driver.RunFrames();
+    EXPECT_TRUE(figure.control->IsActive() && figure.arrow->IsActive());
+    EXPECT_TRUE(target.control->IsActive() && !target.arrow->IsActive());
+    EXPECT_FALSE(game.stick[5]->control->IsActive());
+    EXPECT_EQ(figure.spriteRendererControl->tint, kWhite.WithAlpha(0.4f));
+    EXPECT_NEAR(figure.arrow->Right().x, 1, 0.001f);
+
+    game.joypad->SetEnabled(false);
+    game.joypad->data[0].joyL = {0, 1};
+    driver.RunFrames();
+    EXPECT_NEAR(figure.arrow->Right().z, 1, 0.001f);
+
+    game.kickoff = Team::Team1;
+    driver.RunFrames();
+    EXPECT_TRUE(figure.control->IsActive());
+    EXPECT_FALSE(figure.arrow->IsActive() || target.control->IsActive());
+    game.goal = Team::Team1;
+    driver.RunFrames();
+    EXPECT_FALSE(figure.control->IsActive());
+}
+
+TEST_F(StickTest, WearsItsSidesKitUnlessItKeepsGoal) {
+    for (const Stick* each : game.stick) {
+        const TeamDefinition& team = *game.DefinitionOf(each->team);
+        const MaterialRef kit =
+            each->team == Team::Team1 ? team.selectedMaterialTeam1() : team.selectedMaterialTeam2();
+        EXPECT_EQ(each->skinnedMeshRenderer->SharedMaterial() == kit, !IsKeeper(*each));
+        EXPECT_EQ(game.pp->matchResults.playerResult[each->KI].playerDefinition,
+                  &team.players[each->KI % Game::kTeamSize]);
+    }
+}
+
+}  // namespace
+}  // namespace dravelin

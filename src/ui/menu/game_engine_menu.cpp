@@ -80,7 +80,7 @@ void GameEngineMenu::DisableMenuAnimator() {
 
 void GameEngineMenu::BeginClosing() {
     // A menu can still be on the popup stack after it was closed.
-    if (IsClosing || !GetNode().IsActiveSelf()) return;
+    if (!std::exchange(isWanted_, false)) return;
     IsClosing = true;
     onMenuCloseCalled_ = false;
     OnMenuClosing();

@@ -179,6 +179,8 @@ private:
 
     Ticket animatorDisabling_;
     MenuCallbacks callbacks_;
+    /// From the manager's request to open until its request to close.
+    bool isWanted_ = false;
     bool onMenuCloseCalled_ = false;
     Handle<GameEnginePanelSpinner> panelSpinner_;
     float spinnerTimeout_ = 0;

@@ -67,6 +67,7 @@ bool GameEngineMenuManager::MenuChainContains(const GameEngineMenu* menuChain,
 }
 
 void GameEngineMenuManager::Present(GameEngineMenu& menu, float overrideOpenMenuTime) {
+    menu.isWanted_ = true;
     menu.GetNode().SetActive(true);
     menu.GetNode().MoveToLast();
     menu.OnMenuOpening();
@@ -79,14 +80,13 @@ void GameEngineMenuManager::OpenMenu(GameEngineMenu& menu, float overrideOpenMen
     if (delay != 0) {
         After(
             delay, [this] { DelayedOpenMenu(); }, TimeBase::Unscaled);
-    } else if (!menu.IsClosing) {  // Its opening hook may have shown another menu.
+    } else if (menu.isWanted_) {  // Its opening hook may have shown another menu.
         menu.SetIsOpen(true);
     }
 }
 
 void GameEngineMenuManager::DelayedOpenMenu() {
-    if (!CurrentMenu || CurrentMenu->IsClosing || !CurrentMenu->GetNode().IsActiveSelf()) return;
-    CurrentMenu->SetIsOpen(true);
+    if (CurrentMenu && CurrentMenu->isWanted_) CurrentMenu->SetIsOpen(true);
 }
 
 // Popups

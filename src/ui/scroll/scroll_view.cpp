@@ -60,6 +60,7 @@ void GameEngineScrollView::Scroll(ScrollEnd scrollTo, bool animated) {
 
 void GameEngineScrollView::SetVerticalNormalizedPosition(float position) {
     if (!content) return;
+    Scroller().SetNormalizedPosition(kVertical, 0);
     dragEnd_ = false;
     lerpTarget_ = position;
 }

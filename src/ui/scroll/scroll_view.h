@@ -24,7 +24,8 @@ public:
 
     /// Call it after filling the list. The beginning is the top, or the left end.
     void Scroll(ScrollEnd scrollTo, bool animated);
-    /// Glides along the list's axis to that position, as `ScrollRect` counts it.
+    /// Glides along the list's axis to that position, as `ScrollRect` counts it. A vertical list
+    /// sets out from its bottom.
     void SetVerticalNormalizedPosition(float position);
     /// Glides just far enough to show the whole node.
     void EnsureVisible(const Node& child);

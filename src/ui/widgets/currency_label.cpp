@@ -25,7 +25,7 @@ void CurrencyLabel::SetVirtualCurrency(const GameEngineStoreItemPrices& virtualP
 void CurrencyLabel::SetVirtualCurrency(const CurrencyAmounts& amounts) {
     for (const auto& currency : PlayerAccount::Instance()->currencyConfiguration) {
         for (const auto& [code, amount] : amounts) {
-            if (code == currency.shortName) SetVirtualCurrency(code, amount);
+            if (code == currency.shortName) SetVirtualCurrency(code, SaturatedInt(amount));
         }
     }
 }

@@ -197,6 +197,16 @@ TEST_F(Menus, AMenuThatIsCoveredWhileItOpensLeavesInputAndFocusToThePopup) {
     EXPECT_EQ(Focused(), "Play");
 }
 
+TEST_F(Menus, AMenuThatIsShownFromAboveItsPopupWorksAgain) {
+    const Button& button = NewButton(a.GetNode(), "Play");
+    ShowAndSettle(a);
+    menus().PushMenu(&popup);
+    ShowAndSettle(a);
+    EXPECT_TRUE(a.IsInteractable());
+    EXPECT_EQ(button.navigation.mode, NavigationMode::Explicit);
+    EXPECT_FALSE(menus().GetMenuOwner());
+}
+
 TEST_F(Menus, AMenuMayHandOverAndHideItselfWhileOpening) {
     for (std::string moment : {"opening", "open", "opened"}) {
         a.hear = [&](const std::string& hook) {
@@ -306,9 +316,12 @@ protected:
             EXPECT_FALSE(menu->IsClosing);
             EXPECT_TRUE(!menu->IsOpen() || menu->GetNode().IsActive());
         }
-        Menu& fresh = NewMenu("Fresh");
-        ShowAndSettle(fresh);
-        EXPECT_TRUE(fresh.IsInteractable());
+        menus().ShowMenu(nullptr);
+        GameEngineMenu& page = *all.front();
+        menus().ShowMenu(&page);
+        game.RunFrames(30);
+        EXPECT_TRUE(page.IsInteractable());
+        EXPECT_EQ(page.canvasGroup().alpha, 1);
         meddling = true;
     }
 

@@ -42,6 +42,11 @@ void GameEngineMenuManager::ShowMenu(GameEngineMenu* menu, bool setPrevious,
     CurrentMenu = menu;
     if (!menu) return;
 
+    if (std::erase(popMenus_, menu) > 0) {
+        // It lay under a popup, and would stay deaf unless it opened afresh.
+        menu->EnableNavigation();
+        menu->BeginClosing();
+    }
     menu->FinishClosing();
     // Its close hooks may have destroyed it, or moved on to another menu.
     if (CurrentMenu != menu) return;

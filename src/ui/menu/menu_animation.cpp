@@ -92,16 +92,14 @@ Animator& AddMenuAnimator(GameEngineMenu& menu, MenuMotion motion) {
         float& shown = menu.canvasGroup().alpha;
         shown = menu.IsClosing ? std::min(shown, alpha) : alpha;
     });
-    if (motion == MenuMotion::Page) {
-        animator.BindValue(kSlide, menu, [&node](float x) {
-            UiRect::Of(node).SetAnchoredPosition({x, 0});
-        });
-    } else if (motion == MenuMotion::Popup) {
-        const auto pop = [&node](float scale) {
-            if (Node* panel = node.FindChild("Panel")) panel->SetLocalScale({scale, scale, 1});
-        };
-        animator.BindValue(kPop, menu, pop, 1);
-    }
+    animator.BindValue(kSlide, menu, [&node, motion](float x) {
+        if (motion == MenuMotion::Page) UiRect::Of(node).SetAnchoredPosition({x, 0});
+    });
+    const auto pop = [&node, motion](float scale) {
+        Node* panel = motion == MenuMotion::Popup ? node.FindChild("Panel") : nullptr;
+        if (panel) panel->SetLocalScale({scale, scale, 1});
+    };
+    animator.BindValue(kPop, menu, pop, 1);
     return animator;
 }
 

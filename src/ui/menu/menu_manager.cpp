@@ -2,9 +2,14 @@
 
 #include "data/items/item_registry.h"
 #include "data/profile/game_profile.h"
+#include "data/teams/team_manager.h"
 
 namespace dravelin {
 namespace {
+
+// Two junior teams whose home kits are far apart.
+constexpr const char* kTutorialHomeTeam = "JLI";
+constexpr const char* kTutorialAwayTeam = "JRK";
 
 template <class T>
 void SetIfMissing(T*& field, T* found) {
@@ -17,11 +22,12 @@ void MenuManager::OnCreate() {
     GameEngineMenuManager::OnCreate();
     const GameProfile& profile = *GameProfile::Instance();
     const Items& items = *Items::Instance();
+    const TeamManager& teams = *TeamManager::Instance();
     SetIfMissing(rewardPlayedTutorial, items.GetItemDefinitionByID("RewardPlayedTutorial"));
     SetIfMissing(rewardTrainingTeams, items.GetItemDefinitionByID("RewardTrainingTeams"));
     SetIfMissing(gameModeDefinitionTutorial, profile.GetGameModeDefinition(GameMode::Tutorial));
-    SetIfMissing(teamTutorialHome, profile.teamDefinitions.at(0));
-    SetIfMissing(teamTutorialAway, profile.teamDefinitions.at(1));
+    SetIfMissing(teamTutorialHome, teams.GetTeamByUniqueId(kTutorialHomeTeam));
+    SetIfMissing(teamTutorialAway, teams.GetTeamByUniqueId(kTutorialAwayTeam));
 }
 
 void MenuManager::StartTutorial(std::string returnToMenu) {

@@ -24,12 +24,14 @@ using Shots = std::vector<Shot>;
 // One file for each topic.
 Shots StartShots();
 Shots ActionShots();
+Shots MatchShots();
 Shots FigureShots();
 Shots WorldShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots,
     &ActionShots,
+    &MatchShots,
     &FigureShots,
     &WorldShots,
 };

@@ -1,0 +1,186 @@
+#include "data/profile/game_profile.h"
+#include "match/ball/ball.h"
+#include "match/figure/stick.h"
+#include "match/hud/hud.h"
+#include "platform/render/graphics_settings.h"
+#include "shots.h"
+#include "support/match_driver.h"
+
+namespace dravelin {
+namespace {
+
+void Await(GameDriver& driver, const std::function<bool()>& moment) {
+    if (!driver.RunUntil(moment, 3600)) throw std::runtime_error("the moment never came");
+}
+
+Picture After(GameDriver& driver, float seconds) {
+    driver.RunSeconds(seconds);
+    Engine::Get<GraphicsSettings>().SetLevel(2);
+    return driver.Screenshot();
+}
+
+Picture Strip(GameDriver& driver, int count, int framesApart) {
+    Engine::Get<GraphicsSettings>().SetLevel(2);
+    return ContactSheet(driver.Film(count, framesApart), 3);
+}
+
+// The centre forward's shot, which the keeper is too slow for unless it goes wide.
+Game& Shoot(GameDriver& driver, float atZ) {
+    Game& game = StartOpenPlay(driver);
+    GiveBall(game, 9, {36, 0, -6});
+    game.stick[11]->pos3d.z = -4;
+    driver.RunSeconds(1.6f);
+    game.stick[9]->doKick(false, false);
+    driver.RunFrames(5);
+    game.ball->ShotTo(Game::HALFX, atZ, 1.5f, false, false);
+    game.lastShot = 9;
+    game.hasBall = kNobody;
+    game.getBall = 11;
+    game.goalieDelay = 0.4f;
+    return game;
+}
+
+Game& Score(GameDriver& driver) {
+    Game& game = Shoot(driver, 3.4f);
+    game.goalChearType = 1;
+    Await(driver, [&] { return IsSet(game.goal); });
+    return game;
+}
+
+Game& Foul(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    driver.RunSeconds(1);
+    game.teamSlides[2] = 99;
+    GiveBall(game, 9, {8, 0, -4});
+    PlaceFigure(game, 17, {11, 0, -4});
+    game.ball->flyTime = 1;
+    game.stick[17]->runTo = game.stick[9]->pos3d;
+    game.stick[17]->doSlide();
+    Await(driver, [&] { return IsSet(game.foul); });
+    return game;
+}
+
+Game& EndPeriod(GameDriver& driver, int period) {
+    Game& game = StartOpenPlay(driver);
+    game.Score(Team::Team1) = 3;
+    game.period = period;
+    game.timeAdd = 1;
+    game.time = 2 * Game::timeTable[period] * Game::kUnitsPerMinute;
+    Await(driver, [&] { return game.end != 0; });
+    return game;
+}
+
+Picture Intro(GameDriver& driver) {
+    StartMatch(driver);
+    return Strip(driver, 9, 64);
+}
+
+Picture TopPlayers(GameDriver& driver) {
+    const Game& game = StartMatch(driver);
+    Await(driver, [&] { return game.intro == 4; });
+    return After(driver, 1);
+}
+
+Picture Kickoff(GameDriver& driver) {
+    SkipToKickoff(driver, StartMatch(driver));
+    return After(driver, 1);
+}
+
+Picture OpenPlay(GameDriver& driver) {
+    GiveBall(StartOpenPlay(driver), 9, {24, 0, -5});
+    driver.KeyDown(Key::Right);
+    return After(driver, 1.2f);
+}
+
+Picture Corner(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    game.out_ = Out::Corner1;
+    game.outPos = {55, 0, 10};
+    Await(driver, [&] { return IsSet(game.corner) && game.timer > 0.5f; });
+    return After(driver, 1);
+}
+
+Picture ThrowIn(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    game.out_ = Out::Throwin2;
+    game.outPos = {10, 0, -31};
+    Await(driver, [&] { return IsSet(game.throwin) && game.timer > 0.5f; });
+    return After(driver, 1);
+}
+
+Picture Ragdoll(GameDriver& driver) {
+    Foul(driver);
+    return Strip(driver, 9, 12);
+}
+
+Picture Card(GameDriver& driver) {
+    const Game& game = Foul(driver);
+    Await(driver, [&] { return game.timer > 4.5f; });
+    return After(driver, 0.8f);
+}
+
+Picture Miss(GameDriver& driver) {
+    const Game& game = Shoot(driver, 9);
+    Await(driver, [&] { return game.timerCloseUp > 1; });
+    return After(driver, 0.8f);
+}
+
+Picture BulgingNet(GameDriver& driver) {
+    Score(driver);
+    return Strip(driver, 6, 5);
+}
+
+Picture Celebration(GameDriver& driver) {
+    Score(driver);
+    return After(driver, 8);
+}
+
+// One picture from each run, as the ball goes in.
+Picture Replay(GameDriver& driver) {
+    const Game& game = Score(driver);
+    std::vector<Picture> pictures;
+    for (int run = 1; run <= 6; ++run) {
+        Await(driver, [&] { return game.replayCount == run && game.ball->x() > 53; });
+        pictures.push_back(After(driver, 0.05f));
+    }
+    return ContactSheet(pictures, 3);
+}
+
+Picture ReplayMenu(GameDriver& driver) {
+    const Game& game = StartOpenPlay(driver);
+    driver.RunSeconds(5);
+    game.hud->OnRecordClicked();
+    return After(driver, 1);
+}
+
+Picture Invader(GameDriver& driver) {
+    EndPeriod(driver, 1);
+    return After(driver, 5.5f);
+}
+
+Picture Winners(GameDriver& driver) {
+    EndPeriod(driver, 2);
+    return After(driver, 5.5f);
+}
+
+}  // namespace
+
+Shots MatchShots() {
+    return {{"match-intro", Intro},
+            {"match-top-players", TopPlayers},
+            {"match-kickoff", Kickoff},
+            {"match-open-play", OpenPlay},
+            {"match-corner", Corner},
+            {"match-throw-in", ThrowIn},
+            {"match-ragdoll", Ragdoll},
+            {"match-card", Card},
+            {"match-miss", Miss},
+            {"match-goal", BulgingNet},
+            {"match-celebration", Celebration},
+            {"match-replay", Replay},
+            {"match-replay-menu", ReplayMenu},
+            {"match-invader", Invader},
+            {"match-winners", Winners}};
+}
+
+}  // namespace dravelin

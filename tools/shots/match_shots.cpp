@@ -19,24 +19,24 @@ Picture After(GameDriver& driver, float seconds) {
     return driver.Screenshot();
 }
 
-Picture Strip(GameDriver& driver, int count, int framesApart) {
-    Engine::Get<GraphicsSettings>().SetLevel(2);
-    return ContactSheet(driver.Film(count, framesApart), 3);
-}
-
 // The centre forward's shot, which the keeper is too slow for unless it goes wide.
 Game& Shoot(GameDriver& driver, float atZ) {
     Game& game = StartOpenPlay(driver);
-    GiveBall(game, 9, {36, 0, -6});
-    game.stick[11]->pos3d.z = -4;
-    driver.RunSeconds(1.6f);
+    GiveBall(game, 9, {38, 0, -6});
+    for (int frame = 0; frame < 120; ++frame) {
+        // Nobody presses him, and the defenders leave him a gap.
+        game.timeBall = 0;
+        for (const int defender : {13, 14})
+            PlaceFigure(game, defender, {35, 0, 7.f * defender - 93});
+        driver.RunFrames();
+    }
     game.stick[9]->doKick(false, false);
     driver.RunFrames(5);
-    game.ball->ShotTo(Game::HALFX, atZ, 1.5f, false, false);
+    game.ball->ShotTo(Game::HALFX, atZ, 1.2f, false, false);
     game.lastShot = 9;
     game.hasBall = kNobody;
     game.getBall = 11;
-    game.goalieDelay = 0.4f;
+    game.goalieDelay = 0.45f;
     return game;
 }
 
@@ -72,11 +72,11 @@ Game& EndPeriod(GameDriver& driver, int period) {
 
 Picture Intro(GameDriver& driver) {
     StartMatch(driver);
-    return Strip(driver, 9, 64);
+    return ContactSheet(driver.Film(9, 64), 3);
 }
 
 Picture TopPlayers(GameDriver& driver) {
-    const Game& game = StartMatch(driver);
+    const Game& game = StartMatch(driver, {.home = "ALB", .away = "KGM", .difficulty = 2});
     Await(driver, [&] { return game.intro == 4; });
     return After(driver, 1);
 }
@@ -110,7 +110,12 @@ Picture ThrowIn(GameDriver& driver) {
 
 Picture Ragdoll(GameDriver& driver) {
     Foul(driver);
-    return Strip(driver, 9, 12);
+    std::vector<Picture> pictures = driver.Film(12, 8);
+    for (Picture& picture : pictures) {
+        const Vec2 size(picture.size);
+        picture = Cropped(picture, {size * Vec2(0.2f, 0.35f), size * Vec2(0.6f, 0.8f)});
+    }
+    return ContactSheet(pictures, 4, 1);
 }
 
 Picture Card(GameDriver& driver) {
@@ -127,7 +132,7 @@ Picture Miss(GameDriver& driver) {
 
 Picture BulgingNet(GameDriver& driver) {
     Score(driver);
-    return Strip(driver, 6, 5);
+    return After(driver, 0.04f);
 }
 
 Picture Celebration(GameDriver& driver) {
@@ -154,8 +159,9 @@ Picture ReplayMenu(GameDriver& driver) {
 }
 
 Picture Invader(GameDriver& driver) {
-    EndPeriod(driver, 1);
-    return After(driver, 5.5f);
+    const Game& game = EndPeriod(driver, 1);
+    Await(driver, [&] { return game.timer > 9 && std::abs(game.flitzer->pos3d.x) < 3; });
+    return After(driver, 0);
 }
 
 Picture Winners(GameDriver& driver) {

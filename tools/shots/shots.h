@@ -29,11 +29,7 @@ Shots FigureShots();
 Shots WorldShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots,
-    &ActionShots,
-    &MatchShots,
-    &FigureShots,
-    &WorldShots,
+    &StartShots, &ActionShots, &MatchShots, &FigureShots, &WorldShots,
 };
 
 }  // namespace dravelin

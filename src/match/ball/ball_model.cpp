@@ -46,6 +46,25 @@ Node& BuildEnclosure(std::string name, float bottom, float top, const SurfaceMat
     return node;
 }
 
+// Five a side has no outs, so the ball rebounds from the lines, all but the goal mouths.
+void BuildSmallPitchWalls() {
+    constexpr float kDepth = 20, kClearance = 0.5f;
+    Node& node = CreateNode("SmallPitchWalls");
+    const auto addBetween = [&node](Vec3 a, Vec3 b) {
+        node.Add<BoxCollider>(glm::abs(b - a), (a + b) * 0.5f).material = {"Wall", 0.2f, 0.6f};
+    };
+    const Vec3 inner(Game::HALFX + kClearance, Game::GOALY + kClearance, Game::GOALZ + kClearance);
+    const Vec3 outer(Game::HALFX + kDepth, kWallHeight, Game::HALFZ + kDepth);
+    for (const float side : {-1, 1}) {
+        addBetween({-outer.x, 0, side * (Game::HALFZ + 1)}, {outer.x, outer.y, side * outer.z});
+        addBetween({side * inner.x, inner.y, -outer.z}, {side * outer.x, outer.y, outer.z});
+        for (const float flank : {-1, 1}) {
+            addBetween({side * inner.x, 0, flank * inner.z},
+                       {side * outer.x, outer.y, flank * outer.z});
+        }
+    }
+}
+
 ParticleEffect GrassSpray() {
     return {.playOnEnable = false,
             .duration = 0.1f,
@@ -129,6 +148,7 @@ void BuildBallAndGoals(Game& game) {
     BuildLawn();
     BuildEnclosure("Fence", -kSlabThickness, kFenceHeight, {"Fence", 0.2f, 0.4f}).tag = kFenceTag;
     BuildEnclosure("UnseenWalls", kFenceHeight, kWallHeight, {"Wall", 0.6f, 0.08f});
+    if (game.isSpace) BuildSmallPitchWalls();
     game.ball = &BuildBall(game);
     game.goals = {&BuildGoal(game, GoalPosition::Left), &BuildGoal(game, GoalPosition::Right)};
 }

@@ -21,11 +21,11 @@ struct View {
 // The main camera stands far off, and looks through a long lens.
 const View kMainView{{0, 92, -132}, {0, 0, 0}, 12};
 // Only its pose is used, which shows the right net and the corner in which the scorers dance.
-const View kGoalView{{45, 44, -118}, {45, 1, -9}, 12};
+const View kGoalView{{45, 40, -124}, {45, 0, -16}, 12};
 // The director moves these two over the ground.
-const View kCloseUpView{{0, 2.3f, -6}, {0, 1.6f, 0}, 48};
-const View kFoulView{{0, 2.8f, -9}, {0, 1.7f, 0}, 38};
-const View kCenterView{{0, 5, -28}, {0, 2, -6}, 34};
+const View kCloseUpView{{0, 2.3f, -6}, {0, 1.3f, 0}, 56};
+const View kFoulView{{0, 2.8f, -9}, {0, 1.4f, 0}, 43};
+const View kCenterView{{0, 8, -35}, {0, 3, -6}, 42};
 // Of the right goal; a replay at the other end mirrors them.
 const View kReplayViews[] = {
     {{34, 5, -26}, {47, 1, 0}, 40},  {{63.5f, 7, -8}, {45, 0.5f, 0}, 52},

@@ -49,12 +49,15 @@ void StandInLine(Stick& figure, float x) {
     figure.doStand();
 }
 
+void FaceNearStand(Stick& figure) {
+    figure.rot3d = figure.rot3dnow = 90;
+    figure.rotationFixed = true;
+}
+
 void BeginFlyOver(Game& game) {
     game.PrepareStartup();
-    for (Stick* figure : game.stick) {
-        figure->rot3d = figure->rot3dnow = 90;
-        figure->rotationFixed = true;
-    }
+    for (Stick* figure : game.stick) FaceNearStand(*figure);
+    FaceNearStand(*game.referee);
     RequestFlag(game, *game.pp->selectedTeam1, *game.teamFlagLeft,
                 *game.hud->spriteResourceTeamFlagLeft);
     RequestFlag(game, *game.pp->selectedTeam2, *game.teamFlagRight,
@@ -225,6 +228,7 @@ void Game::EndIntro() {
     ActivateCameraSetting(kOpenPlaySetting);
 
     for (Stick* figure : stick) figure->dontRun = figure->rotationFixed = false;
+    referee->rotationFixed = false;
     hud->PlaySwipeImage();
     hud->ShowPanelTopBar(true);
 }

@@ -66,15 +66,15 @@ void BuildTopPlayers(Game& game) {
     Node& stage = CreateNode("TopPlayers");
     game.topPlayersTransform = &stage;
     WorldSprite& shade = AddLying(stage, "Shade", {0, 1, 0}).Add<WorldSprite>(nullptr, Vec2(100));
-    shade.tint = Color::Hex(0x0A1430, 0.72f);
+    shade.tint = Color::Hex(0x0A1430, 0.93f);
     shade.materials[0]->order = -1;
 
-    game.cardsTitle = &AddPanel(stage, "TitleBack", {0, 2, 8.6f}, "intro/title", {24, 3.6f});
+    game.cardsTitle = &AddPanel(stage, "TitleBack", {0, 2, 9.9f}, "intro/title", {24, 3.6f});
     AddLabel(*game.cardsTitle, "TOP PLAYERS", 2.4f, 20, 0);
     for (int i = 0; i < std::ssize(game.cards); ++i) {
         const bool left = i < kCardsPerTeam;
         const int rank = i % kCardsPerTeam;
-        const Vec3 place((left ? -1 : 1) * (5.2f + 8.5f * rank), 2, -2.5f);
+        const Vec3 place((left ? -1 : 1) * (5.2f + 8.5f * rank), 2, -0.4f);
         game.cards[i] = &AddPanel(stage, fmt::format("Card{}{}", left ? "Left" : "Right", rank + 1),
                                   place, left ? "intro/card_home" : "intro/card_away", kCardSize);
     }

@@ -80,6 +80,7 @@ void Game::PrepareReplay() {
     isRecording = false;
     hud->StartRecordMenuWithoutControls();
     hud->ShowPanelTopBar(false);
+    hud->HidePlayerInfo(true, true);
     hud->brenvoltixTV->SetActive(true);
     ResetGoals();
 }

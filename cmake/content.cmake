@@ -75,6 +75,10 @@ foreach(name IN LISTS sources)
   endif()
 endforeach()
 
+foreach(sheet fans flag)
+  add_content(textures/stadium/${sheet}.png COMMAND make-crowd ${sheet} DEPENDS make-crowd)
+endforeach()
+
 add_custom_target(content ALL DEPENDS ${content_files})
 
 # A file whose source is gone must not keep working in this build folder alone.

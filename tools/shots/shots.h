@@ -27,9 +27,14 @@ Shots ActionShots();
 Shots MatchShots();
 Shots FigureShots();
 Shots WorldShots();
+Shots StadiumShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots, &ActionShots, &MatchShots, &FigureShots, &WorldShots,
+    &StartShots,
+    &FigureShots,
+    &WorldShots,
+    &StadiumShots,
 };
 
 }  // namespace dravelin

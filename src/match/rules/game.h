@@ -31,6 +31,8 @@ class Stadium;
 class Stick;
 class TeamDefinition;
 class Tutorial;
+class WorldSprite;
+struct Material;
 
 struct StadiumAtmosphere {
     AudioClipRef clip;
@@ -257,6 +259,9 @@ public:
     static void PlayCrowd(const AudioClipRef& clip) { PlayRecordableAudioClip(clip, Vec3(0), 1); }
     void CheckCrowdWhistle();
     void PlayRandomCrowdCheer(bool force);
+    /// Shows it, waits, fades it away in half a second and switches it off.
+    static Task FadeOut(float waitTime, Handle<WorldSprite> sprite);
+    static Task FadeOut(float waitTime, Handle<Node> object, std::shared_ptr<Material> material);
 
     // State: who takes part
 

@@ -14,10 +14,16 @@ public:
     std::vector<Handle<Drawable>> hidePartsIngame;
 
     void ShowHiddenParts(bool show);
+    bool AreHiddenPartsShown() const { return hiddenPartsShown_; }
+
+private:
+    bool hiddenPartsShown_ = true;
 };
 
-/// Builds all that surrounds the players, from the lawn to the sky, and gives `game` its crowd and
-/// its sounds. Call it inside a `Build`.
+/// All that surrounds the players, from the lawn to the sky. Call it inside a `Build`.
+Stadium& BuildScenery();
+
+/// The scenery for a match: `game` gets its crowd and its sounds, and the winner confetti.
 void BuildStadium(Game& game);
 
 }  // namespace dravelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ struct Material {
     /// Opaque surfaces are drawn first, then blended ones from far to near; within each of the two
     /// groups a lower order comes first.
     int order = 0;
+    /// Named numbers for effects. The two shaders read none of them.
+    std::map<std::string, float> parameters;
 };
 
 using MaterialRef = std::shared_ptr<Material>;

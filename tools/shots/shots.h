@@ -30,11 +30,7 @@ Shots WorldShots();
 Shots StadiumShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots, &ActionShots, &MatchShots, &FigureShots, &WorldShots,
-    &StartShots,
-    &FigureShots,
-    &WorldShots,
-    &StadiumShots,
+    &StartShots, &ActionShots, &MatchShots, &FigureShots, &WorldShots, &StadiumShots,
 };
 
 }  // namespace dravelin

@@ -16,8 +16,9 @@
 namespace dravelin {
 namespace {
 
-/// The kicks are made for this: a pass over 25 units lands on its target.
-constexpr float kGravity = 33;
+/// It decides how many goals fall, as a full-blooded shot peaks at about the height of the bar. At
+/// 33 nearly every shot flies over, and at 52 a match has eight goals or more.
+constexpr float kGravity = 46;
 /// Half the length and width of the space between the advertising boards.
 constexpr Vec2 kFence{66, 39};
 constexpr float kFenceHeight = 1.6f;
@@ -88,7 +89,7 @@ ParticleEffect GrassSpray() {
 }
 
 RigidBody& AddBallBody(Node& node) {
-    node.Add<SphereCollider>(Game::BALL_R).material = {"Ball", 0.2f, 1};
+    node.Add<SphereCollider>(Game::BALL_R).material = {"Ball", 0.06f, 1};
     auto& body = node.Add<RigidBody>();
     body.continuous = true;
     body.maxAngularSpeed = 20;

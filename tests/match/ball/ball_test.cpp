@@ -41,9 +41,9 @@ TEST_F(BallTest, PassesArrive) {
     for (const float distance : {6, 12, 18, 25, 30}) {
         ball.Reset(0, kR, 0);
         ball.PassTo(distance, 0, 0.75f, false, false);
-        ASSERT_TRUE(driver.RunUntil([&] { return ball.x() >= distance; }, 75)) << distance;
+        ASSERT_TRUE(driver.RunUntil([&] { return ball.x() >= distance; }, 100)) << distance;
         EXPECT_LT(ball.y(), Game::HEADY) << distance;
-        EXPECT_GT(ball.speed, 10) << distance;
+        EXPECT_GT(ball.speed, 5) << distance;
     }
     for (const auto& [overhead, height] : {std::pair{false, 4.4f}, {true, 3.0f}}) {
         ball.Reset(0, height, 0);
@@ -54,7 +54,7 @@ TEST_F(BallTest, PassesArrive) {
 }
 
 TEST_F(BallTest, FliesAsItsPreviewSaysAndBouncesWithASpray) {
-    Launch({0, kR, 0}, {24, 11, 10});
+    Launch({0, kR, 0}, {24, 15, 10});
     const auto preview = ball.preview;
     for (int step = 1; step < Ball::PREV_STEPS; ++step) {
         driver.RunFrames();
@@ -88,7 +88,7 @@ TEST_F(BallTest, RollsAtTheFeetAndHangsInTheHands) {
 
 TEST_F(BallTest, OnlyAHardShotDrawsARedTrail) {
     for (const float speed : {40, 60}) {
-        Launch({-40, kR, 0}, {speed, 15, 0});
+        Launch({-40, kR, 0}, {speed, 20, 0});
         driver.RunFrames(40);
         EXPECT_NEAR(ball.trail->tint.g, speed > Ball::HardShot ? 0.3f : 1, 0.05f);
         EXPECT_EQ(ball.trail->tint.a, 1);

@@ -5,6 +5,7 @@
 #include "match/ball/net_shape.h"
 #include "match/quiet_pitch.h"
 #include "platform/physics/cloth.h"
+#include "platform/physics/physics_world.h"
 
 namespace dravelin {
 namespace {
@@ -15,7 +16,8 @@ struct GoalTest : QuietPitch {
     /// Along the parabola that passes through both points.
     void Shoot(Vec3 from, Vec3 through, float speed) {
         const float seconds = glm::distance(from, through) / speed;
-        Launch(from, (through - from) / seconds + kUp * (16.5f * seconds));
+        Launch(from,
+               (through - from) / seconds - Engine::Get<PhysicsWorld>().Gravity() * (seconds / 2));
     }
 
     bool IsInMouth(Vec3 p) const { return std::abs(p.z) <= Game::GOALZ && p.y <= Game::GOALY; }

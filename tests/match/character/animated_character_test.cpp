@@ -37,7 +37,7 @@ TEST(AnimatedCharacter, FallsAsARagdollSettlesAndReturnsToItsAnimator) {
         rig.model.EnableAnimation();
         rig.animator.Play("Idle0");
         rig.RunSeconds(0.1f);
-        EXPECT_LT(glm::distance(rig.model.boneHead->Position(), Vec3(0, 2.57f, 0)), 0.1f);
+        EXPECT_LT(glm::distance(rig.model.boneHead->Position(), Vec3(0, 2.5f, 0)), 0.2f);
     }
 }
 

@@ -24,6 +24,8 @@ constexpr float kEavesHeight = 33;
 
 constexpr Color kConcrete = Color::Hex(0x8496C4);
 constexpr Color kSeats = Color::Hex(0x4463B4);
+/// Light, as the players' dark heads are seen against it in close-ups.
+constexpr Color kFrontWall = Color::Hex(0x7FA6F0);
 
 /// One stroke of a cross-section, from the end of the stroke before.
 struct Stroke {
@@ -70,8 +72,8 @@ void AddRows(MeshBuilder& mesh, const Sector& sector, const Tier& tier, float fr
 void AddLowerTier(MeshBuilder& mesh, const Sector& sector) {
     const Vec2 start = kLowerTier.start, end = kLowerTier.End();
     AddOutline(mesh, sector, {-1.6f, 0.03f},
-               {{{0, 0.03f}, kBlue},
-                {{0, 1.75f}, kNavy},
+               {{{0, 0.03f}, kSeats},
+                {{0, 1.75f}, kFrontWall},
                 {{0, 1.95f}, kLime},
                 {{start.x, 1.95f}, kChalk},
                 {start, kNavy}});

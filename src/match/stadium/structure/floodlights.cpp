@@ -21,7 +21,9 @@ void AddLampBank(MeshBuilder& mesh, Vec3 position, Vec2i lamps, float lampSize) 
     };
     const Vec2 size = Vec2(lamps) * lampSize;
     mesh.Place(position, LookRotation(position));
-    mesh.Section(kMetal).Paint(palette::kNavy).Box(Vec3(0), {size + 0.3f * lampSize, lampSize / 2});
+    mesh.Section(kMetal)
+        .Paint(palette::kSteel)
+        .Box(Vec3(0), {size + 0.3f * lampSize, lampSize / 2});
     mesh.Section(kLamps).Paint(kWhite).MapTo({{0, 0}, lamps});
     addPane(size, 0.4f * lampSize);
     mesh.Section(kGlare).Paint(Color::Hex(0xFFF3D0, 0.7f)).MapTo({{0, 0}, {1, 1}});

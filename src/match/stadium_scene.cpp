@@ -3,8 +3,10 @@
 #include "data/profile/game_profile.h"
 #include "data/teams/team_manager.h"
 #include "framework/core/game_engine.h"
+#include "framework/developer/fps_limiter.h"
 #include "match/ball/ball.h"
 #include "match/camera/cameras.h"
+#include "match/developer/fps_display.h"
 #include "match/hud/hud.h"
 #include "match/replay/recorder.h"
 #include "match/rules/game.h"
@@ -50,6 +52,10 @@ void BuildStadiumScene(bool smallPitch) {
     BuildCamerasAndIntro(game);
     BuildRecorder(game);
     BuildHud(game, global);
+
+    Node& overlays = CreateNode("DeveloperOverlays");
+    game.fpsDisplay = overlays.Add<FPSDisplay>();
+    overlays.Add<FPSLimiter>();
 }
 
 }  // namespace dravelin

@@ -22,6 +22,7 @@ public:
 
     bool HasLocalPlayerDisconnected() const { return true; }
     bool HasOpponentDisconnected() const { return false; }
+    int BufferedStates() const { return 0; }
     void PlayerReady() {}
     void SendSyncData() {}
     void StartSyncPlayback() {}

@@ -169,6 +169,13 @@ Picture Winners(GameDriver& driver) {
     return After(driver, 5.5f);
 }
 
+// They appear with the second picture.
+Picture DeveloperWindows(GameDriver& driver) {
+    StartOpenPlay(driver);
+    driver.Screenshot();
+    return After(driver, 0.1f);
+}
+
 }  // namespace
 
 Shots MatchShots() {
@@ -186,7 +193,8 @@ Shots MatchShots() {
             {"match-replay", Replay},
             {"match-replay-menu", ReplayMenu},
             {"match-invader", Invader},
-            {"match-winners", Winners}};
+            {"match-winners", Winners},
+            {"match-debug", DeveloperWindows, {.game = {.debug = true}}}};
 }
 
 }  // namespace dravelin

@@ -72,7 +72,7 @@ void MenuRecord::ShowMatchButtons(bool show) {
 
 void MenuRecord::UpdateButtonState() {
     const bool recording = ScreenRecorder().IsRecording();
-    for (Button* button : {buttonPlayPause, buttonPrev, buttonNext, buttonRewind}) {
+    for (const auto& button : {buttonPlayPause, buttonPrev, buttonNext, buttonRewind}) {
         button->SetInteractable(!recording);
     }
     buttonRecord->SetInteractable(ScreenRecorder().IsRecordingSupported());

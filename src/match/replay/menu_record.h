@@ -47,20 +47,20 @@ public:
     Recorder* recorder = nullptr;
 
     /// All of the following; a goal replay hides it.
-    Node* controls = nullptr;
-    Button* buttonClose = nullptr;
-    Button* buttonPlayPause = nullptr;
-    Button* buttonPrev = nullptr;
-    Button* buttonNext = nullptr;
-    Button* buttonRewind = nullptr;
-    Button* buttonRecord = nullptr;
-    Node* imageRecordOn = nullptr;
-    Node* imageRecordOff = nullptr;
-    Node* imagePause = nullptr;
-    Node* imagePlay = nullptr;
-    Slider* sliderPosition = nullptr;
-    Text* labelTimeStart = nullptr;
-    Text* labelTimeEnd = nullptr;
+    Handle<Node> controls;
+    Handle<Button> buttonClose;
+    Handle<Button> buttonPlayPause;
+    Handle<Button> buttonPrev;
+    Handle<Button> buttonNext;
+    Handle<Button> buttonRewind;
+    Handle<Button> buttonRecord;
+    Handle<Node> imageRecordOn;
+    Handle<Node> imageRecordOff;
+    Handle<Node> imagePause;
+    Handle<Node> imagePlay;
+    Handle<Slider> sliderPosition;
+    Handle<Text> labelTimeStart;
+    Handle<Text> labelTimeEnd;
 
 private:
     void SetPlaying(bool playing);

@@ -1,35 +1,48 @@
-#include "match/hud/broadcast_style.h"
 #include "match/replay/menu_record.h"
-#include "platform/canvas/controls/button.h"
 #include "platform/canvas/controls/slider.h"
 #include "ui/menu/menu_builder.h"
+#include "ui/theme/theme.h"
 
 namespace dravelin {
+namespace {
+
+namespace icon = theme::icon;
+
+// Two pictures in one place, of which the menu shows one.
+std::pair<Handle<Node>, Handle<Node>> TwoFaces(theme::Element<theme::PushButton> button,
+                                               std::string_view second) {
+    Node& first = button->icon->GetNode();
+    return {first, theme::Box(button.node()).Art(second).Pin(Align::Center, {28, 28})};
+}
+
+void AddTimeline(theme::Box row, MenuRecord& menu) {
+    menu.labelTimeStart = row.Label().Width(64).Centered();
+    menu.sliderPosition = row.SliderBar([&menu](float value) { menu.PlaybackSeek(value); }).Grow();
+    menu.labelTimeEnd = row.Label().Width(64).Centered();
+}
+
+}  // namespace
 
 MenuRecord& BuildMenuRecord(Node& canvas) {
     auto& menu = AddMenu<MenuRecord>(canvas, "MenuRecord");
-    Node& controls = AddRect(menu.GetNode(), "Controls").Stretch().GetNode();
-    menu.controls = &controls;
-    float x = -200;
-    const auto button = [&](const char* name, std::function<void()> act) {
-        Node& node = broadcast::Bar(controls, name, broadcast::kPanel, Align::Bottom, {72, 48},
-                                    {x += 80, 24});
-        node.Add<Button>().onClick.Subscribe(menu, std::move(act));
-        return node.Get<Button>();
-    };
-    menu.buttonRewind = button("Rewind", [&menu] { menu.PlayRewind(); });
-    menu.buttonPrev = button("Prev", [&menu] { menu.PlaybackPrev(); });
-    menu.buttonPlayPause = button("PlayPause", [&menu] { menu.Play(); });
-    menu.buttonNext = button("Next", [&menu] { menu.PlaybackNext(); });
-    menu.buttonRecord = button("Record", [&menu] { menu.Record(); });
-    menu.buttonClose = button("Close", [&menu] { menu.OnCloseClicked(); });
-    menu.imageRecordOn = &controls.AddChild("On");
-    menu.imageRecordOff = &controls.AddChild("Off");
-    menu.imagePause = &controls.AddChild("Pause");
-    menu.imagePlay = &controls.AddChild("Play");
-    menu.sliderPosition = &AddWidget<Slider>(controls, "Position");
-    menu.labelTimeStart = &broadcast::Figure(controls, 20);
-    menu.labelTimeEnd = &broadcast::Figure(controls, 20);
+    const auto deck = theme::Box(menu.GetNode()).Panel().Pin(Align::Bottom, {960, 88}, {0, 24});
+    menu.controls = deck;
+
+    const auto row = deck.Row(theme::kSmallGap).Grow();
+    menu.buttonRewind = row.IconButton(icon::kRewind, [&menu] { menu.PlayRewind(); });
+    menu.buttonPrev = row.IconButton(icon::kStepBack, [&menu] { menu.PlaybackPrev(); });
+    const auto play = row.IconButton(
+        icon::kPlay, [&menu] { menu.Play(); }, theme::Tone::Sky);
+    menu.buttonPlayPause = play.FocusFirst();
+    std::tie(menu.imagePlay, menu.imagePause) = TwoFaces(play, icon::kPause);
+    menu.buttonNext = row.IconButton(icon::kStep, [&menu] { menu.PlaybackNext(); });
+    AddTimeline(row, menu);
+
+    const auto record = row.IconButton(icon::kRecord, [&menu] { menu.Record(); });
+    menu.buttonRecord = record;
+    std::tie(menu.imageRecordOff, menu.imageRecordOn) = TwoFaces(record, icon::kStop);
+    menu.buttonClose = row.IconButton(icon::kClose, [&menu] { menu.OnCloseClicked(); });
+    theme::BindKey(*menu.buttonClose, "UICancel");
     return menu;
 }
 

@@ -18,6 +18,7 @@ class AudioSource;
 class Ball;
 class Camera;
 class CameraMove;
+class FPSDisplay;
 class GameProfile;
 class GameSynchronizer;
 class Global;
@@ -282,6 +283,8 @@ public:
     /// Empty in an offline match.
     Handle<GameSynchronizer> gameSynchronizer;
     NetworkManager* networkManager = nullptr;
+    /// Empty but in a debug build.
+    Handle<FPSDisplay> fpsDisplay;
 
     // State: the kind of match
 

@@ -3,6 +3,7 @@
 #include "account/services/game_center.h"
 #include "framework/helpers/math.h"
 #include "match/ball/ball.h"
+#include "match/developer/fps_display.h"
 #include "match/hud/easy_game_hint.h"
 #include "match/hud/hud.h"
 #include "match/hud/panel_overlay.h"
@@ -162,6 +163,7 @@ void LineUpForShootout(const Game& game) {
 void Game::PrepareKickoff() {
     audioSourceDance->Stop();
     timeSincePrepareKickoff = 0;
+    if (fpsDisplay) fpsDisplay->ResetAvgFPSCounter();
     if (!unlockAchievementAtNextKickoff.empty()) {
         GameEngineGameCenter::Instance()->UnlockAchievement(
             std::exchange(unlockAchievementAtNextKickoff, {}));

@@ -26,11 +26,12 @@ Shots StartShots();
 Shots ActionShots();
 Shots MatchShots();
 Shots FigureShots();
+Shots HudShots();
 Shots WorldShots();
 Shots StadiumShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots, &ActionShots, &MatchShots, &FigureShots, &WorldShots, &StadiumShots,
+    &StartShots, &ActionShots, &MatchShots, &FigureShots, &HudShots, &WorldShots, &StadiumShots,
 };
 
 }  // namespace dravelin

@@ -102,8 +102,9 @@ Joypad::Joypad() : profile_(GameProfile::Instance()), input_(GameEngineInput::In
 void Joypad::OnFirstFrame() { UpdateControls(); }
 
 void Joypad::OnFrame() {
-    if (!ignoreInput) UpdateSlot(data[0]);
-    for (int slot = 1; slot < profile_->players; ++slot) UpdateSlot(data[slot]);
+    // The first slot is read also when nobody plays, and any player may be working a menu.
+    const int readSlots = ignoreInput ? 0 : std::max(profile_->players, 1);
+    for (int slot = 0; slot < readSlots; ++slot) UpdateSlot(data[slot]);
     UpdateSlot(data[kNeutralSlot]);
     ShowTouchControls();
 }

@@ -121,7 +121,7 @@ public:
     bool showJoyLeft = false;
     bool showButton1 = false;
     bool showButtons2and3 = false;
-    /// Freezes the first slot.
+    /// Freezes the players' slots.
     bool ignoreInput = false;
 
     // The touch controls, which feed the first slot

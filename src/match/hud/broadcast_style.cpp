@@ -6,7 +6,7 @@
 namespace dravelin::broadcast {
 namespace {
 
-constexpr float kSmallestText = 15;
+using theme::kSlant, theme::kSmallestText;
 
 class KeyboardOnly : public Component {
 public:

@@ -5,6 +5,7 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/graphics/rounded_box.h"
 #include "platform/canvas/text/text.h"
+#include "ui/theme/palette.h"
 
 namespace dravelin {
 class GameEngineSpriteResource;
@@ -14,18 +15,8 @@ class GameEngineSpriteResource;
 /// lets the pointer through.
 namespace dravelin::broadcast {
 
-inline constexpr Color kNight = Color::Hex(0x0A1430);
-inline constexpr Color kPanel = Color::Hex(0x16264F);
-inline constexpr Color kEdge = Color::Hex(0x2C4382);
-inline constexpr Color kQuiet = Color::Hex(0x9FB2DE);
-inline constexpr Color kLime = Color::Hex(0xB8F135);
-inline constexpr Color kGold = Color::Hex(0xFFC632);
-inline constexpr Color kCoral = Color::Hex(0xFF4F5E);
-inline constexpr Color kSky = Color::Hex(0x35B4FF);
-
-inline constexpr float kMargin = 24;
-/// How far a bar leans for each unit of its height.
-inline constexpr float kSlant = 0.22f;
+using theme::kCoral, theme::kEdge, theme::kGold, theme::kLime, theme::kMargin, theme::kNight,
+    theme::kPanel, theme::kQuiet, theme::kSky;
 
 /// A slanted bar, lit from above.
 Node& Bar(Node& parent, std::string name, Color color, Align place, Vec2 size, Vec2 offset = {});

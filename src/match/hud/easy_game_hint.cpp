@@ -2,13 +2,13 @@
 
 #include "data/profile/game_profile.h"
 #include "platform/animation/tween.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text.h"
 
 namespace dravelin {
 namespace {
 
 constexpr int kEasyDifficulty = 0;
-constexpr float kAlpha = 0.7f;
 
 }  // namespace
 
@@ -22,14 +22,13 @@ void EasyGameHint::Prepare() {
 void EasyGameHint::Show() {
     if (!shouldShow) return;
     GetNode().SetActive(true);
-    GetNode().Get<Text>()->SetColor(kWhite.WithAlpha(kAlpha));
+    group->alpha = 1;
+    text->SetColor(kWhite.WithAlpha(0.7f));
 }
 
 void EasyGameHint::Hide() {
     if (!shouldShow) return;
-    Text* text = GetNode().Get<Text>();
-    TweenValue(*text, kAlpha, 0.0f, [text](float alpha) { text->SetAlpha(alpha); },
-               {.seconds = 1.4f});
+    Tween(*this, [this](float faded) { group->alpha = 1 - faded; }, {.seconds = 1.4f});
     After(1.5f, [this] { Disable(); });
 }
 

@@ -4,7 +4,10 @@
 
 namespace dravelin {
 
-/// On a text: the hint that is shown at every kick-off of an easy match.
+class CanvasGroup;
+class Text;
+
+/// The hint that is shown at every kick-off of an easy match.
 class EasyGameHint : public Component {
 public:
     void Prepare();
@@ -14,6 +17,8 @@ public:
     void Disable();
 
     bool shouldShow = false;
+    Text* text = nullptr;
+    CanvasGroup* group = nullptr;
 };
 
 }  // namespace dravelin

@@ -79,6 +79,8 @@ void HUD::OnRecordClicked() {
 
 void HUD::ShowRecordMenu() {
     if (menuRecord->IsOpen()) return;
+    // The match, which looks after the name plates, stands still from here on.
+    HidePlayerInfo(true, true);
     menuRecord->OnPlayback(true);
     menuRecord->controls->SetActive(true);
     global->menuManager->ShowMenu(menuRecord, false, -1);

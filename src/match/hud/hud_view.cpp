@@ -7,6 +7,7 @@
 #include "match/replay/menu_record.h"
 #include "match/rules/game.h"
 #include "match/rules/global.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphics/mesh_effects.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/widgets/sprite_resource.h"
@@ -101,14 +102,15 @@ void AddReplayLogo(HUD& hud) {
 }
 
 EasyGameHint& AddKickoffHint(Node& parent) {
-    Text& hint = Caption(parent, "PRESS PASS TO KICK OFF, THEN RUN AT THE GOAL AND SHOOT!", 32);
-    hint.GetRect().Pin(Align::Top, {900, 44}, {0, -120});
-    hint.AddEffect(ShadowEffect(kNight, {1.5f, -2}));
-    return hint.GetNode().Add<EasyGameHint>();
+    Node& bar = Bar(parent, "EasyGameHint", kNight, Align::Bottom, {560, 40}, {0, 72});
+    EasyGameHint& hint = bar.Add<EasyGameHint>();
+    hint.text = &Caption(bar, "PASS TO KICK OFF, THEN RUN AT THE GOAL AND SHOOT!", 22);
+    hint.group = &bar.Add<CanvasGroup>();
+    return hint;
 }
 
 Node& AddTurnNotice(Node& parent, std::string text, Color color, float scroll) {
-    Node& bar = Bar(parent, "Turn", color, Align::Top, {380, 64}, {0, -104});
+    Node& bar = Bar(parent, "Turn", color, Align::Top, {360, 64}, {0, -104});
     Image& chevrons = Fill(bar, "Chevrons", kNight.WithAlpha(0.12f));
     chevrons.SetTexture(LoadTexture("hud/chevrons", {.repeat = true}));
     chevrons.GetRect().Stretch(Insets::Symmetric(16, 0));

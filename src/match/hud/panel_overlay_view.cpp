@@ -26,7 +26,7 @@ StateMachineRef Motion() {
 }  // namespace
 
 PanelOverlay& BuildPanelOverlay(Node& parent) {
-    Node& node = AddRect(parent, "PanelOverlay").Pin(Align::Bottom, {600, 84}, {0, 92}).GetNode();
+    Node& node = AddRect(parent, "PanelOverlay").Pin(Align::Bottom, {600, 84}, {0, 104}).GetNode();
     PanelOverlay& banner = node.Add<PanelOverlay>();
     UiRect& body = AddRect(node, "Body").Stretch();
     auto& group = body.GetNode().Add<CanvasGroup>();

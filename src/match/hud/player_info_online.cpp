@@ -15,7 +15,7 @@ void ShowPlayer(PlayerInfoOnline& box, const std::string& name, const TextureRef
                 const std::string& country, int bet) {
     const TextureRef flag = GameProfile::Instance()->countryFlags.GetFlagForCountryCode(country);
     box.labelName->SetText(name);
-    box.imagePlayerProfile->SetTexture(picture);
+    if (picture) box.imagePlayerProfile->SetTexture(picture);
     box.imageCountry->SetTexture(flag);
     box.imageCountry->GetNode().SetActive(flag != nullptr);
     box.labelBet->SetText(GroupedByThousands(bet));

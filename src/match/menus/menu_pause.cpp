@@ -14,6 +14,7 @@
 #include "online/network_manager.h"
 #include "platform/math/random.h"
 #include "ui/menu/menu_manager.h"
+#include "ui/theme/controls.h"
 #include "ui/widgets/sprite_resource.h"
 
 namespace dravelin {
@@ -38,7 +39,7 @@ void StatisticRow::Show(int team1, int team2, std::string_view unit) const {
     const auto total = static_cast<float>(std::max(team1 + team2, 1));
     for (std::size_t side = 0; side < values.size(); ++side) {
         labels[side]->SetText(fmt::format("{}{}", values[side], unit));
-        bars[side]->SetFillAmount(static_cast<float>(values[side]) / total);
+        bars[side]->SetValue(static_cast<float>(values[side]) / total);
     }
 }
 
@@ -80,6 +81,7 @@ void MenuPause::UpdateControls() {
         .GetInChildren<Text>(Search::IncludeInactive)
         ->SetText(shown ? "HIDE CONTROLS" : "SHOW CONTROLS");
     buttonSwap->GetNode().SetActive(shown && joypad.showButtons2and3);
+    (TheHud().buttonLayout ? nodeSprintPreview : nodePassPreview)->MoveToLast();
     joypad.UpdateControls();
 }
 
@@ -120,6 +122,7 @@ void MenuPause::OnShowControlsClicked() {
 void MenuPause::OnButtonSwapClicked() {
     Click(false);
     TheHud().SwapButtonLayout();
+    UpdateControls();
 }
 
 void MenuPause::OnRestartClicked() {

@@ -9,15 +9,17 @@ namespace dravelin {
 
 class Button;
 class GameEngineSpriteResource;
-class Image;
 class Text;
+namespace theme {
+class Meter;
+}
 
 /// One figure for each team, with bars that compare them.
 struct StatisticRow {
     void Show(int team1, int team2, std::string_view unit = {}) const;
 
     std::array<Text*, 2> labels{};
-    std::array<Image*, 2> bars{};
+    std::array<theme::Meter*, 2> bars{};
 };
 
 /// The pause menu, which after the final whistle is the screen of statistics.
@@ -44,6 +46,9 @@ public:
     Button* buttonSwap = nullptr;
     Button* buttonRestart = nullptr;
     Button* buttonBack = nullptr;
+    /// On the swap button, in the order of the touch buttons that the menu covers.
+    Node* nodeSprintPreview = nullptr;
+    Node* nodePassPreview = nullptr;
     Text* labelPause = nullptr;
     Text* labelAbortHint = nullptr;
     Text* labelBack = nullptr;

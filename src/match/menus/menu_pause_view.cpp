@@ -1,46 +1,45 @@
 #include "match/hud/broadcast_style.h"
-#include "match/menus/menu_parts.h"
 #include "match/menus/menu_pause.h"
 #include "ui/menu/menu_builder.h"
+#include "ui/theme/theme.h"
 
 namespace dravelin {
 namespace {
 
-using namespace broadcast;
+using namespace theme;
 
-void AddScoreboard(MenuPause& menu, Node& card) {
-    menu.labelPause = &Caption(Bar(card, "Title", kWhite, Align::Top, {280, 36}, {0, 18}),
-                               "MATCH STATISTICS", 24, kNight);
-    Node& bar = Bar(card, "Scoreboard", kNight, Align::Top, {760, 76}, {0, -36});
-    menu.imageTeamLogoLeft = &Crest(bar, Align::Left, 92, {40, 0});
-    menu.imageTeamLogoRight = &Crest(bar, Align::Right, 92, {-40, 0});
-    menu.labelTeamAbbrLeft = &Caption(bar, "", 46, kWhite, Align::Center, {136, 0, 480, 0});
-    menu.labelTeamAbbrRight = &Caption(bar, "", 46, kWhite, Align::Center, {480, 0, 136, 0});
-    menu.labelScore = &Caption(Bar(bar, "Score", kLime, Align::Center, {200, 76}), "", 58, kNight);
+void AddScoreboard(MenuPause& menu, const Box& body) {
+    const Area row = body.Stack().Height(72);
+    const auto bar = row.Shape(SlantedStyle(Tone::Night)).Pin(Align::Center, {720, 64});
+    menu.imageTeamLogoLeft = &broadcast::Crest(bar.node(), Align::Left, 80, {40, 0});
+    menu.imageTeamLogoRight = &broadcast::Crest(bar.node(), Align::Right, 80, {-40, 0});
+    const auto team = [&bar](float x) {
+        return &*bar.Label("", Type::Title)
+                     .Verbatim()
+                     .Centered()
+                     .Pin(Align::Center, {136, 64}, {x, 0});
+    };
+    menu.labelTeamAbbrLeft = team(-166);
+    menu.labelTeamAbbrRight = team(166);
+    const auto score = bar.Shape(SlantedStyle(Tone::Lime)).Pin(Align::Center, {192, 72});
+    menu.labelScore = &*score.Label("", Type::Hero).Centered().Tinted(kNight);
 }
 
 // The two bars grow outwards from the caption.
-StatisticRow AddStatistic(Node& table, std::string caption) {
-    constexpr float kHeight = 42;
-    const float y = -kHeight * static_cast<float>(table.ChildCount());
-    Node& node = AddRect(table, "Statistic").Pin(Align::Top, {800, kHeight}, {0, y}).GetNode();
-    Caption(node, std::move(caption), 21, kQuiet);
-
+StatisticRow AddStatistic(const Box& table, std::string caption) {
+    const Area line = table.Row(kSmallGap).Grow();
     StatisticRow row;
-    for (const int side : {0, 1}) {
-        const Align edge = side == 0 ? Align::Left : Align::Right;
-        row.labels[side] = &Figure(node, 28);
-        row.labels[side]->GetRect().Pin(edge, {88, kHeight});
-        Image& track = Fill(node, "Track", kEdge.WithAlpha(0.6f));
-        track.GetRect().Pin(edge, {200, 10}, {side == 0 ? 96 : -96, 0});
-        row.bars[side] = &Fill(track.GetNode(), "Share", side == 0 ? kLime : kSky);
-        row.bars[side]->SetFillFrom(side == 0 ? Image::FillFrom::Right : Image::FillFrom::Left);
-    }
+    row.labels[0] = &*line.Label("", Type::Number).Centered().Width(88);
+    const auto left = line.ProgressBar(0, Tone::Lime).Grow().Height(14);
+    left.node().SetLocalScale({-1, 1, 1});
+    line.Label(std::move(caption), Type::Strong).Centered().Tinted(kQuiet).Width(216);
+    row.bars = {&*left, &*line.ProgressBar(0, Tone::Sky).Grow().Height(14)};
+    row.labels[1] = &*line.Label("", Type::Number).Centered().Width(88);
     return row;
 }
 
-void AddStatistics(MenuPause& menu, Node& card) {
-    Node& table = AddRect(card, "Statistics").Stretch({.top = 132}).GetNode();
+void AddStatistics(MenuPause& menu, const Box& body) {
+    const Area table = body.Column(0).Grow().Padded(Insets::Symmetric(kMargin, 0));
     menu.labelStatsGoals = AddStatistic(table, "GOALS");
     menu.labelStatsBallPossession = AddStatistic(table, "POSSESSION");
     menu.labelStatsShotsOnGoal = AddStatistic(table, "SHOTS ON GOAL");
@@ -50,30 +49,38 @@ void AddStatistics(MenuPause& menu, Node& card) {
     menu.labelStatsPenalties = AddStatistic(table, "PENALTIES");
 }
 
-void AddButtons(MenuPause& menu, Node& card) {
-    Node& row = AddButtonRow(card);
-    const auto add = [&](std::string caption, void (MenuPause::*onClick)(), bool main = false) {
-        return &AddMatchButton(menu, row, std::move(caption), main,
-                               [&menu, onClick] { (menu.*onClick)(); });
-    };
-    menu.buttonResume = add("RESUME", &MenuPause::OnResumeClicked, true);
-    menu.buttonHide = add("HIDE CONTROLS", &MenuPause::OnShowControlsClicked);
-    menu.buttonSwap = add("SWAP BUTTONS", &MenuPause::OnButtonSwapClicked);
-    menu.buttonRestart = add("RESTART", &MenuPause::OnRestartClicked);
-    menu.buttonBack = add("GIVE UP", &MenuPause::OnBackToMenuClicked);
-    menu.labelBack = menu.buttonBack->GetNode().GetInChildren<Text>();
-    menu.labelAbortHint = &Caption(card, "Giving up forfeits the match.", 16, kQuiet, Align::Right);
-    menu.labelAbortHint->GetRect().Dock(Align::Bottom, 22, {0, 0, kMargin + 4, 86});
+void AddButtons(MenuPause& menu, const Box& footer) {
+    menu.buttonResume = &*footer.Primary(
+        "RESUME", [&menu] { menu.OnResumeClicked(); }, icon::kPlay);
+    menu.buttonHide =
+        &*footer.Secondary("HIDE CONTROLS", [&menu] { menu.OnShowControlsClicked(); });
+    const auto swap = footer.Secondary("SWAP", [&menu] { menu.OnButtonSwapClicked(); });
+    menu.buttonSwap = &*swap;
+    menu.nodeSprintPreview = &swap.Art("hud/button_sprint").Size(44, 44).node();
+    menu.nodePassPreview = &swap.Art("hud/button_pass").Size(44, 44).node();
+    menu.buttonRestart = &*footer.Secondary("RESTART", [&menu] { menu.OnRestartClicked(); });
+    const auto back = footer.Secondary(
+        "GIVE UP", [&menu] { menu.OnBackToMenuClicked(); }, icon::kExit);
+    menu.buttonBack = &*back;
+    menu.labelBack = back->label.Get();
+    menu.labelAbortHint = &*back.Label("Forfeits the match", Type::Note)
+                                .Centered()
+                                .Pin(Align::Top, {176, 20}, {0, 26});
+
+    menu.AddInitialSelectable(menu.buttonResume);
+    menu.AddInitialSelectable(menu.buttonBack);
 }
 
 }  // namespace
 
 MenuPause& BuildMenuPause(Node& canvas) {
     auto& menu = AddMenu<MenuPause>(canvas, "MenuPause", MenuMotion::Popup);
-    Node& card = AddMatchCard(menu, {960, 540});
-    AddScoreboard(menu, card);
-    AddStatistics(menu, card);
-    AddButtons(menu, card);
+    menu.dontShowNewsFeed = true;
+    const Popup popup(menu, "MATCH STATISTICS", {1040, 584}, Tone::Steel);
+    menu.labelPause = &*popup.Title();
+    AddScoreboard(menu, popup);
+    AddStatistics(menu, popup);
+    AddButtons(menu, popup.Footer());
     return menu;
 }
 

@@ -1,0 +1,171 @@
+#include "match/hud/hud.h"
+
+#include <gtest/gtest.h>
+
+#include "data/profile/game_profile.h"
+#include "match/control/joypad.h"
+#include "match/menus/menu_pause.h"
+#include "match/menus/menu_summary.h"
+#include "match/replay/menu_record.h"
+#include "match/rules/global.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_loader.h"
+#include "support/match_driver.h"
+#include "ui/menu/menu_builder.h"
+
+namespace dravelin {
+namespace {
+
+TEST(MatchClock, GrowsItsDigitsAndShowsAddedTime) {
+    struct Case {
+        int minutes, seconds, added;
+        const char* text;
+    };
+    for (const Case c : {Case{9, 59, 2, "9:59"},
+                         {10, 0, 0, "10:00"},
+                         {45, 7, 2, "45:07 +2"},
+                         {105, 0, 1, "105:00 +1"}}) {
+        EXPECT_EQ(FormatMatchClock(c.minutes * 3600.0f + c.seconds * 60 + 59, c.added), c.text);
+    }
+}
+
+TEST(Possession, AddsUpToAHundredAndIsEvenWhenEqual) {
+    EXPECT_EQ(PossessionInPercent(2, 1), (std::array{67, 33}));
+    EXPECT_EQ(PossessionInPercent(1, 2), (std::array{33, 67}));
+    EXPECT_EQ(PossessionInPercent(1, 0), (std::array{100, 0}));
+    EXPECT_EQ(PossessionInPercent(0, 0), (std::array{0, 100}));
+    for (int frames = 1; frames < 500; ++frames) {
+        ASSERT_EQ(PossessionInPercent(frames, frames), (std::array{50, 50})) << frames;
+    }
+}
+
+class Hud : public testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Get<SceneLoader>().Register("Menu", {[] {}});
+    }
+
+    void PressAndWait(Key key) {
+        driver.Press(key);
+        driver.RunSeconds(0.5f);
+    }
+    bool ReachesTheMenu() {
+        return driver.RunUntil([] {
+            return Engine::Get<SceneLoader>().CurrentScene() == "Menu";
+        }) && Time::Scale() == 1;
+    }
+
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver);
+    HUD& hud = *game.hud;
+};
+
+TEST_F(Hud, BannerIgnoresASecondShowingUntilItHasGone) {
+    PanelOverlay& banner = *hud.panelOverlay;
+    banner.Show(game.pp->selectedTeam1, "FIRST", "SUB", 0.5f);
+    banner.Show(game.pp->selectedTeam2, "SECOND", std::nullopt, -1);
+    driver.RunSeconds(1.4f);
+    EXPECT_TRUE(driver.Shows("FIRST") && driver.Shows("SUB"));
+    driver.RunSeconds(0.2f);
+    EXPECT_FALSE(banner.Visible());
+}
+
+TEST_F(Hud, SuddenDeathReusesTheLastMarks) {
+    hud.SetPenaltyResult(1, true, 5);
+    hud.SetPenaltyResult(2, true, 5);
+    EXPECT_EQ(hud.hudPenaltiesResult2[5]->GetTexture(), hud.resultGoal);
+    hud.SetPenaltyResult(1, false, 6);
+    EXPECT_EQ(hud.hudPenaltiesResult1[5]->GetTexture(), hud.resultMiss);
+    EXPECT_EQ(hud.hudPenaltiesResult2[5]->GetTexture(), hud.resultOpen);
+}
+
+TEST_F(Hud, KeysWorkThePauseMenuButNoButtonDuringPlay) {
+    PressAndWait(Key::Escape);
+    const float time = game.time;
+    EXPECT_TRUE(hud.menuPause->buttonResume->IsSelected());
+    PressAndWait(Key::Right);
+    PressAndWait(Key::Enter);
+    EXPECT_FALSE(game.joypad->showControls);
+    EXPECT_TRUE(driver.Shows("SHOW CONTROLS"));
+    EXPECT_FALSE(driver.Shows("SWAP"));
+    EXPECT_EQ(game.time, time);
+
+    PressAndWait(Key::Escape);
+    for (const Key key : {Key::Right, Key::Up, Key::Enter}) PressAndWait(key);
+    EXPECT_FALSE(game.global->menuManager->CurrentMenu);
+    EXPECT_FALSE(game.joypad->showControls);
+    EXPECT_GT(game.time, time);
+}
+
+TEST_F(Hud, AGamepadWorksTheReplayWithoutPlayingOn) {
+    const int pad = driver.PlugGamepad();
+    driver.RunSeconds(2);
+    driver.Press(pad, GamepadButton::North);
+    driver.RunSeconds(0.5f);
+    driver.Press(pad, GamepadButton::South);
+    EXPECT_TRUE(hud.menuRecord->autoplayBack);
+    EXPECT_FALSE(game.joypad->data[0].ButtonPushEnd(kPassButton));
+
+    PressAndWait(Key::Escape);
+    EXPECT_FALSE(Game::playbackModeActive());
+    EXPECT_FALSE(Game::IsPause());
+}
+
+TEST_F(Hud, SwappedButtonsAreReadWhereTheyAreDrawnAlsoAfterARestart) {
+    const Vec2 left = hud.button3->GetRect().ScreenRect().Center();
+    for (const char* label : {"ButtonPause", "SWAP", "RESTART"}) driver.Tap(label);
+    driver.RunFrames(2);
+    Game& again = *Global::global()->game;
+    EXPECT_EQ(again.time, 0);
+    SkipToKickoff(driver, again);
+    driver.FingerDown(left);
+    driver.RunFrames();
+    EXPECT_TRUE(again.joypad->data[0].ButtonPush(kPassButton));
+}
+
+TEST_F(Hud, GivingUpIsNoted) {
+    driver.Tap("ButtonPause");
+    driver.Tap("GIVE UP");
+    EXPECT_TRUE(ReachesTheMenu());
+    EXPECT_TRUE(GameProfile::Instance()->matchResults.didGiveUp);
+}
+
+TEST_F(Hud, StatisticsAfterTheWhistleOfferOnlyTheMenu) {
+    game.end = game.endMatch = 1;
+    ASSERT_TRUE(driver.RunUntil([&] { return hud.menuPause->IsInteractable(); }));
+    for (const char* gone : {"RESUME", "RESTART", "GIVE UP", "SWAP"})
+        EXPECT_FALSE(driver.Shows(gone)) << gone;
+    PressAndWait(Key::Escape);
+    driver.Press(Key::Enter);
+    EXPECT_TRUE(ReachesTheMenu());
+    EXPECT_FALSE(GameProfile::Instance()->matchResults.didGiveUp);
+}
+
+TEST_F(Hud, ALostGamepadPausesUntilItsNoticeAndAnyPauseMenuAreClosed) {
+    for (const bool inPauseMenu : {false, true}) {
+        const int pad = driver.PlugGamepad();
+        if (inPauseMenu) driver.Press(pad, GamepadButton::Start);
+        driver.RunSeconds(0.5f);
+        driver.UnplugGamepad(pad);
+        driver.RunSeconds(0.5f);
+        EXPECT_TRUE(driver.Shows("CONTROLLER DISCONNECTED"));
+        EXPECT_TRUE(Game::IsPause());
+        driver.Tap("OK");
+        driver.RunSeconds(0.5f);
+        EXPECT_EQ(Game::IsPause(), inPauseMenu);
+    }
+}
+
+TEST_F(Hud, OnlineSummaryLeadsBackAfterFourSeconds) {
+    MenuManager& menus = *game.global->menuManager;
+    MenuSummaryMultiplayer* summary = nullptr;
+    Build([&] { summary = &BuildMenuSummaryMultiplayer(MenuCanvas(menus)); });
+    menus.PushMenu(summary);
+    driver.RunSeconds(3.8f);
+    EXPECT_FALSE(driver.Shows("MENU"));
+    driver.Tap("MENU");
+    EXPECT_TRUE(ReachesTheMenu());
+}
+
+}  // namespace
+}  // namespace dravelin

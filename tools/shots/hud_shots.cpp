@@ -1,0 +1,106 @@
+#include "data/profile/game_profile.h"
+#include "match/hud/hud.h"
+#include "online/network_player.h"
+#include "shots.h"
+#include "support/match_driver.h"
+
+namespace dravelin {
+namespace {
+
+using Staging = std::function<void(GameDriver&, Game&)>;
+
+/// Half a second after `stage` has acted on open play.
+Shot InPlay(std::string name, Staging stage, MatchSetup setup = {}) {
+    return {std::move(name), [=](GameDriver& driver) {
+                stage(driver, StartOpenPlay(driver, setup));
+                driver.RunSeconds(0.6f);
+                return driver.Screenshot();
+            }};
+}
+
+void PlayOn(GameDriver& driver, Game& game) {
+    GiveBall(game, 17, {20, 0, 0});
+    driver.RunSeconds(12);
+}
+
+void ShowOnlineParts(GameDriver&, Game& game) {
+    NetworkPlayer opponent;
+    opponent.name = "Marigold Vantongeren";
+    opponent.location = "BR";
+    opponent.bet = 12500;
+    HUD& hud = *game.hud;
+    hud.playerInfoLeft->GetNode().SetActive(true);
+    hud.playerInfoLeft->SetPlayerDetails(nullptr);
+    hud.playerInfoRight->GetNode().SetActive(true);
+    hud.playerInfoRight->SetPlayerDetails(&opponent);
+    hud.playerInfoRight->speechBubble->Show("Watch me play!", SpeechBubble::kUntilHidden);
+    hud.panelTurnWait->SetActive(true);
+}
+
+Picture Kickoff(GameDriver& driver) {
+    SkipToKickoff(driver, StartMatch(driver, {.difficulty = 0}));
+    return driver.Screenshot();
+}
+
+Picture Wipe(GameDriver& driver) {
+    StartOpenPlay(driver).hud->PlaySwipeImage();
+    return ContactSheet(driver.Film(9, 3), 3);
+}
+
+Picture Shootout(GameDriver& driver) {
+    Game& game = StartMatch(driver, {.mode = GameMode::Shootout, .humans = 0});
+    std::ignore =
+        driver.RunUntil([&] { return game.shootout == 6 && game.penaltyStep == 1; }, 9000);
+    return driver.Screenshot();
+}
+
+Picture Statistics(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver, {.matchTime = 0, .humans = 0});
+    std::ignore = driver.RunUntil([&] { return game.endMatch == 4; }, 60'000);
+    driver.RunSeconds(1);
+    return driver.Screenshot();
+}
+
+}  // namespace
+
+Shots HudShots() {
+    return {
+        {"hud-kickoff", Kickoff},
+        InPlay("hud-defending",
+               [](GameDriver&, Game& game) {
+                   GiveBall(game, 17, {20, 0, 0});
+               }),
+        InPlay("hud-banner",
+               [](GameDriver&, Game& game) {
+                   game.hud->panelOverlay->Show(game.pp->selectedTeam2, "YELLOW CARD",
+                                                "R. Almeida 10", -1);
+               }),
+        InPlay("hud-replay",
+               [](GameDriver& driver, Game& game) {
+                   driver.RunSeconds(4);
+                   game.goal = Team::Team1;
+                   game.PrepareReplay();
+               }),
+        InPlay("hud-training-keyboard", [](GameDriver& driver, Game&) { driver.Press(Key::Right); },
+               {.mode = GameMode::Tutorial}),
+        InPlay("hud-training-gamepad", [](GameDriver& driver, Game&) { driver.PlugGamepad(); },
+               {.mode = GameMode::Tutorial}),
+        InPlay("hud-replay-controls",
+               [](GameDriver& driver, Game&) {
+                   driver.Press(Key::Right, 240);
+                   driver.Press(Key::Tab);
+               }),
+        InPlay("hud-online", ShowOnlineParts),
+        InPlay("hud-pause",
+               [](GameDriver& driver, Game& game) {
+                   driver.Press(Key::Right);
+                   PlayOn(driver, game);
+                   driver.Press(Key::Escape);
+               }),
+        {"hud-wipe", Wipe},
+        {"hud-shootout", Shootout},
+        {"hud-statistics", Statistics},
+    };
+}
+
+}  // namespace dravelin

@@ -16,9 +16,9 @@
 namespace dravelin {
 namespace {
 
-/// It decides how many goals fall, as a full-blooded shot peaks at about the height of the bar. At
-/// 33 nearly every shot flies over, and at 52 a match has eight goals or more.
-constexpr float kGravity = 46;
+/// The kicks are made for this: a pass over 25 units lands on its target. A shot with all its power
+/// rises above the bar; at 46 it would stay below, and twice as many goals would fall.
+constexpr float kGravity = 33;
 /// Half the length and width of the space between the advertising boards.
 constexpr Vec2 kFence{66, 39};
 constexpr float kFenceHeight = 1.6f;

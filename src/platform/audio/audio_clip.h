@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,18 +12,21 @@ namespace dravelin {
 /// A sound that can be played. It is plain memory, so it works without a sound device.
 class AudioClip {
 public:
-    AudioClip(std::string name, Waveform waveform)
-        : name_(std::move(name)), waveform_(std::move(waveform)) {}
+    AudioClip(std::string name, Waveform waveform);
+    /// The content file `sounds/<name>.wav`. Its samples are read only once they are asked for,
+    /// which a silent game never does. Throws `ContentError`.
+    explicit AudioClip(std::string name);
 
     /// As given to `LoadAudioClip`, folder included.
     const std::string& Name() const { return name_; }
     /// In seconds.
-    float Length() const { return static_cast<float>(waveform_.Seconds()); }
-    const Waveform& GetWaveform() const { return waveform_; }
+    float Length() const { return length_; }
+    const Waveform& GetWaveform() const;
 
 private:
     std::string name_;
-    Waveform waveform_;
+    float length_;
+    mutable std::optional<Waveform> waveform_;
 };
 
 /// Empty stands for no sound: playing it does nothing.

@@ -17,6 +17,15 @@ inline Node& MenuCanvas(const GameEngineMenuManager& manager) {
     return *manager.GetNode().Parent();
 }
 
+/// The scene's menu of that type, open or not; null when it has none. For creation hooks.
+template <std::derived_from<GameEngineMenu> T>
+T* FindMenu() {
+    for (const Node* child : MenuCanvas(*GameEngineMenuManager::menuManager()).Children()) {
+        if (T* menu = child->Get<T>()) return menu;
+    }
+    return nullptr;
+}
+
 namespace detail {
 void EquipMenu(GameEngineMenu& menu, MenuMotion motion);
 }

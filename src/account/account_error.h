@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "account/backend_records.h"
+#include "protocol/records.h"
 
 namespace dravelin {
 

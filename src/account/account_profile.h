@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "account/backend_records.h"
 #include "platform/render/texture.h"
+#include "protocol/records.h"
 
 namespace dravelin {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "account/title_data_game_configuration.h"
-#include "account/title_data_progression.h"
+#include "protocol/progression_data.h"
 
 namespace dravelin {
 

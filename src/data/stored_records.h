@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "account/backend_records.h"
+#include "protocol/records.h"
 
 namespace dravelin {
 

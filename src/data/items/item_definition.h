@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "account/backend_records.h"
 #include "data/items/custom_data.h"
 #include "data/items/item_types.h"
 #include "data/items/store_item_prices.h"
 #include "platform/math/color.h"
 #include "platform/render/texture.h"
+#include "protocol/records.h"
 
 namespace dravelin {
 

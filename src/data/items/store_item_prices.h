@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "account/backend_records.h"
+#include "protocol/records.h"
 
 namespace dravelin {
 

@@ -1,52 +1,18 @@
-#include <algorithm>
-#include <cmath>
-
 #include "account/player_account.h"
 #include "data/profile/game_profile.h"
 #include "economy/events/event_collection.h"
-#include "framework/helpers/math.h"
 #include "framework/helpers/numbers.h"
-
-// The arithmetic is single precision on purpose: an amount on the edge of a rounding step must fall
-// to the same side wherever it is worked out.
+#include "protocol/progression.h"
 
 namespace dravelin {
 namespace {
-
-constexpr int kXPStep = 5;
 
 bool IsMode(const GameModeDefinition* mode, GameMode wanted) {
     return mode && mode->gameMode == wanted;
 }
 
-float DifficultyFactor(const std::vector<float>& factors, int difficulty) {
-    if (factors.empty()) return 0;
-    const std::size_t level = difficulty < 0 ? kNormalDifficulty : difficulty;
-    return factors[std::min(level, factors.size() - 1)];
-}
-
-float ForMatch(float base, const PlayerAccountTitleDataMatchFactors& rules, int difficulty,
-               const TeamDefinition& home, const TeamDefinition& away) {
-    return base * DifficultyFactor(rules.FactorDifficulty, difficulty) *
-           GameEngineMath::ScaleValueWithSourceClamped(
-               home.GetOverallSkill() - away.GetOverallSkill(), rules.MinStatsDifference,
-               rules.MaxStatsDifference, rules.MinStatsDifferenceFactor,
-               rules.MaxStatsDifferenceFactor);
-}
-
-float ForDivision(int base, const PlayerAccountTitleDataDivisionFactors& rules, int difficulty,
-                  const TeamDefinition& team) {
-    return static_cast<float>(base) * DifficultyFactor(rules.FactorDifficulty, difficulty) *
-           GameEngineMath::ScaleValueWithSourceClamped(team.GetOverallSkill(), rules.MinStats,
-                                                       rules.MaxStats, rules.MinStatsFactor,
-                                                       rules.MaxStatsFactor);
-}
-
-/// Towards zero; a step of 0 drops only the fraction.
-int RoundedDown(float amount, int step) {
-    if (step == 0) return SaturatedInt(amount);
-    const float steps = std::trunc(amount / static_cast<float>(step));
-    return SaturatedInt(static_cast<double>(steps) * step);
+float Lead(const TeamDefinition& home, const TeamDefinition& away) {
+    return home.GetOverallSkill() - away.GetOverallSkill();
 }
 
 }  // namespace
@@ -70,16 +36,13 @@ int GameProfile::GetPrize(const GameModeDefinition* mode, const EventConfigurati
 
     switch (GetCalculationType(mode, home, away)) {
         case CalculationType::Event: return event ? event->Prize : 0;
-        case CalculationType::Match: {
-            const auto& match = rules->QuickGame;
-            return RoundedDown(ForMatch(match.InitialPrizeMoney, match, difficulty, *home, *away),
-                               match.Rounder);
-        }
+        case CalculationType::Match:
+            return progression::MatchPrize(rules->QuickGame, difficulty, Lead(*home, *away));
         case CalculationType::Division: {
             const int base = account.GetDevisionBasePrize(division);
             if (!home) return base;
-            return RoundedDown(ForDivision(base, rules->Division, difficulty, *home),
-                               rules->Division.Rounder);
+            return progression::DivisionPrize(rules->Division, base, difficulty,
+                                              home->GetOverallSkill());
         }
         default: return 0;
     }
@@ -97,13 +60,13 @@ int GameProfile::GetXP(const GameModeDefinition* mode, const EventConfiguration*
     switch (GetCalculationType(mode, home, away)) {
         case CalculationType::Match: {
             if (matchResults.didGiveUp) return 0;
-            const auto& match = rules->QuickGame;
-            return RoundedDown(ForMatch(match.InitialXP, match, difficulty, *home, *away), kXPStep);
+            return progression::MatchXP(rules->QuickGame, difficulty, Lead(*home, *away));
         }
         case CalculationType::Division: {
             const int base = account.GetDevisionBaseXP(division);
             if (!home) return base;
-            return RoundedDown(ForDivision(base, rules->Division, difficulty, *home), kXPStep);
+            return progression::DivisionXP(rules->Division, base, difficulty,
+                                           home->GetOverallSkill());
         }
         default: return 0;
     }

@@ -3,12 +3,10 @@
 #include "data/profile/game_profile.h"
 #include "data/seasons/season_manager.h"
 #include "platform/system/json.h"
+#include "protocol/progression.h"
 
 namespace dravelin {
 namespace {
-
-/// The master trophy needs a rank above this.
-constexpr int kMasterRank = 50;
 
 bool FitsSelection(const TrophyDefinition& trophy, const GameProfile& profile) {
     if (trophy.division && trophy.division != profile.selectedDivisionDefinition) return false;
@@ -41,7 +39,7 @@ bool GameProfile::IsTrophyUnlockable(const TrophyDefinition& trophy, int rank) c
         case TrophyUnlock::WinGame: return won;
         case TrophyUnlock::WinsDaily: return won && selectedEventConfiguration;
         case TrophyUnlock::WinDivision: return IsDivisionEnd(/*firstRank=*/true);
-        case TrophyUnlock::Master: return rank > kMasterRank;
+        case TrophyUnlock::Master: return rank > progression::kMasterRank;
     }
     return false;
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "account/backend_records.h"
 #include "data/definitions/game_mode_definition.h"
 #include "data/seasons/bracket.h"
 #include "data/seasons/division_stats.h"
 #include "framework/core/singleton.h"
 #include "match/rules/match_types.h"
+#include "protocol/records.h"
 
 namespace dravelin {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "account/backend_records.h"
 #include "data/definitions/division_definition.h"
 #include "framework/core/singleton.h"
+#include "protocol/records.h"
 
 namespace dravelin {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "account/backend_records.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
+#include "protocol/records.h"
 
 namespace dravelin {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/clock.h"
+#include "protocol/wire_types.h"
 
 namespace dravelin {
 

@@ -111,6 +111,8 @@ Shots WorldShots() {
         Sheet("trophies", 11, 0.5f, &GameProfile::trophyDefinitions, sprite),
         Sheet("portraits", 9, 0.5f, &GameProfile::characterDefinitions, sprite),
         Sheet("packs", 4, 0.5f, &GameProfile::characterPackDefinitions, sprite),
+        Sheet("shop", 6, 0.5f, &GameProfile::inappDefinitions, sprite),
+        Sheet("rewards", 5, 0.5f, &GameProfile::rewardDefinitions, sprite),
         Sheet("modes", 4, 0.5f, &GameProfile::gameModeDefinitions, sprite),
         Sheet(
             "badges", 5, 0.5f, [](GameProfile& profile) { return profile.rankDefinition.leagues; },

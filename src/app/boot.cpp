@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "app/menu_scene.h"
 #include "framework/config/patch.h"
 #include "framework/core/game_engine.h"
 #include "framework/developer/runtime_debug.h"
@@ -13,8 +14,6 @@
 
 namespace dravelin {
 namespace {
-
-constexpr const char* kFirstScene = "Menu";
 
 void InstallServices(const GameOptions& options) {
     Engine::Get<Folders>().SetData(options.dataFolder);
@@ -33,7 +32,7 @@ void RouteBucketToServer(std::string serverUrl) {
                                     serverUrl + "/files");
 }
 
-void BuildMenuScene() {
+void StartFramework() {
     GameEngine::Initialize();
     GameEnginePatch::Initialize();
     if (Engine::Get<CommandLine>().debug) CreateNode("Overlays").Add<GameEngineRuntimeDebug>();
@@ -42,9 +41,10 @@ void BuildMenuScene() {
 void RegisterScenes(const GameOptions& options) {
     auto& loader = Engine::Get<SceneLoader>();
     loader.Register(kStadiumScene, {.build = [] { BuildStadiumScene(); }});
-    loader.Register("Menu", {.build = [&loader, startsMatch = options.straightToMatch] {
-                        BuildMenuScene();
-                        if (startsMatch) loader.Load(kStadiumScene);
+    loader.Register(kMenuScene, {.build = [&loader, options] {
+                        StartFramework();
+                        if (options.withMenus) BuildMenuScene();
+                        if (options.straightToMatch) loader.Load(kStadiumScene);
                     }});
 }
 
@@ -54,7 +54,7 @@ void BootGame(const GameOptions& options) {
     InstallServices(options);
     RouteBucketToServer(options.serverUrl);
     RegisterScenes(options);
-    Engine::Get<SceneLoader>().Load(kFirstScene);
+    Engine::Get<SceneLoader>().Load(kMenuScene);
 }
 
 }  // namespace dravelin

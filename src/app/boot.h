@@ -16,6 +16,8 @@ struct GameOptions {
     std::vector<std::string> arguments;
     /// The menu scene begins a quick game at once, at the start and after every match.
     bool straightToMatch = false;
+    /// Without them the menu scene is empty, for tests and tools that bring their own.
+    bool withMenus = false;
 };
 
 /// Makes the current, fresh engine into the game: its first scene appears in the next frame. The

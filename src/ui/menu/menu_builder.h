@@ -17,8 +17,9 @@ inline Node& MenuCanvas(const GameEngineMenuManager& manager) {
     return *manager.GetNode().Parent();
 }
 
-/// The scene's menu of that type, open or not; null when it has none. For creation hooks.
-template <std::derived_from<GameEngineMenu> T>
+/// The scene's menu of that type, open or not, or its header; null when it has none. For creation
+/// hooks.
+template <std::derived_from<Component> T>
 T* FindMenu() {
     for (const Node* child : MenuCanvas(*GameEngineMenuManager::menuManager()).Children()) {
         if (T* menu = child->Get<T>()) return menu;

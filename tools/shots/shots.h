@@ -26,12 +26,15 @@ Shots StartShots();
 Shots ActionShots();
 Shots MatchShots();
 Shots FigureShots();
+Shots GalleryShots();
+Shots EngineShots();
 Shots HudShots();
 Shots WorldShots();
 Shots StadiumShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots, &ActionShots, &MatchShots, &FigureShots, &HudShots, &WorldShots, &StadiumShots,
+    &StartShots,  &ActionShots, &MatchShots, &FigureShots,  &GalleryShots,
+    &EngineShots, &HudShots,    &WorldShots, &StadiumShots,
 };
 
 }  // namespace dravelin

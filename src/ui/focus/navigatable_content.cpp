@@ -1,5 +1,7 @@
 #include "ui/focus/navigatable_content.h"
 
+#include "platform/canvas/layout/grid_layout.h"
+#include "platform/canvas/layout/line_layout.h"
 #include "platform/system/log.h"
 #include "ui/focus/focusable.h"
 #include "ui/layout/flow_layout_group.h"
@@ -26,6 +28,8 @@ void GameEngineNavigatableContent::RebuildNavigation() {
         UpdateLayouts();
         return LinkAsGrid(flow->columnCount());
     }
+    // The canvas's own search finds the way through these, and out of them at their edges.
+    if (content->GetNode().Get<GridLayout>() || content->GetNode().Get<RowLayout>()) return;
     for (int i = 0; i < std::ssize(focusableNodes); ++i) {
         SetNavigationDown(i, i + 1);
         SetNavigationUp(i, i - 1);

@@ -1,13 +1,13 @@
-#include "platform/canvas/graphics/rounded_box.h"
-#include "platform/canvas/layout/layout_element.h"
 #include "ui/scroll/scroll_indicators.h"
+#include "ui/theme/box.h"
 
 namespace dravelin {
 
 void BuildPageDot(Node& node) {
-    constexpr float kDiameter = 12;
-    node.Add<RoundedBox>(BoxStyle{.fill = kWhite, .radius = kDiameter / 2}).catchesPointer = false;
-    node.Add<LayoutElement>().SetFixed(Vec2(kDiameter));
+    auto& dash = node.Add<RoundedBox>(BoxStyle{.fill = kWhite, .radius = 2, .slant = 2 * theme::kSlant});
+    dash.catchesPointer = false;
+    // Many pages make their dots narrower.
+    node.Add<LayoutElement>().SetWish(kHorizontal, {0, 24, 0}).SetFixed(kVertical, 8);
 }
 
 }  // namespace dravelin

@@ -64,6 +64,7 @@ inline constexpr std::string_view kWarning = "icons/warning";
 namespace dravelin::theme::picture {
 
 inline constexpr std::string_view kBall = "pictures/ball";
+inline constexpr std::string_view kBusy = "pictures/busy";
 inline constexpr std::string_view kCash = "pictures/cash";
 inline constexpr std::string_view kCashStack = "pictures/cash_stack";
 inline constexpr std::string_view kCoin = "pictures/coin";

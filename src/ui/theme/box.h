@@ -12,6 +12,7 @@
 namespace dravelin {
 class Camera;
 class CameraView;
+class GameEnginePlayerAccountCurrencyLabelRepresentation;
 class GameEngineScrollView;
 class GameEngineSnapScrollView;
 class InputField;
@@ -73,6 +74,8 @@ public:
     Element<Text> Tag(std::string text, Tone tone = Tone::Gold) const;
     /// A count on the upper right corner of this box. The element's node is the disc.
     Element<Text> Badge(std::string text = {}) const;
+    /// A currency's picture and an amount in gold; empty until the screen sets them.
+    Element<GameEnginePlayerAccountCurrencyLabelRepresentation> Amount(Type type = Type::Number) const;
     /// Shows what the camera sees, which from now on draws nowhere else.
     Element<CameraView> View(Camera& camera) const;
 

@@ -3,6 +3,7 @@
 #include "platform/canvas/layout/size_fitter.h"
 #include "platform/render/camera.h"
 #include "ui/theme/box.h"
+#include "ui/widgets/currency_label.h"
 
 namespace dravelin::theme {
 namespace {
@@ -90,6 +91,14 @@ Element<Text> Box::Badge(std::string text) const {
     disc.node().Get<LayoutElement>()->SetMin(kHorizontal, kBadgeSize);
     disc.node().Add<SizeFitter>(kHorizontal);
     return {disc.node(), *disc.Label(std::move(text), Type::Caption).Centered().Tinted(kWhite)};
+}
+
+Element<GameEnginePlayerAccountCurrencyLabelRepresentation> Box::Amount(Type type) const {
+    const Area row = Row(kSmallGap).Named("Amount").Centered();
+    auto& amount = row.node().Add<GameEnginePlayerAccountCurrencyLabelRepresentation>();
+    amount.imageCurrency = row.Icon({}, StyleOf(type).size * 1.25f);
+    amount.labelValue = row.Label({}, type).Tinted(kGold);
+    return amount;
 }
 
 Element<CameraView> Box::View(Camera& camera) const {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/clipper.h"
 #include "platform/canvas/events/selection.h"
 #include "platform/scene/scene.h"
 
@@ -25,6 +26,15 @@ Node& NavigationScope(Node& node) {
         if (group && group->confinesNavigation) return *above;
     }
     return SceneRoot();
+}
+
+/// What the clippers that do not also hold `origin` leave of a rectangle, in screen pixels.
+Rect VisibleFrom(const Node& origin, const UiRect& rect) {
+    Rect visible = rect.ScreenRect();
+    for (Node* above = rect.GetNode().Parent(); above && !origin.IsWithin(*above); above = above->Parent()) {
+        if (auto* clipper = above->Get<Clipper>()) visible = visible.Intersection(clipper->GetRect().ScreenRect());
+    }
+    return visible;
 }
 
 /// How far a move would have to go, with every step sideways counting more; nothing when `to` does
@@ -61,14 +71,17 @@ bool Selectable::IsSelected() const { return Selection::Get().Selected() == &Get
 // Navigation
 
 Selectable* Selectable::FindNeighbor(MoveDirection direction) const {
-    const Rect own = GetRect().ScreenRect();
+    const Clipper* window = GetNode().GetInParents<Clipper>();
     Selectable* nearest = nullptr;
-    float lowestCost = std::numeric_limits<float>::max();
+    std::optional<std::pair<bool, float>> best;
     for (Selectable* other : NavigationScope(GetNode()).GetAllInChildren<Selectable>()) {
         if (!other->CanAct() || other->navigation.mode == NavigationMode::None) continue;
-        const auto cost = MoveCost(own, other->GetRect().ScreenRect(), ToVector(direction));
-        if (cost && *cost < lowestCost) {
-            lowestCost = *cost;
+        const Rect target = VisibleFrom(GetNode(), other->GetRect());
+        const auto cost = MoveCost(GetRect().ScreenRect(), target, ToVector(direction));
+        if (target.IsEmpty() || !cost) continue;
+        const bool leavesWindow = window && !other->GetNode().IsWithin(window->GetNode());
+        if (const std::pair rank(leavesWindow, *cost); !best || rank < *best) {
+            best = rank;
             nearest = other;
         }
     }

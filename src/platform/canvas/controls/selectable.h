@@ -40,7 +40,8 @@ public:
     Navigation navigation;
     void Select();
     bool IsSelected() const;
-    /// The nearest running, interactable control in that direction on the screen, or null.
+    /// The nearest running, interactable control in that direction on the screen, or null. A move
+    /// leaves a clipped list only at its end, and enters one only where it shows.
     Selectable* FindNeighbor(MoveDirection direction) const;
 
     State GetState() const { return state_; }

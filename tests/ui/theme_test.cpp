@@ -1,9 +1,9 @@
-#include <gmock/gmock.h>
-
 #include <set>
 
-#include "platform/canvas/canvas.h"
+#include <gmock/gmock.h>
+
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/clipper.h"
 #include "platform/canvas/controls/scroll_rect.h"
 #include "platform/canvas/events/selection.h"
 #include "support/canvas_search.h"
@@ -21,10 +21,17 @@ Node& Find(std::string_view label) { return *FindLabelled(label).at(0); }
 Node& Focused() { return *Selection::Get().Selected(); }
 bool IsRinged(const Node& control) { return control.FindChild("Focus")->IsActive(); }
 
+bool IsInSight(const Node& control) {
+    const auto* window = control.GetInParents<Clipper>();
+    return !window ||
+           window->GetRect().ContainsScreenPoint(control.Get<UiRect>()->ScreenRect().Center());
+}
+
 TEST(Theme, EveryKindOfControlAnswersAFinger) {
     GameDriver game;
     Gallery& gallery = Gallery::Open(game);
-    for (const char* label : {"QUICK GAME", "HIGH", "Switch", "Slider", "Input Your name"}) game.Tap(label);
+    for (const char* label : {"QUICK GAME", "HIGH", "Switch", "Slider", "Input Your name"})
+        game.Tap(label);
     game.Type("Ada");
     game.Tap("2,500");
     game.Tap(UiRect::Of(Find("LOCKED")).ScreenRect().Center());
@@ -34,7 +41,9 @@ TEST(Theme, EveryKindOfControlAnswersAFinger) {
     EXPECT_THAT(FindLabelled("Focus"), testing::IsEmpty());
 
     gallery.heard.clear();
-    for (const char* label : {"ButtonBack", "SHOP", "ButtonClose", "TEAM EDITOR", "RESET", "SEASONS"}) game.Tap(label);
+    for (const char* label :
+         {"ButtonBack", "SHOP", "ButtonClose", "TEAM EDITOR", "RESET", "SEASONS"})
+        game.Tap(label);
     game.RunSeconds(0.5f);
     Node& lastRow = Find("Row SWITZERLAND");
     EXPECT_FALSE(TapPoint(lastRow));
@@ -68,7 +77,8 @@ TEST(Theme, ControlsAreLargeEnoughAndNoTextIsCutOnAnyScreen) {
             Gallery::Open(game, page);
             for (const Selectable* control : FindComponents<Selectable>()) {
                 const Vec2 extent = control->GetRect().Size();
-                EXPECT_GE(std::min(extent.x, extent.y), theme::kTouchSize) << control->GetNode().name;
+                EXPECT_GE(std::min(extent.x, extent.y), theme::kTouchSize)
+                    << control->GetNode().name;
             }
             for (Text* text : FindComponents<Text>()) {
                 const TextLayout& layout = text->Layout();
@@ -108,7 +118,7 @@ struct ThemeWithoutTouch : testing::TestWithParam<Hands> {
                 game.RunSeconds(0.6f);
                 Move(direction);
                 EXPECT_TRUE(IsRinged(Focused())) << Focused().name;
-                EXPECT_TRUE(TapPoint(Focused())) << Focused().name << " is out of sight";
+                EXPECT_TRUE(IsInSight(Focused())) << Focused().name << " is out of sight";
                 if (reached.insert(&Focused()).second) open.push_back(&Focused());
             }
         }
@@ -116,7 +126,8 @@ struct ThemeWithoutTouch : testing::TestWithParam<Hands> {
     }
 
     GameDriver game;
-    std::optional<int> gamepad = GetParam() == Hands::OnGamepad ? std::optional(game.PlugGamepad()) : std::nullopt;
+    std::optional<int> gamepad =
+        GetParam() == Hands::OnGamepad ? std::optional(game.PlugGamepad()) : std::nullopt;
 };
 
 TEST_P(ThemeWithoutTouch, MovesReachEveryControlAndBringItIntoView) {
@@ -135,8 +146,6 @@ TEST_P(ThemeWithoutTouch, EveryKindOfControlCanBeWorked) {
     Confirm();
     ASSERT_EQ(gallery.CurrentMenu().GetNode().name, "Controls");
     Confirm();
-    Move(Right);
-    Move(Right);
     Move(Down);
     Confirm();
     Move(Down);
@@ -157,9 +166,8 @@ TEST_P(ThemeWithoutTouch, EveryKindOfControlCanBeWorked) {
 
 TEST_P(ThemeWithoutTouch, ADialogKeepsTheFocusAndHandsItBack) {
     Gallery& gallery = Gallery::Open(game);
-    Move(Down);
-    Node& opener = Focused();
-    ASSERT_EQ(opener.name, "Button TEAM EDITOR");
+    Node& opener = Find("Button TEAM EDITOR");
+    Selection::Get().Select(&opener);
     Confirm();
     EXPECT_EQ(Explore(), (std::set{&Find("ButtonLeft"), &Find("ButtonRight")}));
     Cancel();
@@ -177,8 +185,22 @@ TEST_P(ThemeWithoutTouch, TheScrollKeysMoveALongText) {
     EXPECT_LT(text.NormalizedPosition(kVertical), before);
 }
 
+TEST_P(ThemeWithoutTouch, ATableScrollsToItsEndBeforeTheFocusLeavesIt) {
+    Gallery::Open(game, "Lists");
+    Move(Right);
+    const ScrollRect* table = Focused().Parent()->Get<ScrollRect>();
+    ASSERT_TRUE(table);
+    Move(Down);
+    EXPECT_NEAR(table->NormalizedPosition(kVertical), 0, 0.05f);
+    EXPECT_TRUE(Focused().IsWithin(table->GetNode()));
+    Move(Down);
+    EXPECT_EQ(Focused().name, "Button REFRESH");
+}
+
 INSTANTIATE_TEST_SUITE_P(, ThemeWithoutTouch, testing::Values(Hands::OnGamepad, Hands::OnKeyboard),
-                         [](const auto& hands) { return hands.param == Hands::OnGamepad ? "Gamepad" : "Keyboard"; });
+                         [](const auto& hands) {
+                             return hands.param == Hands::OnGamepad ? "Gamepad" : "Keyboard";
+                         });
 
 }  // namespace
 }  // namespace dravelin

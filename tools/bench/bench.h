@@ -12,6 +12,7 @@ namespace dravelin {
 
 // Each adds its subcommand, which runs while the command line is parsed.
 void AddMatchBench(CLI::App& app);
+void AddMenuBench(CLI::App& app);
 
 /// Prints one line of the output.
 void Report(const Json& figures);

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.failure_message(CLI::FailureMessage::help);
     AddMatchBench(app);
+    AddMenuBench(app);
     try {
         CLI11_PARSE(app, argc, argv);
     } catch (const std::exception& error) {

@@ -8,6 +8,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/graphics/camera_view.h"
+#include "platform/canvas/layout/line_layout.h"
 #include "platform/particles/particle_drawable.h"
 #include "platform/physics/cloth.h"
 #include "platform/physics/collider.h"
@@ -16,6 +17,7 @@
 #include "platform/render/graphics_settings.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_builder.h"
+#include "platform/render/skinned_drawable.h"
 #include "platform/scene/scene_loader.h"
 #include "shots.h"
 #include "support/gallery/gallery.h"
@@ -41,10 +43,11 @@ void BuildLawn() {
 
     MeshBuilder stripes;
     for (int stripe = -30; stripe < 30; ++stripe) {
-        stripes.Paint(Color::Hex(stripe % 2 ? 0x47AE45 : 0x3DA03E)).Plane({stripe * 3, 0, 20}, {3, 80});
+        stripes.Paint(Color::Hex(stripe % 2 ? 0x47AE45 : 0x3DA03E))
+            .Plane({stripe * 3, 0, 20}, {3, 80});
     }
     Node& lawn = CreateNode("Lawn");
-    lawn.Add<Drawable>(stripes.Build(), MakeMaterial());
+    lawn.Add<Drawable>(stripes.Build(), MakeMaterial()).receivesShadows = true;
     lawn.Add<BoxCollider>(Vec3(99, 2, 99), Vec3(0, -1, 0));
 }
 
@@ -52,8 +55,11 @@ GameEngineAnimatedCharacter& AddRunner(Vec3 place, const std::string& kit) {
     Node& figure = CreateNode("Figure");
     figure.SetPosition(place);
     Animator& animator = AddFigureAnimator(figure);
-    const FigureAppearance look{.kit = MakeMaterial({.texture = LoadTexture("Characters/Textures/" + kit)})};
-    auto& model = GameEngineAnimatedCharacter::InstantiateCharacter(look, figure, nullptr, place, FromEuler(0, 110, 0), &animator);
+    const FigureAppearance look{
+        .kit = MakeMaterial({.texture = LoadTexture("Characters/Textures/" + kit)})};
+    auto& model = GameEngineAnimatedCharacter::InstantiateCharacter(
+        look, figure, nullptr, place, FromEuler(0, 110, 0), &animator);
+    model.meshRenderer->castsShadows = true;
     animator.Play("Run");
     return model;
 }
@@ -65,7 +71,9 @@ Cloth& AddNet() {
     net.SetPosition(kNetFoot);
     net.SetRotation(FromEuler(0, 58, 0));
     MeshBuilder frame;
-    frame.Capsule(point({0, 0}), point({0, 1}), 0.08f).Capsule(point({0, 1}), point({1, 1}), 0.08f).Capsule(point({1, 1}), point({1, 0}), 0.08f);
+    frame.Capsule(point({0, 0}), point({0, 1}), 0.08f)
+        .Capsule(point({0, 1}), point({1, 1}), 0.08f)
+        .Capsule(point({1, 1}), point({1, 0}), 0.08f);
     net.AddChild("Frame").Add<Drawable>(frame.Build(), MakeMaterial()).castsShadows = true;
 
     const MeshRef mesh = MeshBuilder().Surface({14, 11}, point).Build();
@@ -85,7 +93,8 @@ void ShootInto(Cloth& net) {
     Node& ball = CreateNode("Ball");
     ball.SetPosition(net.GetNode().ToWorld({0.6f, 1.7f, -2}));
     const MaterialRef leather = MakeMaterial({.texture = LoadTexture("balls/classic")});
-    ball.Add<Drawable>(MeshBuilder().Sphere(Vec3(0), kBallRadius, 18).Build(), leather).castsShadows = true;
+    ball.Add<Drawable>(MeshBuilder().Sphere(Vec3(0), kBallRadius, 18).Build(), leather)
+        .castsShadows = true;
     net.spheres = {ball.Add<SphereCollider>(kBallRadius)};
     ball.Add<RigidBody>().SetVelocity(net.GetNode().Forward() * 18.0f + kUp);
 }
@@ -107,11 +116,15 @@ void AddConfetti() {
 void BuildCanvas() {
     using namespace theme;
     const auto panel = Box(Canvas::Create("Canvas").GetNode()).Panel();
+    panel.node().Get<LineLayout>()->SetSpacing(kGap);
     panel.Dock(Align::Right, 300, Insets::All(kMargin));
     const auto top = panel.Row(kSmallGap).Height(168);
     top.Shape(SurfaceStyle(Tone::Sky, kControlRadius)).Width(120).View(StageRunningFigure());
-    top.Label("Text <color=#B8F135>wraps</color> and takes <color=#FFC632>colours</color>, beside a "
-              "<color=#35B4FF>3D view</color> of another stage.", Type::Body).Grow();
+    top.Label(
+           "Text <color=#B8F135>wraps</color> and takes <color=#FFC632>colours</color>, beside a "
+           "<color=#35B4FF>3D view</color> of another stage.",
+           Type::Body)
+        .Grow();
     panel.Input("Name");
     const Box rows = panel.List().Content();
     for (const std::string code : {"ARG", "BRA", "ENG", "ESP", "FRA", "GER", "ITA", "NED", "POR"}) {
@@ -123,7 +136,10 @@ void BuildCanvas() {
 
 Picture Sample(GameDriver& game) {
     auto& loader = Engine::Get<SceneLoader>();
-    loader.Register("Sample", {.build = [] { BuildLawn(); BuildCanvas(); }});
+    loader.Register("Sample", {.build = [] {
+                        BuildLawn();
+                        BuildCanvas();
+                    }});
     loader.Load("Sample");
     game.RunFrames();
     Engine::Get<GraphicsSettings>().SetLevel(2);

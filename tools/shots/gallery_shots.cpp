@@ -6,8 +6,9 @@
 namespace dravelin {
 namespace {
 
-Shot PageShot(const std::string& name, const std::string& page,
-              std::function<void(GameDriver&)> act = [](GameDriver&) {}) {
+Shot PageShot(
+    const std::string& name, const std::string& page,
+    std::function<void(GameDriver&)> act = [](GameDriver&) {}) {
     return {"gallery-" + name, [=](GameDriver& game) {
                 Gallery::Open(game, page);
                 act(game);

@@ -44,7 +44,8 @@ SelectableList ListOf(Selectable* only) { return only ? SelectableList{only} : S
 void GameEngineFocusable::OnCreate() {
     selectable = GetNode().Get<Selectable>();
     if (selectable && overideStandardNavigation) {
-        selectable->navigation = {.mode = NavigationMode::Explicit};
+        selectable->navigation = {.mode = NavigationMode::Explicit,
+                                  .line = selectable->navigation.line};
     }
     CollectHighlightedParts();
 }

@@ -24,6 +24,7 @@ Area Box::Row(std::string caption) const {
     const Area row = Row(kSmallGap).Padded({kMargin, kSmallGap, kSmallGap, kSmallGap});
     row.Height(kTouchSize + 2 * kSmallGap);
     row.node().Add<RoundedBox>(SurfaceStyle(Tone::Panel, kCardRadius)).catchesPointer = false;
+    row.node().Add<FormLine>();
     row.Label(std::move(caption), Type::Heading).Grow();
     return row;
 }

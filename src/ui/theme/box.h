@@ -75,7 +75,8 @@ public:
     /// A count on the upper right corner of this box. The element's node is the disc.
     Element<Text> Badge(std::string text = {}) const;
     /// A currency's picture and an amount in gold; empty until the screen sets them.
-    Element<GameEnginePlayerAccountCurrencyLabelRepresentation> Amount(Type type = Type::Number) const;
+    Element<GameEnginePlayerAccountCurrencyLabelRepresentation> Amount(
+        Type type = Type::Number) const;
     /// Shows what the camera sees, which from now on draws nowhere else.
     Element<CameraView> View(Camera& camera) const;
 

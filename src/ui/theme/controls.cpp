@@ -1,8 +1,6 @@
 #include "ui/theme/controls.h"
 
 #include "platform/canvas/canvas_group.h"
-#include "platform/canvas/controls/input_field.h"
-#include "platform/canvas/controls/slider.h"
 #include "platform/scene/scene.h"
 #include "ui/focus/focusable.h"
 #include "ui/theme/box.h"
@@ -40,8 +38,9 @@ Node& AddFocusRing(Node& node, float radius) {
 
 }  // namespace
 
-void Dress(Selectable& control, Graphic& face, float radius) {
+void Dress(Selectable& control, Graphic& face, float radius, Moves moves) {
     Node& node = control.GetNode();
+    if (node.Parent()->Get<FormLine>()) control.navigation.line = UiRect::Of(*node.Parent());
     face.catchesPointer = true;
     node.GetOrAdd<CanvasGroup>();
     control.onStateChanged.Subscribe(
@@ -51,11 +50,10 @@ void Dress(Selectable& control, Graphic& face, float radius) {
         auto& focusable = node.Add<GameEngineFocusable>();
         focusable.highlightText = false;
         focusable.activableObjects = {AddFocusRing(node, radius)};
-        // The ring breathes between three quarters and full strength.
-        focusable.flashMin = 3;
-        focusable.flashMultiplier = 0.25f;
-        // Sliders and input fields have their own use for left and right.
-        focusable.overideStandardNavigation = !node.Get<Slider>() && !node.Get<InputField>();
+        // The ring breathes between seven eighths and full strength.
+        focusable.flashMin = 7;
+        focusable.flashMultiplier = 0.125f;
+        focusable.overideStandardNavigation = moves == Moves::FollowLinks;
         focusable.upAuto = focusable.downAuto = focusable.leftAuto = focusable.rightAuto = true;
     });
 }

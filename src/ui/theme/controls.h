@@ -61,8 +61,15 @@ public:
     void SetHighlighted(bool highlighted);
 };
 
+/// Marks a row of a form, so that moves up and down skip none of its controls.
+class FormLine : public Component {};
+
+/// Who acts on moves: the links of the control's `GameEngineFocusable`, and else the nearest
+/// control gets the focus; or the control itself, which has a use for some of them.
+enum class Moves { FollowLinks, Own };
+
 /// Gives a control its hovered, pressed and disabled looks, and a ring while it has a controller's
-/// focus. Moves follow the links of its `GameEngineFocusable`, and else go to the nearest control.
-void Dress(Selectable& control, Graphic& face, float radius);
+/// focus.
+void Dress(Selectable& control, Graphic& face, float radius, Moves moves = Moves::FollowLinks);
 
 }  // namespace dravelin::theme

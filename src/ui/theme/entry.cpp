@@ -54,7 +54,7 @@ Element<Slider> Box::SliderBar(std::function<void(float)> onChanged) const {
     auto& slider = area.node().Add<Slider>();
     slider.SetParts(&fill->GetRect(), &knob->GetRect());
     if (onChanged) slider.onChanged.Subscribe(slider, std::move(onChanged));
-    Dress(slider, *knob, kControlRadius);
+    Dress(slider, *knob, kControlRadius, Moves::Own);
     return SizeAsEntry(slider);
 }
 
@@ -64,7 +64,7 @@ Element<InputField> Box::Input(std::string placeholder) const {
     field.BuildParts(StyleOf(Type::Strong), kWhite, kQuiet.WithAlpha(0.7f),
                      Insets::Symmetric(kGap, 4));
     field.SetPlaceholder(std::move(placeholder));
-    Dress(field, *face, kControlRadius);
+    Dress(field, *face, kControlRadius, Moves::Own);
     return SizeAsEntry(field);
 }
 

@@ -36,6 +36,38 @@ private:
     ScrollRect& scroller_;
 };
 
+/// Takes the focus for a list that has more than it shows and no control, and scrolls it by moves.
+class ScrollStop : public Selectable {
+public:
+    explicit ScrollStop(GameEngineScrollView& view, ScrollRect& scroller)
+        : view_(view), scroller_(scroller) {}
+
+    void ShowIfNeeded() {
+        GetNode().SetActive(Overflow() > 1 &&
+                            !scroller_.content->GetNode().GetInChildren<Selectable>());
+    }
+
+    void OnMove(MoveDirection direction) override {
+        constexpr float kShareOfWindow = 0.5f;
+        const float position = scroller_.NormalizedPosition(Axis());
+        const float step = ToVector(direction)[Axis()] * kShareOfWindow * GetRect().Size()[Axis()];
+        const float target = Clamp01(position + step / Overflow());
+        if (std::abs(target - position) * Overflow() < kSmallGap)
+            return Selectable::OnMove(direction);
+        view_.scrollSpeed = view_.scrollSpeedOnFocusSelect;
+        view_.SetVerticalNormalizedPosition(target);
+    }
+
+private:
+    CanvasAxis Axis() const { return scroller_.vertical ? kVertical : kHorizontal; }
+    float Overflow() const {
+        return (scroller_.content->Size() - scroller_.Viewport().Size())[Axis()];
+    }
+
+    GameEngineScrollView& view_;
+    ScrollRect& scroller_;
+};
+
 /// Gives each child an equal share of the width, as the pages of a carousel need it.
 class EvenRow : public LayoutGroup {
 public:
@@ -76,6 +108,19 @@ ScrollRect& AddScroller(Box parent, CanvasAxis axis, const std::function<Box(Box
 GameEngineScrollView& AddScrollView(ScrollRect& scroller) {
     auto& view = scroller.GetNode().Add<GameEngineScrollView>();
     view.useUnscaledDeltaTime = true;
+
+    Node& node = Box(scroller.GetNode()).Stack().Named("ScrollStop").Hidden().node();
+    auto& stop = node.Add<ScrollStop>(view, scroller);
+    auto& face = node.Add<Graphic>();
+    Dress(stop, face, kSmallGap, Moves::Own);
+    face.catchesPointer = false;
+    for (UiRect* rect : {scroller.content.Get(), &scroller.Viewport()}) {
+        // Not at once: the layout that resizes it is still at work.
+        rect->onResized.Subscribe(stop, [&stop] {
+            stop.After(
+                0, [&stop] { stop.ShowIfNeeded(); }, TimeBase::Unscaled);
+        });
+    }
     return view;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/theme/theme.h"
 
+#include "platform/canvas/controls/input_field.h"
+#include "platform/canvas/events/selection.h"
 #include "platform/canvas/layout/line_layout.h"
 #include "ui/focus/key_handler.h"
 #include "ui/focus/menu_context.h"
@@ -41,6 +43,12 @@ private:
     std::vector<Node*> places_;
     Handle<Node> guess_;
 };
+
+bool IsTyping() {
+    const Node* focused = Selection::Get().Selected();
+    const InputField* field = focused ? focused->Get<InputField>() : nullptr;
+    return field && field->HoldsKeys();
+}
 
 Area Shown(Node& node) {
     node.SetActive(true);
@@ -162,7 +170,7 @@ void BindKey(Button& button, std::string action) {
     // A device's back key skips the handler's own conditions.
     handler.onKeyDown.Subscribe(button, [&button] {
         const MenuContext menu(button.GetNode());
-        if (menu.IsTopLevel() && !menu.WasJustUncovered()) button.OnSubmit();
+        if (menu.IsTopLevel() && !menu.WasJustUncovered() && !IsTyping()) button.OnSubmit();
     });
 }
 

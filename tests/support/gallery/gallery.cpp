@@ -14,7 +14,8 @@ namespace dravelin {
 
 Gallery& Gallery::Open(GameDriver& game, const std::string& page) {
     auto& loader = Engine::Get<SceneLoader>();
-    loader.Register("Gallery", {.build = [page] { CreateNode("Gallery").Add<Gallery>().BuildScene(page); }});
+    loader.Register("Gallery",
+                    {.build = [page] { CreateNode("Gallery").Add<Gallery>().BuildScene(page); }});
     loader.Load("Gallery");
     game.RunFrames(2);
     Gallery& gallery = *FindComponent<Gallery>();
@@ -60,8 +61,9 @@ void Gallery::ShowDialog() {
     Dialog& dialog = Dialog::Create();
     dialog.labelHeader->SetText("RESET SEASON");
     dialog.labelTitle->SetText("DO YOU WANT TO START THIS SEASON AGAIN?");
-    dialog.labelText->SetText("All results of the <color=#FFC632>Crown League</color> will be lost. "
-                              "Your trophies and your players stay with you.");
+    dialog.labelText->SetText(
+        "All results of the <color=#FFC632>Crown League</color> will be lost. "
+        "Your trophies and your players stay with you.");
     dialog.labelButtonLeft->SetText("CANCEL");
     dialog.labelButtonRight->SetText("RESET");
     dialog.onLeftButton = [say = Say("cancel")](Dialog&) { say(); };
@@ -73,9 +75,10 @@ void Gallery::ShowDialog() {
 void Gallery::ShowLongDialog() {
     std::string rules;
     for (int law = 1; law <= 17; ++law) {
-        rules += "<color=#35B4FF>Law " + std::to_string(law) +
-                 ".</color> The ball is round, a match lasts until the referee says that it is over, "
-                 "and everything else is a matter for the computer players to argue about.\n\n";
+        rules +=
+            "<color=#35B4FF>Law " + std::to_string(law) +
+            ".</color> The ball is round, a match lasts until the referee says that it is over, "
+            "and everything else is a matter for the computer players to argue about.\n\n";
     }
     Dialog& dialog = Dialog::Create(BuildScrollingDialog);
     dialog.labelHeader->SetText("THE RULES");
@@ -90,12 +93,14 @@ void Gallery::ShowLongDialog() {
 Camera& StageRunningFigure() {
     constexpr int kStageLayer = 30;
     Node& stage = CreateNode("Stage");
-    stage.layer = kStageLayer;
     Node& figure = stage.AddChild("Figure");
     Animator& animator = AddFigureAnimator(figure);
-    const FigureAppearance look{.kit = MakeMaterial({.texture = LoadTexture("Characters/Textures/ESP_0")})};
-    GameEngineAnimatedCharacter::InstantiateCharacter(look, figure, nullptr, {}, FromEuler(0, 125, 0), &animator);
+    const FigureAppearance look{
+        .kit = MakeMaterial({.texture = LoadTexture("Characters/Textures/ESP_0")})};
+    GameEngineAnimatedCharacter::InstantiateCharacter(look, figure, nullptr, {},
+                                                      FromEuler(0, 125, 0), &animator);
     animator.Play("Run");
+    stage.ForEachInTree(Search::IncludeInactive, [](Node& node) { node.layer = kStageLayer; });
 
     Node& sun = stage.AddChild("Sun");
     sun.SetRotation(FromEuler(35, 25, 0));

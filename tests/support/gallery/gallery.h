@@ -11,8 +11,8 @@
 
 namespace dravelin {
 
-/// A developer's scene with every widget and dialog of the theme. The cards of its first page, "Hub",
-/// lead to the pages "Controls", "Lists", "Shelves" and "Art".
+/// A developer's scene with every widget and dialog of the theme. The cards of its first page,
+/// "Hub", lead to the pages "Controls", "Lists", "Shelves" and "Art".
 class Gallery : public Component {
 public:
     /// Replaces the running scene, and returns when that page is open.

@@ -18,10 +18,11 @@ namespace {
 struct Club {
     std::string name, crest;
 };
-const Club kClubs[] = {{"SPAIN", "crests/ESP"},     {"BRAZIL", "crests/BRA"},  {"ITALY", "crests/ITA"},
-                       {"ARGENTINA", "crests/ARG"}, {"FRANCE", "crests/FRA"},  {"GERMANY", "crests/GER"},
-                       {"ENGLAND", "crests/ENG"},   {"PORTUGAL", "crests/POR"}, {"NETHERLANDS", "crests/NED"},
-                       {"SWITZERLAND", "crests/SUI"}};
+const Club kClubs[] = {{"SPAIN", "crests/ESP"},       {"BRAZIL", "crests/BRA"},
+                       {"ITALY", "crests/ITA"},       {"ARGENTINA", "crests/ARG"},
+                       {"FRANCE", "crests/FRA"},      {"GERMANY", "crests/GER"},
+                       {"ENGLAND", "crests/ENG"},     {"PORTUGAL", "crests/POR"},
+                       {"NETHERLANDS", "crests/NED"}, {"SWITZERLAND", "crests/SUI"}};
 
 void AddBalance(Box header, std::string_view art, std::string amount) {
     const auto pill = header.Pill().Size(176, kTouchSize).Padded({6, 0, 0, 0});
@@ -33,7 +34,8 @@ void AddBalance(Box header, std::string_view art, std::string amount) {
 /// The names of the pictures in a folder of the content.
 std::vector<std::string> ArtIn(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(ContentPath("textures/" + folder))) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(ContentPath("textures/" + folder))) {
         names.push_back(folder + "/" + file.path().stem().string());
     }
     std::ranges::sort(names);
@@ -44,7 +46,8 @@ std::vector<std::string> ArtIn(const std::string& folder) {
 
 void Gallery::BuildHeader() {
     const auto bar = Box(MenuCanvas(*manager_)).Shape({.fill = kNight.WithAlpha(0.85f)});
-    const auto header = bar.Dock(Align::Top, kHeaderHeight).Row().Padded(Insets::Symmetric(kMargin, 0));
+    const auto header =
+        bar.Dock(Align::Top, kHeaderHeight).Row().Padded(Insets::Symmetric(kMargin, 0));
     header.Icon(picture::kPlayer, 48);
     const auto player = header.Column(2).Width(176).Aligned(Align::Left);
     player.Label("Guest_4F1A");
@@ -60,7 +63,8 @@ void Gallery::BuildHeader() {
 void Gallery::BuildHub() {
     const Page page(AddPage("Hub", MenuMotion::Page), "");
     const auto modes = page.Row().Grow();
-    const auto quick = modes.Card({"QUICK GAME", "PICK TWO TEAMS AND PLAY", {}, Tone::Green, Type::Title}, Show("Controls"));
+    const auto quick = modes.Card(
+        {"QUICK GAME", "PICK TWO TEAMS AND PLAY", {}, Tone::Green, Type::Title}, Show("Controls"));
     const Box stage = *quick.Grow(5)->stage;
     stage.View(StageRunningFigure());
     stage.Art(picture::kBall).Span({0.72f, 0.06f}, {0.9f, 0.26f});
@@ -70,9 +74,12 @@ void Gallery::BuildHub() {
     upper.Card({"SEASONS", "LEAGUE AND PLAY-OFFS", "modes/Season"}, Show("Lists")).Grow();
     upper.Card({"WORLD CUP", "32 NATIONS", picture::kTrophy, Tone::Violet}, Show("Shelves")).Grow();
     upper.Card({"ONLINE BATTLE", "PLAY FOR THE POT", "modes/Online", Tone::Coral}, Show("Art"))
-        .Grow().Tag("2x XP").Pin(Align::TopRight, {0, 28}, {6, 8});
+        .Grow()
+        .Tag("2x XP")
+        .Pin(Align::TopRight, {0, 28}, {6, 8});
     const auto lower = others.Row().Grow();
-    const auto daily = lower.Card({"DAILY GAMES", "NEW GAMES IN 07:12:40", {}, Tone::Teal}, Say("daily"));
+    const auto daily =
+        lower.Card({"DAILY GAMES", "NEW GAMES IN 07:12:40", {}, Tone::Teal}, Say("daily"));
     const auto pairing = Box(*daily.Grow()->stage).Row().Centered();
     pairing.Icon("crests/BRA", 96);
     pairing.Label("VS", Type::Title);
@@ -85,8 +92,13 @@ void Gallery::BuildHub() {
 
     const auto tiles = page.Row().Height(104);
     tiles.Tile("TEAM EDITOR", picture::kShirt, [this] { ShowDialog(); }).Grow();
-    tiles.Tile("SHOP", picture::kShop, [this] { manager_->PushMenu(pages_.at("Popup")); }).Grow().Badge("3");
-    tiles.Tile("FREE COINS", picture::kCoins, [this] { CurrentMenu().ShowSpinner("CONNECTING...", 2); }).Grow();
+    tiles.Tile("SHOP", picture::kShop, [this] { manager_->PushMenu(pages_.at("Popup")); })
+        .Grow()
+        .Badge("3");
+    tiles
+        .Tile("FREE COINS", picture::kCoins,
+              [this] { CurrentMenu().ShowSpinner("CONNECTING...", 2); })
+        .Grow();
     tiles.Tile("HALL OF FAME", picture::kTrophy, [this] { ShowLongDialog(); }).Grow();
     tiles.Tile("RANKING", picture::kRanking, Say("ranking")).Grow();
     tiles.Tile("TRAINING", picture::kBall, Say("training")).Grow();
@@ -100,8 +112,12 @@ void Gallery::BuildControls() {
     quality.Choice("LOW", Say("low"));
     quality.Choice("MEDIUM", Say("medium"))->SetChosen(true);
     quality.Choice("HIGH", Say("high"));
-    settings.Row("MUSIC").Switch([this](bool on) { Say(on ? "on" : "off")(); })->SetOn(true, Notify::No);
-    settings.Row("VOLUME").SliderBar([say = Say("volume")](float) { say(); })->SetValue(0.7f, Notify::No);
+    settings.Row("MUSIC")
+        .Switch([this](bool on) { Say(on ? "on" : "off")(); })
+        ->SetOn(true, Notify::No);
+    settings.Row("VOLUME")
+        .SliderBar([say = Say("volume")](float) { say(); })
+        ->SetValue(0.7f, Notify::No);
     const auto name = settings.Row("NAME").Input("Your name");
     name->onEndEdit.Subscribe(*this, [this](const std::string& text) { heard.push_back(text); });
     const auto prices = settings.Row("A CAPTION THAT IS FAR TOO LONG FOR ITS ROW").Height(72);
@@ -113,7 +129,9 @@ void Gallery::BuildControls() {
     score.SlantedBar(Tone::Sky).Grow().Label("ESP", Type::Heading);
     score.SlantedBar().Width(120).Label("2 : 1", Type::Number);
     score.SlantedBar(Tone::Coral).Grow().Label("BRA", Type::Heading);
-    panel.Label("A sentence wraps where it must, and may hold <color=#B8F135>coloured words</color>.", Type::Body);
+    panel.Label(
+        "A sentence wraps where it must, and may hold <color=#B8F135>coloured words</color>.",
+        Type::Body);
     panel.Label("A note is quieter than that.", Type::Note);
     panel.Divider();
     panel.AttributeBar("GOAL", 0.55f, Tone::Gold);
@@ -143,7 +161,8 @@ void Gallery::BuildLists() {
     const auto parts = page.Row(kMargin).Grow();
     const Box rows = parts.List().Grow(4).Content();
     const auto table = parts.Panel().Grow(4);
-    const Box::TableColumn columns[] = {{"#", 28}, {"TEAM", 0, Align::Left}, {"GOALS", 64}, {"PTS", 40}};
+    const Box::TableColumn columns[] = {
+        {"#", 28}, {"TEAM", 0, Align::Left}, {"GOALS", 64}, {"PTS", 40}};
     table.TableHeader(columns);
     const Box lines = table.List(kVertical, 4).Content();
     for (int place = 1; const Club& club : kClubs) {
@@ -152,7 +171,9 @@ void Gallery::BuildLists() {
         row.Label(club.name).Grow();
         row.Label(std::to_string(9000 / place), Type::Number).Tinted(kGold);
         row->SetChosen(place == 2);
-        lines.TableRow(columns, {std::to_string(place), club.name, "12:7", std::to_string(33 - 3 * place)})
+        lines
+            .TableRow(columns,
+                      {std::to_string(place), club.name, "12:7", std::to_string(33 - 3 * place)})
             ->SetHighlighted(place == 3);
         ++place;
     }
@@ -166,9 +187,11 @@ void Gallery::BuildShelves() {
     const Box cards = page.Carousel(4, Box::Arrows::Yes).Grow(3).Content();
     const Box plates = page.GridList(6, 88).Grow(2).Content();
     for (int tone = 0; const Club& club : kClubs) {
-        cards.Card({club.name, "NATIONAL TEAM", club.crest, Tone(int(Tone::Green) + tone++ % 6)}, Say(club.name));
+        cards.Card({club.name, "NATIONAL TEAM", club.crest, Tone(int(Tone::Green) + tone++ % 6)},
+                   Say(club.name));
     }
-    for (const std::string& art : ArtIn("pictures")) plates.Plate(Say(art)).Art(art).Stretch(Insets::All(kSmallGap));
+    for (const std::string& art : ArtIn("pictures"))
+        plates.Plate(Say(art)).Art(art).Stretch(Insets::All(kSmallGap));
 }
 
 void Gallery::BuildArt() {

@@ -64,8 +64,11 @@ void InputField::EndEditing() {
     onEndEdit.Raise(std::string(text_));
 }
 
+bool InputField::HoldsKeys() const { return editing_ || lastSwitchFrame_ == Time::Frame(); }
+
 void InputField::SetEditing(bool editing) {
     editing_ = editing;
+    lastSwitchFrame_ = Time::Frame();
     Engine::Get<RawInput>().typing = editing;
     Show();
 }

@@ -29,6 +29,8 @@ public:
     static constexpr std::size_t kDefaultLimit = 2048;
 
     bool IsEditing() const { return editing_; }
+    /// Also in the frame in which the editing ended, so that the key that ended it does no more.
+    bool HoldsKeys() const;
     /// Selects the field and puts the caret at the end.
     void BeginEditing();
     void EndEditing();
@@ -64,6 +66,7 @@ private:
     std::size_t limit_ = kDefaultLimit;
     bool password_ = false;
     bool editing_ = false;
+    std::int64_t lastSwitchFrame_ = -1;
     float blinkSeconds_ = 0;
     float scroll_ = 0;
     float alignment_ = 0;

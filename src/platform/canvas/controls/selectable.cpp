@@ -31,15 +31,18 @@ Node& NavigationScope(Node& node) {
 /// What the clippers that do not also hold `origin` leave of a rectangle, in screen pixels.
 Rect VisibleFrom(const Node& origin, const UiRect& rect) {
     Rect visible = rect.ScreenRect();
-    for (Node* above = rect.GetNode().Parent(); above && !origin.IsWithin(*above); above = above->Parent()) {
-        if (auto* clipper = above->Get<Clipper>()) visible = visible.Intersection(clipper->GetRect().ScreenRect());
+    for (Node* above = rect.GetNode().Parent(); above && !origin.IsWithin(*above);
+         above = above->Parent()) {
+        if (auto* clipper = above->Get<Clipper>())
+            visible = visible.Intersection(clipper->GetRect().ScreenRect());
     }
     return visible;
 }
 
 /// How far a move would have to go, with every step sideways counting more; nothing when `to` does
 /// not lie in that direction.
-std::optional<float> MoveCost(const Rect& from, const Rect& to, Vec2 direction) {
+/// `reach` is `to`, or more where a move need not hit it squarely.
+std::optional<float> MoveCost(const Rect& from, const Rect& to, const Rect& reach, Vec2 direction) {
     constexpr float kSidewaysWeight = 4;
     constexpr float kOffCenterWeight = 0.05f;
     const Vec2 along = glm::abs(direction);
@@ -49,8 +52,10 @@ std::optional<float> MoveCost(const Rect& from, const Rect& to, Vec2 direction) 
     const float growth = std::abs(glm::dot(to.Size() - from.Size(), along)) / 2;
     if (glm::dot(offset, direction) <= growth + 1) return std::nullopt;
 
-    const Vec2 gap = glm::max(glm::abs(offset) - (from.Size() + to.Size()) * 0.5f, Vec2(0));
-    return glm::dot(gap, along) + kSidewaysWeight * glm::dot(gap, across) +
+    const auto gap = [&from](const Rect& other) {
+        return glm::max(glm::max(other.min - from.max, from.min - other.max), Vec2(0));
+    };
+    return glm::dot(gap(to), along) + kSidewaysWeight * glm::dot(gap(reach), across) +
            kOffCenterWeight * glm::length(offset);
 }
 
@@ -77,8 +82,10 @@ Selectable* Selectable::FindNeighbor(MoveDirection direction) const {
     for (Selectable* other : NavigationScope(GetNode()).GetAllInChildren<Selectable>()) {
         if (!other->CanAct() || other->navigation.mode == NavigationMode::None) continue;
         const Rect target = VisibleFrom(GetNode(), other->GetRect());
-        const auto cost = MoveCost(GetRect().ScreenRect(), target, ToVector(direction));
-        if (target.IsEmpty() || !cost) continue;
+        const Handle<UiRect>& line = other->navigation.line;
+        const auto cost = MoveCost(GetRect().ScreenRect(), target,
+                                   line ? line->ScreenRect() : target, ToVector(direction));
+        if (!cost || !target.Contains(other->GetRect().ScreenRect().Center())) continue;
         const bool leavesWindow = window && !other->GetNode().IsWithin(window->GetNode());
         if (const std::pair rank(leavesWindow, *cost); !best || rank < *best) {
             best = rank;

@@ -22,6 +22,8 @@ enum class NavigationMode {
 struct Navigation {
     NavigationMode mode = NavigationMode::Automatic;
     Handle<Selectable> left, up, right, down;
+    /// The line of a form that it stands on. A move finds it anywhere along that.
+    Handle<UiRect> line;
 };
 
 /// A control that can be pressed and can hold the selection. It is hit through the graphics on and

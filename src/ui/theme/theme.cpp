@@ -154,7 +154,10 @@ Element<PushButton> Popup::Close(Action action) const {
 
 void AddBackdrop(Node& parent) {
     if (parent.FindChild("Backdrop")) return;
-    const auto backdrop = Box(parent).Art("backdrops/stadium").Named("Backdrop");
+    const auto backdrop = Box(parent).Art().Named("Backdrop");
+    // It covers every pixel, so it is drawn in the cheapest way.
+    backdrop->SetTexture(LoadTexture("backdrops/stadium", {.mipmaps = false}));
+    backdrop->blend = Blend::Opaque;
     backdrop->SetFit(Image::Fit::Cover);
     backdrop.node().MoveToFirst();
 }

@@ -55,7 +55,11 @@ std::optional<float> MoveCost(const Rect& from, const Rect& to, const Rect& reac
     const auto gap = [&from](const Rect& other) {
         return glm::max(glm::max(other.min - from.max, from.min - other.max), Vec2(0));
     };
-    return glm::dot(gap(to), along) + kSidewaysWeight * glm::dot(gap(reach), across) +
+    const float sideways = glm::dot(gap(reach), across);
+    // What mostly stands beside it is for a move to that side.
+    if (sideways > 0 && glm::dot(glm::abs(offset) - from.Size() * 0.5f, along) <= 1)
+        return std::nullopt;
+    return glm::dot(gap(to), along) + kSidewaysWeight * sideways +
            kOffCenterWeight * glm::length(offset);
 }
 

@@ -36,6 +36,12 @@ void ForgetButtonsOf(Game& game, int who) {
     if (game.HasCtrl(who, true)) game.joypad->ButtonReset(kPassOrShootButton, false);
 }
 
+bool IsMeetingBall(const Game& game, const Stick& figure) {
+    constexpr float kLyingStill = 0.2f;
+    return figure.distanceToBall < figure.distanceToBallPrev ||
+           (game.ball->speed < kLyingStill && figure.curSpeed == 0);
+}
+
 void StartReceiving(Stick& receiver, float ballHeight) {
     receiver.doReceive(ballHeight > 2 * Game::CHESTY, ballHeight > 0.75f * Game::CHESTY);
 }

@@ -37,6 +37,8 @@ void HoldBallInHands(Ball& ball, const Stick& holder);
 void PlayStopSound(const Game& game);
 /// So that a press made for something else does not play the ball that was just won.
 void ForgetButtonsOf(Game& game, int who);
+/// The figure and the ball are drawing closer, or both have stopped and never will.
+bool IsMeetingBall(const Game& game, const Stick& figure);
 /// Jumps as high as the ball asks.
 void StartReceiving(Stick& receiver, float ballHeight);
 

@@ -43,7 +43,10 @@ void FollowPlayAlongPitch(const Game& game, Stick& figure) {
     const float push = (attacking ? whim : -whim) + zone.push + ScorePush(game, figure, attacking);
 
     const float pull = game.ball->x() * forward / 24 * (zone.front - zone.back);
-    const float wanted = std::clamp(game.Advance(figure) + pull, zone.back, zone.front) + push;
+    float wanted = game.Advance(figure) + pull + push;
+    // Whoever is pushed over an edge of the zone gets the whole push from that edge.
+    if (wanted > zone.front) wanted = zone.front + push;
+    if (wanted < zone.back) wanted = zone.back + push;
     // A target is kept while it errs in the direction of play.
     const float ahead = figure.runTo.x * forward - wanted;
     if (ahead < (attacking ? -6 : -24) || ahead > (attacking ? 24 : 6)) {

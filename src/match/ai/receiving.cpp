@@ -165,8 +165,7 @@ void PrepareFirstTouch(Game& game, Stick& receiver) {
 
 void TryToControl(Game& game, const Stick& receiver) {
     Ball& ball = *game.ball;
-    if (!receiver.receive || receiver.distanceToBall >= kReach ||
-        receiver.distanceToBall >= receiver.distanceToBallPrev ||
+    if (!receiver.receive || receiver.distanceToBall >= kReach || !IsMeetingBall(game, receiver) ||
         ball.y() >= receiver.HeadPosition().y + Game::HEAD_R) {
         return;
     }

@@ -52,6 +52,8 @@ bool IsReadyToTackle(const Game& game, const Stick& figure) {
 bool IsFoul(const Game& game, const Stick& slider) {
     const int redCards = game.teamRedCards[Index(slider.team)];
     if (IsKeeper(slider) || game.isTutor || game.isOnline || redCards > 8) return false;
+    // The restart is already decided once the ball is out.
+    if (IsSet(game.out_)) return false;
 
     const Vec3 ball = game.ball->Position();
     const bool inOwnHalf = SameSide(slider.basePos.x, ball.x);
@@ -82,8 +84,8 @@ void Tackle(Game& game, const Stick& tackler, Stick& carrier) {
 }
 
 void StopBall(Game& game, Stick& figure) {
-    const bool ballIsLeaving = game.hasBall == kNobody && game.getBall == kNobody &&
-                               figure.distanceToBall >= figure.distanceToBallPrev;
+    const bool ballIsLeaving =
+        game.hasBall == kNobody && game.getBall == kNobody && !IsMeetingBall(game, figure);
     if (ballIsLeaving) return;
 
     Ball& ball = *game.ball;

@@ -101,6 +101,8 @@ void BeginNextPeriod(Game& game) {
     if (game.showVideoHalftime && (game.period == 1 || (game.period == 2 && game.overtime))) {
         GameEngineAds::Instance()->ShowInterstitial(game.videoTagHalftime);
     }
+    // A goal just before the whistle has no say in who kicks off.
+    game.goal = Team::NotSet;
     game.PreparePeriod();
     if (game.period < kShootoutPeriod) {
         game.PrepareKickoff();

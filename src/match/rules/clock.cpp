@@ -2,6 +2,7 @@
 
 #include "data/profile/game_profile.h"
 #include "match/ball/ball.h"
+#include "match/figure/stick.h"
 #include "match/rules/draws.h"
 #include "match/rules/game.h"
 #include "match/rules/shootout.h"
@@ -45,12 +46,16 @@ bool MatchGoesOn(const Game& game) {
     return game.overtime && (game.period == 3 || level);
 }
 
-void EndPeriod(Game& game) {
+// Nothing that the whistle cuts short may linger into the next period.
+void AbandonRestart(Game& game) {
     game.kickoff = game.freekick = game.penalty = game.foul = Team::NotSet;
     game.goalkick = game.corner = game.throwin = Out::NotSet;
-    // A set piece or a booking that the whistle cuts short must not linger into the next period.
-    game.lastButtonPushed = 0;
     game.foulStick = kNobody;
+    game.HasBall()->holdingBall = false;
+}
+
+void EndPeriod(Game& game) {
+    AbandonRestart(game);
     game.timer = 0;
     game.end = 1;
     if (game.period > 1) game.timerSound = 0;

@@ -16,18 +16,19 @@
 namespace dravelin {
 namespace {
 
-// The figure of that slot, or its replacement.
-Stick& Available(const Game& game, Team team, int slot) {
-    return *game.stick[game.CheckSticksAndRedCards(Game::FigureOf(team, slot))];
-}
-
-// A defender or a midfielder; with none of them left, whoever is.
+// A defender or a midfielder; with none of them left a forward, and at last the keeper.
 Stick& NearestTaker(const Game& game, Team team, Vec3 place) {
     const auto isActive = [](const Stick& figure) { return figure.active; };
     const auto way = [&](const Stick& figure) { return game.distToPos(figure, place); };
     Stick* taker = Cheapest(game.Slots(team, 1, 7), isActive, way);
-    if (!taker) taker = Cheapest(game.Slots(team), isActive, way);
+    if (!taker) taker = Cheapest(game.Outfield(team), isActive, way);
     return taker ? *taker : *game.stick[Game::KeeperOf(team)];
+}
+
+// The figure of that slot, or its replacement; never one who was sent off and would not come.
+Stick& Available(const Game& game, Team team, int slot) {
+    Stick& named = *game.stick[game.CheckSticksAndRedCards(Game::FigureOf(team, slot))];
+    return named.active ? named : NearestTaker(game, team, game.ball->Position());
 }
 
 // Everybody hurries to the place that `send` gives. A keeper just returns to the goal.
@@ -57,6 +58,8 @@ void EndStoppage(Game& game) {
     game.out_ = Out::NotSet;
     game.timer = 0;
     game.chearer = kNobody;
+    // The last set piece may have been cut short after its button was released.
+    game.lastButtonPushed = 0;
     game.ResetGoals();
 }
 

@@ -136,6 +136,16 @@ TEST(Restarts, ATeamWithOneForwardLeftStillTakesThemAll) {
     }
 }
 
+TEST(Restarts, TheLastFieldPlayerTakesAPenaltyEvenIfHeHadTheBall) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, kDemo);
+    for (Stick* figure : game.Slots(Team::Team2, 2)) game.SendOff(*figure);
+    GiveBall(game, 12, {-40, 0, 0});
+    game.foul = Team::Team1;
+    game.PreparePenalty();
+    EXPECT_EQ(game.hasBall, 12);
+}
+
 TEST(Restarts, AThrowThatNeverComesInIsGivenToTheOtherTeam) {
     GameDriver driver;
     Game& game = StartOpenPlay(driver, kDemo);
@@ -160,6 +170,33 @@ TEST(Periods, ALevelCupTieGoesThroughExtraTimeToAShootoutThatCountsOneGoal) {
     EXPECT_GE(game.period, kShootoutPeriod + 5);
     EXPECT_EQ(game.Score(game.won), 3);
     EXPECT_EQ(game.Score(Opponent(game.won)), 2);
+}
+
+TEST(Periods, AThrowInOrAGoalCutShortByTheWhistleLeavesNothingBehind) {
+    for (const bool goal : {false, true}) {
+        GameDriver driver;
+        Game& game = StartOpenPlay(driver, kDemo);
+        if (goal) {
+            game.goal = Team::Team2;
+        } else {
+            game.out_ = Out::Throwin1;
+            game.outPos = {0, 0, 31};
+            ASSERT_TRUE(driver.RunUntil([&] { return game.HasBall()->holdingBall; }));
+        }
+        RunOutPeriod(driver, game);
+        ASSERT_TRUE(driver.RunUntil([&] { return game.period == 2; }, 700));
+        EXPECT_EQ(game.kickoff, Team::Team2);
+        EXPECT_TRUE(std::ranges::none_of(game.stick, &Stick::holdingBall));
+    }
+}
+
+TEST(Restarts, OneThatIsAbandonedInItsRunUpDoesNotBlockTheNext) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, kDemo);
+    game.lastButtonPushed = 1;
+    game.out_ = Out::Throwin1;
+    game.outPos = {0, 0, 31};
+    EXPECT_TRUE(driver.RunUntil([&] { return game.throwin == Out::ThrowinDone; }, 1500));
 }
 
 TEST(Periods, TheInvaderComesOnAtHalfTimeOnlyWhenTheHomeTeamIsThreeAhead) {

@@ -6,7 +6,7 @@
 #include "framework/developer/runtime_debug.h"
 #include "framework_test_base.h"
 #include "platform/system/command_line.h"
-#include "support/game_driver.h"
+#include "support/overlay_click.h"
 #include "ui/menu/menu_builder.h"
 
 namespace dravelin {
@@ -60,19 +60,9 @@ TEST_F(DeveloperTools, ThePerformancePanelCyclesItsSettings) {
 TEST(RuntimeDebug, ItsPanelChangesTheQualityWithoutStoringIt) {
     GameDriver game({.game = {.debug = true}});
     ASSERT_TRUE(game.RunUntil([] { return FindComponent<GameEngineRuntimeDebug>() != nullptr; }));
-    const auto click = [&game](Vec2 fromTopLeft) {
-        const Vec2 position(fromTopLeft.x, 640 - fromTopLeft.y);
-        for (const DeviceEvent& event :
-             {DeviceEvent(MouseMoveEvent{position}),
-              DeviceEvent(MouseButtonEvent{MouseButton::Left, true, position}),
-              DeviceEvent(MouseButtonEvent{MouseButton::Left, false, position})}) {
-            game.Send(event);
-            game.RunFrames(3);
-        }
-    };
     game.Screenshot();
-    click({38, 50});
-    click({38, 102});
+    ClickOverlay(game, {38, 50});
+    ClickOverlay(game, {38, 102});
     EXPECT_EQ(Engine::Get<GraphicsSettings>().Level(), 0);
     EXPECT_EQ(GameEngineStorage::Instance()->plist.getInt("GraphicsQuality", -1), 1);
 }

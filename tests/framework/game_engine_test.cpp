@@ -8,6 +8,7 @@
 #include "framework_test_base.h"
 #include "platform/system/command_line.h"
 #include "platform/system/device.h"
+#include "platform/system/json.h"
 #include "support/game_driver.h"
 #include "support/loopback_server.h"
 
@@ -69,6 +70,18 @@ TEST_F(Root, KeepsLookingForAMissingConfiguration) {
     active = shipped;
     EXPECT_EQ(TheBuild().configurationName, "Debug");
     EXPECT_EQ(TheBuild().appName, "Dravelin Football");
+}
+
+TEST_F(Root, RefusesAConfigurationWithAMisspeltFlagOrAKeyThatCannotSave) {
+    const Json shared = ReadContentJson(GameEngineBuildSettings::kFile).at("shared");
+    const auto read = [&shared](const char* own) {
+        return GameEngineBuildSettings::ReadConfiguration(shared, Json::parse(own));
+    };
+    EXPECT_FALSE(read(R"({"IsTouchSupported": false})").IsTouchSupported);
+    for (const char* own : {R"({"IsTouchSuported": true})", R"({"saveKey": "short"})",
+                            R"({"patchKey": ""})", R"({"buildTarget": "Toaster"})"}) {
+        EXPECT_THROW(read(own), std::invalid_argument) << own;
+    }
 }
 
 TEST_F(Root, ATelevisionLosesThePointerFeaturesUnlessTheBuildIsForAmazon) {

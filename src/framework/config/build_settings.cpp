@@ -85,15 +85,36 @@ struct ConfigurationRecord {
     }
 };
 
-GameEngineBuildConfiguration ReadConfiguration(const Json& shared, const Json& own) {
-    ConfigurationRecord record;
-    GameEngineJson::FromJson(shared, record);
-    GameEngineJson::FromJson(own, record);
-    record.build.buildTarget = BuildTargetNamed(record.buildTarget);
-    return record.build;
+// The record's reader would pass over a misspelt flag, and leave its feature off.
+void RequireKnownMembers(const Json& given) {
+    const Json known = GameEngineJson::ToJson(ConfigurationRecord());
+    for (const auto& member : given.items()) {
+        if (!known.contains(member.key())) {
+            throw std::invalid_argument("unknown member '" + member.key() + "'");
+        }
+    }
+}
+
+// With a key that the cipher refuses, the game would run and never be able to save.
+void RequireCipherKey(const std::string& name, std::string_view key) {
+    constexpr std::size_t kKeyLength = 32;
+    if (key.size() != kKeyLength) throw std::invalid_argument(name + " must have 32 characters");
 }
 
 }  // namespace
+
+GameEngineBuildConfiguration GameEngineBuildSettings::ReadConfiguration(const Json& shared,
+                                                                        const Json& own) {
+    ConfigurationRecord record;
+    for (const Json* layer : {&shared, &own}) {
+        RequireKnownMembers(*layer);
+        GameEngineJson::FromJson(*layer, record);
+    }
+    record.build.buildTarget = BuildTargetNamed(record.buildTarget);
+    RequireCipherKey("saveKey", record.build.saveKey);
+    RequireCipherKey("patchKey", record.build.patchKey);
+    return record.build;
+}
 
 GameEngineBuildSettings::GameEngineBuildSettings() {
     ReadContentJson(kFile, [this](const Json& file) {

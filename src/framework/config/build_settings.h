@@ -6,6 +6,7 @@
 
 #include "framework/config/build_configuration.h"
 #include "platform/scene/engine.h"
+#include "platform/system/json_fwd.h"
 
 namespace dravelin {
 
@@ -19,6 +20,9 @@ public:
     static GameEngineBuildSettings& getTemplate() { return Engine::Get<GameEngineBuildSettings>(); }
 
     GameEngineBuildSettings();
+
+    /// Throws for an unknown member, a value of the wrong kind or an unusable cipher key.
+    static GameEngineBuildConfiguration ReadConfiguration(const Json& shared, const Json& own);
 
     /// The first of exactly that name, or null.
     GameEngineBuildConfiguration* GetActiveConfiguration();

@@ -24,6 +24,7 @@ void Restart(Game& game) {
     if (game.isOnline) {
         for (const auto& player :
              {game.networkManager->localPlayer, game.networkManager->opponentPlayer}) {
+            if (!player) continue;
             player->timer = Defs::kOnlineMatchTime;
             player->hasTurn = player->isReady = player->hasFinished = player->timeOver = false;
         }
@@ -50,6 +51,13 @@ void RunClockOut(Game& game, float minute) {
 
 void EndPeriod(Game& game) {
     if (game.period < std::ssize(Game::timeTable)) RunClockOut(game, Game::timeTable[game.period]);
+}
+
+// The pitch invader comes at half time when the lead is clear.
+void InvitePitchInvader(Game& game) {
+    game.Score(Team::Team1) = 3;
+    game.Score(Team::Team2) = 0;
+    EndPeriod(game);
 }
 
 void SimulateWin(Game& game, Team winner) {
@@ -134,7 +142,7 @@ void FPSDisplay::OnFirstFrame() {
     if (!game_->pp->isDebugBuild) return Destroy();
     ResetAvgFPSCounter();
     Engine::Get<DevGui>().onPass.Subscribe(*this, [this](DevGui& gui) {
-        if (game_->pp->presentationMode) return;
+        if (!IsRunning() || !game_ || game_->pp->presentationMode) return;
         DrawStateLine(gui);
         if (!hideTestMenu && !GameEngineDevice::Instance()->IsAndroidTV()) DrawWindows(gui);
     });
@@ -153,15 +161,14 @@ void FPSDisplay::ResetAvgFPSCounter() {
 
 void FPSDisplay::DrawStateLine(DevGui& gui) const {
     const auto& local = game_->networkManager->localPlayer;
+    const char* hasTurn = "-";
+    if (local) hasTurn = local->hasTurn ? "True" : "False";
     const auto& synchronizer = game_->gameSynchronizer;
     const std::string line = fmt::format(
         "{:.0f} fps, {:.0f} avg, getball: {}, hasball: {}, hadball: {}, level: {}, "
         "calcLevel: {:.3f}, hasTurn: {}, list: {}",
         meter_.Rate(), totalFrames / totalTime, game_->getBall, game_->hasBall, game_->hadBall,
-        game_->pp->gameSettingDifficultyLevel, game_->calculatedDifficultyLevel,
-        !local           ? "-"
-        : local->hasTurn ? "True"
-                         : "False",
+        game_->pp->gameSettingDifficultyLevel, game_->calculatedDifficultyLevel, hasTurn,
         synchronizer ? synchronizer->BufferedStates() : 0);
     const Vec2i screen = Engine::Get<Screen>().size;
     gui.ScreenLabel(line, {Vec2(0), Vec2(screen)},
@@ -190,11 +197,7 @@ void FPSDisplay::DrawMatchWindow(DevGui& gui) {
     if (gui.Button("Remove 8")) RemovePlayers(game);
     if (gui.Button(Marked("Overtime", game.overtime))) game.overtime = !game.overtime;
     if (gui.Button("End Period")) EndPeriod(game);
-    if (gui.Button("Flitzer")) {
-        game.Score(Team::Team1) = 3;
-        game.Score(Team::Team2) = 0;
-        EndPeriod(game);
-    }
+    if (gui.Button("Flitzer")) InvitePitchInvader(game);
     if (gui.Button("Sim Win")) SimulateWin(game, Team::Team1);
     if (gui.Button("Sim Loose")) SimulateWin(game, Team::Team2);
     if (PlayerAccount::Instance()->IsUserLoggedIn() && gui.Button("NW Disconnect")) {

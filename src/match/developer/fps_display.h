@@ -25,7 +25,7 @@ private:
     void DrawMatchWindow(DevGui& gui);
     void DrawKickWindow(DevGui& gui);
 
-    Game* game_ = nullptr;
+    Handle<Game> game_;
     FrameRateMeter meter_;
     int totalFrames = 0;
     float totalTime = 0;

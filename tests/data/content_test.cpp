@@ -107,6 +107,15 @@ TEST_F(ShippedContent, HasWhatTheCodeAsksForByName) {
                                      "Proficient", "Experienced", "Advanced", "Senior", "Expert"));
 }
 
+TEST_F(ShippedContent, ACountryCodeFindsItsFlagAndNoOtherPicture) {
+    const CountryFlags& flags = Profile().countryFlags;
+    ASSERT_TRUE(flags.GetFlagForCountryCode("AT"));
+    EXPECT_EQ(flags.GetFlagForCountryCode("AT")->Name(), "flags/at");
+    for (const char* code : {"", "QQ", "../flags/at"}) {
+        EXPECT_FALSE(flags.GetFlagForCountryCode(code)) << code;
+    }
+}
+
 TEST_F(ShippedContent, SpecialCharactersComeWeakestFirst) {
     const auto strength = [](const CharacterDefinition* character) {
         return character->attributeSpeed.value + character->attributeSkill.value +

@@ -1,5 +1,6 @@
 #include "data/definitions/custom_picture.h"
 
+#include "framework/helpers/misc.h"
 #include "framework/storage/storage.h"
 #include "platform/system/files.h"
 
@@ -14,8 +15,7 @@ std::filesystem::path StoredPath(const std::string& key) {
 
 TextureRef LoadPictureFile(const std::filesystem::path& path) {
     const auto bytes = ReadFile(path);
-    auto picture = bytes ? DecodePicture(*bytes) : std::nullopt;
-    return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
+    return bytes ? GameEngineMisc::DecodeTexture(*bytes) : nullptr;
 }
 
 const TextureRef& CustomPicture::Get(const std::string& key) {

@@ -50,7 +50,9 @@ void PlayerDefinition::Revoke() {
         const auto onError = [name = character.itemName](const GameEnginePlayerAccountError&) {
             LogInfo("Failed to revoke character {}", name);
         };
-        PlayerAccount::Instance()->ConsumeItem(character.instances.front(), {}, onError);
+        // A copy, because consuming the last use removes the instance from that list.
+        const GameEngineItemInstance instance = character.instances.front();
+        PlayerAccount::Instance()->ConsumeItem(instance, {}, onError);
     }
     SetInstanceID({});
 }

@@ -7,6 +7,7 @@
 #include "framework/helpers/numbers.h"
 #include "platform/system/folders.h"
 #include "platform/system/log.h"
+#include "ui/widgets/sprite_resource.h"
 
 namespace dravelin {
 namespace {
@@ -95,6 +96,14 @@ TextureRef TeamDefinition::logo() {
     return custom ? custom : FindTexture(logoDefaultPath);
 }
 
+void TeamDefinition::SetTeamLogo(GameEngineSpriteResource& spriteResource) {
+    if (const TextureRef& custom = logoCustom_.Get(LogoKey())) {
+        spriteResource.SetSprite(custom);
+    } else {
+        spriteResource.SetSpritePath(logoDefaultPath);
+    }
+}
+
 const MaterialRef& TeamDefinition::selectedMaterialTeam1() const {
     LoadDressTextures();
     return selectedMaterialTeam1_;
@@ -125,8 +134,9 @@ std::filesystem::path TeamDefinition::CustomDressPath(const Material& kit) {
 std::vector<std::filesystem::path> TeamDefinition::EditableDressPaths() const {
     std::vector<std::filesystem::path> paths;
     for (const int kit : {kHomeKit, kAwayKit}) {
-        if (kit < std::ssize(materialDresses))
+        if (kit < std::ssize(materialDresses)) {
             paths.push_back(CustomDressPath(*materialDresses[kit]));
+        }
     }
     return paths;
 }

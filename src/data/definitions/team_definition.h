@@ -14,6 +14,8 @@
 
 namespace dravelin {
 
+class GameEngineSpriteResource;
+
 inline constexpr int kPlayersPerTeam = 11;
 using PlayerSlots = std::array<PlayerDefinition, kPlayersPerTeam>;
 
@@ -102,14 +104,7 @@ public:
 
     /// The user's logo, or else the crest.
     TextureRef logo();
-    /// Shows the logo through a `GameEngineSpriteResource`.
-    void SetTeamLogo(auto& spriteResource) {
-        if (const TextureRef& custom = logoCustom_.Get(LogoKey())) {
-            spriteResource.SetSprite(custom);
-        } else {
-            spriteResource.SetSpritePath(logoDefaultPath);
-        }
-    }
+    void SetTeamLogo(GameEngineSpriteResource& spriteResource);
     const TextureRef& customLogo() const { return logoCustom_.Loaded(); }
     void LoadCustomLogo(const std::filesystem::path& path) { logoCustom_.Load(LogoKey(), path); }
 

@@ -50,8 +50,9 @@ CatalogItem TrophyDefinition::GetCatalogItem(std::string_view catalogVersion) co
 void TrophyDefinition::ParseAttributes() {
     ItemDefinition::ParseAttributes();
     const CustomData& data = itemCustomStoreData;
-    if (const auto text = data.Text("Type"))
+    if (const auto text = data.Text("Type")) {
         type = EnumFromName<TrophyUnlock>(*text).value_or(type);
+    }
     if (const auto text = data.Text("Difficulty")) {
         difficulty = EnumFromName<TrophyDifficulty>(*text).value_or(difficulty);
     }

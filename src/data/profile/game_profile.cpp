@@ -54,8 +54,9 @@ void GameProfile::SaveGameOptionsForGameMode(const GameModeDefinition& mode) con
     const std::string& prefix = mode.storageKeyPrefix;
     Save().setInt(prefix + ".Difficulty", gameSettingDifficultyLevel);
     Save().setInt(prefix + ".Time", gameSettingMatchTime);
-    for (const int side : {0, 1})
+    for (const int side : {0, 1}) {
         Save().setInt(prefix + kKitKeys[side], gameSettingTeamColors[side]);
+    }
     GameEngineStorage::Instance()->Save();
 }
 

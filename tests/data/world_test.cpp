@@ -1,36 +1,23 @@
 // What makes the shipped teams fit to play with, beyond being well formed.
 
 #include "data/data_fixture.h"
+#include "data/teams/kit_contrast.h"
 
 namespace dravelin {
 namespace {
 
 using ShippedWorld = DataTest;
 
-/// From afar a shirt is the mean of its colours. Each channel runs from 0 to 255.
-Vec3 ShirtFromAfar(const MaterialRef& kit) {
-    const Picture& picture = kit->texture->Pixels();
-    const int side = picture.size.x / 2;
-    Vec3 sum(0);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const Pixel pixel = picture.At(x, y);
-            sum += Vec3(pixel.r, pixel.g, pixel.b);
-        }
-    }
-    return sum / static_cast<float>(side * side);
-}
-
 TEST_F(ShippedWorld, KitsAreToldApartFromAfar) {
     constexpr float kClearDifference = 120;
-    const Vec3 refereeYellow = ShirtFromAfar(Profile().refereeYellow);
+    const Vec3 refereeYellow = ShirtFromAfar(*Profile().refereeYellow);
     for (TeamDefinition* team : Profile().teamDefinitions) {
         SCOPED_TRACE(team->uniqueID);
         team->LoadDressTextures();
-        const auto shirt = [team](int kit) { return ShirtFromAfar(team->materialDresses[kit]); };
+        const auto shirt = [team](int kit) { return ShirtFromAfar(*team->materialDresses[kit]); };
         const Vec3 home = shirt(0), away = shirt(1);
         const Vec3 keeper = ShirtFromAfar(
-            team->players[0].defaultCharacterDefinition->animatedCharacterTemplate->kit);
+            *team->players[0].defaultCharacterDefinition->animatedCharacterTemplate->kit);
 
         EXPECT_GT(glm::distance(home, away), kClearDifference);
         EXPECT_GT(glm::distance(keeper, home), kClearDifference);

@@ -7,6 +7,8 @@
 
 namespace dravelin {
 
+class Menu;
+
 /// Advertising. The backend decides when an advert is due, so a player who is offline sees none.
 class GameEngineAds : public GameEngineSingleton<GameEngineAds> {
 public:
@@ -22,6 +24,9 @@ public:
         if (!tag.empty() && onShouldNotShowInterstitial) onShouldNotShowInterstitial();
     }
     void ShowInterstitial(const std::string& /*tag*/) {}
+    /// `finished` runs only after a video was watched to its end.
+    void ShowRewardedVideo(Menu& /*menu*/, const std::string& /*tag*/,
+                           std::function<void()> /*finished*/) {}
 
     bool pauseOfferwall = false;
 

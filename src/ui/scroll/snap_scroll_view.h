@@ -80,6 +80,8 @@ public:
     /// Scrolls as little as it takes, or with `scrollEntirePage` as far as the node stays in view.
     void EnsureVisible(const Node* node, bool immediately, bool scrollEntirePage);
     void EnsureVisibleOnSelect(const Node* node) { EnsureVisible(node, false, false); }
+    /// Clicks the node that many places from the one that `selectionInterface` names.
+    void SelectNeighbor(int step);
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -116,7 +118,6 @@ private:
     void PageChanged(int page);
     void UpdateIndicators() const;
     void Glide();
-    void SelectNeighbor(int step);
     void FollowFocus();
 
     CanvasAxis axis_ = kHorizontal;

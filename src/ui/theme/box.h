@@ -131,8 +131,11 @@ public:
     /// Pages side by side, above their dots. Pages that hold no control need arrows, or a
     /// controller cannot turn them.
     enum class Arrows { No, Yes };
-    Element<GameEngineSnapScrollView> Carousel(int visibleAtOnce = 1,
-                                               Arrows arrows = Arrows::No) const;
+    Element<GameEngineSnapScrollView> Carousel(int visibleAtOnce = 1, Arrows arrows = Arrows::No,
+                                               float gap = kGap) const;
+    /// Lies over this stack and holds the focus for all of it. Left and right, and its arrows, call
+    /// `onStep` with -1 and 1; the pointer reaches what lies beneath.
+    Element<Button> Stepper(std::function<void(int)> onStep, Arrows arrows = Arrows::No) const;
     /// Where the entries go of the list or carousel that this box is.
     Box Content() const;
     /// A long text, which the scroll keys move too. The element's node is its window.

@@ -148,9 +148,7 @@ Element<CardButton> Box::Card(const CardContent& content, Action action) const {
     card->stage = stage;
     card->picture = stage.Art(content.art).Stretch(Insets::All(kSmallGap));
 
-    const auto caption = column.Shape({.fill = kNight.WithAlpha(0.6f),
-                                       .fillEnd = kNight.WithAlpha(0.8f),
-                                       .radius = {0, 0, kCardRadius, kCardRadius}});
+    const auto caption = column.Shape(CaptionStyle());
     caption.node().Add<ColumnLayout>(-2);
     caption.Named("Caption").Padded({kGap, 6, kGap, kSmallGap});
     card->title = caption.Label(content.title, content.titleType);

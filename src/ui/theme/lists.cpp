@@ -71,6 +71,8 @@ private:
 /// Gives each child an equal share of the width, as the pages of a carousel need it.
 class EvenRow : public LayoutGroup {
 public:
+    explicit EvenRow(float gap) : gap_(gap) {}
+
     LayoutSize Measure(CanvasAxis) override { return {}; }
 
     void Arrange(CanvasAxis axis) override {
@@ -80,10 +82,13 @@ public:
                 PlaceChild(*pages[i], axis, 0, InnerLength(axis));
             } else {
                 const float share = InnerLength(axis) / pages.size();
-                PlaceChild(*pages[i], axis, i * share + kGap / 2, share - kGap);
+                PlaceChild(*pages[i], axis, i * share + gap_ / 2, share - gap_);
             }
         }
     }
+
+private:
+    float gap_;
 };
 
 /// `makeContent` adds the content to the viewport that it is given.
@@ -152,16 +157,16 @@ Element<GameEngineScrollView> Box::GridList(int columns, float cellHeight) const
         *this, kVertical, [&](Box viewport) { return viewport.Grid(columns, cellHeight); }));
 }
 
-Element<GameEngineSnapScrollView> Box::Carousel(int visibleAtOnce, Arrows arrows) const {
+Element<GameEngineSnapScrollView> Box::Carousel(int visibleAtOnce, Arrows arrows, float gap) const {
     const Area carousel = Column(12).Named("Carousel").Grow();
     const Area row = carousel.Row().Grow();
     // The outer halves of the gaps between pages lie outside the carousel.
     const Area window =
-        row.Stack().Grow().Stack().Named("Pages").Stretch(Insets::Symmetric(-kGap / 2, 0));
+        row.Stack().Grow().Stack().Named("Pages").Stretch(Insets::Symmetric(-gap / 2, 0));
     window.node().Add<Clipper>(Insets{.top = -12, .bottom = -12});
     auto& scroller = window.node().Add<ScrollRect>(kHorizontal);
     scroller.content = window.Stack().Named("Content").Dock(Align::Left, 0);
-    scroller.content->GetNode().Add<EvenRow>();
+    scroller.content->GetNode().Add<EvenRow>(gap);
     scroller.inertia = false;
     scroller.wheelStep = 0;
 

@@ -65,6 +65,27 @@ BoxStyle SlantedStyle(Tone tone) {
         .fill = ColorsOf(tone).light, .fillEnd = ColorsOf(tone).dark, .radius = 3, .slant = kSlant};
 }
 
+BoxStyle CardStyle(Color color) {
+    BoxStyle style = RaisedStyle(Tone::Sky, kCardRadius);
+    style.fill = Lerp(color, kWhite, 0.16f);
+    style.fillEnd = Lerp(color, kNight, 0.4f);
+    style.gradientDirection = {0.6f, -1};
+    return style;
+}
+
+BoxStyle TeamStyle(Color color) {
+    BoxStyle style = SurfaceStyle(Tone::Sky, kCardRadius);
+    style.fill = Lerp(color, ColorsOf(Tone::Steel).light, 0.3f);
+    style.fillEnd = Lerp(color, kPanel, 0.85f);
+    return style;
+}
+
+BoxStyle CaptionStyle() {
+    return {.fill = kNight.WithAlpha(0.6f),
+            .fillEnd = kNight.WithAlpha(0.8f),
+            .radius = {0, 0, kCardRadius, kCardRadius}};
+}
+
 BoxStyle SunkenStyle(float radius) {
     return {.fill = Color::Hex(0x070F26),
             .fillEnd = Color::Hex(0x0D1A3C),

@@ -48,6 +48,12 @@ BoxStyle SurfaceStyle(Tone tone, float radius);
 /// The same with a shadow under it.
 BoxStyle RaisedStyle(Tone tone, float radius);
 BoxStyle SlantedStyle(Tone tone);
+/// A card in a colour of the content's, such as a game mode's.
+BoxStyle CardStyle(Color color);
+/// A card in a team's colour, toned so that its crest and dark figures stand out on it.
+BoxStyle TeamStyle(Color color);
+/// The dark foot of a card.
+BoxStyle CaptionStyle();
 /// A dark hollow, as for the track of a bar or an input field.
 BoxStyle SunkenStyle(float radius);
 

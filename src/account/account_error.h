@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "protocol/records.h"
+#include "protocol/errors.h"
 
 namespace dravelin {
 
@@ -12,6 +12,14 @@ struct GameEnginePlayerAccountError {
     std::string errorMessage;
     /// Absent when the error arose on this device.
     std::optional<BackendError> backendError;
+
+    bool HasCode(int code) const { return backendError && backendError->Error == code; }
+};
+
+struct GameEnginePlayerAccountErrorExecuteServerScript : GameEnginePlayerAccountError {};
+
+struct GameEnginePlayerAccountErrorPurchase : GameEnginePlayerAccountError {
+    bool insufficientFunds = false;
 };
 
 }  // namespace dravelin

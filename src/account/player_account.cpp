@@ -1,12 +1,59 @@
 #include "account/player_account.h"
 
+#include "data/items/item_registry.h"
 #include "data/profile/game_profile.h"
 #include "data/seasons/season_manager.h"
 #include "data/teams/team_manager.h"
+#include "framework/core/defs.h"
+#include "framework/developer/analytics.h"
 #include "framework/helpers/json.h"
-#include "framework/helpers/numbers.h"
+#include "ui/theme/art.h"
 
 namespace dravelin {
+namespace {
+
+std::vector<GameEnginePlayerAccountCurrencyConfiguration> Currencies() {
+    using namespace theme::picture;
+    return {{"Coins", "CN", LoadTexture(kCoin), LoadTexture(kCoins)},
+            {"Cash", "CA", LoadTexture(kCash), LoadTexture(kCashStack)},
+            {std::string(Defs::kEnergyName), "EN", LoadTexture(kEnergy)},
+            {"Free Spin", "SF", LoadTexture(kSpin)},
+            {"Premium Spin", "SP", LoadTexture(kSpin)}};
+}
+
+}  // namespace
+
+void PlayerAccount::OnCreate() {
+    userDefaultProfilePicture = LoadTexture(theme::picture::kPlayer);
+    currencyConfiguration = Currencies();
+    // The header's leaderboards button.
+    countPredefinedOffers = 1;
+    GameEnginePlayerAccount::OnCreate();
+}
+
+void PlayerAccount::OnAccountInfoUpdated() {
+    GameEnginePlayerAccount::OnAccountInfoUpdated();
+    if (!IsUserLoggedIn()) return;
+    const RankInfo rank = GameProfile::Instance()->rankDefinition.GetRankInfo(userProfile.xp());
+    GameEngineAnalytics& analytics = *GameEngineAnalytics::Instance();
+    analytics.SetCustomDimension(1, IsGuest() ? "Guest" : "Registered");
+    analytics.SetCustomDimension(2, rank.league.name);
+}
+
+void PlayerAccount::OnPlayerLogin(const GameEnginePlayerAccountLoginResult& result) {
+    GameEnginePlayerAccount::OnPlayerLogin(result);
+    SpinUpdateConfigurations();
+}
+
+void PlayerAccount::OnItemPurchased(GameEngineItemDefinition& item) {
+    GameEnginePlayerAccount::OnItemPurchased(item);
+    if (!item.omitSpinUpdate) SpinUpdateConfigurations();
+}
+
+void PlayerAccount::OnCatalogItemsReceived() {
+    Items::Instance()->OnCatalogItemsReceived();
+    GameEnginePlayerAccount::OnCatalogItemsReceived();
+}
 
 void PlayerAccount::OnUserDataReceived(const UserDataRecords& userData,
                                        const UserDataRecords& userReadOnlyData) {
@@ -38,51 +85,15 @@ void PlayerAccount::UpdateDeployedPlayers() {
 
 void PlayerAccount::UpdateDivision(const DivisionDefinition& division, const DivisionStats& stats,
                                    OnSuccess onUpdated, OnError onError) {
-    CallIfValid(
+    if (ErrorOnInvalidState(onError)) return;
+    ExecuteServerScript(
         "UpdateDivision",
         {{"DivisionName", division.itemName}, {"DivisionData", GameEngineJson::ToJson(stats)}},
-        std::move(onUpdated), std::move(onError));
+        IgnoringResult(std::move(onUpdated)), std::move(onError));
 }
 
 void PlayerAccount::UpdateVideoWatchedPerTeam(const TeamDefinition& team) {
     TeamManager::Instance()->SaveTeam(team);
-}
-
-bool PlayerAccount::UseEnergySystem() const {
-    return IsUserLoggedIn() && !GameProfile::Instance()->IsEnergySystemDisabled();
-}
-
-const PlayerAccountTitleDataDivision* PlayerAccount::FindDivisionEntry(
-    const DivisionDefinition* division) const {
-    if (!division || division->itemID.empty() || !titleData.Divisions) return nullptr;
-    const auto found = titleData.Divisions->find(division->itemID);
-    return found != titleData.Divisions->end() ? &found->second : nullptr;
-}
-
-int PlayerAccount::GetDevisionBasePrize(const DivisionDefinition* division) const {
-    if (const auto* entry = FindDivisionEntry(division)) return entry->Prize;
-    const auto& rules = titleData.PrizeCalculation;
-    return rules ? SaturatedInt(rules->Division.InitialPrizeMoney) : 0;
-}
-
-int PlayerAccount::GetDevisionBaseXP(const DivisionDefinition* division) const {
-    if (const auto* entry = FindDivisionEntry(division)) return entry->XP;
-    const auto& rules = titleData.XPCalculation;
-    return rules ? SaturatedInt(rules->Division.InitialXP) : 0;
-}
-
-int PlayerAccount::GetDivisionVideoLockCount(const DivisionDefinition* division) const {
-    const auto* entry = FindDivisionEntry(division);
-    return entry ? entry->VideoLockCount : 0;
-}
-
-int PlayerAccount::GetDivisionVideoLockCountPerTeam(const TeamDefinition& team) const {
-    const DivisionDefinition* last = nullptr;
-    for (const DivisionDefinition* division : GameProfile::Instance()->seasonDefinitions) {
-        if (division->HasTeam(team)) last = division;
-    }
-    const auto* entry = FindDivisionEntry(last);
-    return entry ? entry->VideoLockCountPerTeam : 1;
 }
 
 }  // namespace dravelin

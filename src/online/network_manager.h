@@ -4,8 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "framework/core/singleton.h"
+#include "framework/core/game_engine.h"
 #include "online/chat/challenge_request.h"
+#include "online/connection_settings.h"
 #include "online/network_player.h"
 
 namespace dravelin {
@@ -18,6 +19,16 @@ public:
     std::shared_ptr<NetworkPlayer> localPlayer = std::make_shared<NetworkPlayer>();
     std::shared_ptr<NetworkPlayer> opponentPlayer = std::make_shared<NetworkPlayer>();
 
+    // From title data
+    CloudRegionCode connectRegionCode = CloudRegionCode::none;
+    ConnectionProtocol connectProtocol = ConnectionProtocol::Udp;
+    int maxResendsBeforeDisconnect = 0;
+    int quickResends = 0;
+
+    bool IsSupported() const { return GameEngine::RequireBuildConfiguration().usesRealtime; }
+    bool IsConnected() const { return false; }
+    /// After every login.
+    void PlayerAccountChanged() {}
     void Disconnect() {}
     void ResumeMessageQueue() {}
 

@@ -22,12 +22,12 @@ TEST(Boot, ReachesTheMenuWithoutAnErrorAndDrawsItAtAnySize) {
 
 TEST(Boot, ARestartKeepsTheDeviceAndTheTimeOfDay) {
     GameDriver game;
-    const std::string id = Engine::Get<Device>().UniqueId();
+    const std::string id = Engine::Get<Device>().UniqueId("server");
     game.RunFrames(58);
     game.LeaveFor(1h);
     game.Restart();
     game.RunFrames(59);
-    EXPECT_EQ(Engine::Get<Device>().UniqueId(), id);
+    EXPECT_EQ(Engine::Get<Device>().UniqueId("server"), id);
     EXPECT_EQ(Engine::Get<Clock>().UtcNow(), DriverOptions().startTime + 1h + 2s);
 }
 

@@ -36,12 +36,12 @@ public:
 
     bool IsUserLoggedIn() const override { return loggedIn; }
     void ExecuteServerScript(std::string_view function, const Json& arguments, OnResult,
-                             OnError) override {
+                             OnScriptError) override {
         calls.push_back({std::string(function), arguments});
     }
     using PlayerAccount::UpdatePlayerData;
     void UpdatePlayerData(const PlayerDataUpdate& update, OnSuccess onSuccess,
-                          OnError onError) override {
+                          OnBackendError onError) override {
         updates.push_back(update);
         for (const auto& [key, value] : update) playerData[key] = {value};
         if (failsUpdates && onError) onError({});

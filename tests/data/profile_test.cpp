@@ -82,7 +82,7 @@ TEST_F(MatchTuning, BeginnersMeetFewerSpecialCharacters) {
         Account().userProfile.userStatistics["GamesPlayed"] = games;
         EXPECT_EQ(Profile().GetRandomSpecialCharactersAmount(), amount) << games << " games";
     }
-    Account().userProfile = {};
+    Account().userProfile.Reset();
     Account().loggedIn = false;
     ReceiveTitleData(
         {{"GameConfiguration", R"({"RandomSpecialCharactersAmount": {"Level2": 40}})"}});

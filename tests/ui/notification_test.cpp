@@ -32,8 +32,7 @@ public:
 };
 
 void InstallAccount() {
-    CreateNode("Account").Add<GenerousAccount>();
-    PlayerAccount::Initialize();
+    RegisterTemplate("PlayerAccount", [](Node& node) { node.Add<GenerousAccount>(); });
 }
 
 class Notifications : public UiTest {

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "framework/core/singleton.h"
 
 namespace dravelin {
 
-/// The platform's game services. This machine has none, so no player is ever signed in.
+/// The game's way to the platform's `GameServices`.
 class GameEngineGameCenter : public GameEngineSingleton<GameEngineGameCenter> {
 public:
     static constexpr TemplateAttribute kTemplate{"GameEngineGameCenter"};
+
+    using OnText = std::function<void(const std::string&)>;
+
+    bool IsAuthenticated() const;
+    /// Both are empty while nobody is signed in.
+    std::string GetLocalPlayerName() const;
+    std::string GetAvatarURL() const;
+    /// A fresh code that proves the sign-in to the backend, or the reason why there is none.
+    void GetGooglePlayAccessToken(OnText onCode, OnText onError);
 
     /// `index` is into the build configuration's achievements.
     void UnlockAchievement(int index);

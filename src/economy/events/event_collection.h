@@ -7,6 +7,8 @@ namespace dravelin {
 /// One timed event of a collection.
 struct EventConfiguration {
     std::string UniqueID;
+    /// The statistic that ranks its players.
+    std::string Leaderboard;
     int Fee = 0;
     int Prize = 0;
     int XP = 0;
@@ -17,6 +19,10 @@ struct EventCollection {
     std::string Detail;
 
     std::string uniqueKey() const { return Name + "|" + Detail; }
+    void Fields(auto&& field) {
+        field("Name", Name);
+        field("Detail", Detail);
+    }
 };
 
 }  // namespace dravelin

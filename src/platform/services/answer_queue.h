@@ -26,6 +26,11 @@ public:
     /// Every place must be filled in the end, with a failure if need be. Main thread only.
     void Fill(Place place, std::function<void()> answer);
 
+    /// For an answer that is known at once.
+    void Post(const Owner& owner, std::function<void()> answer, std::string lane = {}) {
+        Fill(Reserve(owner, std::move(lane)), std::move(answer));
+    }
+
     /// Real time, as that is what a network takes however fast frames run.
     std::chrono::milliseconds patience{500};
 

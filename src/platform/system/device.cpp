@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 #include <openssl/rand.h>
-#include <sys/stat.h>
+#include <openssl/sha.h>
 #include <sys/utsname.h>
 
 #include "platform/system/files.h"
@@ -35,11 +35,20 @@ std::string NewId() {
     return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
-bool WritePrivateFile(const std::filesystem::path& path, std::string_view text) {
-    const mode_t usual = umask(S_IRWXG | S_IRWXO);
-    const bool written = ReplaceFile(path, AsBytes(text));
-    umask(usual);
-    return written;
+std::string FileNameFor(const std::string& server) {
+    constexpr std::size_t kNameBytes = 12;
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+    SHA256(reinterpret_cast<const unsigned char*>(server.data()), server.size(), digest.data());
+    return fmt::format("device-id-{:02x}", fmt::join(std::span(digest).first(kNameBytes), ""));
+}
+
+std::string ReadOrMakeId(const std::filesystem::path& path) {
+    if (const auto stored = ReadFile(path); stored && IsId(AsText(*stored))) {
+        return std::string(AsText(*stored));
+    }
+    const std::string id = NewId();
+    if (!ReplaceFile(path, AsBytes(id))) LogWarning("Cannot write {}", path.string());
+    return id;
 }
 
 }  // namespace
@@ -51,16 +60,10 @@ std::string Device::OperatingSystem() const {
     return fmt::format("{} {}", names.sysname, names.release);
 }
 
-const std::string& Device::UniqueId() {
-    if (!uniqueId_.empty()) return uniqueId_;
-    const auto path = Engine::Get<Folders>().Data() / "device-id";
-    if (const auto stored = ReadFile(path); stored && IsId(AsText(*stored))) {
-        uniqueId_ = AsText(*stored);
-    } else {
-        uniqueId_ = NewId();
-        if (!WritePrivateFile(path, uniqueId_)) LogWarning("Cannot write {}", path.string());
-    }
-    return uniqueId_;
+const std::string& Device::UniqueId(const std::string& server) {
+    std::string& id = uniqueIds_[server];
+    if (id.empty()) id = ReadOrMakeId(Engine::Get<Folders>().Data() / FileNameFor(server));
+    return id;
 }
 
 }  // namespace dravelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/scene/engine.h"
@@ -24,11 +25,12 @@ public:
     std::string OperatingSystem() const;
 
     /// 32 random hexadecimal digits, made once for each data folder and readable by its owner
-    /// alone. It opens the player's account: never log or show it.
-    const std::string& UniqueId();
+    /// alone. It opens the player's account: never log or show it. Each server gets its own, so
+    /// that none can pose as the player to another.
+    const std::string& UniqueId(const std::string& server);
 
 private:
-    std::string uniqueId_;
+    std::map<std::string, std::string> uniqueIds_;
 };
 
 }  // namespace dravelin

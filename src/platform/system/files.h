@@ -25,6 +25,7 @@ inline std::string_view AsText(std::span<const std::byte> bytes) {
 std::optional<Bytes> ReadFile(const std::filesystem::path& path);
 
 /// Replaces the file only once the new bytes are on disk. False leaves the old file as it was.
+/// Only its owner can read the new one.
 /// `temporary` is where the bytes go first: by default, the path with ".tmp" added.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::span<const std::byte> data,
                                std::filesystem::path temporary = {});

@@ -9,17 +9,23 @@
 namespace dravelin {
 namespace {
 
-TEST(Device, KeepsOnePrivateIdForEachDataFolder) {
+TEST(Device, KeepsOnePrivateIdForEachDataFolderAndServer) {
     const TemporaryFolder folder;
-    const auto idIn = [&](const char* name) {
+    const auto idIn = [&](const char* name, const char* server = "https://a.example") {
         Engine engine;
         Engine::Get<Folders>().SetData(folder / name);
-        return Engine::Get<Device>().UniqueId();
+        return Engine::Get<Device>().UniqueId(server);
     };
     EXPECT_EQ(idIn("one"), idIn("one"));
     EXPECT_NE(idIn("one"), idIn("two"));
+    EXPECT_NE(idIn("one"), idIn("one", "https://b.example/../.."));
+
     using std::filesystem::perms;
-    EXPECT_EQ(status(folder / "one/device-id").permissions() & ~perms::owner_all, perms::none);
+    std::vector<perms> permissions;
+    for (const auto& file : std::filesystem::directory_iterator(folder / "one")) {
+        permissions.push_back(file.status().permissions());
+    }
+    EXPECT_EQ(permissions, std::vector(2, perms::owner_read | perms::owner_write));
 }
 
 TEST(Browser, OpensWebAddressesOnly) {

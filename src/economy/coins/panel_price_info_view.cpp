@@ -1,17 +1,19 @@
 #include "economy/coins/panel_price_info.h"
+#include "ui/widgets/sprite_resource.h"
 
 namespace dravelin {
 
 using namespace theme;
 
-Element<PanelPriceInfo> AddPanelPriceInfo(Box parent, std::string caption) {
-    const auto pill = parent.Pill().Named("PanelPriceInfo").Height(kTouchSize);
-    auto& panel = pill.node().Add<PanelPriceInfo>();
-    panel.labelText =
-        pill.Padded(Insets::Symmetric(20, 0)).Label(std::move(caption), Type::Caption);
-    pill.Icon(picture::kCoin);
-    panel.labelPrice = pill.Label("0", Type::Number).Tinted(kGold);
-    panel.coinMover = pill.node().Add<CoinMover>();
+Element<PanelPriceInfo> AddPanelPriceInfo(Box parent, std::string caption, FlyingCoins coins,
+                                          Type type) {
+    const float coinSize = StyleOf(type).size * 1.2f;
+    const auto pill = parent.Pill().Named("PanelPriceInfo").Centered().Height(coinSize + kGap);
+    auto& panel = pill.Padded(Insets::Symmetric(kGap, 0)).node().Add<PanelPriceInfo>();
+    panel.labelText = pill.Label(std::move(caption), Type::Caption);
+    pill.Icon(picture::kCoin, coinSize);
+    panel.labelPrice = pill.Label("0", type).Tinted(kGold).Centered();
+    if (coins == FlyingCoins::Yes) panel.coinMover = AddCoinMover(pill.node());
     return panel;
 }
 
@@ -19,7 +21,29 @@ Element<PanelFeePrizeInfo> AddPanelFeePrizeInfo(Box parent) {
     const Area row = parent.Row(kSmallGap).Named("PanelFeePrizeInfo");
     auto& panel = row.node().Add<PanelFeePrizeInfo>();
     panel.panelFeeInfo = AddPanelPriceInfo(row, "FEE");
-    panel.panelPrizeInfo = AddPanelPriceInfo(row, "PRIZE");
+    panel.panelPrizeInfo = AddPanelPriceInfo(row, "PRIZE", FlyingCoins::No);
+    return panel;
+}
+
+Element<PanelDailyGame> AddPanelDailyGame(Box parent) {
+    const Area column = parent.Column(kSmallGap).Named("PanelDailyGame");
+    auto& panel = column.node().Add<PanelDailyGame>();
+
+    const Area teams = column.Row(kSmallGap).Grow();
+    const auto addTeam = [&teams](Handle<GameEngineSpriteResource>& logo, Handle<Text>& name) {
+        const Area team = teams.Column(0).Grow();
+        logo = team.Art().Grow().node().Add<GameEngineSpriteResource>();
+        name = team.Label().Centered().Verbatim();
+    };
+    addTeam(panel.imageTeamHome, panel.labelTeamHome);
+    teams.Label("VS", Type::Heading);
+    addTeam(panel.imageTeamAway, panel.labelTeamAway);
+
+    const Area prices = column.Row(kSmallGap);
+    panel.panelPriceInfoFee =
+        AddPanelPriceInfo(prices, "FEE", FlyingCoins::No, Type::Strong).Grow();
+    panel.panelPriceInfoPrize =
+        AddPanelPriceInfo(prices, "PRIZE", FlyingCoins::No, Type::Strong).Grow();
     return panel;
 }
 

@@ -12,6 +12,8 @@ struct EventConfiguration {
     int Fee = 0;
     int Prize = 0;
     int XP = 0;
+    /// Unique ids.
+    std::string TeamHome, TeamAway;
 };
 
 struct EventCollection {

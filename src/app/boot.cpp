@@ -7,6 +7,7 @@
 #include "match/stadium_scene.h"
 #include "platform/input/input_queue.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/services/backend_address.h"
 #include "platform/services/http/http_client.h"
 #include "platform/system/command_line.h"
 #include "platform/system/device.h"
@@ -21,13 +22,18 @@ void InstallServices(const GameOptions& options) {
     auto& commandLine = Engine::Get<CommandLine>();
     commandLine.arguments = options.arguments;
     commandLine.debug = options.debug;
-    commandLine.serverUrl = options.serverUrl;
     Engine::Get<InputQueue>();
 }
 
-void RouteBucketToServer(std::string serverUrl) {
+void ChooseServer(const GameOptions& options) {
+    std::string& url = Engine::Get<BackendAddress>().url = options.serverUrl;
+    if (url.ends_with('/')) url.pop_back();
+    if (url.empty() && options.embedServer) StartEmbeddedServer(options.adjustServer);
+}
+
+void RouteBucketToServer() {
+    const std::string& serverUrl = Engine::Get<BackendAddress>().url;
     if (serverUrl.empty()) return;
-    if (serverUrl.ends_with('/')) serverUrl.pop_back();
     Engine::Get<HttpClient>().Route(GameEngine::RequireBuildConfiguration().BucketAddress(),
                                     serverUrl + "/files");
 }
@@ -52,7 +58,8 @@ void RegisterScenes(const GameOptions& options) {
 
 void BootGame(const GameOptions& options) {
     InstallServices(options);
-    RouteBucketToServer(options.serverUrl);
+    ChooseServer(options);
+    RouteBucketToServer();
     RegisterScenes(options);
     Engine::Get<SceneLoader>().Load(kMenuScene);
 }

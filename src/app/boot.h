@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/embedded_server.h"
+
 namespace dravelin {
 
 struct GameOptions {
     std::filesystem::path dataFolder;
-    /// As "https://example.org:8443"; empty for none.
+    /// As "https://example.org:8443"; empty for the embedded one.
     std::string serverUrl;
     bool television = false;
     /// Chooses the debug build configuration.
@@ -18,6 +20,9 @@ struct GameOptions {
     bool straightToMatch = false;
     /// Without them the menu scene is empty, for tests and tools that bring their own.
     bool withMenus = false;
+    /// Without it and without an address the game has no server at all.
+    bool embedServer = true;
+    AdjustServer adjustServer;
 };
 
 /// Makes the current, fresh engine into the game: its first scene appears in the next frame. The

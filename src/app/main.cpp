@@ -23,7 +23,7 @@ std::string CheckServerUrl(const std::string& url) {
 }
 
 void AddOptions(CLI::App& app, GameOptions& game, WindowOptions& window) {
-    app.add_option("--server", game.serverUrl, "Play on this server")
+    app.add_option("--server", game.serverUrl, "Play on this server instead of the built-in one")
         ->option_text("URL")
         ->check(CheckServerUrl);
     app.add_option("--data-dir", game.dataFolder,

@@ -37,12 +37,19 @@ void GameDriver::Boot() {
     Engine::Get<Clock>().Set(options_.startTime);
     Engine::Get<HttpClient>().loopbackOnly = true;
     if (options_.prepare) options_.prepare();
-    BootGame(options_.game);
+    serverTime_ = options_.startTime;
+    GameOptions game = options_.game;
+    game.adjustServer = [this](server::ServerOptions& server) {
+        server.clock = [this] { return serverTime_.load(); };
+        if (options_.game.adjustServer) options_.game.adjustServer(server);
+    };
+    BootGame(game);
     RunFrames();
 }
 
 void GameDriver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        serverTime_ = Engine::Get<Clock>().UtcNow();
         Engine::Get<HttpClient>().AwaitTransfers(options_.networkWait);
         engine_->RunFrame();
     }
@@ -64,6 +71,7 @@ void GameDriver::LeaveFor(std::chrono::seconds time) {
     Send(FocusLostEvent{});
     engine_->SetPaused(true);
     Engine::Get<Clock>().Advance(time);
+    serverTime_ = Engine::Get<Clock>().UtcNow();
     engine_->SetPaused(false);
     RunFrames();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,7 +35,8 @@ struct DriverOptions {
 };
 
 /// Boots the real game without a window, and plays it as a player would. No request leaves the
-/// machine. Positions are screen pixels from the lower left corner.
+/// machine, and the embedded server goes by the game's clock. Positions are screen pixels from the
+/// lower left corner.
 ///
 /// Whole gestures run the frames that they take. What cannot be done throws `std::runtime_error`
 /// with the reason, which fails a test and ends a tool.
@@ -114,6 +116,8 @@ private:
     DriverOptions options_;
     std::optional<TemporaryFolder> temporaryFolder_;
     std::unique_ptr<OffscreenView> view_;
+    /// The game's time of day, for the threads of the embedded server.
+    std::atomic<UtcTime> serverTime_;
     std::optional<Engine> engine_;
     int nextGamepad_ = 0;
 };

@@ -13,6 +13,7 @@ namespace dravelin {
 // Each adds its subcommand, which runs while the command line is parsed.
 void AddMatchBench(CLI::App& app);
 void AddMenuBench(CLI::App& app);
+void AddServerBench(CLI::App& app);
 
 /// Prints one line of the output.
 void Report(const Json& figures);

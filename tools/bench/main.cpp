@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     app.failure_message(CLI::FailureMessage::help);
     AddMatchBench(app);
     AddMenuBench(app);
+    AddServerBench(app);
     try {
         CLI11_PARSE(app, argc, argv);
     } catch (const std::exception& error) {

@@ -16,8 +16,6 @@ public:
     std::vector<std::string> arguments;
     /// The debug build configuration was asked for.
     bool debug = false;
-    /// The server that was named; empty for none.
-    std::string serverUrl;
 
     bool Has(std::string_view argument) const {
         return std::ranges::find(arguments, argument) != arguments.end();

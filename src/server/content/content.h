@@ -1,0 +1,127 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "protocol/answers.h"
+#include "server/content/title_rules.h"
+
+namespace dravelin::server {
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+/// Null when there is none.
+template <class T>
+const T* Find(const ByName<T>& all, std::string_view name) {
+    const auto found = all.find(name);
+    return found == all.end() ? nullptr : &found->second;
+}
+
+inline constexpr int kHardestDifficulty = 3;
+
+struct Currency {
+    int Initial = 0;
+    int RechargeMax = 0;
+    int RechargeSeconds = 0;
+
+    void Fields(auto&& field) {
+        field("Initial", Initial);
+        field("RechargeMax", RechargeMax);
+        field("RechargeSeconds", RechargeSeconds);
+    }
+};
+
+struct GrantRule {
+    int Limit = 1;
+    /// 0 is for ever.
+    int PeriodSeconds = 0;
+
+    void Fields(auto&& field) {
+        field("Limit", Limit);
+        field("PeriodSeconds", PeriodSeconds);
+    }
+};
+
+enum class TrophyKind {
+    GoalsOverall,
+    GoalsInGame,
+    WinsOverall,
+    WinDivision,
+    WinGame,
+    WinsDaily,
+    Master
+};
+
+/// An empty text stands for any.
+struct TrophyRule {
+    TrophyKind kind = TrophyKind::WinGame;
+    int count = 0;
+    int leastDifficulty = 0;
+    std::string divisionName, teamId, modeId;
+};
+
+/// A catalog record with what only the server knows of it. docs/server.md explains the members.
+struct Item : CatalogItem {
+    std::optional<GrantRule> Grant;
+    std::optional<int> UsagePeriodSeconds;
+    bool Keep = true;
+    int leastRank = 0;
+    std::optional<TrophyRule> trophy;
+
+    void Fields(auto&& field) {
+        CatalogItem::Fields(field);
+        field("Grant", Grant);
+        field("UsagePeriodSeconds", UsagePeriodSeconds);
+        field("Keep", Keep);
+    }
+};
+
+/// The numbers are stored with an open match.
+enum class ModeKind { Single = 0, Tutorial = 1, Season = 2, Event = 3, Battle = 4 };
+
+struct GameMode {
+    std::string id;
+    ModeKind kind = ModeKind::Single;
+};
+
+struct Team {
+    std::string id;
+    /// The sum of its ratings.
+    float skill = 0;
+};
+
+struct Division {
+    std::string id, name;
+    std::set<std::string> teamIds;
+    /// No season is won in fewer.
+    int leastMatches = 0;
+};
+
+/// Rules and numbers. It never changes while the server runs, and all its references hold.
+struct Content {
+    /// JSON texts by key.
+    std::map<std::string, std::string> titleData;
+    TitleRules rules;
+    ByName<Currency> currencies;
+    ByName<Item> items;
+    /// The answer to `GetCatalog`, which is long and the same for all.
+    std::string catalogAnswer;
+    ByName<std::vector<StoreItem>> stores;
+    std::vector<NewsItem> news;
+
+    /// By the name that players see.
+    ByName<GameMode> modes;
+    std::vector<Division> divisions;
+    /// By number.
+    std::map<int, Team> teams;
+    float lowestSkill = 0, highestSkill = 0;
+};
+
+/// Throws `std::runtime_error` with the broken file's name and the reason.
+Content LoadContent(const std::filesystem::path& folder);
+
+}  // namespace dravelin::server

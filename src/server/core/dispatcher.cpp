@@ -1,0 +1,90 @@
+#include "server/core/dispatcher.h"
+
+#include <fmt/core.h>
+
+namespace dravelin::server {
+namespace {
+
+constexpr std::size_t kMaxWaitingSteps = 1024;
+constexpr std::size_t kMaxWaitingHashes = 16;
+constexpr std::size_t kMaxWaitingOutside = 4;
+
+HttpResponse ReportFailure(const std::exception& error) {
+    fmt::print(stderr, "Server: {}\n", error.what());
+    return ErrorResponse({BackendError::kUnavailable, "The server failed. Please try again later"});
+}
+
+/// The response to the error when `action` throws.
+std::optional<HttpResponse> FailureOf(const auto& action) {
+    try {
+        action();
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        return ErrorResponse(refusal.error);
+    } catch (const std::exception& error) {
+        return ReportFailure(error);
+    }
+}
+
+}  // namespace
+
+Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
+    : options_(options),
+      content_(content),
+      storage_(options.dataFolder),
+      transactions_(kMaxWaitingSteps, [this](auto& jobs) { Transact(jobs); }),
+      hashing_(kMaxWaitingHashes, [this](auto& jobs) { RunSlowWork(jobs); }),
+      outside_(kMaxWaitingOutside, [this](auto& jobs) { RunSlowWork(jobs); }) {}
+
+// They hand jobs to each other, so all must have stopped before one is freed.
+Dispatcher::~Dispatcher() {
+    hashing_.Finish();
+    outside_.Finish();
+    transactions_.Finish();
+}
+
+void Dispatcher::Submit(HttpRequest request, Step step, Respond respond) {
+    Job job{std::move(request), std::move(step), std::move(respond)};
+    Enqueue(transactions_, job);
+}
+
+void Dispatcher::Enqueue(WorkQueue<Job>& queue, Job& job) {
+    if (queue.Offer(job)) return;
+    job.respond(ErrorResponse({BackendError::kUnavailable, "The server is busy"}));
+}
+
+void Dispatcher::Transact(std::vector<Job>& jobs) {
+    const auto failure = FailureOf([&] {
+        storage_.Durably([&] {
+            for (Job& job : jobs) RunStep(job);
+        });
+    });
+    for (Job& job : jobs) {
+        if (failure) job.reply = {*failure};
+        if (job.reply.work) {
+            Enqueue(job.reply.kind == Reply::Slow::Hashing ? hashing_ : outside_, job);
+        } else {
+            job.respond(std::move(job.reply.response));
+        }
+    }
+}
+
+void Dispatcher::RunStep(Job& job) {
+    Call call{options_, content_, storage_, throttle_, job.request, options_.clock(), job.player};
+    const auto failure =
+        FailureOf([&] { storage_.Atomically([&] { job.reply = job.step(call); }); });
+    if (failure) job.reply = {*failure};
+    job.player = call.player;
+}
+
+void Dispatcher::RunSlowWork(std::vector<Job>& jobs) {
+    for (Job& job : jobs) {
+        if (const auto failure = FailureOf([&] { job.step = job.reply.work(); })) {
+            job.respond(*failure);
+        } else {
+            Enqueue(transactions_, job);
+        }
+    }
+}
+
+}  // namespace dravelin::server

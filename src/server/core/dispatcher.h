@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/core/call.h"
+#include "server/core/work_queue.h"
+
+namespace dravelin::server {
+
+/// Runs the steps of all requests one after another on one thread, so none sees another half done.
+/// Those that arrive together share one write to disk, and are answered after it.
+class Dispatcher {
+public:
+    /// Opens the database, or throws.
+    Dispatcher(const ServerOptions& options, const Content& content);
+    ~Dispatcher();
+
+    /// From any thread.
+    void Submit(HttpRequest request, Step step, Respond respond);
+
+private:
+    struct Job {
+        HttpRequest request;
+        Step step;
+        Respond respond;
+        PlayerId player;
+        Reply reply;
+    };
+
+    static void Enqueue(WorkQueue<Job>& queue, Job& job);
+    void Transact(std::vector<Job>& jobs);
+    void RunStep(Job& job);
+    void RunSlowWork(std::vector<Job>& jobs);
+
+    const ServerOptions& options_;
+    const Content& content_;
+    Storage storage_;
+    Throttle throttle_;
+    WorkQueue<Job> transactions_, hashing_, outside_;
+};
+
+}  // namespace dravelin::server

@@ -1,0 +1,105 @@
+#include "protocol/progression.h"
+#include "server/economy/inventory.h"
+#include "server/economy/wallet.h"
+#include "server/functions/functions.h"
+#include "server/functions/match.h"
+
+namespace dravelin::server {
+namespace {
+
+constexpr int kMaxScore = 99;
+constexpr int kEventPointsForWin = 3, kEventPointsForDraw = 1;
+
+PlayedMatch UseUpOpenMatch(const Call& call, const Arguments& report) {
+    const auto open = call.Note<OpenMatch>(OpenMatch::kNote);
+    if (!open) throw Refusal{{BackendError::kNotAllowed, "No match was started"}, "NoOpenMatch"};
+    call.DropNote(OpenMatch::kNote);
+
+    PlayedMatch match{*open, report.Integer("Score1", 0, kMaxScore),
+                      report.Integer("Score2", 0, kMaxScore), report.Flag("GiveUp")};
+    if (match.gaveUp) match.goals = 0;
+    return match;
+}
+
+// Players rename their teams, so the names in a report do not tell which played.
+float BelievableLead(const Content& content, const Arguments& report) {
+    const auto skill = [&](std::string_view name) {
+        return static_cast<float>(
+            std::clamp<double>(report.Number(name), content.lowestSkill, content.highestSkill));
+    };
+    return skill("Stats1") - skill("Stats2");
+}
+
+Earnings WorthOf(const Call& call, const PlayedMatch& match, const Arguments& report) {
+    if (match.Event) return {match.Event->Prize, match.Event->XP};
+    const TitleRules& rules = call.content.rules;
+    const float lead = BelievableLead(call.content, report);
+    return {progression::MatchPrize(rules.PrizeCalculation.QuickGame, match.Difficulty, lead),
+            progression::MatchXP(rules.XPCalculation.QuickGame, match.Difficulty, lead)};
+}
+
+Earnings EarningsOf(const Call& call, const PlayedMatch& match, const Arguments& report) {
+    const Earnings worth = WorthOf(call, match, report);
+    Earnings earned = match.divisionWin ? match.divisionWin->earnings : Earnings();
+    if (match.IsWon()) earned.coins += worth.coins;
+    if (!match.gaveUp) {
+        earned.xp += progression::LimitXP(call.content.rules.XP, RankOf(call), worth.xp);
+    }
+    return earned;
+}
+
+void CountStatistics(const Call& call, const PlayedMatch& match, Earnings earned) {
+    const std::pair<std::string_view, int> counts[] = {
+        {"XP", earned.xp},
+        {"WonCoinsTotal", earned.coins},
+        {"GamesPlayed", 1},
+        {"Goals", match.goals},
+        {"Wins", match.IsWon()},
+        {"Loses", !match.IsWon() && !match.IsDrawn()},
+        {"WinsDaily", match.IsWon() && match.Event},
+    };
+    for (const auto& [name, amount] : counts) {
+        call.storage.AddToStatistic(call.player, name, amount, call.now);
+    }
+}
+
+void EnterEventResult(const Call& call, const PlayedMatch& match, Json& result) {
+    const EventRule& event = *match.Event;
+    const int points = match.IsWon() ? kEventPointsForWin : match.IsDrawn() * kEventPointsForDraw;
+    if (!event.Leaderboard.empty()) {
+        call.storage.AddToStatistic(call.player, event.Leaderboard, points, call.now);
+    }
+    if (!match.IsWon()) return;
+    const auto stored = call.storage.Value(call.player, DataArea::ReadOnly, kFinishedEventsKey);
+    auto finished = Json::parse(stored.value()).get<std::set<std::string>>();
+    finished.insert(event.UniqueID);
+    SetReadOnly(call, kFinishedEventsKey, Json(finished).dump(), result);
+}
+
+void Settle(const Call& call, PlayedMatch match, const Arguments& report, Json& result) {
+    if (match.Kind == ModeKind::Season) match.divisionWin = ClaimDivisionWin(call, report);
+    const Earnings earned = EarningsOf(call, match, report);
+    Wallet(call).Credit(kCoins, earned.coins);
+    CountStatistics(call, match, earned);
+    if (match.Event) EnterEventResult(call, match, result);
+    AwardTrophies(call, match, report.Object("Trophies"));
+}
+
+}  // namespace
+
+Json function::FinishedMatch(const Call& call, const Arguments& arguments) {
+    const PlayedMatch match = UseUpOpenMatch(call, arguments);
+    Json result;
+    if (match.Kind == ModeKind::Battle) {
+        // No opponent's stake stands against this one, so there is nothing to win or lose.
+        Wallet(call).Credit(kCoins, match.Fee);
+    } else if (match.Kind != ModeKind::Tutorial) {
+        // The tutorial takes no energy, and so could be repeated for pay without end.
+        Settle(call, match, arguments, result);
+    }
+    TellInventory(call, result);
+    TellStatistics(call, result);
+    return result;
+}
+
+}  // namespace dravelin::server

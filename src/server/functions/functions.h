@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/core/call.h"
+
+namespace dravelin::server {
+
+/// Read-only data: the JSON list of the events that the player has won. It is always there.
+inline constexpr std::string_view kFinishedEventsKey = "FinishedEventsUniqueID";
+
+// Each adds a reserved key to a function's result, from which the game updates its copy.
+void TellInventory(const Call& call, Json& result);
+void TellStatistics(const Call& call, Json& result);
+/// Also stores the value.
+void SetReadOnly(const Call& call, std::string_view key, const std::string& value, Json& result);
+
+/// The server-side functions, which functions.cpp lists by name. One answers an object, or null
+/// for no result. When it refuses, all that it did is undone.
+namespace function {
+
+using Function = Json(const Call& call, const Arguments& arguments);
+
+// account.cpp
+Function PlayerLogin, PlayerMaintenance, VerifyUserDisplayName;
+Function GrantItem, AccountOffline, OnPlayerDeployed;
+// start_match.cpp
+Function PrepareStartEvent, StartMatch;
+// finish_match.cpp
+Function FinishedMatch;
+// seasons.cpp
+Function UpdateDivision;
+
+}  // namespace function
+}  // namespace dravelin::server

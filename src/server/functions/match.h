@@ -1,0 +1,57 @@
+#pragma once
+
+#include "server/core/call.h"
+
+// What the functions around a match share.
+
+namespace dravelin::server {
+
+/// The match that a player has paid for and not yet reported. A new one replaces it.
+struct OpenMatch {
+    static constexpr const char* kNote = "OpenMatch";
+
+    std::string ModeId;
+    ModeKind Kind = ModeKind::Single;
+    int Difficulty = 0;
+    int Fee = 0;
+    /// As it was configured when the match began.
+    std::optional<EventRule> Event;
+
+    void Fields(auto&& field) {
+        field("ModeId", ModeId);
+        field("Kind", Kind);
+        field("Difficulty", Difficulty);
+        field("Fee", Fee);
+        field("Event", Event);
+    }
+};
+
+struct Earnings {
+    int coins = 0;
+    int xp = 0;
+};
+
+struct DivisionWin {
+    std::string divisionName, teamId;
+    Earnings earnings;
+};
+
+struct PlayedMatch : OpenMatch {
+    int goals = 0, goalsAgainst = 0;
+    bool gaveUp = false;
+    std::optional<DivisionWin> divisionWin;
+
+    bool IsWon() const { return !gaveUp && goals > goalsAgainst; }
+    bool IsDrawn() const { return !gaveUp && goals == goalsAgainst; }
+};
+
+/// Counts towards the matches that winning a division takes.
+void CountSeasonMatch(const Call& call);
+
+/// Uses up the win of a division, if the report of a match claims one and it is due.
+std::optional<DivisionWin> ClaimDivisionWin(const Call& call, const Arguments& report);
+
+/// Gives those of the `claimed` trophies that are earned. The statistics already count the match.
+void AwardTrophies(const Call& call, const PlayedMatch& match, const Arguments& claimed);
+
+}  // namespace dravelin::server

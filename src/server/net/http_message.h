@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "protocol/errors.h"
+
+namespace dravelin::server {
+
+struct HttpRequest {
+    /// Else it is a GET.
+    bool isPost = false;
+    std::string path;
+    /// Without the question mark.
+    std::string query;
+    std::string authorization;
+    std::string body;
+    /// The address of the other machine; empty for this one.
+    std::string peer;
+};
+
+struct HttpResponse {
+    std::string body;
+    const char* contentType = "application/json";
+    int status = 200;
+};
+
+/// To be called once, on any thread.
+using Respond = std::function<void(HttpResponse)>;
+
+/// The error as JSON, with the status that goes with its code.
+HttpResponse ErrorResponse(const BackendError& error);
+
+}  // namespace dravelin::server

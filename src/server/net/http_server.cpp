@@ -1,0 +1,290 @@
+#include "server/net/http_server.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <fmt/core.h>
+
+#include "protocol/requests.h"
+
+namespace dravelin::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
+using beast::error_code;
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t kMaxHeaderBytes = 8 << 10;
+constexpr int kMaxConnections = 2048;
+constexpr int kMaxConnectionsOfPeer = 128;
+constexpr auto kLingerTime = 2s;
+constexpr auto kAcceptRetryTime = 50ms;
+
+/// Counts the open connections, so that no one machine can take them all.
+class Seats {
+public:
+    /// The seat is free again when the last copy of the answer is gone. Null when there is none.
+    std::shared_ptr<void> Take(const std::string& peer) {
+        const std::lock_guard lock(mutex_);
+        if (total_ == kMaxConnections) return nullptr;
+        if (!peer.empty() && byPeer_[peer] == kMaxConnectionsOfPeer) return nullptr;
+        ++total_;
+        ++byPeer_[peer];
+        return {this, [peer](Seats* seats) { seats->Release(peer); }};
+    }
+
+private:
+    void Release(const std::string& peer) {
+        const std::lock_guard lock(mutex_);
+        --total_;
+        if (--byPeer_[peer] == 0) byPeer_.erase(peer);
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, int> byPeer_;
+    int total_ = 0;
+};
+
+struct ConnectionSetting {
+    const HttpServer::Handler& handler;
+    std::chrono::milliseconds timeLimit;
+    std::string peer;
+    std::shared_ptr<void> seat;
+};
+
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+/// Lives as long as a read, a write or a response is pending.
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    Connection(Stream stream, ConnectionSetting setting)
+        : stream_(std::move(stream)), setting_(std::move(setting)) {}
+
+    void Start() {
+        if constexpr (std::same_as<Stream, TlsStream>) {
+            Tcp().expires_after(setting_.timeLimit);
+            stream_.async_handshake(asio::ssl::stream_base::server, Then(&Connection::Read));
+        } else {
+            Read({});
+        }
+    }
+
+private:
+    beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream_); }
+
+    auto Then(void (Connection::*step)(error_code)) {
+        return [self = this->shared_from_this(), step](error_code error, auto...) {
+            ((*self).*step)(error);
+        };
+    }
+
+    void Read(error_code error) {
+        if (error) return;
+        parser_.emplace();
+        parser_->header_limit(kMaxHeaderBytes);
+        parser_->body_limit(request::kMaxBodyBytes);
+        Tcp().expires_after(setting_.timeLimit);
+        http::async_read(stream_, buffer_, *parser_, Then(&Connection::OnRead));
+    }
+
+    void OnRead(error_code error) {
+        if (error == http::error::body_limit || error == http::error::header_limit) {
+            return Refuse({BackendError::kTooLarge, "The request is too large"});
+        }
+        const bool isMalformed =
+            error.category() == error_code(http::error::bad_method).category() &&
+            error != http::error::end_of_stream;
+        if (isMalformed) return Refuse({BackendError::kInvalidRequest, "The request is not HTTP"});
+        if (!error) HandOver(parser_->release());
+    }
+
+    void HandOver(http::request<http::string_body> message) {
+        const bool isPost = message.method() == http::verb::post;
+        if (!isPost && message.method() != http::verb::get) {
+            return Refuse({BackendError::kInvalidRequest, "Only GET and POST are served"});
+        }
+        keepAlive_ = message.keep_alive();
+        const std::string target(message.target());
+        const std::size_t mark = target.find('?');
+        setting_.handler({.isPost = isPost,
+                          .path = target.substr(0, mark),
+                          .query = mark == target.npos ? "" : target.substr(mark + 1),
+                          .authorization = std::string(message[http::field::authorization]),
+                          .body = std::move(message.body()),
+                          .peer = setting_.peer},
+                         Responder());
+    }
+
+    Respond Responder() {
+        return [self = this->shared_from_this(),
+                executor = stream_.get_executor()](HttpResponse response) mutable {
+            asio::post(executor,
+                       [self = std::move(self), response = std::move(response)]() mutable {
+                           self->Write(std::move(response));
+                       });
+        };
+    }
+
+    void Refuse(const BackendError& error) {
+        keepAlive_ = false;
+        Write(ErrorResponse(error));
+    }
+
+    void Write(HttpResponse response) {
+        response_ = {};
+        response_.result(response.status);
+        response_.set(http::field::content_type, response.contentType);
+        response_.set(http::field::cache_control, "no-store");
+        response_.keep_alive(keepAlive_);
+        response_.body() = std::move(response.body);
+        response_.prepare_payload();
+        Tcp().expires_after(setting_.timeLimit);
+        http::async_write(stream_, response_,
+                          Then(keepAlive_ ? &Connection::Read : &Connection::Close));
+    }
+
+    // Closing with input unread would reset the connection, and the answer could be lost.
+    void Close(error_code error) {
+        if (!error) Tcp().socket().shutdown(tcp::socket::shutdown_send, error);
+        Tcp().expires_after(kLingerTime);
+        DiscardInput(error);
+    }
+
+    void DiscardInput(error_code error) {
+        if (error) return;
+        buffer_.clear();
+        Tcp().async_read_some(buffer_.prepare(kMaxHeaderBytes), Then(&Connection::DiscardInput));
+    }
+
+    Stream stream_;
+    ConnectionSetting setting_;
+    beast::flat_buffer buffer_{request::kMaxBodyBytes};
+    std::optional<http::request_parser<http::string_body>> parser_;
+    http::response<http::string_body> response_;
+    bool keepAlive_ = false;
+};
+
+std::optional<asio::ssl::context> LoadTls(const ListenOptions& options) {
+    if (options.certificateChain.empty()) return std::nullopt;
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    error_code error;
+    tls.use_certificate_chain_file(options.certificateChain, error);
+    if (!error) tls.use_private_key_file(options.privateKey, asio::ssl::context::pem, error);
+    if (error) throw std::runtime_error("cannot load the certificate and key: " + error.message());
+    return tls;
+}
+
+}  // namespace
+
+class HttpServer::Listener {
+public:
+    explicit Listener(const ListenOptions& options)
+        : timeLimit_(options.timeLimit), tls_(LoadTls(options)) {
+        const tcp::endpoint address = Resolve(options);
+        if (!tls_ && !options.insecure && !address.address().is_loopback()) {
+            throw std::runtime_error(
+                "serving other machines needs --tls-cert and --tls-key, or else --insecure");
+        }
+        try {
+            acceptor_ = tcp::acceptor(context_, address);
+        } catch (const boost::system::system_error& error) {
+            throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", options.host,
+                                                 options.port, error.code().message()));
+        }
+        const bool needsBrackets = options.host.find(':') != std::string::npos;
+        url = fmt::format("{}://{}:{}", tls_ ? "https" : "http",
+                          needsBrackets ? "[" + options.host + "]" : options.host,
+                          acceptor_.local_endpoint().port());
+    }
+
+    void Start(Handler handler) {
+        handler_ = std::move(handler);
+        Accept();
+        thread_ = std::thread([this] { context_.run(); });
+    }
+
+    void Stop() {
+        context_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    std::string url;
+
+private:
+    tcp::endpoint Resolve(const ListenOptions& options) {
+        error_code error;
+        const auto literal = asio::ip::make_address(options.host, error);
+        if (!error) return {literal, options.port};
+        const auto found =
+            tcp::resolver(context_).resolve(options.host, std::to_string(options.port), error);
+        if (error) throw std::runtime_error("unknown host " + options.host);
+        return *found.begin();
+    }
+
+    void Accept() {
+        acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+            if (!error) {
+                Admit(std::move(socket));
+                return Accept();
+            }
+            // As when the process is out of file descriptors.
+            retry_.expires_after(kAcceptRetryTime);
+            retry_.async_wait([this](error_code) { Accept(); });
+        });
+    }
+
+    void Admit(tcp::socket socket) {
+        error_code error;
+        const auto address = socket.remote_endpoint(error).address();
+        if (!error) socket.set_option(tcp::no_delay(true), error);
+        if (error) return;
+        ConnectionSetting setting{handler_, timeLimit_};
+        if (!address.is_loopback()) setting.peer = address.to_string();
+        setting.seat = seats_.Take(setting.peer);
+        if (!setting.seat) return;
+
+        beast::tcp_stream stream(std::move(socket));
+        if (tls_) return Serve(TlsStream(std::move(stream), *tls_), std::move(setting));
+        Serve(std::move(stream), std::move(setting));
+    }
+
+    template <class Stream>
+    static void Serve(Stream stream, ConnectionSetting setting) {
+        std::make_shared<Connection<Stream>>(std::move(stream), std::move(setting))->Start();
+    }
+
+    // What connections refer to comes before the context, which owns them.
+    std::chrono::milliseconds timeLimit_;
+    std::optional<asio::ssl::context> tls_;
+    Handler handler_;
+    Seats seats_;
+    asio::io_context context_{1};
+    tcp::acceptor acceptor_{context_};
+    asio::steady_timer retry_{context_};
+    std::thread thread_;
+};
+
+HttpServer::HttpServer(const ListenOptions& options)
+    : listener_(std::make_unique<Listener>(options)) {}
+
+HttpServer::~HttpServer() { Stop(); }
+
+void HttpServer::Start(Handler handler) { listener_->Start(std::move(handler)); }
+
+void HttpServer::Stop() { listener_->Stop(); }
+
+const std::string& HttpServer::Url() const { return listener_->url; }
+
+}  // namespace dravelin::server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/net/http_message.h"
+#include "server/server_options.h"
+
+namespace dravelin::server {
+
+/// HTTP/1.1, plain or over TLS, on one thread. It bounds connections, sizes and waits, and itself
+/// refuses what is no proper GET or POST.
+class HttpServer {
+public:
+    /// Runs on the network's thread, so it must not wait. A connection's next request is read only
+    /// after the response.
+    using Handler = std::function<void(HttpRequest, Respond)>;
+
+    /// Takes the port, or throws.
+    explicit HttpServer(const ListenOptions& options);
+    /// Every `Respond` must be gone by now.
+    ~HttpServer();
+
+    void Start(Handler handler);
+    /// The handler is not called after this, and later responses are dropped.
+    void Stop();
+
+    const std::string& Url() const;
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace dravelin::server

@@ -1,0 +1,74 @@
+#include "server/requests/requests.h"
+
+#include "protocol/requests.h"
+
+namespace dravelin::server {
+namespace {
+
+enum class Access { Session, Anyone };
+
+struct Route {
+    std::string_view name;
+    handle::Handler* handler;
+    Access access = Access::Session;
+};
+
+constexpr Route kRoutes[] = {
+    {request::kLoginWithDevice, handle::LoginWithDevice, Access::Anyone},
+    {request::kLoginWithPassword, handle::LoginWithPassword, Access::Anyone},
+    {request::kLoginWithSocialNetwork, handle::LoginWithSocialNetwork, Access::Anyone},
+    {request::kLoginWithGameServices, handle::LoginWithGameServices, Access::Anyone},
+    {request::kSendRecoveryMail, handle::SendRecoveryMail, Access::Anyone},
+    {request::kLinkDevice, handle::LinkDevice},
+    {request::kUnlinkDevice, handle::UnlinkDevice},
+    {request::kLinkSocialNetwork, handle::LinkSocialNetwork},
+    {request::kLinkGameServices, handle::LinkGameServices},
+    {request::kAddCredentials, handle::AddCredentials},
+    {request::kSetDisplayName, handle::SetDisplayName},
+    {request::kSetAvatarUrl, handle::SetAvatarUrl},
+    {request::kRegisterPushToken, handle::RegisterPushToken},
+    {request::kGetPlayerInfo, handle::GetPlayerInfo},
+    {request::kGetTitleData, handle::GetTitleData},
+    {request::kGetPlayerData, handle::GetPlayerData},
+    {request::kGetReadOnlyData, handle::GetReadOnlyData},
+    {request::kUpdatePlayerData, handle::UpdatePlayerData},
+    {request::kCallFunction, handle::CallFunction},
+    {request::kWriteEvent, handle::WriteEvent},
+    {request::kGetNews, handle::GetNews},
+    {request::kGetCatalog, handle::GetCatalog},
+    {request::kGetStore, handle::GetStore},
+    {request::kGetInventory, handle::GetInventory},
+    {request::kPurchaseItem, handle::PurchaseItem},
+    {request::kConsumeItem, handle::ConsumeItem},
+    {request::kGetFriends, handle::GetFriends},
+    {request::kAddFriend, handle::AddFriend},
+    {request::kRemoveFriend, handle::RemoveFriend},
+    {request::kGetLeaderboard, handle::GetLeaderboard},
+};
+
+const Route& RouteOf(const HttpRequest& http) {
+    if (http.isPost && http.path.starts_with(request::kPath)) {
+        const auto name = std::string_view(http.path).substr(request::kPath.size());
+        const Route* route = std::ranges::find(kRoutes, name, &Route::name);
+        if (route != std::end(kRoutes)) return *route;
+    }
+    Refuse(BackendError::kUnknownRequest, "No such request");
+}
+
+std::string_view TicketOf(const HttpRequest& http) {
+    Require(http.authorization.starts_with(request::kTicketPrefix), BackendError::kNotAuthenticated,
+            "Not logged in");
+    return std::string_view(http.authorization).substr(request::kTicketPrefix.size());
+}
+
+}  // namespace
+
+Reply AnswerRequest(Call& call) {
+    if (call.http.path == kRecoveryPath) return RecoveryPage(call);
+    const Route& route = RouteOf(call.http);
+    if (route.access == Access::Session) call.player = Authenticate(call, TicketOf(call.http));
+    const Json body = ParseBody(call.http.body);
+    return route.handler(call, Arguments(body));
+}
+
+}  // namespace dravelin::server

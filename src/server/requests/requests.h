@@ -1,0 +1,53 @@
+#pragma once
+
+#include "server/core/call.h"
+
+namespace dravelin::server {
+
+/// The first step of every request but those for files: finds its handler and checks its ticket.
+Reply AnswerRequest(Call& call);
+
+/// Whose ticket this is. Refuses one that is unknown or expired, and a banned player.
+PlayerId Authenticate(const Call& call, std::string_view ticket);
+
+/// Refuses the request when there is no such player.
+Player RequirePlayer(const Call& call, std::string_view id);
+PublicProfile ProfileOf(const Call& call, const Player& player);
+/// What `flags` ask for, as far as the acting player may know it.
+PlayerInfo InfoAbout(const Call& call, const Player& player, const Arguments& flags);
+
+/// Fit to be shown to others; empty when nothing of it is.
+std::string CleanDisplayName(std::string_view name);
+
+/// Empty for a password that will do.
+std::string ProblemWithPassword(const std::string& password);
+/// Lets the name be tried again after too many failures.
+void ForgiveFailedLogins(const Call& call, const std::string& username);
+
+inline constexpr std::string_view kRecoveryPath = "/recover";
+/// Shows the form behind the link of a recovery mail, and takes its answer.
+Reply RecoveryPage(Call& call);
+
+/// The handlers, under the names of their requests.
+namespace handle {
+
+using Handler = Reply(Call& call, const Arguments& arguments);
+
+// logins.cpp
+Handler LoginWithDevice, LoginWithPassword, LoginWithSocialNetwork, LoginWithGameServices;
+Handler LinkDevice, UnlinkDevice, LinkSocialNetwork, LinkGameServices;
+// credentials.cpp
+Handler AddCredentials, SendRecoveryMail;
+// profile.cpp
+Handler GetPlayerInfo, SetDisplayName, SetAvatarUrl, RegisterPushToken;
+// data.cpp
+Handler GetTitleData, GetNews, GetPlayerData, GetReadOnlyData, UpdatePlayerData, WriteEvent;
+// shop.cpp
+Handler GetCatalog, GetStore, GetInventory, PurchaseItem, ConsumeItem;
+// social.cpp
+Handler GetFriends, AddFriend, RemoveFriend, GetLeaderboard;
+// functions/functions.cpp
+Handler CallFunction;
+
+}  // namespace handle
+}  // namespace dravelin::server

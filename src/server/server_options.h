@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "protocol/wire_types.h"
+
+namespace dravelin::server {
+
+struct ListenOptions {
+    std::string host = "127.0.0.1";
+    /// 0 takes a free one.
+    std::uint16_t port = 0;
+    /// PEM files. Without them only loopback may be served, unless `insecure` is set.
+    std::filesystem::path certificateChain, privateKey;
+    bool insecure = false;
+    /// For the wait for a request together with its reading, and again for writing the answer.
+    std::chrono::milliseconds timeLimit{60'000};
+};
+
+struct MailOptions {
+    /// As "smtps://mail.example.org". No mail is sent while it is empty.
+    std::string smtpUrl;
+    std::string user, password, from;
+    /// How players reach this server, for the link in a mail.
+    std::string publicUrl;
+};
+
+enum class IdentityProvider { SocialNetwork, GameServices };
+
+struct VerifiedIdentity {
+    std::string id;
+    std::string fullName;
+};
+
+struct ServerOptions {
+    std::filesystem::path contentFolder;
+    /// Holds the database. It is created for its owner's eyes only.
+    std::filesystem::path dataFolder;
+    ListenOptions listen;
+    MailOptions mail;
+
+    /// Called on the server's threads.
+    std::function<UtcTime()> clock = [] {
+        return std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+    };
+    /// Says whose token this is. It runs on a thread that may wait. Without it every token is
+    /// refused.
+    std::function<std::optional<VerifiedIdentity>(IdentityProvider, const std::string& token)>
+        verifyIdentity;
+};
+
+}  // namespace dravelin::server

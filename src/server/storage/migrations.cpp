@@ -1,0 +1,97 @@
+#include <stdexcept>
+
+#include "server/storage/database.h"
+
+namespace dravelin::server {
+namespace {
+
+/// Entry i makes version i + 1. Add to the end, and never change one that has been released. Times
+/// are microseconds since 1970.
+constexpr Sql kMigrations[] = {
+    R"(
+    CREATE TABLE players (
+        id TEXT PRIMARY KEY,
+        created_at BIGINT NOT NULL,
+        banned INTEGER NOT NULL DEFAULT 0,
+        display_name TEXT NOT NULL DEFAULT '',
+        avatar_url TEXT NOT NULL DEFAULT '');
+    CREATE TABLE identities (
+        kind INTEGER NOT NULL,
+        subject TEXT NOT NULL,
+        player_id TEXT NOT NULL REFERENCES players,
+        full_name TEXT NOT NULL,
+        PRIMARY KEY (kind, subject));
+    CREATE INDEX identities_of_player ON identities (player_id, kind);
+    CREATE TABLE credentials (
+        player_id TEXT PRIMARY KEY REFERENCES players,
+        username TEXT NOT NULL,
+        email TEXT NOT NULL,
+        password_hash TEXT NOT NULL);
+    CREATE UNIQUE INDEX credentials_by_username ON credentials (lower(username));
+    CREATE UNIQUE INDEX credentials_by_email ON credentials (lower(email));
+    CREATE TABLE tokens (
+        hash TEXT PRIMARY KEY,
+        kind INTEGER NOT NULL,
+        player_id TEXT NOT NULL REFERENCES players,
+        expires_at BIGINT NOT NULL);
+    CREATE INDEX tokens_of_player ON tokens (player_id, kind);
+    CREATE TABLE player_data (
+        player_id TEXT NOT NULL REFERENCES players,
+        area INTEGER NOT NULL,
+        name TEXT NOT NULL,
+        value TEXT NOT NULL,
+        bytes INTEGER NOT NULL,
+        PRIMARY KEY (player_id, area, name));
+    CREATE TABLE statistics (
+        player_id TEXT NOT NULL REFERENCES players,
+        name TEXT NOT NULL,
+        value INTEGER NOT NULL,
+        changed_at BIGINT NOT NULL,
+        PRIMARY KEY (player_id, name));
+    CREATE INDEX statistics_by_rank ON statistics (name, value DESC, changed_at);
+    CREATE TABLE balances (
+        player_id TEXT NOT NULL REFERENCES players,
+        code TEXT NOT NULL,
+        amount INTEGER NOT NULL CHECK (amount >= 0),
+        recharged_at BIGINT NOT NULL,
+        PRIMARY KEY (player_id, code));
+    CREATE TABLE items (
+        player_id TEXT NOT NULL REFERENCES players,
+        id TEXT NOT NULL,
+        item_id TEXT NOT NULL,
+        uses INTEGER CHECK (uses > 0),
+        expires_at BIGINT,
+        custom_data TEXT NOT NULL,
+        position INTEGER NOT NULL,
+        PRIMARY KEY (player_id, id));
+    CREATE TABLE friends (
+        player_id TEXT NOT NULL REFERENCES players,
+        friend_id TEXT NOT NULL REFERENCES players,
+        PRIMARY KEY (player_id, friend_id));
+    CREATE TABLE events (
+        player_id TEXT NOT NULL REFERENCES players,
+        number INTEGER NOT NULL,
+        at BIGINT NOT NULL,
+        name TEXT NOT NULL,
+        body TEXT NOT NULL,
+        PRIMARY KEY (player_id, number));
+    )",
+};
+
+}  // namespace
+
+void Migrate(Database& database) {
+    database.Durably([&] {
+        database.RunScript("CREATE TABLE IF NOT EXISTS migrations (version INTEGER PRIMARY KEY)");
+        int version = *database.One<int>("SELECT coalesce(max(version), 0) FROM migrations");
+        if (version > std::ssize(kMigrations)) {
+            throw std::runtime_error("the database was written by a newer server");
+        }
+        while (version < std::ssize(kMigrations)) {
+            database.RunScript(kMigrations[version]);
+            database.Run("INSERT INTO migrations VALUES (?)", ++version);
+        }
+    });
+}
+
+}  // namespace dravelin::server

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "protocol/records.h"
+#include "server/storage/database.h"
+
+namespace dravelin::server {
+
+using PlayerId = std::string;
+
+// The numbers of these are stored.
+enum class IdentityKind { Device = 0, SocialNetwork = 1, GameServices = 2 };
+enum class TokenKind { Session = 0, Recovery = 1 };
+enum class DataArea { Public = 0, Private = 1, ReadOnly = 2, Notes = 3 };
+
+struct Player {
+    PlayerId id;
+    UtcTime createdAt;
+    bool banned = false;
+    std::string displayName, avatarUrl;
+};
+
+/// Something that logs in to an account by itself.
+struct Identity {
+    IdentityKind kind = IdentityKind::Device;
+    /// The provider's id of the person, or the hash of a device's secret.
+    std::string subject;
+    std::string fullName;
+};
+
+struct Credentials {
+    PlayerId player;
+    std::string username, email, passwordHash;
+};
+
+struct StoredBalance {
+    std::string code;
+    int amount = 0;
+    /// When the running period of recharge began.
+    UtcTime rechargedAt;
+};
+
+struct DataSize {
+    int keys = 0;
+    int bytes = 0;
+};
+
+struct RankedValue {
+    PlayerId player;
+    int value = 0;
+};
+
+/// Everything that the server keeps. It applies no rules.
+class Storage {
+public:
+    using Text = std::string_view;
+
+    explicit Storage(const std::filesystem::path& folder);
+
+    /// See `Database`.
+    void Durably(const std::function<void()>& changes) { db_.Durably(changes); }
+    void Atomically(const std::function<void()>& changes) { db_.Atomically(changes); }
+
+    // Accounts
+
+    void AddPlayer(Text player, UtcTime now);
+    std::optional<Player> FindPlayer(Text player);
+    void SetDisplayName(Text player, Text name);
+    void SetAvatarUrl(Text player, Text url);
+
+    std::optional<PlayerId> OwnerOf(const Identity& identity);
+    std::vector<Identity> Identities(Text player, IdentityKind kind);
+    /// Takes it from whoever had it.
+    void Link(Text player, const Identity& identity);
+    void Unlink(Text player, const Identity& identity);
+
+    std::optional<Credentials> CredentialsOf(Text player);
+    /// In any letter case.
+    std::optional<Credentials> CredentialsByUsername(Text username);
+    std::optional<Credentials> CredentialsByEmail(Text email);
+    void SetCredentials(const Credentials& credentials);
+
+    void AddToken(Text player, TokenKind kind, Text hash, UtcTime expiresAt);
+    std::optional<PlayerId> OwnerOfToken(TokenKind kind, Text hash, UtcTime now);
+    /// All but the `kept` ones that last longest.
+    void RemoveTokens(Text player, TokenKind kind, int kept = 0);
+
+    // Data
+
+    UserDataRecords Values(Text player, DataArea area);
+    std::optional<std::string> Value(Text player, DataArea area, Text name);
+    void SetValue(Text player, DataArea area, Text name, Text value);
+    void RemoveValue(Text player, DataArea area, Text name);
+    /// Of what the player writes: the public and the private area.
+    DataSize SizeOfOwnData(Text player);
+    /// Only a player's latest events are kept.
+    void AddEvent(Text player, UtcTime now, Text name, Text body);
+
+    // Statistics and friends
+
+    std::vector<StatisticValue> Statistics(Text player);
+    int Statistic(Text player, Text name);
+    /// Stops at the largest `int`.
+    void AddToStatistic(Text player, Text name, int amount, UtcTime now);
+    /// Highest first; of equal values, the one that was reached first.
+    std::vector<RankedValue> Leaders(Text statistic, int count);
+
+    std::vector<PlayerId> Friends(Text player);
+    void AddFriend(Text player, Text other);
+    void RemoveFriend(Text player, Text other);
+
+    // Economy
+
+    std::vector<StoredBalance> BalancesOf(Text player);
+    void SetBalance(Text player, const StoredBalance& balance);
+
+    /// Those that have not expired, oldest first.
+    std::vector<ItemInstance> Items(Text player, UtcTime now);
+    /// Adds it, or updates the uses of the one with its id.
+    void SetItem(Text player, const ItemInstance& item);
+    void RemoveItem(Text player, Text instanceId);
+    void RemoveExpiredItems(Text player, UtcTime now);
+
+private:
+    Database db_;
+};
+
+}  // namespace dravelin::server

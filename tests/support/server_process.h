@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace dravelin {
+
+/// The program `dravelin-server` on a free loopback port. It ends with this object or this thread.
+class ServerProcess {
+public:
+    /// Returns once it listens, or throws.
+    ServerProcess(const std::filesystem::path& dataFolder,
+                  const std::filesystem::path& contentFolder);
+    ~ServerProcess() { Kill(); }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    const std::string& Url() const { return url_; }
+    /// The most memory that it has held so far.
+    double PeakMegabytes() const;
+    /// Without warning.
+    void Kill();
+
+private:
+    int pid_ = 0;
+    std::string url_;
+};
+
+}  // namespace dravelin

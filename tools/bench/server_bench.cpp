@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "bench.h"
+#include "protocol/requests.h"
+#include "support/server_process.h"
+#include "support/temporary_folder.h"
+#include "support/wire_client.h"
+
+namespace dravelin {
+namespace {
+
+struct Load {
+    int clients = 100;
+    double seconds = 10;
+};
+
+/// Logs in, reads, and plays a match, again and again without a pause. Out of energy, it goes on as
+/// a new player.
+class BusyClient {
+public:
+    BusyClient(const std::string& url, int number) : wire_(url), number_(number) {}
+
+    void Visit() {
+        Timed([&] { return wire_.LogIn(fmt::format("{}/{}", number_, lives_)); });
+        Timed([&] { return wire_.Ask(request::kGetPlayerInfo, everything_); });
+        Timed([&] { return wire_.Ask(request::kGetInventory); });
+        Timed([&] { return wire_.Ask(request::kGetReadOnlyData); });
+        if (Timed([&] { return wire_.Run("StartMatch", start_); }).contains("InsufficientEnergy")) {
+            ++lives_;
+            return;
+        }
+        Timed([&] { return wire_.Run("FinishedMatch", win_); });
+    }
+
+    std::vector<double> milliseconds;
+    int errors = 0;
+
+private:
+    Json Timed(const auto& ask) {
+        const Stopwatch stopwatch;
+        Json answer = ask();
+        milliseconds.push_back(stopwatch.Seconds() * 1000);
+        errors += answer.contains("Error");
+        return answer;
+    }
+
+    const Json everything_{{"InfoRequestParameters", AllPlayerInfo()}};
+    const Json start_{{"GameMode", "Quick Game"}, {"Difficulty", 1}};
+    const Json win_{{"Score1", 2}, {"Score2", 1}, {"Stats1", 250}, {"Stats2", 245}};
+    WireClient wire_;
+    int number_;
+    int lives_ = 0;
+};
+
+void MeasureServer(const Load& load) {
+    const TemporaryFolder data;
+    const ServerProcess server(data.Path(), ContentPath(""));
+    std::vector<BusyClient> clients;
+    for (int i = 0; i < load.clients; ++i) clients.emplace_back(server.Url(), i);
+
+    const Stopwatch stopwatch;
+    std::vector<std::jthread> threads;
+    for (BusyClient& client : clients) {
+        threads.emplace_back([&] {
+            do client.Visit();
+            while (stopwatch.Seconds() < load.seconds);
+        });
+    }
+    threads.clear();
+    const double seconds = stopwatch.Seconds();
+
+    std::vector<double> times;
+    int errors = 0;
+    for (const BusyClient& client : clients) {
+        times.insert(times.end(), client.milliseconds.begin(), client.milliseconds.end());
+        errors += client.errors;
+    }
+    std::ranges::sort(times);
+    Report({{"bench", "server"},
+            {"clients", load.clients},
+            {"requests", times.size()},
+            {"requestsPerSecond", static_cast<double>(times.size()) / seconds},
+            {"p50Ms", times[times.size() / 2]},
+            {"p99Ms", times[times.size() * 99 / 100]},
+            {"errors", errors},
+            {"serverMegabytes", server.PeakMegabytes()}});
+}
+
+}  // namespace
+
+void AddServerBench(CLI::App& app) {
+    const auto load = std::make_shared<Load>();
+    CLI::App& command = *app.add_subcommand(
+        "server", "Loads a dravelin-server of its own with logins, reads and match results");
+    command.add_option("--clients", load->clients)
+        ->check(CLI::Range(1, 500))
+        ->capture_default_str();
+    command.add_option("--seconds", load->seconds)
+        ->check(CLI::Range(0, 120))
+        ->capture_default_str();
+    command.callback([load] { MeasureServer(*load); });
+}
+
+}  // namespace dravelin

@@ -69,6 +69,7 @@ struct Item : CatalogItem {
     std::optional<GrantRule> Grant;
     std::optional<int> UsagePeriodSeconds;
     bool Keep = true;
+    bool WaivesEnergy = false;
     int leastRank = 0;
     std::optional<TrophyRule> trophy;
 
@@ -77,6 +78,7 @@ struct Item : CatalogItem {
         field("Grant", Grant);
         field("UsagePeriodSeconds", UsagePeriodSeconds);
         field("Keep", Keep);
+        field("WaivesEnergy", WaivesEnergy);
     }
 };
 

@@ -77,6 +77,7 @@ Json RecordOf(const Json& definition, bool stackable, const Content& content) {
     if (Json bundle = BundleOf(definition); !bundle.empty()) record["Bundle"] = bundle;
     if (Json data = CustomDataOf(definition, content); !data.empty()) record["CustomData"] = data;
     if (definition.value("purchasable", "").starts_with("DoesntOwnInstance")) record["Keep"] = true;
+    if (definition.value("category", "") == "Energy") record["WaivesEnergy"] = true;
     return record;
 }
 

@@ -42,9 +42,18 @@ OpenMatch WantedMatch(const Call& call, const Arguments& arguments) {
     return match;
 }
 
+bool HasUnlimitedEnergy(const Call& call) {
+    const auto owned = call.storage.Items(call.player, call.now);
+    return std::ranges::any_of(owned, [&](const ItemInstance& instance) {
+        const Item* item = Find(call.content.items, instance.ItemId);
+        return item && item->WaivesEnergy && instance.Expiration;
+    });
+}
+
 int EnergyFor(const Call& call, ModeKind kind) {
     const bool isFree = kind == ModeKind::Battle || kind == ModeKind::Tutorial ||
-                        call.content.rules.GameConfiguration.DisableEnergySystem;
+                        call.content.rules.GameConfiguration.DisableEnergySystem ||
+                        HasUnlimitedEnergy(call);
     return isFree ? 0 : 1;
 }
 

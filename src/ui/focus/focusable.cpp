@@ -43,7 +43,9 @@ SelectableList ListOf(Selectable* only) { return only ? SelectableList{only} : S
 
 void GameEngineFocusable::OnCreate() {
     selectable = GetNode().Get<Selectable>();
-    if (selectable && overideStandardNavigation) {
+    // A control that is for the pointer only stays so.
+    if (selectable && overideStandardNavigation &&
+        selectable->navigation.mode != NavigationMode::None) {
         selectable->navigation = {.mode = NavigationMode::Explicit,
                                   .line = selectable->navigation.line};
     }

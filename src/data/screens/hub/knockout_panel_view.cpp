@@ -32,7 +32,8 @@ void AddTeam(Box row, Handle<Image>& logo, Handle<Text>& name) {
 
 PanelKnockoutNode& AddTie(Box column, BracketCell cell) {
     const float middle = MiddleOf(cell.y, kRounds[cell.x].ties);
-    const auto face = column.Shape({.fill = kWhite, .fillEnd = Lerp(kWhite, kQuiet, 0.5f), .radius = kSmallGap});
+    const auto face =
+        column.Shape({.fill = kWhite, .fillEnd = Lerp(kWhite, kQuiet, 0.5f), .radius = kSmallGap});
     face.Named(fmt::format("PanelKnockoutNode_{}.{}", cell.x, cell.y))
         .Span({0, middle}, {1, middle}, Insets::Symmetric(0, -kTieHeight / 2));
     auto& tie = face.node().Add<PanelKnockoutNode>();

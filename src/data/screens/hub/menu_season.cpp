@@ -88,7 +88,8 @@ void MenuSeason::ShowStandings(const TeamDefinition* opponent) {
     const SeasonManager& seasons = *SeasonManager::Instance();
     const bool hasTable = seasons.hasSeasonGotRoundRobin(*selectedDivision);
     panelSeasonInfoRoundTable->GetNode().SetActive(hasTable);
-    if (hasTable) panelSeasonInfoRoundTable->SetDivision(*selectedDivision, *selectedTeam, opponent);
+    if (hasTable)
+        panelSeasonInfoRoundTable->SetDivision(*selectedDivision, *selectedTeam, opponent);
 
     const bool hasBracket = seasons.hasSeasonGotKOphase(*selectedDivision);
     panelSeasonInfoKnockout->GetNode().SetActive(hasBracket);

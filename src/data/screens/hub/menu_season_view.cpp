@@ -26,7 +26,8 @@ private:
 void AddTitleBar(MenuSeason& menu, const Page& page) {
     page.Back([&menu] { menu.OnBackClicked(); });
     // The page's title follows the screen's, which so takes no more room than it needs.
-    menu.labelHeader = page.Title().Verbatim().Grow(0);
+    menu.labelHeader = page.Title().Verbatim();
+    page.Title().node().Get<LayoutElement>()->SetWish(kHorizontal, {0, LayoutSize::kUnset, 0});
     const auto title = Box(*page.Title().node().Parent()).Label({}, Type::Heading);
     title.node().SetSiblingIndex(page.Title().node().SiblingIndex() + 1);
     menu.labelHeaderSub = title.Tinted(kSky).Grow();
@@ -34,8 +35,9 @@ void AddTitleBar(MenuSeason& menu, const Page& page) {
     const Area tests = page.Bar().Row(4).Named("TestButtons");
     menu.buttonsDebug = tests;
     for (const auto& [own, other] : {std::pair{0, 0}, {3, 0}, {0, 3}}) {
-        tests.Secondary(fmt::format("{}:{}", own, other),
-                        [&menu, own, other] { menu.OnTestResultClicked(own, other); })
+        tests
+            .Secondary(fmt::format("{}:{}", own, other),
+                       [&menu, own, other] { menu.OnTestResultClicked(own, other); })
             .Padded({})
             .Size(kButtonHeight, kTouchSize);
     }

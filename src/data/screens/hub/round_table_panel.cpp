@@ -19,7 +19,8 @@ void PanelRoundTableEntry::SetTeam(TeamDefinition& team, int position) {
     background->SetColor(kClear);
     imageLogo->GetNode().SetActive(true);
     imageLogo->SetTexture(team.logo());
-    labelTeam->SetText(fmt::format("{}{}. {}", position < 10 ? "  " : "", position, team.nameTeam()));
+    labelTeam->SetText(
+        fmt::format("{}{}. {}", position < 10 ? "  " : "", position, team.nameTeam()));
     labelGames->SetText(std::to_string(team.games));
     labelWin->SetText(std::to_string(team.won));
     labelDraw->SetText(std::to_string(team.draws));

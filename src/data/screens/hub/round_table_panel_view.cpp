@@ -8,8 +8,8 @@ namespace {
 
 enum Column { kMovement, kLogo, kTeam, kGames, kWon, kDrawn, kLost, kPoints };
 
-const Box::TableColumn kColumns[] = {{"", 24},     {"", 36},      {"TEAM", 0, Align::Left},
-                                     {"GAMES", 80}, {"WON", 80},  {"DRAWN", 80},
+const Box::TableColumn kColumns[] = {{"", 24},      {"", 36},      {"TEAM", 0, Align::Left},
+                                     {"GAMES", 80}, {"WON", 80},   {"DRAWN", 80},
                                      {"LOST", 80},  {"POINTS", 96}};
 
 }  // namespace

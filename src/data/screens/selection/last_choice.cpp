@@ -18,12 +18,12 @@ std::string TeamKey(const DivisionDefinition& division) {
 }
 
 std::string Load(const std::string& key) {
-    return GameEngineStorage::Instance()->plist.GetString(key, "");
+    return GameEngineStorage::Instance()->plist.getString(key, "");
 }
 
 void Store(const std::string& key, const std::string& value) {
     GameEngineStorage& storage = *GameEngineStorage::Instance();
-    storage.plist.Set(key, value);
+    storage.plist.setString(key, value);
     storage.Save();
 }
 

@@ -19,7 +19,8 @@ void PanelSeasonSelectSeasonNode::SetDivision(DivisionDefinition& division) {
 void PanelSeasonSelectSeason::SetDivisions(const DivisionList& divisions) {
     nodes->DestroyChildren();
     Build([&] {
-        for (DivisionDefinition* division : divisions) AddDivisionCard(*nodes).SetDivision(*division);
+        for (DivisionDefinition* division : divisions)
+            AddDivisionCard(*nodes).SetDivision(*division);
     });
     scrollView->RebuildContent();
 }
@@ -75,7 +76,8 @@ void PanelSeasonStart::UpdatePanel() {
     const bool locked = IsLocked();
     panelVideo->SetActive(locked);
     panelStart->SetActive(!locked);
-    if (locked) labelVideo->SetText(SeasonManager::Instance()->getUnlockString(*divisionDefinition));
+    if (locked)
+        labelVideo->SetText(SeasonManager::Instance()->getUnlockString(*divisionDefinition));
 }
 
 bool PanelSeasonStart::IsLocked() const {

@@ -16,9 +16,10 @@
 namespace dravelin {
 namespace {
 
-/// The kicks are made for this: a pass over 25 units lands on its target. A shot with all its power
-/// rises above the bar; at 46 it would stay below, and twice as many goals would fall.
-constexpr float kGravity = 33;
+/// It decides how many goals fall, as a full-blooded shot peaks at about the height of the bar. At
+/// 33 a long pass would land right on its target, but most shots fly over and a quarter of all
+/// matches go to penalties. Here that pass arrives after one bounce, and a match has four goals.
+constexpr float kGravity = 45;
 /// Half the length and width of the space between the advertising boards.
 constexpr Vec2 kFence{66, 39};
 constexpr float kFenceHeight = 1.6f;

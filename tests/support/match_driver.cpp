@@ -20,7 +20,15 @@ TeamDefinition& RequireTeam(const std::string& id) {
     return *team;
 }
 
-void Select(const MatchSetup& setup) {
+void Await(GameDriver& driver, const char* what, const std::function<bool()>& condition) {
+    if (!driver.RunUntil(condition, 60 * 60)) {
+        throw std::runtime_error(std::string("the match never reached ") + what);
+    }
+}
+
+}  // namespace
+
+void SelectMatch(const MatchSetup& setup) {
     GameProfile& profile = *GameProfile::Instance();
     TeamDefinition &home = RequireTeam(setup.home), &away = RequireTeam(setup.away);
     home.SetSelectedMaterialTeam1(home.materialDresses[kHomeKit]);
@@ -35,16 +43,8 @@ void Select(const MatchSetup& setup) {
     profile.homeMatch = true;
 }
 
-void Await(GameDriver& driver, const char* what, const std::function<bool()>& condition) {
-    if (!driver.RunUntil(condition, 60 * 60)) {
-        throw std::runtime_error(std::string("the match never reached ") + what);
-    }
-}
-
-}  // namespace
-
 Game& StartMatch(GameDriver& driver, const MatchSetup& setup) {
-    Select(setup);
+    SelectMatch(setup);
     auto& loader = Engine::Get<SceneLoader>();
     if (setup.smallPitch) loader.Register(kStadiumScene, {[] { BuildStadiumScene(true); }});
     loader.Load(kStadiumScene);

@@ -20,7 +20,10 @@ struct MatchSetup {
     bool smallPitch = false;
 };
 
-/// Selects a match as the screens would, loads the stadium and returns in the intro's first frame.
+/// Leaves the match in the game profile, as the screens would.
+void SelectMatch(const MatchSetup& setup);
+
+/// Selects it, loads the stadium and returns in the intro's first frame.
 Game& StartMatch(GameDriver& driver, const MatchSetup& setup = {});
 
 /// Goes on from there to the moment at which the first kick-off waits to be taken.

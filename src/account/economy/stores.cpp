@@ -19,6 +19,7 @@ GameEngineItemDefinition* FindOrCreateDefinition(const CatalogItem& record) {
     auto created = CreateItemDefinition(record.ItemClass);
     if (!created) return nullptr;
     GameEngineItemDefinition& item = GameProfile::Instance()->Keep(std::move(created));
+    item.name = item.itemID = record.ItemId;
     items.AddItem(item);
     return &item;
 }
@@ -61,9 +62,12 @@ void Account::UpdateCatalog(OnSuccess onSuccess, OnError onError, OnStoreUpdated
 }
 
 void Account::OnCatalogItemsReceived() {
+    const std::size_t knownBefore = Items::Instance()->items.size();
     for (const CatalogItem& record : catalogItems) {
         if (auto* item = FindOrCreateDefinition(record)) item->OnCatalogItemReceived(record);
     }
+    // A login's inventory arrives first, when its rewards and offers may have no definition yet.
+    if (Items::Instance()->items.size() > knownBefore) OnUserInventoryChanged();
 }
 
 void Account::UpdateStores(OnStoreUpdated onStoreUpdated) {

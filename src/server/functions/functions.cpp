@@ -21,6 +21,7 @@ constexpr NamedFunction kFunctions[] = {
     {"UpdateDivision", function::UpdateDivision},
     {"OnPlayerDeployed", function::OnPlayerDeployed},
     {"GrantItem", function::GrantItem},
+    {"UpdateSpins", function::UpdateSpins},
     {"AccountOffline", function::AccountOffline},
 };
 

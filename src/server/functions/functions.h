@@ -21,7 +21,7 @@ using Function = Json(const Call& call, const Arguments& arguments);
 
 // account.cpp
 Function PlayerLogin, PlayerMaintenance, VerifyUserDisplayName;
-Function GrantItem, AccountOffline, OnPlayerDeployed;
+Function GrantItem, AccountOffline, OnPlayerDeployed, UpdateSpins;
 // start_match.cpp
 Function PrepareStartEvent, StartMatch;
 // finish_match.cpp

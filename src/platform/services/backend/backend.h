@@ -27,6 +27,8 @@ public:
     virtual void Send(const Owner& owner, std::string_view request, const Json& fields,
                       OnAnswer onAnswer, OnError onError) = 0;
 
+    /// Every request has ended.
+    virtual bool IsIdle() const = 0;
     /// The same at every start for one server, and different for any other.
     virtual std::string ServerName() const = 0;
 

@@ -16,10 +16,8 @@ class HttpBackend : public Backend {
 public:
     void Send(const Owner& owner, std::string_view request, const Json& fields, OnAnswer onAnswer,
               OnError onError) override;
+    bool IsIdle() const override { return calls_.empty(); }
     std::string ServerName() const override;
-
-    /// Nothing waits for its turn.
-    bool IsIdle() const { return calls_.empty(); }
 
     /// How long a server may stay silent. A request that gets no answer takes those behind it
     /// along, so that the waits do not add up.

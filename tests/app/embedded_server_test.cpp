@@ -3,6 +3,7 @@
 #include "framework/config/app_config.h"
 #include "framework/config/patch.h"
 #include "platform/services/backend_address.h"
+#include "protocol/errors.h"
 #include "support/game_driver.h"
 #include "support/wire_client.h"
 
@@ -22,7 +23,7 @@ TEST(EmbeddedServer, ServesTheShippedFilesGoesByTheGamesClockAndKeepsItsData) {
     client.url = Engine::Get<BackendAddress>().url;
     EXPECT_TRUE(client.Ask("GetInventory").contains("Inventory"));
     game.LeaveFor(std::chrono::days(2));
-    EXPECT_EQ(client.Ask("GetInventory")["Error"], 1100);
+    EXPECT_EQ(client.Ask("GetInventory")["Error"], BackendError::kInvalidSessionTicket);
 }
 
 }  // namespace

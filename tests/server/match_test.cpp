@@ -107,6 +107,17 @@ TEST_F(ServerMatch, ChargesFeeAndEnergyTogetherOrNotAtAll) {
     EXPECT_EQ(ErrorOf(Finish()), "NoOpenMatch");
 }
 
+TEST_F(ServerMatch, TakesNoEnergyWhileAPassRunsWhichABundleProlongs) {
+    Buy(ann, "Pass", 10);
+    Buy(ann, "PassPack", 10);
+    Wait(119s);
+    Start("Quick");
+    EXPECT_EQ(Balance("EN"), 5);
+    Wait(1s);
+    Start("Quick");
+    EXPECT_EQ(Balance("EN"), 4);
+}
+
 TEST_F(ServerMatch, RefusesForgedFeesAndEvents) {
     const Json before = Info(ann);
     EXPECT_EQ(ErrorOf(Start("Quick", 0, -100)), "InvalidArgument");

@@ -29,9 +29,14 @@ ItemInstance AddToInventory(const Call& call, const Item& item) {
     ItemInstance instance = NewInstance(call, item);
     if (!item.Keep) return instance;
     if (auto owned = FindInstance(call, &ItemInstance::ItemId, item.ItemId)) {
-        if (!item.IsStackable) return *owned;
-        owned->RemainingUses =
-            std::min(owned->RemainingUses.value_or(0) + *instance.RemainingUses, kMaxUses);
+        // A second copy adds its uses and its time to the first.
+        if (instance.RemainingUses) {
+            owned->RemainingUses =
+                std::min(owned->RemainingUses.value_or(0) + *instance.RemainingUses, kMaxUses);
+        }
+        if (instance.Expiration && owned->Expiration) {
+            *owned->Expiration += *instance.Expiration - call.now;
+        }
         instance = *owned;
     }
     call.storage.SetItem(call.player, instance);

@@ -5,6 +5,7 @@
 #include "framework/core/game_engine.h"
 #include "framework/developer/runtime_debug.h"
 #include "match/stadium_scene.h"
+#include "menus/title/splash_screen.h"
 #include "platform/input/input_queue.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/services/backend_address.h"
@@ -47,6 +48,7 @@ void StartFramework() {
 void RegisterScenes(const GameOptions& options) {
     auto& loader = Engine::Get<SceneLoader>();
     loader.Register(kStadiumScene, {.build = [] { BuildStadiumScene(); }});
+    loader.Register(SplashScreen::kSceneName, {.build = [] { BuildSplashScene(); }});
     loader.Register(kMenuScene, {.build = [&loader, options] {
                         StartFramework();
                         if (options.withMenus) BuildMenuScene();
@@ -61,7 +63,8 @@ void BootGame(const GameOptions& options) {
     ChooseServer(options);
     RouteBucketToServer();
     RegisterScenes(options);
-    Engine::Get<SceneLoader>().Load(kMenuScene);
+    // The menus come up behind a loading screen; without them there is nothing to wait for.
+    Engine::Get<SceneLoader>().Load(options.withMenus ? SplashScreen::kSceneName : kMenuScene);
 }
 
 }  // namespace dravelin

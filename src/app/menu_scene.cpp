@@ -1,19 +1,36 @@
 #include "app/menu_scene.h"
 
+#include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "framework/core/game_engine.h"
 #include "menus/header/menu_header.h"
 #include "menus/title/loading_canvas.h"
+#include "menus/title/menu_main.h"
 #include "platform/canvas/canvas_group.h"
 #include "ui/menu/menu_builder.h"
 
 namespace dravelin {
 namespace {
 
-void AddScreens(Node& canvas) { AddMenuHeader(canvas); }
+void AddScreens(Node& canvas) {
+    auto& title = AddMenu<MenuMain>(canvas, "MenuMain", MenuMotion::Fade);
+    BuildMenuMain(title);
+    auto& hallOfFame = AddMenu<MenuHallOfFame>(canvas, "MenuHallOfFame");
+    BuildMenuHallOfFame(hallOfFame);
+}
+
+/// The screens that the title screen may hand over to after a match.
+void ListScreensAfterMatch(MenuMain& title, const Node& canvas) {
+    for (const Node* child : canvas.Children()) {
+        Menu* menu = child->Get<Menu>();
+        if (menu && menu != &title && !menu->canvasGroup().confinesNavigation) {
+            title.backToMenus.emplace_back(menu);
+        }
+    }
+}
 
 /// The header lies over the screens, and the popups over both.
 void StackLayers(Node& canvas) {
-    FindMenu<MenuHeader>()->GetNode().MoveToLast();
+    if (MenuHeader* header = FindMenu<MenuHeader>()) header->GetNode().MoveToLast();
     for (GameEngineMenu* menu : canvas.GetAllInChildren<GameEngineMenu>(Search::IncludeInactive)) {
         if (menu->canvasGroup().confinesNavigation) menu->GetNode().MoveToLast();
     }
@@ -31,7 +48,12 @@ void IntroduceScreens(MenuManager& manager) {
     manager.menuLeaderboard = named("MenuLeaderboard");
     manager.menuFriends = named("MenuFriends");
     manager.menuWheel = named("MenuWheel");
+    manager.menuHallOfFame = FindMenu<MenuHallOfFame>();
     manager.intialMenu = manager.menuMain.Get();
+    if (auto* title = dynamic_cast<MenuMain*>(manager.menuMain.Get())) {
+        title->menuGameMode = manager.menuGameMode;
+        ListScreensAfterMatch(*title, MenuCanvas(manager));
+    }
 }
 
 }  // namespace

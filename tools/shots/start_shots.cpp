@@ -1,15 +1,71 @@
 #include "shots.h"
 
 namespace dravelin {
+namespace {
+
+DriverOptions WithMenus() {
+    DriverOptions options;
+    options.game.withMenus = true;
+    return options;
+}
+
+/// The address of a server that is not there.
+DriverOptions Offline() {
+    DriverOptions options = WithMenus();
+    options.game.serverUrl = "http://127.0.0.1:9";
+    return options;
+}
+
+}  // namespace
 
 Shots StartShots() {
     return {
-        {"start",
+        {"start-loading", [](GameDriver& game) { return game.Screenshot(); }, WithMenus()},
+        {"start-policy",
          [](GameDriver& game) {
              game.RunSeconds(2);
              return game.Screenshot();
-         }},
-        {"start-sequence", [](GameDriver& game) { return ContactSheet(game.Film(9, 15), 3); }},
+         },
+         WithMenus()},
+        {"start-sequence", [](GameDriver& game) { return ContactSheet(game.Film(9, 15), 3); },
+         WithMenus()},
+        {"start-consent-given",
+         [](GameDriver& game) {
+             game.RunSeconds(2);
+             game.Tap("ACCEPT");
+             game.Tap("I have read and accept the privacy policy");
+             game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"title",
+         [](GameDriver& game) {
+             game.RunSeconds(2);
+             game.Tap("ACCEPT");
+             game.Tap("I have read and accept the privacy policy");
+             game.Tap("CONFIRM");
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"title-quit",
+         [](GameDriver& game) {
+             game.RunSeconds(2);
+             game.Tap("ACCEPT");
+             game.Tap("I have read and accept the privacy policy");
+             game.Tap("CONFIRM");
+             game.RunSeconds(1);
+             game.Press(Key::Escape);
+             game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"title-offline",
+         [](GameDriver& game) {
+             game.RunSeconds(3);
+             return game.Screenshot();
+         },
+         Offline()},
     };
 }
 

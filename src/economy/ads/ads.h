@@ -29,6 +29,13 @@ public:
                            std::function<void()> /*finished*/) {}
 
     bool pauseOfferwall = false;
+    /// Whether the player allows personalised adverts. The adapter passes it on when it starts.
+    bool userConsentGDPR = false;
+
+    void SetUserConsentGDPR(bool consent) { userConsentGDPR = consent; }
+    /// Starts the video ad adapter once the consent is known. There is no adapter yet, so no
+    /// advert is ever ready.
+    void InitializeAdapter() {}
 
 private:
     struct Events : Service {

@@ -23,6 +23,8 @@ constexpr NamedFunction kFunctions[] = {
     {"GrantItem", function::GrantItem},
     {"UpdateSpins", function::UpdateSpins},
     {"AccountOffline", function::AccountOffline},
+    {"GetConsent", function::GetConsent},
+    {"SetConsent", function::SetConsent},
 };
 
 const NamedFunction& FunctionNamed(std::string_view name) {

@@ -28,6 +28,8 @@ Function PrepareStartEvent, StartMatch;
 Function FinishedMatch;
 // seasons.cpp
 Function UpdateDivision;
+// consent.cpp
+Function GetConsent, SetConsent;
 
 }  // namespace function
 }  // namespace dravelin::server

@@ -1,0 +1,179 @@
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "data/profile/game_profile.h"
+#include "framework/storage/storage.h"
+#include "menus/title/activity_ticker.h"
+#include "menus/title/background.h"
+#include "menus/title/menu_main.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/widget.h"
+#include "platform/scene/scene_loader.h"
+#include "support/canvas_search.h"
+#include "support/game_driver.h"
+#include "ui/menu/menu_manager.h"
+
+namespace dravelin {
+namespace {
+
+TEST(TitleVersions, CompareNumberByNumberWithAMissingPartLowest) {
+    struct Case {
+        const char *version, *than;
+        bool older;
+    };
+    for (auto c : {Case{"1.9", "1.10", true},
+                   {"1.9", "1.9.0", true},
+                   {"1.9.0", "1.9", false},
+                   {"1.10", "1.9", false},
+                   {"1.4.2", "1.4.2", false},
+                   {"2.0", "1.99.99", false},
+                   {"1.0", "not a version", false},
+                   {"1", "1.1", false}}) {
+        EXPECT_EQ(MenuMain::IsOlderVersion(c.version, c.than), c.older)
+            << c.version << " against " << c.than;
+    }
+}
+
+class ActivityTickerTest : public testing::Test {
+protected:
+    Engine engine{1};
+};
+
+TEST_F(ActivityTickerTest, JoinsEntriesWithGapsAndNeverLetsTheLoserScoreMore) {
+    ActivityTicker::Reseed(3);
+    const std::string one = ActivityTicker::GetActivities(1);
+    EXPECT_FALSE(one.ends_with(' ')) << one;
+    EXPECT_EQ(ActivityTicker::names().size(), std::size_t{ActivityTicker::kPoolSize});
+
+    const std::regex won(R"(just won (\d):(\d))");
+    bool shutOut = false;
+    int entries = 0;
+    for (int line = 0; line < 200; ++line) {
+        const std::string text = ActivityTicker::GetActivities(10);
+        std::size_t gaps = 0;
+        for (std::size_t at = text.find(ActivityTicker::kGap); at != std::string::npos;
+             at = text.find(ActivityTicker::kGap, at + ActivityTicker::kGap.size())) {
+            ++gaps;
+        }
+        EXPECT_EQ(gaps, 9u) << text;
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), won);
+             match != std::sregex_iterator(); ++match) {
+            const int winner = std::stoi((*match)[1]), loser = std::stoi((*match)[2]);
+            EXPECT_LT(loser, winner) << text;
+            EXPECT_GE(winner, 1);
+            shutOut = shutOut || (winner == 3 && loser == 0);
+            ++entries;
+        }
+    }
+    EXPECT_GT(entries, 0);
+    EXPECT_TRUE(shutOut) << "3:0 is a possible result";
+}
+
+TEST_F(ActivityTickerTest, GuestNamesHaveSixteenHexadecimalDigits) {
+    ActivityTicker::Reseed(5);
+    EXPECT_TRUE(
+        std::regex_match(ActivityTicker::RandomGuestString(), std::regex("Guest_[0-9A-F]{16}")));
+}
+
+TEST(TitleBackground, ComingBackBeforeItHasDimmedKeepsThePicture) {
+    GameDriver game;
+    Node& canvas = Canvas::Create("Canvas").GetNode();
+    auto& background = canvas.Add<Background>();
+    background.background = AddWidget<Image>(canvas, "Picture");
+    background.colorBlurred = Color::Hex(0x404040);
+
+    background.ShowBlurred(true);
+    game.RunSeconds(background.blurTransitionSpeed / 2);
+    background.ShowMainMenu(true);
+    game.RunSeconds(background.blurTransitionSpeed + background.normalTransitionSpeed);
+    EXPECT_TRUE(background.background->GetNode().IsActiveSelf());
+    EXPECT_EQ(background.background->GetColor(), background.colorNormal);
+
+    background.ShowBlurred(true);
+    game.RunSeconds(background.blurTransitionSpeed + 0.1f);
+    EXPECT_FALSE(background.background->GetNode().IsActiveSelf()) << "hidden once dimmed";
+}
+
+DriverOptions WithMenus(std::string serverUrl = {}) {
+    DriverOptions options;
+    options.game.withMenus = true;
+    options.game.serverUrl = std::move(serverUrl);
+    return options;
+}
+
+bool CanTap(std::string_view label) {
+    for (const Node* node : FindLabelled(label)) {
+        if (TapPoint(*node)) return true;
+    }
+    return false;
+}
+
+MenuMain& Title() {
+    auto* manager = static_cast<MenuManager*>(GameEngineMenuManager::menuManager());
+    return static_cast<MenuMain&>(*manager->menuMain);
+}
+
+TEST(TitleScreen, AsksForThePolicyAndConsentOnceAndRemembersBothAtTheNextStart) {
+    GameDriver game(WithMenus());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
+    game.Tap("ACCEPT");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); }));
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(CanTap("CONFIRM")) << "play needs the policy consent";
+    game.Tap("I have read and accept the privacy policy");
+    game.Tap("CONFIRM");
+    // A new player has to play the tutorial first.
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }));
+    EXPECT_FALSE(CanTap("PLAY"));
+    EXPECT_TRUE(
+        GameEngineStorage::Instance()->plist.getBool(MenuMain::PolicyAcceptedKey("1"), false));
+
+    game.RunSeconds(1);
+    game.Restart();
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }));
+    EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
+    EXPECT_FALSE(game.Shows("BEFORE YOU PLAY"));
+}
+
+TEST(TitleScreen, WithoutAServerOffersOfflinePlayWhichSkipsThePolicy) {
+    GameDriver game(WithMenus("http://127.0.0.1:9"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); }));
+    game.Tap("PLAY OFFLINE");
+    // The stored consent cannot be read offline, so it is asked for; the policy is not.
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); }));
+    EXPECT_FALSE(game.Shows("Unless you choose a server"));
+}
+
+/// As after a match: the menus are loaded anew, and the set-up has named the screen to come.
+void ReturnToMenus(GameDriver& game, std::string screen) {
+    GameProfile::Instance()->returnToMenuAfterGame = std::move(screen);
+    Engine::Get<SceneLoader>().Load("Menu");
+    game.RunFrames(2);
+}
+
+TEST(TitleScreen, AReturnThatNamesNoScreenIsForgottenAndTheGateRuns) {
+    GameDriver game(WithMenus());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
+    for (const char* screen : {"MenuNowhere", ""}) {
+        ReturnToMenus(game, screen);
+        EXPECT_EQ(GameProfile::Instance()->returnToMenuAfterGame, "") << screen;
+        EXPECT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); })) << screen;
+        EXPECT_TRUE(Title().IsOpen()) << screen;
+    }
+}
+
+TEST(TitleScreen, AfterAMatchHandsOverToTheNamedScreenWithoutTheGate) {
+    GameDriver game(WithMenus());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
+    ReturnToMenus(game, "MenuHallOfFame");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("HALL OF FAME"); }));
+    EXPECT_FALSE(Title().GetNode().IsActiveSelf());
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
+    EXPECT_FALSE(game.Shows("CONNECTING"));
+}
+
+}  // namespace
+}  // namespace dravelin

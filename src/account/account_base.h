@@ -393,13 +393,22 @@ private:
     static void ReportUnreadableResult(std::string_view function, std::string_view reason,
                                        const OnScriptError& onError);
 
-    void SetPurchaseCallbacks(OnPurchased onSuccess, OnPurchaseError onError);
-    void PerformPurchaseCallback(const GameEnginePurchaseItemResult& result);
-    void PerformPurchaseCallbackFailed(const GameEnginePlayerAccountErrorPurchase& error);
+    /// The two callbacks of one purchase, of which at most one is called, once.
+    struct PendingPurchase {
+        OnPurchased success;
+        OnPurchaseError failed;
+    };
+    using Purchase = std::shared_ptr<PendingPurchase>;
+
+    static Purchase SetPurchaseCallbacks(OnPurchased onSuccess, OnPurchaseError onError);
+    static void PerformPurchaseCallback(PendingPurchase& purchase,
+                                        const GameEnginePurchaseItemResult& result);
+    static void PerformPurchaseCallbackFailed(PendingPurchase& purchase,
+                                              const GameEnginePlayerAccountErrorPurchase& error);
     void PurchaseItemWithVirtualCurrency(GameEngineItemDefinition& item,
                                          const GameEngineStoreItemPrices& prices,
-                                         const GameEngineStoreItem* storeItem);
-    void RefusePurchase(std::string message, bool insufficientFunds);
+                                         const GameEngineStoreItem* storeItem, Purchase purchase);
+    void RefusePurchase(PendingPurchase& purchase, std::string message, bool insufficientFunds);
     const GameEngineStore* FindStoreSellingFor(const StoreFilter& storeIDs,
                                                const std::vector<std::string>& codes) const;
 
@@ -410,8 +419,6 @@ private:
     void SwitchActiveOffer() { SelectOffer(); }
     void RestartOfferTimer();
 
-    OnPurchased purchaseItemSuccess_;
-    OnPurchaseError purchaseItemFailed_;
     Ticket offerTimer_;
 };
 

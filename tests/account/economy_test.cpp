@@ -46,6 +46,20 @@ TEST_F(AccountEconomy, APurchaseThatCannotBePaidChangesNothing) {
     EXPECT_EQ(LogIn(game).userProfile.userVirtualCurrency, before);
 }
 
+TEST_F(AccountEconomy, OverlappingPurchasesEachHearTheirOwnAnswer) {
+    Item("PackStarter").catalogPrices.purchasePrice = 1;  // the server knows better
+    std::string first, second;
+    Account().PurchaseItem(
+        Item("EnergyRefill"), [&](const auto&) { first += "bought"; },
+        [&](const auto&) { first += "refused"; });
+    Account().PurchaseItem(
+        Item("PackStarter"), [&](const auto&) { second += "bought"; },
+        [&](const auto&) { second += "refused"; });
+    AwaitBackend(game);
+    EXPECT_EQ(first, "bought");
+    EXPECT_EQ(second, "refused");
+}
+
 TEST_F(AccountEconomy, APurchaseCountsEvenWhenTheFreshBalancesDoNotArrive) {
     for (int video = 0; video < 10; ++video) {
         Account().GrantItem(Item("FreeCoinsVideo"), {}, {});

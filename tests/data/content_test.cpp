@@ -128,11 +128,11 @@ TEST_F(ShippedContent, SpecialCharactersComeWeakestFirst) {
     }
 }
 
-TEST_F(ShippedContent, TheFirstQuickGameLeagueIsOpenOffline) {
+TEST_F(ShippedContent, OfflineOnlyTheFirstQuickGameLeagueIsOpen) {
     Account().loggedIn = false;
-    const DivisionList divisions = Profile().GetQuickGameDefinitions();
-    for (const TeamDefinition* team : divisions.at(0)->teams) {
-        EXPECT_FALSE(Teams().IsTeamLocked(*team)) << team->uniqueID;
+    const DivisionDefinition& first = *Profile().GetQuickGameDefinitions().at(0);
+    for (const TeamDefinition* team : Profile().teamDefinitions) {
+        EXPECT_EQ(Teams().IsTeamLocked(*team), !first.HasTeam(*team)) << team->uniqueID;
     }
 }
 

@@ -25,7 +25,9 @@ FramePacer::Seconds FramePacer::TimeToWait(int picturesPerSecond) const {
 }
 
 int FramePacer::TakeFrames() {
-    const int frames = std::max(static_cast<int>(framesOwed_), 1);
+    // A picture is due once it lacks no more than the lead, so that lead counts as owed here too:
+    // otherwise a picture meant to carry two frames would carry one, and come twice as often.
+    const int frames = std::max(static_cast<int>(framesOwed_ + kLead), 1);
     framesOwed_ -= frames;
     return frames;
 }

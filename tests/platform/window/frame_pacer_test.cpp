@@ -5,17 +5,22 @@
 namespace dravelin {
 namespace {
 
-TEST(FramePacer, RunsSixtyFramesASecondUntilAPictureCostsMoreThanFive) {
+TEST(FramePacer, RunsSixtyFramesASecondAtTheWantedPictureRateUntilAPictureCostsMoreThanFive) {
     struct Case {
         double pictureSeconds;
-        int framesInTenSeconds, mostAtOnce;
+        int picturesPerSecond, framesInTenSeconds, mostAtOnce, picturesInTenSeconds;
     };
-    for (auto c : {Case{0.001, 600, 1}, {1 / 60.0, 600, 1}, {1 / 25.0, 600, 3}, {0.25, 200, 5}}) {
+    for (auto c : {Case{0.001, 60, 600, 1, 600},
+                   {1 / 60.0, 60, 600, 1, 600},
+                   {1 / 25.0, 60, 600, 3, 250},
+                   {0.25, 60, 200, 5, 40},
+                   {0.001, 30, 600, 2, 300},
+                   {0.001, 20, 600, 3, 200}}) {
         FramePacer pacer;
-        int frames = 0, most = 0;
+        int frames = 0, most = 0, pictures = 0;
         double jitter = 0.002;
-        for (double now = 0; now < 10; jitter = -jitter) {
-            const FramePacer::Seconds wait = pacer.TimeToWait(60);
+        for (double now = 0; now < 10; jitter = -jitter, ++pictures) {
+            const FramePacer::Seconds wait = pacer.TimeToWait(c.picturesPerSecond);
             pacer.AddTime(wait);
             const int due = pacer.TakeFrames();
             frames += due;
@@ -26,6 +31,7 @@ TEST(FramePacer, RunsSixtyFramesASecondUntilAPictureCostsMoreThanFive) {
         }
         EXPECT_NEAR(frames, c.framesInTenSeconds, 5) << c.pictureSeconds;
         EXPECT_EQ(most, c.mostAtOnce) << c.pictureSeconds;
+        EXPECT_NEAR(pictures, c.picturesInTenSeconds, 5) << c.picturesPerSecond;
     }
 }
 

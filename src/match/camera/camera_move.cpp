@@ -56,7 +56,11 @@ void CameraMove::Fly() {
     const float share = Clamp01(transformTimer);
     node.SetPosition(Lerp(node.Position(), transformTo->Position(), share));
     node.SetRotation(glm::slerp(node.Rotation(), transformTo->Rotation(), share));
-    transformTimer = share * Game::deltaTimeFactor() * transformSpeedFactor * kGrowthPerFrame;
+    // Past 1 the pose is reached; the cap only keeps the factor finite.
+    constexpr float kArrived = 1000;
+    transformTimer =
+        std::min(transformTimer * Game::deltaTimeFactor() * transformSpeedFactor * kGrowthPerFrame,
+                 kArrived);
 }
 
 void CameraMove::Trail() {

@@ -31,11 +31,11 @@ void DriftShift(Game& game) {
     } else if (game.hadBall != kNobody) {
         const Stick& carrier = *game.stick[game.hadBall];
         const float forward = game.AttackSign(carrier.team);
-        // Team 1's carrier, running at the own goal, would otherwise leave the picture.
-        const bool runsBack = carrier.team == Team::Team1 && carrier.runDir.x * forward < 0;
+        // While the user's side runs at the goal it attacks, the view closes in on the carrier.
+        const bool attacks = carrier.team == Team::Team1 && carrier.runDir.x * forward > 0;
         if (IsSet(game.goalkick)) {
             shift += 2 * forward * Game::deltaTimeFactor();
-        } else if (runsBack) {
+        } else if (attacks) {
             shift *= 0.25f;
         } else {
             shift += 0.5f * forward * Game::deltaTimeFactor();

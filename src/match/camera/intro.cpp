@@ -36,11 +36,12 @@ void PaintFlag(const Node& flag, TextureRef crest) {
     if (crest) flag.Get<Drawable>()->SharedMaterial()->texture = std::move(crest);
 }
 
-void RequestFlag(Game& game, const TeamDefinition& team, const Node& flag,
+void RequestFlag(Game& game, const TeamDefinition* team, const Node& flag,
                  GameEngineSpriteResource& loader) {
-    if (team.customLogo()) return PaintFlag(flag, team.customLogo());
+    if (!team) return;
+    if (team->customLogo()) return PaintFlag(flag, team->customLogo());
     loader.onCompleted = game.Guarded([&game] { game.OnTeamLogoLoaded(); });
-    loader.SetSpritePath(team.logoDefaultPath);
+    loader.SetSpritePath(team->logoDefaultPath);
 }
 
 void StandInLine(Stick& figure, float x) {
@@ -58,9 +59,9 @@ void BeginFlyOver(Game& game) {
     game.PrepareStartup();
     for (Stick* figure : game.stick) FaceNearStand(*figure);
     FaceNearStand(*game.referee);
-    RequestFlag(game, *game.pp->selectedTeam1, *game.teamFlagLeft,
+    RequestFlag(game, game.pp->selectedTeam1, *game.teamFlagLeft,
                 *game.hud->spriteResourceTeamFlagLeft);
-    RequestFlag(game, *game.pp->selectedTeam2, *game.teamFlagRight,
+    RequestFlag(game, game.pp->selectedTeam2, *game.teamFlagRight,
                 *game.hud->spriteResourceTeamFlagRight);
 
     const Vec3 offset = game.cameraMove->basePos;
@@ -210,8 +211,12 @@ void Game::DoIntro() {
 }
 
 void Game::OnTeamLogoLoaded() {
-    PaintFlag(*teamFlagLeft, hud->spriteResourceTeamFlagLeft->image->GetTexture());
-    PaintFlag(*teamFlagRight, hud->spriteResourceTeamFlagRight->image->GetTexture());
+    if (pp->selectedTeam1) {
+        PaintFlag(*teamFlagLeft, hud->spriteResourceTeamFlagLeft->image->GetTexture());
+    }
+    if (pp->selectedTeam2) {
+        PaintFlag(*teamFlagRight, hud->spriteResourceTeamFlagRight->image->GetTexture());
+    }
 }
 
 void Game::EndIntro() {

@@ -30,12 +30,14 @@ int StoredButtonLayout() {
     return GameEngineStorage::Instance()->plist.getInt(kButtonLayoutKey, 0);
 }
 
-void ShowNamePlate(Image& sprintBar, Text& label, const Stick& figure) {
+void ShowNamePlate(Image& sprintBar, Vec3 fullScale, Text& label, const Stick& figure) {
     label.GetNode().Parent()->SetActive(true);
     if (label.GetText() != figure.playerName) label.SetText(figure.playerName);
     const float reserve = Clamp01(figure.sprint);
     sprintBar.SetColor({1 - reserve, reserve, 0, 1});
-    sprintBar.GetNode().SetLocalScale({std::max(figure.sprint, 0.01f), 1, 1});
+    // A reserve beyond full draws the bar longer than it was built.
+    fullScale.x = std::max(fullScale.x * figure.sprint, 0.01f);
+    sprintBar.GetNode().SetLocalScale(fullScale);
 }
 
 void HideNamePlate(Text& label) {
@@ -71,6 +73,8 @@ void HUD::UnregisterCallbacks() { Items::Instance()->onItemUnlockedByReward.Unsu
 void HUD::OnFirstFrame() {
     GameEngine::Initialize();
     brenvoltixTV->SetActive(false);
+    playerSprintBarOrgScaleLeft = playerSprintBarLeft->GetNode().LocalScale();
+    playerSprintBarOrgScaleRight = playerSprintBarRight->GetNode().LocalScale();
     buttonBottomLeftPosition = button3->GetRect().AnchoredPosition();
     buttonBottomRightPosition = button1->GetRect().AnchoredPosition();
     buttonLayout = StoredButtonLayout();
@@ -163,8 +167,14 @@ void HUD::UpdateGameControlBlocking() {
 }
 
 void HUD::ShowPlayerInfo(const Stick* stickLeft, const Stick* stickRight) {
-    if (stickLeft) ShowNamePlate(*playerSprintBarLeft, *labelPlayerLeft, *stickLeft);
-    if (stickRight) ShowNamePlate(*playerSprintBarRight, *labelPlayerRight, *stickRight);
+    if (stickLeft) {
+        ShowNamePlate(*playerSprintBarLeft, playerSprintBarOrgScaleLeft, *labelPlayerLeft,
+                      *stickLeft);
+    }
+    if (stickRight) {
+        ShowNamePlate(*playerSprintBarRight, playerSprintBarOrgScaleRight, *labelPlayerRight,
+                      *stickRight);
+    }
 }
 
 void HUD::HidePlayerInfo(bool left, bool right) {

@@ -111,6 +111,9 @@ public:
 
     Image* playerSprintBarLeft = nullptr;
     Image* playerSprintBarRight = nullptr;
+    /// The bars' scales as built; a full reserve shows them at that length.
+    Vec3 playerSprintBarOrgScaleLeft{1};
+    Vec3 playerSprintBarOrgScaleRight{1};
     Text* labelPlayerLeft = nullptr;
     Text* labelPlayerRight = nullptr;
 

@@ -4,10 +4,13 @@
 
 #include "data/profile/game_profile.h"
 #include "match/control/joypad.h"
+#include "match/figure/stick.h"
 #include "match/menus/menu_pause.h"
 #include "match/menus/menu_summary.h"
 #include "match/replay/menu_record.h"
 #include "match/rules/global.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
 #include "support/match_driver.h"
@@ -68,6 +71,25 @@ TEST_F(Hud, BannerIgnoresASecondShowingUntilItHasGone) {
     EXPECT_TRUE(driver.Shows("FIRST") && driver.Shows("SUB"));
     driver.RunSeconds(0.2f);
     EXPECT_FALSE(banner.Visible());
+}
+
+TEST_F(Hud, ASprintBarRunsFromShortAndRedToFullAndGreenAndBeyond) {
+    struct Case {
+        float sprint, length;
+        Color color;
+    };
+    Stick& figure = *game.stick[9];
+    Image& bar = *hud.playerSprintBarLeft;
+    const float full = hud.playerSprintBarOrgScaleLeft.x;
+    for (const Case c : {Case{0, 0.01f, {1, 0, 0, 1}},
+                         {0.5f, 0.5f * full, {0.5f, 0.5f, 0, 1}},
+                         {1.5f, 1.5f * full, {0, 1, 0, 1}}}) {
+        figure.sprint = c.sprint;
+        hud.ShowPlayerInfo(&figure, nullptr);
+        EXPECT_FLOAT_EQ(bar.GetNode().LocalScale().x, c.length) << c.sprint;
+        EXPECT_EQ(bar.GetColor(), c.color) << c.sprint;
+    }
+    EXPECT_EQ(hud.labelPlayerLeft->GetText(), figure.playerName);
 }
 
 TEST_F(Hud, SuddenDeathReusesTheLastMarks) {

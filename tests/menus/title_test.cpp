@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/profile/game_profile.h"
+#include "framework/audio/audio.h"
 #include "framework/storage/storage.h"
 #include "menus/title/activity_ticker.h"
 #include "menus/title/background.h"
 #include "menus/title/menu_main.h"
+#include "platform/audio/audio_source.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/widget.h"
@@ -118,6 +120,8 @@ MenuMain& Title() {
 TEST(TitleScreen, AsksForThePolicyAndConsentOnceAndRemembersBothAtTheNextStart) {
     GameDriver game(WithMenus());
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
+    const AudioSource& music = *GameEngineAudio::Instance()->audioSourceBackground;
+    EXPECT_TRUE(music.IsPlaying() && music.Clip()) << "the menu tune plays under the title";
     game.Tap("ACCEPT");
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); }));
     game.RunSeconds(0.5f);

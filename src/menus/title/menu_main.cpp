@@ -21,6 +21,11 @@
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
+namespace {
+
+constexpr std::string_view kMenuMusic = "music/Menu";
+
+}  // namespace
 
 // Hooks
 
@@ -33,6 +38,9 @@ void MenuMain::OnCreate() {
         rewardPlayedTutorial = menuManager->rewardPlayedTutorial;
 
     GameEngineAudio& audio = *GameEngineAudio::Instance();
+    if (audio.audioSourceBackground && !audio.audioSourceBackground->Clip()) {
+        audio.audioSourceBackground->SetClip(LoadAudioClip(kMenuMusic));
+    }
     audio.PlayBackgroundMusic();
     if (audio.audioSourceBackground) audio.audioSourceBackground->volume = 1;
 

@@ -52,6 +52,15 @@ TEST(Shootout, EndsOnceTheTrailingTeamCannotCatchUp) {
     }
 }
 
+TEST(Shootout, TheForwardsAndThenTheMidfieldShootInTurn) {
+    // Kick 0 is a penalty during play, and the first kick of a shoot-out before it is counted.
+    const std::pair<int, int> kickAndSlot[] = {{0, 10}, {1, 10}, {2, 10},  {3, 9},   {4, 9},
+                                               {9, 6},  {10, 6}, {11, 10}, {12, 10}, {21, 10}};
+    for (const auto& [kick, slot] : kickAndSlot) {
+        EXPECT_EQ(PenaltyTakerSlot(kick), slot) << "kick " << kick;
+    }
+}
+
 TEST(Distance, SaturatesAndSurvivesAnyNumber) {
     Game game;
     game.InitDistanceTable();
@@ -67,12 +76,18 @@ TEST(Lines, TheLastTouchAndThePlaceDecideTheRestartWhichIsThenTaken) {
         int toucher;
         Vec3 from, velocity;
         Out out;
+        /// Where the restart puts the ball; an x of 0 stands for where it went out.
+        Vec2 spot;
     };
+    // In the first half team 1 attacks the goal at x = +54.
     const Case cases[] = {
-        {9, {53, 1, 12}, {20, 0, 0}, Out::Goalkick2},   {13, {53, 1, 12}, {20, 0, 0}, Out::Corner1},
-        {2, {-53, 1, -12}, {-20, 0, 0}, Out::Corner2},  {9, {53, 5, 0}, {40, 3, 0}, Out::Goalkick2},
-        {20, {-53, 1, 9}, {-20, 0, 0}, Out::Goalkick1}, {9, {10, 1, 29}, {0, 0, 20}, Out::Throwin2},
-        {20, {10, 1, -29}, {0, 0, -20}, Out::Throwin1},
+        {9, {53, 1, 12}, {20, 0, 0}, Out::Goalkick2, {48, 7.2f}},
+        {13, {53, 1, 12}, {20, 0, 0}, Out::Corner1, {53.4f, 29.4f}},
+        {2, {-53, 1, -12}, {-20, 0, 0}, Out::Corner2, {-53.4f, -29.4f}},
+        {9, {53, 5, 0}, {40, 3, 0}, Out::Goalkick2, {48, 7.2f}},
+        {20, {-53, 1, 9}, {-20, 0, 0}, Out::Goalkick1, {-48, 7.2f}},
+        {9, {10, 1, 29}, {0, 0, 20}, Out::Throwin2, {0, 34.2f}},
+        {20, {10, 1, -29}, {0, 0, -20}, Out::Throwin1, {0, -34.2f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.out));
@@ -83,6 +98,8 @@ TEST(Lines, TheLastTouchAndThePlaceDecideTheRestartWhichIsThenTaken) {
         EXPECT_EQ(game.out_, c.out);
         ASSERT_TRUE(driver.RunUntil([&] { return game.isSpecial(); }));
         EXPECT_EQ(Game::TeamOf(game.hasBall), RestartingTeam(c.out));
+        EXPECT_NEAR(game.ball->x(), c.spot.x ? c.spot.x : game.outPos.x, 0.1f);
+        EXPECT_NEAR(game.ball->z(), c.spot.y, 0.1f);
         EXPECT_TRUE(driver.RunUntil([&] { return !game.isSpecial(); }, 1500));
     }
 }

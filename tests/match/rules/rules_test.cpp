@@ -153,6 +153,32 @@ TEST(Restarts, ATeamWithOneForwardLeftStillTakesThemAll) {
     }
 }
 
+TEST(Restarts, NeverHandAHumanAFigureThatWasSentOff) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver);
+    for (const int slot : {2, 3, 7, 8, 9, 10}) game.SendOff(*game.stick[slot]);
+    const auto steersOnlyActive = [&] {
+        return std::ranges::all_of(
+            game.hasCtrl, [&](int who) { return who == kNobody || game.stick[who]->active; });
+    };
+    EXPECT_TRUE(steersOnlyActive());
+
+    game.goal = Team::Team2;
+    game.PrepareKickoff();
+    EXPECT_EQ(game.kickoff, Team::Team1);
+    EXPECT_TRUE(game.HasBall()->active);
+    EXPECT_EQ(game.hasCtrl[0], game.hasBall);
+    EXPECT_TRUE(steersOnlyActive());
+
+    // The defence of the corner falls to whoever is left beside the named centre-back.
+    game.out_ = Out::Corner2;
+    game.outPos = {-54.5f, 0, -20};
+    game.PrepareCorner();
+    EXPECT_EQ(Game::TeamOf(game.hasBall), Team::Team2);
+    EXPECT_NE(game.hasCtrl[0], kNobody);
+    EXPECT_TRUE(steersOnlyActive());
+}
+
 TEST(Restarts, TheLastFieldPlayerTakesAPenaltyEvenIfHeHadTheBall) {
     GameDriver driver;
     Game& game = StartOpenPlay(driver, kDemo);

@@ -215,6 +215,24 @@ TEST(Periods, ALevelCupTieGoesThroughExtraTimeToAShootoutThatCountsOneGoal) {
     EXPECT_EQ(game.Score(Opponent(game.won)), 2);
 }
 
+TEST(Periods, AHumanWhoOnlyPressesToGoOnPlaysThroughAShootoutToTheFinalWhistle) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, {.matchTime = 0});
+    bool sawShootout = false;
+    for (int frame = 0; game.endMatch < 4 && frame < 30000; frame += 2) {
+        const bool running = game.period <= 4 && game.start && !game.end;
+        const float nearlyUp = (Game::timeTable[game.period] - 0.5f) * Game::kUnitsPerMinute;
+        if (running && game.time < nearlyUp) game.time = nearlyUp;
+        if (running && game.period % 2 == 0) game.Score(Team::Team2) = game.Score(Team::Team1);
+        sawShootout |= game.shootout != 0;
+        // Pass, shoot, skip and go on: the one button that a player may tap through it all.
+        driver.Press(Key::J);
+    }
+    EXPECT_EQ(game.endMatch, 4);
+    EXPECT_TRUE(sawShootout);
+    EXPECT_EQ(std::abs(game.Score(Team::Team1) - game.Score(Team::Team2)), 1);
+}
+
 TEST(Periods, AThrowInOrAGoalCutShortByTheWhistleLeavesNothingBehind) {
     for (const bool goal : {false, true}) {
         GameDriver driver;

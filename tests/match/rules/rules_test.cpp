@@ -4,6 +4,7 @@
 #include "match/ball/ball.h"
 #include "match/figure/stick.h"
 #include "match/rules/shootout.h"
+#include "platform/render/skinned_drawable.h"
 #include "support/match_watch.h"
 
 namespace dravelin {
@@ -310,6 +311,25 @@ TEST(WholeMatch, NothingIsDecidedWhileItIsPaused) {
     EXPECT_EQ(game.pp->matchResults.ballPossession, before.ballPossession);
     EXPECT_EQ(game.ball->Position(), ball);
     EXPECT_EQ(game.ball->Velocity(), velocity);
+}
+
+TEST(Referee, WearsAColourThatNeitherTeamWears) {
+    struct Case {
+        const char *home, *away;
+        MaterialRef GameContent::*kit;
+    };
+    // The home side plays in its first kit and the visitors in their second.
+    const Case cases[] = {
+        {"GER", "BRA", &GameContent::refereeYellow}, {"BRA", "GER", &GameContent::refereePink},
+        {"BRA", "UKR", &GameContent::refereeGray},   {"SCO", "CMR", &GameContent::refereePink},
+        {"GER", "CMR", &GameContent::refereeGray},
+    };
+    for (const Case& c : cases) {
+        GameDriver driver;
+        const Game& game = StartMatch(driver, {.home = c.home, .away = c.away});
+        EXPECT_EQ(game.referee->skinnedMeshRenderer->SharedMaterial(), game.pp->*c.kit)
+            << c.home << " against " << c.away;
+    }
 }
 
 TEST(Attributes, ComeFromDifficultyRatingsAndThePlayersLevel) {

@@ -41,9 +41,10 @@ void ProtestAtCard(const Game& game, Stick& culprit) {
     } else {
         game.PlayCrowd(DrawFrom(game.audioClipCrowdWhistle));
     }
-    game.hud->panelOverlay->Show(game.DefinitionOf(game.foul),
-                                 culprit.stat_cards == 1 ? "YELLOW CARD" : "RED CARD",
-                                 culprit.playerName, -1);
+    PanelOverlay& banner = *game.hud->panelOverlay;
+    if (banner.Visible()) return;
+    banner.Show(game.DefinitionOf(game.foul), culprit.stat_cards == 1 ? "YELLOW CARD" : "RED CARD",
+                culprit.playerName, -1);
 }
 
 void BookCulprit(Game& game) {

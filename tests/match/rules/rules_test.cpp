@@ -4,6 +4,7 @@
 #include "match/ball/ball.h"
 #include "match/figure/stick.h"
 #include "match/rules/shootout.h"
+#include "platform/render/skinned_drawable.h"
 #include "support/match_watch.h"
 
 namespace dravelin {
@@ -52,6 +53,15 @@ TEST(Shootout, EndsOnceTheTrailingTeamCannotCatchUp) {
     }
 }
 
+TEST(Shootout, TheForwardsAndThenTheMidfieldShootInTurn) {
+    // Kick 0 is a penalty during play, and the first kick of a shoot-out before it is counted.
+    const std::pair<int, int> kickAndSlot[] = {{0, 10}, {1, 10}, {2, 10},  {3, 9},   {4, 9},
+                                               {9, 6},  {10, 6}, {11, 10}, {12, 10}, {21, 10}};
+    for (const auto& [kick, slot] : kickAndSlot) {
+        EXPECT_EQ(PenaltyTakerSlot(kick), slot) << "kick " << kick;
+    }
+}
+
 TEST(Distance, SaturatesAndSurvivesAnyNumber) {
     Game game;
     game.InitDistanceTable();
@@ -67,12 +77,18 @@ TEST(Lines, TheLastTouchAndThePlaceDecideTheRestartWhichIsThenTaken) {
         int toucher;
         Vec3 from, velocity;
         Out out;
+        /// Where the restart puts the ball; an x of 0 stands for where it went out.
+        Vec2 spot;
     };
+    // In the first half team 1 attacks the goal at x = +54.
     const Case cases[] = {
-        {9, {53, 1, 12}, {20, 0, 0}, Out::Goalkick2},   {13, {53, 1, 12}, {20, 0, 0}, Out::Corner1},
-        {2, {-53, 1, -12}, {-20, 0, 0}, Out::Corner2},  {9, {53, 5, 0}, {40, 3, 0}, Out::Goalkick2},
-        {20, {-53, 1, 9}, {-20, 0, 0}, Out::Goalkick1}, {9, {10, 1, 29}, {0, 0, 20}, Out::Throwin2},
-        {20, {10, 1, -29}, {0, 0, -20}, Out::Throwin1},
+        {9, {53, 1, 12}, {20, 0, 0}, Out::Goalkick2, {48, 7.2f}},
+        {13, {53, 1, 12}, {20, 0, 0}, Out::Corner1, {53.4f, 29.4f}},
+        {2, {-53, 1, -12}, {-20, 0, 0}, Out::Corner2, {-53.4f, -29.4f}},
+        {9, {53, 5, 0}, {40, 3, 0}, Out::Goalkick2, {48, 7.2f}},
+        {20, {-53, 1, 9}, {-20, 0, 0}, Out::Goalkick1, {-48, 7.2f}},
+        {9, {10, 1, 29}, {0, 0, 20}, Out::Throwin2, {0, 34.2f}},
+        {20, {10, 1, -29}, {0, 0, -20}, Out::Throwin1, {0, -34.2f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.out));
@@ -83,6 +99,8 @@ TEST(Lines, TheLastTouchAndThePlaceDecideTheRestartWhichIsThenTaken) {
         EXPECT_EQ(game.out_, c.out);
         ASSERT_TRUE(driver.RunUntil([&] { return game.isSpecial(); }));
         EXPECT_EQ(Game::TeamOf(game.hasBall), RestartingTeam(c.out));
+        EXPECT_NEAR(game.ball->x(), c.spot.x ? c.spot.x : game.outPos.x, 0.1f);
+        EXPECT_NEAR(game.ball->z(), c.spot.y, 0.1f);
         EXPECT_TRUE(driver.RunUntil([&] { return !game.isSpecial(); }, 1500));
     }
 }
@@ -136,6 +154,32 @@ TEST(Restarts, ATeamWithOneForwardLeftStillTakesThemAll) {
     }
 }
 
+TEST(Restarts, NeverHandAHumanAFigureThatWasSentOff) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver);
+    for (const int slot : {2, 3, 7, 8, 9, 10}) game.SendOff(*game.stick[slot]);
+    const auto steersOnlyActive = [&] {
+        return std::ranges::all_of(
+            game.hasCtrl, [&](int who) { return who == kNobody || game.stick[who]->active; });
+    };
+    EXPECT_TRUE(steersOnlyActive());
+
+    game.goal = Team::Team2;
+    game.PrepareKickoff();
+    EXPECT_EQ(game.kickoff, Team::Team1);
+    EXPECT_TRUE(game.HasBall()->active);
+    EXPECT_EQ(game.hasCtrl[0], game.hasBall);
+    EXPECT_TRUE(steersOnlyActive());
+
+    // The defence of the corner falls to whoever is left beside the named centre-back.
+    game.out_ = Out::Corner2;
+    game.outPos = {-54.5f, 0, -20};
+    game.PrepareCorner();
+    EXPECT_EQ(Game::TeamOf(game.hasBall), Team::Team2);
+    EXPECT_NE(game.hasCtrl[0], kNobody);
+    EXPECT_TRUE(steersOnlyActive());
+}
+
 TEST(Restarts, TheLastFieldPlayerTakesAPenaltyEvenIfHeHadTheBall) {
     GameDriver driver;
     Game& game = StartOpenPlay(driver, kDemo);
@@ -170,6 +214,24 @@ TEST(Periods, ALevelCupTieGoesThroughExtraTimeToAShootoutThatCountsOneGoal) {
     EXPECT_GE(game.period, kShootoutPeriod + 5);
     EXPECT_EQ(game.Score(game.won), 3);
     EXPECT_EQ(game.Score(Opponent(game.won)), 2);
+}
+
+TEST(Periods, AHumanWhoOnlyPressesToGoOnPlaysThroughAShootoutToTheFinalWhistle) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, {.matchTime = 0});
+    bool sawShootout = false;
+    for (int frame = 0; game.endMatch < 4 && frame < 30000; frame += 2) {
+        const bool running = game.period <= 4 && game.start && !game.end;
+        const float nearlyUp = (Game::timeTable[game.period] - 0.5f) * Game::kUnitsPerMinute;
+        if (running && game.time < nearlyUp) game.time = nearlyUp;
+        if (running && game.period % 2 == 0) game.Score(Team::Team2) = game.Score(Team::Team1);
+        sawShootout |= game.shootout != 0;
+        // Pass, shoot, skip and go on: the one button that a player may tap through it all.
+        driver.Press(Key::J);
+    }
+    EXPECT_EQ(game.endMatch, 4);
+    EXPECT_TRUE(sawShootout);
+    EXPECT_EQ(std::abs(game.Score(Team::Team1) - game.Score(Team::Team2)), 1);
 }
 
 TEST(Periods, AThrowInOrAGoalCutShortByTheWhistleLeavesNothingBehind) {
@@ -249,6 +311,25 @@ TEST(WholeMatch, NothingIsDecidedWhileItIsPaused) {
     EXPECT_EQ(game.pp->matchResults.ballPossession, before.ballPossession);
     EXPECT_EQ(game.ball->Position(), ball);
     EXPECT_EQ(game.ball->Velocity(), velocity);
+}
+
+TEST(Referee, WearsAColourThatNeitherTeamWears) {
+    struct Case {
+        const char *home, *away;
+        MaterialRef GameContent::*kit;
+    };
+    // The home side plays in its first kit and the visitors in their second.
+    const Case cases[] = {
+        {"GER", "BRA", &GameContent::refereeYellow}, {"BRA", "GER", &GameContent::refereePink},
+        {"BRA", "UKR", &GameContent::refereeGray},   {"SCO", "CMR", &GameContent::refereePink},
+        {"GER", "CMR", &GameContent::refereeGray},
+    };
+    for (const Case& c : cases) {
+        GameDriver driver;
+        const Game& game = StartMatch(driver, {.home = c.home, .away = c.away});
+        EXPECT_EQ(game.referee->skinnedMeshRenderer->SharedMaterial(), game.pp->*c.kit)
+            << c.home << " against " << c.away;
+    }
 }
 
 TEST(Attributes, ComeFromDifficultyRatingsAndThePlayersLevel) {

@@ -141,6 +141,19 @@ TEST(TitleScreen, AsksForThePolicyAndConsentOnceAndRemembersBothAtTheNextStart) 
     EXPECT_FALSE(game.Shows("BEFORE YOU PLAY"));
 }
 
+TEST(TitleScreen, TheTutorialButtonStartsTheTutorialMatch) {
+    GameDriver game(WithMenus("http://127.0.0.1:9"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); }));
+    game.Tap("PLAY OFFLINE");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); }));
+    game.Tap("I have read and accept the privacy policy");
+    game.Tap("CONFIRM");
+    game.Tap("TUTORIAL");
+    EXPECT_TRUE(game.RunUntil(
+        [] { return Engine::Get<SceneLoader>().CurrentScene() == "Level_Stadium1"; }));
+    EXPECT_EQ(GameProfile::Instance()->returnToMenuAfterGame, "MenuGameMode");
+}
+
 TEST(TitleScreen, WithoutAServerOffersOfflinePlayWhichSkipsThePolicy) {
     GameDriver game(WithMenus("http://127.0.0.1:9"));
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); }));

@@ -90,6 +90,40 @@ TEST_F(UiLayout, AnInsetIsTakenBackButNeverPastWhereItBegan) {
     }
 }
 
+TEST_F(UiLayout, ASiblingIndexCountsFromEitherEnd) {
+    struct Case {
+        int index;
+        bool fromEnd;
+        int place;
+    };
+    for (auto c : {Case{0, true, 3}, {1, true, 2}, {0, false, 0}, {2, false, 2}}) {
+        Node& row = AddRect(canvas, "Row").GetNode();
+        for (int i = 0; i < 3; ++i) AddRect(row, "Sibling");
+        const Node& moved = Instantiate(
+            [&](Node& node) {
+                auto& sibling = node.Add<GameEngineSetSiblingIndex>();
+                sibling.index = c.index;
+                sibling.fromEnd = c.fromEnd;
+            },
+            "Moved", &row);
+        EXPECT_EQ(moved.SiblingIndex(), c.place) << c.index << (c.fromEnd ? " from the end" : "");
+    }
+}
+
+TEST_F(UiLayout, ASameSizeElementFollowsTheWidthOfItsRectangle) {
+    auto& same = AddWidget<GameEngineLayoutElementSameSize>(canvas, "Same");
+    UiRect& rect = same.GetRect().Pin(Align::Left, {120, 40});
+    same.layoutElement = same.GetNode().Add<LayoutElement>();
+    same.fitHorizontal = true;
+    for (float width : {200.0f, 90.0f}) {
+        rect.SetSize(kHorizontal, width);
+        engine.RunFrame();
+        const LayoutSize wish = same.layoutElement->Wish(kHorizontal);
+        EXPECT_EQ(wish.min, width);
+        EXPECT_EQ(wish.preferred, width);
+    }
+}
+
 using UiShapes = UiLayout;
 
 TEST_F(UiShapes, AConnectionStopsAtTheCirclesAndVanishesWithAnEnd) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "match/ball/ball.h"
+#include "match/figure/stick.h"
+#include "match/rules/ground.h"
 #include "support/match_driver.h"
 
 namespace dravelin {
@@ -39,6 +41,21 @@ TEST(SetPieces, ATeamWithNobodyToPlayToStillTakesItsRestarts) {
         EXPECT_EQ(receiver, kNobody);
         EXPECT_TRUE(driver.RunUntil([&] { return !game.isSpecial(); }, 600));
     }
+}
+
+// One who was still meeting the ball as it went out holds it up for the throw, and so has nothing
+// left to receive: he gets to his place and throws.
+TEST(SetPieces, AThrowerWhoWasReceivingStillThrows) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, {.humans = 0});
+    game.out_ = Out::Throwin1;
+    game.outPos = {0, 0, 31};
+    ASSERT_TRUE(driver.RunUntil([&] { return IsSet(game.throwin); }, 600));
+    Stick& thrower = *game.HasBall();
+    PlaceFigure(game, thrower.KI, game.ball->Position() + Vec3(1.5f, 0, 0));
+    thrower.runTo = OnGround(0, 36);
+    thrower.doReceive(false, false);
+    EXPECT_TRUE(driver.RunUntil([&] { return game.throwin == Out::ThrowinDone; }, 900));
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ void StepReceive(Stick& figure, float stride) {
     if (figure.jump) figure.pos3d.y = Leap(1.5f, 0.5f, figure.timer);
     if (std::abs(figure.pos3d.x) < kLimit.x) figure.pos3d.x += stride * figure.runDir.x;
     if (std::abs(figure.pos3d.z) < kLimit.y) figure.pos3d.z += stride * figure.runDir.y;
-    if (figure.ball->y() < Game::CHESTY && figure.timer > (figure.jump ? 0.5f : 0.3f)) {
-        figure.doStand();
-    }
+    // A ball held up for a throw-in stays high, but there is nothing left to receive.
+    const bool isDown = figure.ball->y() < Game::CHESTY || figure.holdingBall;
+    if (isDown && figure.timer > (figure.jump ? 0.5f : 0.3f)) figure.doStand();
 }
 
 void StepOverheadKick(Stick& figure, float stride) {

@@ -64,6 +64,20 @@ TEST_F(StickTest, ChoosesItsGaitAndReachesItsSpeed) {
     EXPECT_EQ(figure.curSpeed, 0);
 }
 
+TEST_F(StickTest, TurnsTheShortWayRound) {
+    // How far the shown heading is ahead of the wanted one, before and after a frame.
+    struct Case {
+        float before, after;
+    };
+    for (const Case c : {Case{350, 0}, {345, -5}, {740, 10}, {-200, 150}, {-5, 0}}) {
+        SCOPED_TRACE(c.before);
+        Put(6, {20, 0, 0});
+        figure.rot3dnow = figure.rot3d + c.before;
+        driver.RunFrames();
+        EXPECT_NEAR(figure.rot3dnow - figure.rot3d, c.after, 0.01f);
+    }
+}
+
 TEST_F(StickTest, TiresOfSprintingAndKeepsToThePitch) {
     figure.sprint = 1;
     figure.isSprinting = true;

@@ -221,10 +221,12 @@ TEST(Periods, AHumanWhoOnlyPressesToGoOnPlaysThroughAShootoutToTheFinalWhistle) 
     Game& game = StartOpenPlay(driver, {.matchTime = 0});
     bool sawShootout = false;
     for (int frame = 0; game.endMatch < 4 && frame < 30000; frame += 2) {
-        const bool running = game.period <= 4 && game.start && !game.end;
-        const float nearlyUp = (Game::timeTable[game.period] - 0.5f) * Game::kUnitsPerMinute;
-        if (running && game.time < nearlyUp) game.time = nearlyUp;
-        if (running && game.period % 2 == 0) game.Score(Team::Team2) = game.Score(Team::Team1);
+        // The table of period lengths ends with the fourth period.
+        if (game.period <= 4 && game.start && !game.end) {
+            const float nearlyUp = (Game::timeTable[game.period] - 0.5f) * Game::kUnitsPerMinute;
+            game.time = std::max(game.time, nearlyUp);
+            if (game.period % 2 == 0) game.Score(Team::Team2) = game.Score(Team::Team1);
+        }
         sawShootout |= game.shootout != 0;
         // Pass, shoot, skip and go on: the one button that a player may tap through it all.
         driver.Press(Key::J);

@@ -153,12 +153,7 @@ TEST(MatchResultScreen, OfflineItShowsTheResultButPaysAndSendsNothing) {
     DriverOptions options = WithMenus("http://127.0.0.1:9");
     options.prepare = [] { BackendSpy::Install(); };
     GameDriver game(options);
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); }));
-    game.Tap("PLAY OFFLINE");
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); }));
-    game.Tap("I have read and accept the privacy policy");
-    game.Tap("CONFIRM");
-    game.RunSeconds(1);
+    PlayOffline(game);
 
     ReturnFromMatch(game, {.home = 4, .away = 0}, /*paidFor=*/false);
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON THE MATCH"); }));

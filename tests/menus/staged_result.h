@@ -44,6 +44,20 @@ inline void PassTheGate(GameDriver& game) {
     if (!game.RunUntil([] { return CanTap("TUTORIAL"); })) throw std::runtime_error("no title");
 }
 
+/// Without a server: plays offline, gives the consent and returns at the title.
+inline void PlayOffline(GameDriver& game) {
+    if (!game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); })) {
+        throw std::runtime_error("the server was reached");
+    }
+    game.Tap("PLAY OFFLINE");
+    if (!game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); })) {
+        throw std::runtime_error("no consent");
+    }
+    game.Tap("I have read and accept the privacy policy");
+    game.Tap("CONFIRM");
+    game.RunSeconds(1);
+}
+
 struct Result {
     int home = 0, away = 0;
     /// The slot of each side's scorer, 0 to 10, who scores all of the side's goals.

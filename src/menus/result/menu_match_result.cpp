@@ -341,8 +341,9 @@ void MenuMatchResult::BuildTopPlayers() {
             PanelResultsTopPlayer& card = topPlayerTemplate(*panelContent);
             card.SetPlayer(*side.team, *side.top.playerDefinition, side.top.characterDefinition);
             card.GetNode().SetLocalScale({1, 1, 1});
-            card.buttonUpgrade->GetNode().SetActive(side.own);
-            card.buttonNew->GetNode().SetActive(!side.own);
+            // All three lead to the team editor, and so stay hidden without it.
+            card.buttonUpgrade->GetNode().SetActive(side.own && teamEditor);
+            card.buttonNew->GetNode().SetActive(!side.own && teamEditor);
             card.buttonPlayers->GetNode().SetActive(teamEditor);
             card.onPlayersClicked = Guarded([this] { OnTeamManagerClicked(); });
             const int goals = side.top.score;

@@ -86,6 +86,10 @@ void BuildMenuMatchResult(MenuMatchResult& menu) {
     menu.labelHeaderCenter = page.Bar().Label({}, Type::Subheading).Tinted(kSky);
     page.Home([&menu] { menu.OnHomeClicked(); });
 
+    // Behind the results, so that the stars fly around them.
+    menu.particleSystemWon = AddCelebration(page, "ParticleSystemWon", Sparkle(picture::kStar, 28));
+    menu.particleSystemStars =
+        AddCelebration(page, "ParticleSystemStars", Sparkle(picture::kStar, 18));
     AddScore(menu, page);
     const auto body = page.Row(kGap).Grow();
     menu.panelPlayerNodeLeft = AddPanelPlayerNode(body).Width(kPlayerCardWidth).Hidden();
@@ -103,9 +107,6 @@ void BuildMenuMatchResult(MenuMatchResult& menu) {
         return AddPanelResultsTopPlayer(parent);
     };
 
-    menu.particleSystemWon = AddCelebration(page, "ParticleSystemWon", Sparkle(picture::kStar, 28));
-    menu.particleSystemStars =
-        AddCelebration(page, "ParticleSystemStars", Sparkle(picture::kCoin, 22));
     AddFooter(menu, page);
 }
 

@@ -21,21 +21,23 @@ Element<PanelResultsStat> AddPanelResultsStat(Box parent, std::string caption) {
 PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
     const auto face = Box(parent).Panel().Named("PanelResultsTopPlayer");
     auto& card = face.node().Add<PanelResultsTopPlayer>();
-    const auto columns = face.Row(kGap);
+    const auto columns = face.Row(kMargin);
 
-    const auto stage = columns.Stack().Width(150);
+    const auto stage = columns.Shape(SunkenStyle(kCardRadius)).Width(200);
+    stage.Art(picture::kRays);
     card.imageBackground = stage.Art();
-    card.imagePreview = stage.Art(picture::kPlayer);
-    card.labelTitle = stage.Tag("1 GOAL").Pin(Align::Bottom, {130, 32});
+    card.imagePreview = stage.Art(picture::kPlayer).Stretch(Insets::All(kGap));
 
-    const auto about = columns.Column(kSmallGap).Grow();
+    const auto about = columns.Column(kSmallGap).Grow().Aligned(Align::Left);
+    about.Label("TOP SCORER", Type::Caption);
+    card.labelTitle = about.Label("1 GOAL", Type::Title).Tinted(kGold).Height(40);
     const auto who = about.Row(kSmallGap).Height(44);
     card.imageTeamLogo = AddTeamLogo(who).Width(44);
     card.labelPlayerName = who.Label({}, Type::Heading).Grow().Verbatim();
-    const auto shirt = who.Pill().Width(64);
+    const auto shirt = who.Pill().Width(96);
     shirt.Icon(icon::kShirt, 24);
-    card.labelPlayerNo = shirt.Label("0", Type::Number);
-    card.labelCharacterName = about.Label({}, Type::Subheading).Tinted(kGold).Verbatim();
+    card.labelPlayerNo = shirt.Label("0", Type::Number).Grow();
+    card.labelCharacterName = about.Label({}, Type::Subheading).Tinted(kSky).Verbatim();
     card.panelAttributes = about.Column(4).Grow();
 
     const auto actions = about.Row(kSmallGap).Height(kTouchSize);

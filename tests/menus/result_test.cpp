@@ -92,6 +92,9 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     const int before = PlayerAccount::Instance()->userProfile.coins();
     game.RunSeconds(1.5f);
     EXPECT_FALSE(screen.buttonNext->IsInteractable()) << "not while the coins fly";
+    game.Press(Key::Escape);
+    game.RunSeconds(0.3f);
+    EXPECT_TRUE(screen.IsOpen()) << "nor by the back key";
     std::string shown = screen.panelPriceInfo->labelPrice->GetText();
     std::erase(shown, ',');
     const int left = std::stoi(shown);
@@ -164,13 +167,18 @@ TEST(MatchResultScreen, OfflineItShowsTheResultButPaysAndSendsNothing) {
     EXPECT_TRUE(Submissions().empty());
 }
 
-TEST(MatchResultScreen, ContinueLeadsBackToTheQuickGameOrWithoutItToTheHub) {
+TEST(MatchResultScreen, TheKeyboardContinuesToTheQuickGameOrWithoutItToTheHub) {
     GameDriver game(Spying());
     PassTheGate(game);
     ReturnFromMatch(game, {.home = 0, .away = 0});
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("IT'S A DRAW"); }));
     AwaitBackend(game);
-    game.Tap("CONTINUE");
+    game.RunSeconds(0.5f);
+    // By keyboard alone: the first press on the results moves the focus to the button.
+    for (int press = 0; press < 2 && Result().IsOpen(); ++press) {
+        game.Press(Key::Enter);
+        game.RunSeconds(0.3f);
+    }
     auto& manager = *GameEngineMenuManager::menuManager();
     const GameEngineMenu* expected = Result().menuQuickGame ? Result().menuQuickGame.Get()
                                      : manager.menuGameMode ? manager.menuGameMode.Get()

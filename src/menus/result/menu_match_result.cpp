@@ -297,8 +297,10 @@ void MenuMatchResult::OnPayoutFinished() {
     panelPriceInfo->SetPrice(priceMoney);
 }
 
+bool MenuMatchResult::IsBusy() const { return submitResultInProgress || panelPriceInfo->IsBusy(); }
+
 void MenuMatchResult::UpdateInteractability() {
-    const bool busy = submitResultInProgress || panelPriceInfo->IsBusy();
+    const bool busy = IsBusy();
     buttonNext->SetInteractable(!busy);
     buttonTeamManager->SetInteractable(!busy);
     if (busy) return;
@@ -393,9 +395,14 @@ void MenuMatchResult::OnNextClicked() {
     menuManager->ShowMenu(before, true);
 }
 
-void MenuMatchResult::OnBackClicked() { OnNextClicked(); }
+// Leaving while the coins still fly would stop their count, and with it the return of the header.
+void MenuMatchResult::OnBackClicked() {
+    if (IsBusy()) return;
+    OnNextClicked();
+}
 
 void MenuMatchResult::OnHomeClicked() {
+    if (IsBusy()) return;
     GameEngineAudio::Instance()->Click(false);
     Menu* hub =
         menuManager->menuGameMode ? menuManager->menuGameMode.Get() : menuManager->menuMain.Get();

@@ -72,6 +72,8 @@ public:
     void SetPosessionStatsInPercent();
     void SubmitResult();
     void UpdateInteractability();
+    /// While the prize is counted or the result is sent, nothing leads away.
+    bool IsBusy() const;
     void OnPayoutFinished();
     void OnPageChange(int page, Node* node);
     void Scroll();

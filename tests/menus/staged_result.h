@@ -63,13 +63,15 @@ struct Result {
     /// The slot of each side's scorer, 0 to 10, who scores all of the side's goals.
     int homeScorer = 9, awayScorer = 10;
     int possessionHome = 333, possessionAway = 667;
+    GameMode mode = GameMode::QuickGame;
+    bool gaveUp = false, opponentGaveUp = false;
 };
 
 /// Leaves a quick game between Germany and Brazil with that result, paid for as the set-up would
 /// when logged in, and brings the menus back as the match's end does.
 inline void ReturnFromMatch(GameDriver& game, const Result& score, bool paidFor = true) {
     GameProfile& profile = *GameProfile::Instance();
-    SelectMatch({});
+    SelectMatch({.mode = score.mode});
     if (paidFor) {
         PlayerAccount::Instance()->StartMatch(
             0, [] {}, {}, {}, [](const GameEnginePlayerAccountError&) {});
@@ -84,6 +86,13 @@ inline void ReturnFromMatch(GameDriver& game, const Result& score, bool paidFor 
     result.passesCompleted = {0, 170, 139};
     result.corners = {0, 5, 2};
     result.penalties = {0, 1, 0};
+    result.didGiveUp = score.gaveUp;
+    result.didGiveUpRemote = score.opponentGaveUp;
+    if (score.mode == GameMode::Online) {
+        result.remotePlayerName = "Kestrel_77";
+        result.remotePlayerRank = 14;
+        result.remotePlayerCountry = "BR";
+    }
     for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
         for (const auto& [side, team] :
              {std::pair{0, profile.selectedTeam1}, std::pair{1, profile.selectedTeam2}}) {

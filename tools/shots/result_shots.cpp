@@ -36,6 +36,9 @@ Shots ResultShots() {
         AfterMatch("result-draw", {.home = 2, .away = 2}, 1),
         AfterMatch("result-loss", {.home = 0, .away = 1, .possessionHome = 1, .possessionAway = 2},
                    1),
+        AfterMatch("result-online",
+                   {.home = 0, .away = 2, .mode = GameMode::Online, .opponentGaveUp = true}, 1),
+        AfterMatch("result-gave-up", {.home = 0, .away = 2, .gaveUp = true}, 1),
         AfterMatch("result-offline", {.home = 4, .away = 0}, 1, Offline()),
         {"options",
          [](GameDriver& game) {

@@ -44,6 +44,12 @@ GameMode SelectedMode() {
 bool IsOnlineBattle() { return SelectedMode() == GameMode::Online; }
 bool TwoLocalPlayers() { return Profile().selectedNumberOfPlayers > 1; }
 
+/// An empty score takes its bar away with it.
+void ShowScore(Text& label, const std::string& score) {
+    label.SetText(score);
+    if (Node* bar = label.GetNode().Parent()) bar->SetActive(!score.empty());
+}
+
 std::string Score(const MatchResult& result) {
     return std::to_string(result.score[1]) + ":" + std::to_string(result.score[2]);
 }
@@ -160,19 +166,19 @@ void MenuMatchResult::BuildResults() {
     if (doRefund) {
         panelResultsStats->SetActive(false);
         labelResult->SetText("DISCONNECT REFUND");
-        labelScore->SetText("");
+        ShowScore(*labelScore, "");
         analytics = "Refund";
         PayOut();
     } else if (result.didGiveUp && !online) {
         panelResultsStats->SetActive(false);
         labelResult->SetText("GAVE UP");
-        labelScore->SetText("");
+        ShowScore(*labelScore, "");
         panelPriceInfo->SetPrice(0);
         analytics = "GaveUp";
     } else {
         panelResultsStats->SetActive(true);
         const bool gaveUp = online && (result.didGiveUp || result.didGiveUpRemote);
-        labelScore->SetText(gaveUp ? "" : Score(result));
+        ShowScore(*labelScore, gaveUp ? "" : Score(result));
         result.matchResultReason = Outcome(result, online);
         switch (result.matchResultReason) {
             case Reason::Win:

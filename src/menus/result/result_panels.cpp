@@ -81,7 +81,7 @@ void PanelPlayerNode::SetPlayer(const std::string& name, int rank, const Texture
                                 const std::string& countryCode) {
     labelPlayerName->SetText(name);
     rankStatus->SetRank(rank);
-    imagePlayer->SetTexture(picture);
+    imagePlayer->SetTexture(picture ? picture : defaultPlayerPicture);
     TextureRef flag =
         countryCode.empty()
             ? TextureRef{}

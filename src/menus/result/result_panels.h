@@ -54,6 +54,8 @@ public:
     Handle<GameEnginePlayerAccountCurrencyLabelRepresentation> labelBet;
     /// Shown in turn while searching.
     std::vector<TextureRef> searchPics;
+    /// For a player without a picture of their own.
+    TextureRef defaultPlayerPicture;
 
     bool lookingForOpponent = false;
     float timeBeforeNextSearchPic = 0;

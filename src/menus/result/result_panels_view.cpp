@@ -54,21 +54,22 @@ PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
 Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
     const auto face = parent.Panel().Named("PanelPlayerNode");
     auto& node = face.node().Add<PanelPlayerNode>();
-    const auto team = face.Row(kSmallGap).Height(56);
-    node.imageTeamLogo = AddTeamLogo(team).Width(56);
+    const auto team = face.Row(kSmallGap).Height(44);
+    node.imageTeamLogo = AddTeamLogo(team).Width(44);
     node.labelTeamName = team.Label({}, Type::Heading).Grow().Verbatim();
     node.panelTeamStats = AddPanelTeamStats(face);
     face.Divider();
 
-    const auto player = face.Row(kGap).Grow();
-    const auto portrait = player.Stack().Width(96);
+    const auto player = face.Row(kSmallGap).Height(72);
+    const auto portrait = player.Stack().Size(64, 64);
     node.imagePlayer = portrait.Art(picture::kPlayer);
-    node.imageCountry = portrait.Art().Pin(Align::BottomRight, {36, 24});
-    const auto about = player.Column(kSmallGap).Grow();
-    node.labelPlayerName = about.Label({}, Type::Title).Verbatim();
-    const auto rank = about.Stack().Size(56, 56);
+    node.imageCountry = portrait.Art().Pin(Align::BottomRight, {30, 20});
+    const auto about = player.Column(2).Grow().Aligned(Align::Left);
+    node.labelPlayerName = about.Label({}, Type::Strong).Verbatim();
+    const auto rank = about.Stack().Size(40, 40);
     node.rankStatus = BuildRankStatus(rank.node());
     node.labelBet = about.Amount().Hidden();
+    node.defaultPlayerPicture = LoadTexture(picture::kPlayer);
     node.searchPics = {LoadTexture(picture::kPlayer), LoadTexture(picture::kFriends),
                        LoadTexture(picture::kRanking)};
     return node;

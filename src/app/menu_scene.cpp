@@ -28,12 +28,17 @@ void IntroduceResultScreens(MenuManager& manager) {
         return node ? node->Get<Menu>() : nullptr;
     };
     if (auto* result = FindMenu<MenuMatchResult>()) {
+        // The header may have come after the screen, which then found none of its own.
+        if (!result->menuHeader) result->menuHeader = FindMenu<MenuHeader>();
         result->menuSeason = named("MenuSeason");
         result->menuQuickGame = named("MenuQuickGame");
         result->menuOnlineChallenges = named("MenuOnlineChallenges");
         result->menuOnlineTeamSelect = named("MenuOnlineTeamSelect");
     }
-    if (auto* options = FindMenu<MenuOptions>()) options->menuGameMode = manager.menuGameMode;
+    if (auto* options = FindMenu<MenuOptions>()) {
+        if (!options->menuHeader) options->menuHeader = FindMenu<MenuHeader>();
+        options->menuGameMode = manager.menuGameMode;
+    }
 }
 
 void AddScreens(Node& canvas) {

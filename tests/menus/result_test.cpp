@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "economy/coins/panel_price_info.h"
@@ -5,9 +7,13 @@
 #include "menus/header/menu_header.h"
 #include "menus/result/menu_match_result.h"
 #include "menus/staged_result.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/button.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/scene/scene.h"
 #include "support/backend_spy.h"
 #include "ui/menu/menu_builder.h"
+#include "ui/widgets/currency_label.h"
 
 namespace dravelin {
 namespace {
@@ -126,18 +132,20 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     EXPECT_TRUE(screen.buttonNext->IsInteractable());
 }
 
-TEST(MatchResultScreen, DrawsAndLossesPayNothingAndSubmitTheirOutcome) {
+TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
     GameDriver game(Spying());
     PassTheGate(game);
     struct Case {
         int home, away;
+        bool gaveUp;
         const char* shown;
         Reason outcome;
     };
-    for (auto c :
-         {Case{2, 2, "IT'S A DRAW", Reason::Draw}, {0, 1, "YOU LOST THE MATCH", Reason::Lose}}) {
+    for (auto c : {Case{2, 2, false, "IT'S A DRAW", Reason::Draw},
+                   {0, 1, false, "YOU LOST THE MATCH", Reason::Lose},
+                   {2, 0, true, "GAVE UP", Reason::Lose}}) {
         const int coins = PlayerAccount::Instance()->userProfile.coins();
-        ReturnFromMatch(game, {.home = c.home, .away = c.away});
+        ReturnFromMatch(game, {.home = c.home, .away = c.away, .gaveUp = c.gaveUp});
         ASSERT_TRUE(game.RunUntil([&] { return game.Shows(c.shown); })) << c.shown;
         AwaitBackend(game);
         game.RunSeconds(0.5f);
@@ -149,7 +157,7 @@ TEST(MatchResultScreen, DrawsAndLossesPayNothingAndSubmitTheirOutcome) {
         EXPECT_EQ(PlayerAccount::Instance()->userProfile.coins(), coins) << c.shown;
         EXPECT_TRUE(Result().buttonNext->IsInteractable()) << c.shown;
     }
-    EXPECT_EQ(Submissions().size(), 2u);
+    EXPECT_EQ(Submissions().size(), 3u);
 }
 
 TEST(MatchResultScreen, OfflineItShowsTheResultButPaysAndSendsNothing) {
@@ -184,6 +192,33 @@ TEST(MatchResultScreen, TheKeyboardContinuesToTheQuickGameOrWithoutItToTheHub) {
                                      : manager.menuGameMode ? manager.menuGameMode.Get()
                                                             : manager.menuMain.Get();
     EXPECT_TRUE(game.RunUntil([&] { return manager.CurrentMenu.Get() == expected; }));
+}
+
+TEST(PlayerNode, SearchesWithChangingPicturesUntilThePlayerIsKnown) {
+    GameDriver game;
+    PanelPlayerNode* node = nullptr;
+    Build([&] { node = &*AddPanelPlayerNode(theme::Box(Canvas::Create("Cards").GetNode())); });
+    node->SetTeam(*GameProfile::Instance()->GetQuickGameDefinitions().front()->teams.front());
+    node->SetBet(250);
+    EXPECT_TRUE(node->labelBet->GetNode().IsActiveSelf());
+
+    node->SetLookingForOpponent();
+    EXPECT_TRUE(game.Shows("SEARCHING..."));
+    EXPECT_FALSE(node->labelTeamName->GetNode().IsActiveSelf());
+    EXPECT_FALSE(node->labelBet->GetNode().IsActiveSelf());
+    std::set<const void*> pictures;
+    for (int frame = 0; frame < 30; ++frame) {
+        game.RunFrames();
+        pictures.insert(node->imagePlayer->GetTexture().get());
+    }
+    EXPECT_GE(pictures.size(), 2u) << "a new picture every 0.075 s";
+
+    node->SetPlayer("Kestrel_77", 14, {}, "BR");
+    game.RunFrames(10);
+    EXPECT_EQ(node->imagePlayer->GetTexture(), node->defaultPlayerPicture) << "searching stopped";
+    EXPECT_TRUE(node->imageCountry->GetNode().IsActiveSelf());
+    node->SetPlayer("Kestrel_77", 14, {}, "");
+    EXPECT_FALSE(node->imageCountry->GetNode().IsActiveSelf());
 }
 
 }  // namespace

@@ -142,11 +142,16 @@ protected:
     TeachHintOnTelevision() : TeachHintTest(true) {}
 };
 
-TEST_F(TeachHintOnTelevision, TheSwipeNeverShowsButCountsAsOffered) {
+TEST_F(TeachHintOnTelevision, TheSwipeNeverShowsButCountsAsOfferedWhileATouchStillShows) {
     PanelTeachSwipe& hint = AddSwipe(0.5f);
+    PanelTeachTouch* touch = nullptr;
+    Build([&] {
+        touch = &*AddPanelTeachTouch(Canvas::Create("Touch").GetNode(), "TeachTouchTest", 0.5f);
+    });
     game.RunSeconds(1);
     EXPECT_FALSE(hint.imageFinger->GetNode().IsActiveSelf());
     EXPECT_TRUE(Offered());
+    EXPECT_TRUE(touch->images.front()->GetNode().IsActiveSelf());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "framework/core/game_engine.h"
 #include "menus/header/menu_header.h"
+#include "menus/options/menu_options.h"
+#include "menus/result/menu_match_result.h"
 #include "menus/title/loading_canvas.h"
 #include "menus/title/menu_main.h"
 #include "platform/canvas/canvas_group.h"
@@ -11,11 +13,40 @@
 namespace dravelin {
 namespace {
 
+// The match result and the settings
+
+void AddResultScreens(Node& canvas) {
+    BuildMenuMatchResult(AddMenu<MenuMatchResult>(canvas, "MenuMatchResult"));
+    BuildMenuOptions(AddMenu<MenuOptions>(canvas, "MenuOptions"));
+}
+
+/// The screens that the result leads back to, and the settings' way back, by their nodes' names.
+void IntroduceResultScreens(MenuManager& manager) {
+    const Node& canvas = MenuCanvas(manager);
+    const auto named = [&canvas](std::string_view name) {
+        const Node* node = canvas.FindChild(name);
+        return node ? node->Get<Menu>() : nullptr;
+    };
+    if (auto* result = FindMenu<MenuMatchResult>()) {
+        // The header may have come after the screen, which then found none of its own.
+        if (!result->menuHeader) result->menuHeader = FindMenu<MenuHeader>();
+        result->menuSeason = named("MenuSeason");
+        result->menuQuickGame = named("MenuQuickGame");
+        result->menuOnlineChallenges = named("MenuOnlineChallenges");
+        result->menuOnlineTeamSelect = named("MenuOnlineTeamSelect");
+    }
+    if (auto* options = FindMenu<MenuOptions>()) {
+        if (!options->menuHeader) options->menuHeader = FindMenu<MenuHeader>();
+        options->menuGameMode = manager.menuGameMode;
+    }
+}
+
 void AddScreens(Node& canvas) {
     auto& title = AddMenu<MenuMain>(canvas, "MenuMain", MenuMotion::Fade);
     BuildMenuMain(title);
     auto& hallOfFame = AddMenu<MenuHallOfFame>(canvas, "MenuHallOfFame");
     BuildMenuHallOfFame(hallOfFame);
+    AddResultScreens(canvas);
 }
 
 /// The screens that the title screen may hand over to after a match.
@@ -54,6 +85,7 @@ void IntroduceScreens(MenuManager& manager) {
         title->menuGameMode = manager.menuGameMode;
         ListScreensAfterMatch(*title, MenuCanvas(manager));
     }
+    IntroduceResultScreens(manager);
 }
 
 }  // namespace

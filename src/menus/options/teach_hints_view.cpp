@@ -1,0 +1,89 @@
+#include "menus/options/teach_hints.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/engine.h"
+#include "ui/theme/theme.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+namespace {
+
+constexpr std::string_view kFinger = "pictures/finger";
+constexpr const char* kPosition = "Position";
+constexpr const char* kPress = "Press";
+constexpr float kFingerSize = 88;
+
+ClipTrack Track(const char* value, std::vector<CurveKey> keys) {
+    return ClipTrack{{value, ChannelKind::Value}, std::move(keys)};
+}
+
+/// Across, a rest, and back to the start.
+ClipRef SwipeClip() {
+    return MakeClip({.duration = 2.4f,
+                     .loop = true,
+                     .tracks = {Track(kPosition, {{0, Vec3(0.2f)},
+                                                  {0.3f, Vec3(0.2f)},
+                                                  {1.5f, Vec3(0.8f), Ease::InOut},
+                                                  {2.4f, Vec3(0.2f), Ease::Step}})}});
+}
+
+/// A press, and a pause after it.
+ClipRef TouchClip() {
+    return MakeClip({.duration = 1.6f,
+                     .loop = true,
+                     .tracks = {Track(kPress, {{0, Vec3(1)},
+                                               {0.3f, Vec3(0.8f), Ease::Out},
+                                               {0.6f, Vec3(1), Ease::Back},
+                                               {1.6f, Vec3(1)}})}});
+}
+
+StateMachineSource FingerMachine(ClipRef clip) {
+    return {.states = {{.name = "Idle"},
+                       {.name = std::string(TeachHint::kAnimation), .clip = std::move(clip)}}};
+}
+
+struct FingerMachines : Service {
+    StateMachineRef swipe = MakeStateMachine(FingerMachine(SwipeClip()));
+    StateMachineRef touch = MakeStateMachine(FingerMachine(TouchClip()));
+};
+
+Animator& AddFingerAnimator(Node& node, StateMachineRef FingerMachines::*machine) {
+    return node.Add<Animator>(Engine::Get<FingerMachines>().*machine, TimeBase::Unscaled);
+}
+
+}  // namespace
+
+Element<PanelTeachSwipe> AddPanelTeachSwipe(Box parent, std::string name, float delay,
+                                            PanelTeachSwipe::Direction direction) {
+    const auto panel = parent.Stack().Named(std::move(name)).Stretch();
+    auto& hint = panel.node().Add<PanelTeachSwipe>();
+    hint.delay = delay;
+    hint.direction = direction;
+    hint.imageFinger = panel.Art(kFinger).Pin(Align::Center, {kFingerSize, kFingerSize});
+    Animator& animator = AddFingerAnimator(panel.node(), &FingerMachines::swipe);
+    animator.BindValue(
+        kPosition, hint, [&hint](float x) { hint.animatedPosition = x; }, 0.2f);
+    hint.animator = animator;
+    return hint;
+}
+
+Element<PanelTeachTouch> AddPanelTeachTouch(Box parent, std::string name, float delay) {
+    const auto panel = parent.Stack().Named(std::move(name)).Stretch();
+    auto& hint = panel.node().Add<PanelTeachTouch>();
+    hint.delay = delay;
+    const auto finger =
+        panel.Art(kFinger).Pin(Align::Center, {kFingerSize, kFingerSize}, {kFingerSize / 3, -24});
+    hint.images.emplace_back(finger);
+    Animator& animator = AddFingerAnimator(panel.node(), &FingerMachines::touch);
+    animator.BindValue(
+        kPress, hint,
+        [node = Handle<Node>(finger.node())](float scale) {
+            if (node) node->SetLocalScale({scale, scale, 1});
+        },
+        1);
+    hint.animator = animator;
+    return hint;
+}
+
+}  // namespace dravelin

@@ -1,0 +1,437 @@
+#include "menus/result/menu_match_result.h"
+
+#include "account/player_account.h"
+#include "data/definitions/game_mode_definition.h"
+#include "data/profile/game_profile.h"
+#include "economy/coins/panel_price_info.h"
+#include "framework/audio/audio.h"
+#include "menus/editor/menu_team_editor.h"
+#include "menus/header/menu_header.h"
+#include "menus/options/teach_hints.h"
+#include "menus/pickers/team_card.h"
+#include "online/network_manager.h"
+#include "platform/canvas/controls/button.h"
+#include "platform/canvas/text/text.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_manager.h"
+#include "ui/scroll/snap_scroll_view.h"
+#include "ui/shapes/ui_particle_effect.h"
+
+namespace dravelin {
+namespace {
+
+using Reason = MatchResult::MatchResultReason;
+
+/// The header stays faint while the prize is counted into it.
+constexpr float kDimmedHeaderAlpha = 0.2f;
+constexpr int kCelebrationParticles = 40;
+/// Upwards out of the score, then falling off the screen; pixels per sixtieth of a second.
+constexpr GameEngineUIParticleEffect::Burst kCelebrationBurst{.minSpeed = {-7, 5},
+                                                              .maxSpeed = {7, 13},
+                                                              .minRotation = {0, 0, -6},
+                                                              .maxRotation = {0, 0, 6},
+                                                              .minGravity = -0.4f,
+                                                              .maxGravity = -0.25f};
+
+GameProfile& Profile() { return *GameProfile::Instance(); }
+PlayerAccount& Account() { return *PlayerAccount::Instance(); }
+
+GameMode SelectedMode() {
+    const GameModeDefinition* mode = Profile().selectedGameModeDefinition;
+    return mode ? mode->gameMode : GameMode::None;
+}
+
+bool IsOnlineBattle() { return SelectedMode() == GameMode::Online; }
+bool TwoLocalPlayers() { return Profile().selectedNumberOfPlayers > 1; }
+
+/// An empty score takes its bar away with it.
+void ShowScore(Text& label, const std::string& score) {
+    label.SetText(score);
+    if (Node* bar = label.GetNode().Parent()) bar->SetActive(!score.empty());
+}
+
+std::string Score(const MatchResult& result) {
+    return std::to_string(result.score[1]) + ":" + std::to_string(result.score[2]);
+}
+
+}  // namespace
+
+// Hooks
+
+void MenuMatchResult::OnCreate() {
+    Menu::OnCreate();
+    menuHeader = FindMenu<MenuHeader>();
+    location = "MatchResult";
+    notificationsAllowed = NotificationType::Notification | NotificationType::Reward;
+}
+
+void MenuMatchResult::OnMenuOpening() {
+    Menu::OnMenuOpening();
+    NetworkManager::Instance()->ResumeMessageQueue();
+    for (const Handle<PanelResultsTopPlayer>& card : topPlayers_) {
+        if (card) card->GetNode().Destroy();
+    }
+    topPlayers_.clear();
+
+    const bool online = IsOnlineBattle();
+    ShowPlayers(online);
+    const MatchResult& result = Profile().matchResults;
+    if (result.didGiveUp && panelTeachSwipe) panelTeachSwipe->GetNode().SetActive(false);
+
+    const bool offlineAlone = !TwoLocalPlayers() && !online && !Account().IsUserLoggedIn();
+    labelHeaderCenter->GetNode().SetActive(offlineAlone);
+    labelHeaderCenter->SetText("GO ONLINE TO EARN PRIZE MONEY");
+
+    const bool teamEditor = menuManager && menuManager->menuTeamEditor;
+    buttonTeamManager->GetNode().SetActive(Account().IsUserLoggedIn() && teamEditor);
+    pageChanges_.Cancel();
+    pageChanges_ = scrollView->onPageChange.Subscribe(
+        *this, [this](int page, Node* node) { OnPageChange(page, node); });
+    if (online) NetworkManager::Instance()->Disconnect();
+}
+
+void MenuMatchResult::ShowPlayers(bool online) {
+    panelSinglePlayer->SetActive(!online);
+    panelPlayerNodeLeft->GetNode().SetActive(online);
+    panelPlayerNodeRight->GetNode().SetActive(online);
+    if (!online) return;
+
+    GameProfile& profile = Profile();
+    const PlayerAccountProfile& own = Account().userProfile;
+    if (profile.selectedTeam1) panelPlayerNodeLeft->SetTeam(*profile.selectedTeam1);
+    panelPlayerNodeLeft->SetPlayer(own.userDisplayName,
+                                   profile.rankDefinition.GetRankInfo(own.xp()).rank,
+                                   own.userProfilePicture, own.userCountryCode);
+    const MatchResult& result = profile.matchResults;
+    if (profile.selectedTeam2) panelPlayerNodeRight->SetTeam(*profile.selectedTeam2);
+    panelPlayerNodeRight->SetPlayer(result.remotePlayerName, result.remotePlayerRank,
+                                    result.remotePlayerProfileImage, result.remotePlayerCountry);
+}
+
+void MenuMatchResult::OnMenuOpen() {
+    Menu::OnMenuOpen();
+    GameProfile& profile = Profile();
+    shouldAccount = true;
+    // A battle's result, and with it a refundable disconnect, is the online play's to report;
+    // until it does there is nothing to refund.
+    doRefund = false;
+
+    if (!profile.matchResults.didAccount) {
+        if (menuHeader) menuHeader->HidePanel(kDimmedHeaderAlpha);
+        menuHeaderEnabled = false;
+        priceMoney = 0;
+        panelPriceInfo->SetPrice(
+            profile.selectedGameModeDefinition, profile.selectedEventConfiguration.get(),
+            profile.selectedDivisionDefinition, profile.selectedTeam1, profile.selectedTeam2,
+            profile.gameSettingDifficultyLevel, doRefund);
+    }
+    if (!Account().IsUserLoggedIn() || TwoLocalPlayers()) shouldAccount = false;
+    panelPriceInfo->GetNode().SetActive(shouldAccount);
+
+    BuildResults();
+    UpdateInteractability();
+}
+
+void MenuMatchResult::OnMenuOpened() { Menu::OnMenuOpened(); }
+
+void MenuMatchResult::OnMenuClose() {
+    Menu::OnMenuClose();
+    scrolling_.Cancel();
+    pageChanges_.Cancel();
+}
+
+void MenuMatchResult::UpdateAutoplay() {
+    if (buttonNext->IsInteractable()) OnNextClicked();
+}
+
+// The result
+
+MatchResult::MatchResultReason MenuMatchResult::Outcome(const MatchResult& result, bool online) {
+    if (online && result.didGiveUp) return Reason::Lose;
+    if (online && result.didGiveUpRemote) return Reason::Win;
+    if (result.score[1] > result.score[2]) return Reason::Win;
+    if (result.score[1] == result.score[2]) return Reason::Draw;
+    return Reason::Lose;
+}
+
+void MenuMatchResult::BuildResults() {
+    GameProfile& profile = Profile();
+    MatchResult& result = profile.matchResults;
+    const bool online = IsOnlineBattle();
+    const bool firstShowing = !result.didAccount;
+    panelResultsScore->SetActive(true);
+    result.matchResultReason = Reason::Lose;
+
+    std::string_view analytics;
+    if (doRefund) {
+        panelResultsStats->SetActive(false);
+        labelResult->SetText("DISCONNECT REFUND");
+        ShowScore(*labelScore, "");
+        analytics = "Refund";
+        PayOut();
+    } else if (result.didGiveUp && !online) {
+        panelResultsStats->SetActive(false);
+        labelResult->SetText("GAVE UP");
+        ShowScore(*labelScore, "");
+        panelPriceInfo->SetPrice(0);
+        analytics = "GaveUp";
+    } else {
+        panelResultsStats->SetActive(true);
+        const bool gaveUp = online && (result.didGiveUp || result.didGiveUpRemote);
+        ShowScore(*labelScore, gaveUp ? "" : Score(result));
+        result.matchResultReason = Outcome(result, online);
+        switch (result.matchResultReason) {
+            case Reason::Win:
+                labelResult->SetText(result.didGiveUpRemote && online
+                                         ? "YOU WON THE MATCH\nOPPONENT GAVE UP"
+                                         : "YOU WON THE MATCH");
+                analytics = "Win";
+                Celebrate();
+                PayOut();
+                break;
+            case Reason::Draw:
+                panelPriceInfo->SetPrice(0);
+                labelResult->SetText("IT'S A DRAW");
+                analytics = "Draw";
+                break;
+            default:
+                panelPriceInfo->SetPrice(0);
+                labelResult->SetText(result.didGiveUp && online
+                                         ? "YOU LOST THE MATCH\n(YOU GAVE UP)"
+                                         : "YOU LOST THE MATCH");
+                analytics = "Lose";
+                break;
+        }
+        if (TwoLocalPlayers()) labelResult->SetText("NICE GAME!");
+    }
+    if (firstShowing && !TwoLocalPlayers()) profile.SendGameAnalytics(analytics);
+
+    if (profile.selectedTeam1) {
+        ShowTeamLogo(*imageTeamLogoLeft, *profile.selectedTeam1);
+        labelTeamNameLeft->SetText(profile.selectedTeam1->nameTeam());
+    }
+    if (profile.selectedTeam2) {
+        ShowTeamLogo(*imageTeamLogoRight, *profile.selectedTeam2);
+        labelTeamNameRight->SetText(profile.selectedTeam2->nameTeam());
+    }
+    ShowStatistics();
+
+    if (firstShowing) {
+        const DivisionDefinition* division = profile.selectedDivisionDefinition;
+        if (division && profile.IsDivisionEnd(/*firstRank=*/false)) {
+            profile.SendDivisionAnalytics(*division, profile.IsDivisionEnd(true) ? "Win" : "Lose");
+            profile.SendDivisionAnalytics(*division, "Finished");
+        }
+        SubmitResult();
+    }
+    result.didAccount = true;
+    if (!doRefund) BuildTopPlayers();
+}
+
+void MenuMatchResult::ShowStatistics() {
+    const MatchResult& result = Profile().matchResults;
+    const auto show = [&result](PanelResultsStat& stat, const MatchResult::PerTeam& values) {
+        stat.SetValues(std::to_string(values[1]), std::to_string(values[2]));
+    };
+    show(*resultStatGoals, result.score);
+    show(*resultStatShots, result.shotsOnGoal);
+    show(*resultStatPasses, result.passes);
+    show(*resultStatPassesCompleted, result.passesCompleted);
+    show(*resultStatCorners, result.corners);
+    show(*resultStatPenalties, result.penalties);
+    SetPosessionStatsInPercent();
+}
+
+std::pair<int, int> MenuMatchResult::PossessionInPercent(int left, int right) {
+    const long long total = static_cast<long long>(left) + right;
+    if (total <= 0) return {0, 0};
+    int leftShare = left > 0 ? static_cast<int>(left * 100LL / total) : 0;
+    int rightShare = right > 0 ? static_cast<int>(right * 100LL / total) : 0;
+    const int missing = 100 - leftShare - rightShare;
+    if (missing > 0) (leftShare > rightShare ? leftShare : rightShare) += missing;
+    return {leftShare, rightShare};
+}
+
+void MenuMatchResult::SetPosessionStatsInPercent() {
+    const MatchResult& result = Profile().matchResults;
+    const auto [left, right] =
+        PossessionInPercent(result.ballPossession[1], result.ballPossession[2]);
+    resultStatPossession->SetValues(std::to_string(left) + " %", std::to_string(right) + " %");
+}
+
+void MenuMatchResult::Celebrate() {
+    for (const Handle<GameEngineUIParticleEffect>& effect :
+         {particleSystemWon, particleSystemStars}) {
+        if (!effect) continue;
+        effect->GetNode().SetActive(true);
+        effect->createCustomEffect(kCelebrationParticles, effect->GetNode(), kCelebrationBurst);
+    }
+}
+
+/// The prize of a win or a refund flies into the header, once, for a result that counts.
+void MenuMatchResult::PayOut() {
+    priceMoney = panelPriceInfo->price;
+    if (!shouldAccount) return;
+    if (Account().IsReLoginRequired(false, false)) {
+        panelPriceInfo->labelPrice->SetText("OFFLINE");
+        return;
+    }
+    if (Profile().matchResults.didAccount) return;
+    panelPriceInfo->PayOut(menuHeader.Get(), Guarded([this] { OnPayoutFinished(); }));
+}
+
+void MenuMatchResult::SubmitResult() {
+    submitResultInProgress = true;
+    if (!panelPriceInfo->IsBusy()) ShowSpinner(std::nullopt);
+    auto done = Guarded([this] {
+        HideSpinner();
+        submitResultInProgress = false;
+        UpdateInteractability();
+    });
+    if (!shouldAccount || Account().IsReLoginRequired(false, false)) {
+        done();
+        return;
+    }
+    // A failed submission leaves the screen as usable as a successful one; nothing is retried.
+    Account().FinishMatch(priceMoney, done,
+                          [done](const GameEnginePlayerAccountError&) mutable { done(); });
+}
+
+void MenuMatchResult::OnPayoutFinished() {
+    if (submitResultInProgress) ShowSpinner(std::nullopt);
+    UpdateInteractability();
+    panelPriceInfo->SetPrice(priceMoney);
+}
+
+bool MenuMatchResult::IsBusy() const { return submitResultInProgress || panelPriceInfo->IsBusy(); }
+
+void MenuMatchResult::UpdateInteractability() {
+    const bool busy = IsBusy();
+    buttonNext->SetInteractable(!busy);
+    buttonTeamManager->SetInteractable(!busy);
+    if (busy) return;
+    if (!menuHeaderEnabled) {
+        menuHeaderEnabled = true;
+        if (menuHeader) menuHeader->FadeInPanel(1);
+    }
+    SetNotificationsEnabled(true);
+}
+
+// Top scorers
+
+const PlayerResult& MenuMatchResult::FindTopPlayer(const MatchResult& result, int first,
+                                                   int count) {
+    const PlayerResult* best = &result.playerResult.at(static_cast<std::size_t>(first));
+    for (int index = first + 1; index < first + count; ++index) {
+        const PlayerResult& entry = result.playerResult.at(static_cast<std::size_t>(index));
+        if (entry.score > best->score) best = &entry;
+    }
+    return *best;
+}
+
+void MenuMatchResult::BuildTopPlayers() {
+    GameProfile& profile = Profile();
+    const MatchResult& result = profile.matchResults;
+    struct Side {
+        TeamDefinition* team;
+        const PlayerResult& top;
+        bool own;
+    };
+    const Side home{profile.selectedTeam1, FindTopPlayer(result, 0, kPlayersPerTeam), true};
+    const Side away{profile.selectedTeam2, FindTopPlayer(result, kPlayersPerTeam, kPlayersPerTeam),
+                    false};
+    const bool homeFirst = result.matchResultReason == Reason::Win;
+
+    const bool teamEditor = menuManager && menuManager->menuTeamEditor;
+    for (const Side& side : homeFirst ? std::array{home, away} : std::array{away, home}) {
+        if (!side.team || !side.top.playerDefinition || side.top.score < 1) continue;
+        Build([&] {
+            PanelResultsTopPlayer& card = topPlayerTemplate(*panelContent);
+            card.SetPlayer(*side.team, *side.top.playerDefinition, side.top.characterDefinition);
+            card.GetNode().SetLocalScale({1, 1, 1});
+            // All three lead to the team editor, and so stay hidden without it.
+            card.buttonUpgrade->GetNode().SetActive(side.own && teamEditor);
+            card.buttonNew->GetNode().SetActive(!side.own && teamEditor);
+            card.buttonPlayers->GetNode().SetActive(teamEditor);
+            card.onPlayersClicked = Guarded([this] { OnTeamManagerClicked(); });
+            const int goals = side.top.score;
+            card.labelTitle->SetText(std::to_string(goals) + (goals == 1 ? " GOAL" : " GOALS"));
+            topPlayers_.emplace_back(card);
+        });
+    }
+    scrollView->RebuildContent();
+    OnPageChange(scrollView->selectedPage, nullptr);
+}
+
+// Paging
+
+void MenuMatchResult::OnPageChange(int /*page*/, Node* /*node*/) { RestartScrolling(); }
+
+void MenuMatchResult::RestartScrolling() {
+    scrolling_.Cancel();
+    scrolling_ = Every(
+        kScrollInterval, kScrollInterval, [this] { Scroll(); }, TimeBase::Unscaled);
+}
+
+void MenuMatchResult::Scroll() {
+    if (!IsOpen()) return;
+    if (scrollView->selectedPage >= scrollView->pages() - 1) {
+        scrollView->ScrollTo(ScrollEnd::Beginning, false);
+    } else {
+        scrollView->ScrollNext(false);
+    }
+}
+
+// Buttons
+
+Menu* MenuMatchResult::MenuBefore() const {
+    const GameProfile& profile = Profile();
+    if (profile.selectedDivisionDefinition) return menuSeason.Get();
+    if (profile.selectedEventConfiguration) return menuOnlineChallenges.Get();
+    if (IsOnlineBattle()) return menuOnlineTeamSelect.Get();
+    return menuQuickGame.Get();
+}
+
+void MenuMatchResult::OnNextClicked() {
+    GameEngineAudio::Instance()->Click(false);
+    Menu* before = MenuBefore();
+    if (!before)
+        before = menuManager->menuGameMode ? menuManager->menuGameMode.Get()
+                                           : menuManager->menuMain.Get();
+    menuManager->ShowMenu(before, true);
+}
+
+// Leaving while the coins still fly would stop their count, and with it the return of the header.
+void MenuMatchResult::OnBackClicked() {
+    if (IsBusy()) return;
+    OnNextClicked();
+}
+
+void MenuMatchResult::OnHomeClicked() {
+    if (IsBusy()) return;
+    GameEngineAudio::Instance()->Click(false);
+    Menu* hub =
+        menuManager->menuGameMode ? menuManager->menuGameMode.Get() : menuManager->menuMain.Get();
+    menuManager->ShowMenu(hub, true);
+}
+
+void MenuMatchResult::OnTeamManagerClicked() {
+    GameEngineAudio::Instance()->Click(false);
+    MenuTeamEditor* editor = menuManager->menuTeamEditor.Get();
+    if (!editor) return;
+    if (Profile().selectedTeam1) MenuTeamEditor::Select(*Profile().selectedTeam1);
+    menuManager->ShowMenu(editor, true);
+    editor->ShowTab(MenuTeamEditor::Tab::ChangePlayers);
+}
+
+void MenuMatchResult::OnSubmitClicked() {
+    const Node* page = scrollView->selectedTransform.Get();
+    const bool onCard = page && page->Get<PanelResultsTopPlayer>();
+    if (onCard && buttonTeamManager->GetNode().IsActiveSelf()) {
+        OnTeamManagerClicked();
+    } else {
+        buttonNext->Select();
+    }
+}
+
+}  // namespace dravelin

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <vector>
+
+#include "data/profile/match_result.h"
+#include "menus/result/result_panels.h"
+#include "ui/menu/menu.h"
+
+namespace dravelin {
+
+class Button;
+class GameEngineSnapScrollView;
+class GameEngineUIParticleEffect;
+class Image;
+class PanelPriceInfo;
+class PanelTeachSwipe;
+class Text;
+
+/// Comes after every match: shows the outcome and the statistics, pays out the prize into the
+/// header, sends the result to the backend and leads back to where the match was chosen. A result
+/// counts once, however often the screen is shown.
+class MenuMatchResult : public Menu {
+public:
+    /// Seconds between the turns of the result pages.
+    static constexpr float kScrollInterval = 2;
+
+    // Set by the scene. A back target that is missing leads to the hub.
+
+    Handle<Menu> menuSeason, menuQuickGame, menuOnlineChallenges, menuOnlineTeamSelect;
+
+    // Set by the view
+
+    Handle<Button> buttonNext, buttonTeamManager;
+    Handle<Image> imageTeamLogoLeft, imageTeamLogoRight;
+    Handle<Text> labelTeamNameLeft, labelTeamNameRight, labelScore, labelResult, labelHeaderCenter;
+    Handle<Node> panelResultsScore, panelResultsStats, panelContent, panelSinglePlayer;
+    Handle<GameEngineSnapScrollView> scrollView;
+    Handle<PanelPlayerNode> panelPlayerNodeLeft, panelPlayerNodeRight;
+    Handle<PanelResultsStat> resultStatGoals, resultStatPossession, resultStatShots,
+        resultStatPasses, resultStatPassesCompleted, resultStatCorners, resultStatPenalties;
+    Handle<GameEngineUIParticleEffect> particleSystemWon, particleSystemStars;
+    Handle<PanelTeachSwipe> panelTeachSwipe;
+    Handle<PanelPriceInfo> panelPriceInfo;
+    /// Makes a top-scorer card under the node it is given.
+    std::function<PanelResultsTopPlayer&(Node&)> topPlayerTemplate;
+
+    // State
+
+    /// The coins paid out and sent.
+    int priceMoney = 0;
+    /// Logged in with one local player.
+    bool shouldAccount = false;
+    bool doRefund = false;
+    bool submitResultInProgress = false;
+    bool menuHeaderEnabled = true;
+
+    // Hooks
+
+    void OnCreate() override;
+    void OnMenuOpening() override;
+    void OnMenuOpen() override;
+    void OnMenuOpened() override;
+    void OnMenuClose() override;
+    void UpdateAutoplay() override;
+
+    // The result, in its order
+
+    void BuildResults();
+    void BuildTopPlayers();
+    /// The entry of `first` to `first + count - 1` with the most goals; the earliest wins a tie.
+    static const PlayerResult& FindTopPlayer(const MatchResult& result, int first, int count);
+    void SetPosessionStatsInPercent();
+    void SubmitResult();
+    void UpdateInteractability();
+    /// While the prize is counted or the result is sent, nothing leads away.
+    bool IsBusy() const;
+    void OnPayoutFinished();
+    void OnPageChange(int page, Node* node);
+    void Scroll();
+
+    /// Whole percentages of two possession counts that add up to 100 where both have some.
+    static std::pair<int, int> PossessionInPercent(int left, int right);
+    /// What the match is for the user, without regard to refunds.
+    static MatchResult::MatchResultReason Outcome(const MatchResult& result, bool online);
+
+    // Buttons
+
+    void OnNextClicked();
+    void OnBackClicked();
+    void OnHomeClicked();
+    void OnTeamManagerClicked();
+    void OnSubmitClicked();
+
+private:
+    void PayOut();
+    void ShowPlayers(bool online);
+    void ShowStatistics();
+    void Celebrate();
+    void RestartScrolling();
+    /// The screen that the match came from.
+    Menu* MenuBefore() const;
+
+    std::vector<Handle<PanelResultsTopPlayer>> topPlayers_;
+    Ticket scrolling_, pageChanges_;
+};
+
+void BuildMenuMatchResult(MenuMatchResult& menu);
+
+}  // namespace dravelin

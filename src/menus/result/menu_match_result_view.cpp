@@ -1,0 +1,113 @@
+#include "economy/coins/panel_price_info.h"
+#include "menus/options/teach_hints.h"
+#include "menus/pickers/team_card.h"
+#include "menus/result/menu_match_result.h"
+#include "platform/canvas/graphics/image.h"
+#include "ui/scroll/snap_scroll_view.h"
+#include "ui/shapes/ui_particle_effect.h"
+#include "ui/theme/theme.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kScoreHeight = 112;
+constexpr float kCrestSize = 88;
+constexpr float kPlayerCardWidth = 250;
+/// Seconds that the results stand before the finger shows how to turn them.
+constexpr float kSwipeHintDelay = 3;
+
+void AddSide(Box score, Handle<Image>& logo, Handle<Text>& name, bool left) {
+    const auto side = score.Row(kGap).Grow();
+    if (!left) side.Spacer();
+    const auto crest = AddTeamLogo(left ? side : side).Size(kCrestSize, kCrestSize);
+    logo = crest;
+    name = side.Label({}, Type::Title).Verbatim().Grow().Aligned(left ? Align::Left : Align::Right);
+    if (!left) crest.node().MoveToLast();
+}
+
+void AddScore(MenuMatchResult& menu, Box page) {
+    const auto score = page.Row(kGap).Named("PanelResultsScore").Height(kScoreHeight);
+    menu.panelResultsScore = score;
+    AddSide(score, menu.imageTeamLogoLeft, menu.labelTeamNameLeft, true);
+    const auto middle = score.Column(4).Width(340).Centered();
+    menu.labelResult = middle.Label({}, Type::Heading).Tinted(kGold).Centered().Height(44);
+    const auto bar = middle.SlantedBar(Tone::Lime).Size(200, 56);
+    menu.labelScore = bar.Label({}, Type::BigNumber).Tinted(kNight).Centered();
+    AddSide(score, menu.imageTeamLogoRight, menu.labelTeamNameRight, false);
+}
+
+Template Sparkle(std::string_view art, float size) {
+    return [art, size](Node& node) { Box(node).Art(art).Pin(Align::Center, {size, size}); };
+}
+
+/// Stars that burst from the score and fall away.
+Handle<GameEngineUIParticleEffect> AddCelebration(Box over, std::string name, Template particle) {
+    const auto origin = over.Stack().Named(std::move(name)).Pin(Align::Center, {1, 1});
+    auto& effect = origin.node().Add<GameEngineUIParticleEffect>();
+    effect.particleTemplate = std::move(particle);
+    return effect;
+}
+
+void AddStatistics(MenuMatchResult& menu, Box pages) {
+    const auto plate = pages.Panel().Named("PanelResultsStats");
+    menu.panelResultsStats = plate;
+    const auto rows = plate.Column(2).Grow();
+    menu.resultStatGoals = AddPanelResultsStat(rows, "GOALS").Grow();
+    menu.resultStatPossession = AddPanelResultsStat(rows, "POSSESSION").Grow();
+    menu.resultStatShots = AddPanelResultsStat(rows, "SHOTS ON GOAL").Grow();
+    menu.resultStatPasses = AddPanelResultsStat(rows, "PASSES").Grow();
+    menu.resultStatPassesCompleted = AddPanelResultsStat(rows, "PASSES COMPLETED").Grow();
+    menu.resultStatCorners = AddPanelResultsStat(rows, "CORNERS").Grow();
+    menu.resultStatPenalties = AddPanelResultsStat(rows, "PENALTIES").Grow();
+}
+
+void AddFooter(MenuMatchResult& menu, const Page& page) {
+    const auto footer = page.Footer();
+    const auto single = footer.Row(kSmallGap).Named("PanelSinglePlayer");
+    menu.panelSinglePlayer = single;
+    menu.panelPriceInfo = AddPanelPriceInfo(single, "PRIZE").Width(240);
+    footer.Spacer();
+    menu.buttonTeamManager = footer.Secondary(
+        "PLAYERS", [&menu] { menu.OnTeamManagerClicked(); }, icon::kFriends);
+    menu.buttonNext = footer
+                          .Primary(
+                              "CONTINUE", [&menu] { menu.OnNextClicked(); }, icon::kForward)
+                          .FocusFirst();
+}
+
+}  // namespace
+
+void BuildMenuMatchResult(MenuMatchResult& menu) {
+    const Page page(menu, "MATCH RESULT");
+    page.Back([&menu] { menu.OnBackClicked(); });
+    menu.labelHeaderCenter = page.Bar().Label({}, Type::Subheading).Tinted(kSky);
+    page.Home([&menu] { menu.OnHomeClicked(); });
+
+    // Behind the results, so that the stars fly around them.
+    menu.particleSystemWon = AddCelebration(page, "ParticleSystemWon", Sparkle(picture::kStar, 28));
+    menu.particleSystemStars =
+        AddCelebration(page, "ParticleSystemStars", Sparkle(picture::kStar, 18));
+    AddScore(menu, page);
+    const auto body = page.Row(kGap).Grow();
+    menu.panelPlayerNodeLeft = AddPanelPlayerNode(body).Width(kPlayerCardWidth).Hidden();
+    const auto stage = body.Stack().Grow();
+    const auto pages = stage.Carousel(1, Box::Arrows::Yes);
+    menu.scrollView = pages;
+    menu.panelContent = pages.Content().node();
+    AddStatistics(menu, pages.Content());
+    const auto turn = stage.Stepper([view = &*pages](int step) { view->SelectNeighbor(step); });
+    turn->onClick.Subscribe(menu, [&menu] { menu.OnSubmitClicked(); });
+    menu.panelTeachSwipe = AddPanelTeachSwipe(stage, "TeachSwipeResults", kSwipeHintDelay,
+                                              PanelTeachSwipe::Direction::RightToLeft);
+    menu.panelPlayerNodeRight = AddPanelPlayerNode(body).Width(kPlayerCardWidth).Hidden();
+    menu.topPlayerTemplate = [](Node& parent) -> PanelResultsTopPlayer& {
+        return AddPanelResultsTopPlayer(parent);
+    };
+
+    AddFooter(menu, page);
+}
+
+}  // namespace dravelin

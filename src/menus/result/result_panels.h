@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/definitions/team_definition.h"
+#include "platform/render/texture.h"
+#include "ui/theme/box.h"
+
+namespace dravelin {
+
+class CharacterDefinition;
+class GameEnginePlayerAccountCurrencyLabelRepresentation;
+class PanelTeamStats;
+class PlayerDefinition;
+class RankStatus;
+
+/// One line of the match statistics: team 1's value at the left, team 2's at the right.
+class PanelResultsStat : public Component {
+public:
+    Handle<Text> labelLeft, labelRight;
+
+    void SetValues(const std::string& left, const std::string& right) const;
+};
+
+/// The top scorer of one side: who, as what character, with the character's ratings.
+class PanelResultsTopPlayer : public Component {
+public:
+    Handle<Image> imageTeamLogo, imagePreview, imageBackground;
+    Handle<Text> labelPlayerName, labelPlayerNo, labelCharacterName, labelTitle;
+    /// Holds a row for each rating of the character that is shown.
+    Handle<Node> panelAttributes;
+    Handle<Button> buttonNew, buttonUpgrade, buttonPlayers;
+    /// Runs when `buttonPlayers` is pressed.
+    std::function<void()> onPlayersClicked;
+
+    /// The character may be null, as for a plain player of a team.
+    void SetPlayer(TeamDefinition& team, const PlayerDefinition& player,
+                   const CharacterDefinition* character);
+};
+
+/// One side of an online battle: the team, and the player who steers it, or the search for one.
+class PanelPlayerNode : public Component {
+public:
+    /// Seconds that a search picture stays.
+    static constexpr float kSearchPicSeconds = 0.075f;
+
+    Handle<Image> imageTeamLogo, imagePlayer, imageCountry;
+    Handle<Text> labelTeamName, labelPlayerName;
+    /// Optional.
+    Handle<PanelTeamStats> panelTeamStats;
+    Handle<RankStatus> rankStatus;
+    Handle<GameEnginePlayerAccountCurrencyLabelRepresentation> labelBet;
+    /// Shown in turn while searching.
+    std::vector<TextureRef> searchPics;
+    /// For a player without a picture of their own.
+    TextureRef defaultPlayerPicture;
+
+    bool lookingForOpponent = false;
+    float timeBeforeNextSearchPic = 0;
+
+    /// Null `players` stand for the team's own.
+    void SetTeam(TeamDefinition& team, const PlayerSlots* players = nullptr);
+    void SetBet(int coins);
+    /// An empty country code hides the flag.
+    void SetPlayer(const std::string& name, int rank, const TextureRef& picture,
+                   const std::string& countryCode);
+    void SetLookingForOpponent();
+    void ShowRandomUserPic();
+
+    void OnFrame() override;
+};
+
+/// A line of the statistics, with its caption in the middle.
+theme::Element<PanelResultsStat> AddPanelResultsStat(theme::Box parent, std::string caption);
+/// A card that fills its parent.
+PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent);
+/// A card for one side of a battle.
+theme::Element<PanelPlayerNode> AddPanelPlayerNode(theme::Box parent);
+
+}  // namespace dravelin

@@ -1,0 +1,78 @@
+#include "menus/pickers/panel_team_stats.h"
+#include "menus/pickers/team_card.h"
+#include "menus/result/result_panels.h"
+#include "menus/widgets/rank_status.h"
+#include "ui/theme/theme.h"
+#include "ui/widgets/currency_label.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+Element<PanelResultsStat> AddPanelResultsStat(Box parent, std::string caption) {
+    const auto row = parent.Row(kSmallGap).Named("PanelResultsStat");
+    auto& stat = row.node().Add<PanelResultsStat>();
+    stat.labelLeft = row.Label("0", Type::Number).Aligned(Align::Right).Grow();
+    row.Label(std::move(caption), Type::Caption).Centered().Width(200);
+    stat.labelRight = row.Label("0", Type::Number).Aligned(Align::Left).Grow();
+    return stat;
+}
+
+PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
+    const auto face = Box(parent).Panel().Named("PanelResultsTopPlayer");
+    auto& card = face.node().Add<PanelResultsTopPlayer>();
+    const auto columns = face.Row(kMargin);
+
+    const auto stage = columns.Shape(SunkenStyle(kCardRadius)).Width(200);
+    stage.Art(picture::kRays);
+    card.imageBackground = stage.Art();
+    card.imagePreview = stage.Art(picture::kPlayer).Stretch(Insets::All(kGap));
+
+    const auto about = columns.Column(kSmallGap).Grow().Aligned(Align::Left);
+    about.Label("TOP SCORER", Type::Caption);
+    card.labelTitle = about.Label("1 GOAL", Type::Title).Tinted(kGold).Height(40);
+    const auto who = about.Row(kSmallGap).Height(44);
+    card.imageTeamLogo = AddTeamLogo(who).Width(44);
+    card.labelPlayerName = who.Label({}, Type::Heading).Grow().Verbatim();
+    const auto shirt = who.Pill().Width(96);
+    shirt.Icon(icon::kShirt, 24);
+    card.labelPlayerNo = shirt.Label("0", Type::Number).Grow();
+    card.labelCharacterName = about.Label({}, Type::Subheading).Tinted(kSky).Verbatim();
+    card.panelAttributes = about.Column(4).Grow();
+
+    const auto actions = about.Row(kSmallGap).Height(kTouchSize);
+    actions.Spacer();
+    const auto players = [&card] {
+        if (card.onPlayersClicked) card.onPlayersClicked();
+    };
+    card.buttonNew = actions.TextButton("NEW", Tone::Coral, players, icon::kPlus);
+    card.buttonUpgrade = actions.TextButton("UPGRADE", Tone::Gold, players, icon::kUp);
+    card.buttonPlayers = actions.Secondary("PLAYERS", players, icon::kFriends);
+    return card;
+}
+
+Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
+    const auto face = parent.Panel().Named("PanelPlayerNode");
+    auto& node = face.node().Add<PanelPlayerNode>();
+    const auto team = face.Row(kSmallGap).Height(44);
+    node.imageTeamLogo = AddTeamLogo(team).Width(44);
+    node.labelTeamName = team.Label({}, Type::Heading).Grow().Verbatim();
+    node.panelTeamStats = AddPanelTeamStats(face);
+    face.Divider();
+
+    const auto player = face.Row(kSmallGap).Height(72);
+    const auto portrait = player.Stack().Size(64, 64);
+    node.imagePlayer = portrait.Art(picture::kPlayer);
+    node.imageCountry = portrait.Art().Pin(Align::BottomRight, {30, 20});
+    const auto about = player.Column(2).Grow().Aligned(Align::Left);
+    node.labelPlayerName = about.Label({}, Type::Strong).Verbatim();
+    const auto rank = about.Stack().Size(40, 40);
+    node.rankStatus = BuildRankStatus(rank.node());
+    node.labelBet = about.Amount().Hidden();
+    node.defaultPlayerPicture = LoadTexture(picture::kPlayer);
+    node.searchPics = {LoadTexture(picture::kPlayer), LoadTexture(picture::kFriends),
+                       LoadTexture(picture::kRanking)};
+    return node;
+}
+
+}  // namespace dravelin

@@ -1,0 +1,225 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "economy/coins/panel_price_info.h"
+#include "framework/helpers/numbers.h"
+#include "menus/header/menu_header.h"
+#include "menus/result/menu_match_result.h"
+#include "menus/staged_result.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/controls/button.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/scene/scene.h"
+#include "support/backend_spy.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/widgets/currency_label.h"
+
+namespace dravelin {
+namespace {
+
+using Reason = MatchResult::MatchResultReason;
+using namespace staged;
+
+TEST(MatchResultPossession, WholePercentsWithTheMissingPointToTheLargerShare) {
+    struct Case {
+        int left, right, shownLeft, shownRight;
+    };
+    for (auto c : {Case{333, 667, 33, 67},
+                   {1, 2, 33, 67},
+                   {2, 1, 67, 33},
+                   {1, 1, 50, 50},
+                   {1, 0, 100, 0},
+                   {0, 7, 0, 100},
+                   {1, 5, 16, 84},
+                   {0, 0, 0, 0}}) {
+        EXPECT_EQ(MenuMatchResult::PossessionInPercent(c.left, c.right),
+                  std::pair(c.shownLeft, c.shownRight))
+            << c.left << " against " << c.right;
+    }
+}
+
+TEST(MatchResultOutcome, GoalsDecideUnlessSomebodyGaveUpAnOnlineBattle) {
+    struct Case {
+        int home, away;
+        bool gaveUp, opponentGaveUp, online;
+        Reason outcome;
+    };
+    for (auto c : {Case{3, 1, false, false, false, Reason::Win},
+                   {2, 2, false, false, false, Reason::Draw},
+                   {0, 1, false, false, false, Reason::Lose},
+                   {3, 0, true, false, true, Reason::Lose},
+                   {0, 2, false, true, true, Reason::Win},
+                   {0, 2, false, true, false, Reason::Lose}}) {
+        MatchResult result;
+        result.score = {0, c.home, c.away};
+        result.didGiveUp = c.gaveUp;
+        result.didGiveUpRemote = c.opponentGaveUp;
+        EXPECT_EQ(MenuMatchResult::Outcome(result, c.online), c.outcome)
+            << c.home << ":" << c.away << (c.online ? " online" : "");
+    }
+}
+
+TEST(MatchResultTopScorer, MostGoalsWithinTheSideAndTheEarliestSlotOnATie) {
+    MatchResult result;
+    result.playerResult[3].score = 2;
+    result.playerResult[7].score = 2;
+    result.playerResult[11].score = 5;
+    EXPECT_EQ(&MenuMatchResult::FindTopPlayer(result, 0, kPlayersPerTeam), &result.playerResult[3]);
+    EXPECT_EQ(&MenuMatchResult::FindTopPlayer(result, kPlayersPerTeam, kPlayersPerTeam),
+              &result.playerResult[11]);
+    result.playerResult[11].score = 0;
+    EXPECT_EQ(&MenuMatchResult::FindTopPlayer(result, kPlayersPerTeam, kPlayersPerTeam),
+              &result.playerResult[kPlayersPerTeam])
+        << "nobody scored: the first slot, which gets no card";
+}
+
+MenuMatchResult& Result() { return *FindMenu<MenuMatchResult>(); }
+std::vector<Json> Submissions() { return BackendSpy::Current().FieldsOf("FinishedMatch"); }
+DriverOptions Spying() {
+    DriverOptions options = WithMenus();
+    options.prepare = [] { BackendSpy::Install(); };
+    return options;
+}
+
+TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
+    GameDriver game(Spying());
+    PassTheGate(game);
+    ReturnFromMatch(game, {.home = 3, .away = 1, .homeScorer = 9});
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON THE MATCH"); }));
+    EXPECT_TRUE(game.Shows("3:1"));
+    EXPECT_TRUE(game.Shows("33 %"));
+    EXPECT_TRUE(game.Shows("67 %"));
+    EXPECT_EQ(GameProfile::Instance()->matchResults.matchResultReason, Reason::Win);
+
+    MenuMatchResult& screen = Result();
+    const int prize = screen.priceMoney;
+    ASSERT_GT(prize, 0) << "a logged-in quick game has a prize";
+    const int before = PlayerAccount::Instance()->userProfile.coins();
+    game.RunSeconds(1.5f);
+    EXPECT_FALSE(screen.buttonNext->IsInteractable()) << "not while the coins fly";
+    game.Press(Key::Escape);
+    game.RunSeconds(0.3f);
+    EXPECT_TRUE(screen.IsOpen()) << "nor by the back key";
+    std::string shown = screen.panelPriceInfo->labelPrice->GetText();
+    std::erase(shown, ',');
+    const int left = std::stoi(shown);
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, prize) << "the prize counts down over 3 s";
+    game.RunSeconds(1.7f);
+    EXPECT_TRUE(screen.buttonNext->IsInteractable());
+    EXPECT_EQ(screen.panelPriceInfo->labelPrice->GetText(), GroupedByThousands(prize));
+    if (const MenuHeader* header = FindMenu<MenuHeader>()) {
+        EXPECT_EQ(header->labelCoins->GetText(), std::to_string(before + prize));
+    }
+
+    ASSERT_EQ(Submissions().size(), 1u);
+    EXPECT_EQ(Submissions()[0]["PriceMoney"], prize);
+    EXPECT_EQ(Submissions()[0]["Result"], static_cast<int>(Reason::Win));
+    EXPECT_EQ(PlayerAccount::Instance()->userProfile.wonCoinsTotal(), prize);
+    EXPECT_TRUE(game.Shows("3 GOALS")) << "the home scorer's card";
+    EXPECT_TRUE(game.Shows("1 GOAL")) << "the away scorer's card";
+
+    // Shown again, as after a visit to another screen: the same result, paid and sent once.
+    auto& manager = *GameEngineMenuManager::menuManager();
+    manager.ShowMenu(manager.menuMain.Get());
+    game.RunSeconds(0.5f);
+    manager.ShowMenu(&screen);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON THE MATCH"); }));
+    game.RunSeconds(3.5f);
+    EXPECT_EQ(Submissions().size(), 1u);
+    EXPECT_EQ(PlayerAccount::Instance()->userProfile.wonCoinsTotal(), prize);
+    EXPECT_TRUE(screen.buttonNext->IsInteractable());
+}
+
+TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
+    GameDriver game(Spying());
+    PassTheGate(game);
+    struct Case {
+        int home, away;
+        bool gaveUp;
+        const char* shown;
+        Reason outcome;
+    };
+    for (auto c : {Case{2, 2, false, "IT'S A DRAW", Reason::Draw},
+                   {0, 1, false, "YOU LOST THE MATCH", Reason::Lose},
+                   {2, 0, true, "GAVE UP", Reason::Lose}}) {
+        const int coins = PlayerAccount::Instance()->userProfile.coins();
+        ReturnFromMatch(game, {.home = c.home, .away = c.away, .gaveUp = c.gaveUp});
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows(c.shown); })) << c.shown;
+        AwaitBackend(game);
+        game.RunSeconds(0.5f);
+        ASSERT_FALSE(Submissions().empty());
+        EXPECT_EQ(Submissions().back()["PriceMoney"], 0) << c.shown;
+        EXPECT_EQ(Submissions().back()["Result"], static_cast<int>(c.outcome)) << c.shown;
+        EXPECT_EQ(GameProfile::Instance()->matchResults.matchResultReason, c.outcome);
+        EXPECT_EQ(Result().panelPriceInfo->labelPrice->GetText(), "0") << c.shown;
+        EXPECT_EQ(PlayerAccount::Instance()->userProfile.coins(), coins) << c.shown;
+        EXPECT_TRUE(Result().buttonNext->IsInteractable()) << c.shown;
+    }
+    EXPECT_EQ(Submissions().size(), 3u);
+}
+
+TEST(MatchResultScreen, OfflineItShowsTheResultButPaysAndSendsNothing) {
+    DriverOptions options = WithMenus("http://127.0.0.1:9");
+    options.prepare = [] { BackendSpy::Install(); };
+    GameDriver game(options);
+    PlayOffline(game);
+
+    ReturnFromMatch(game, {.home = 4, .away = 0}, /*paidFor=*/false);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON THE MATCH"); }));
+    EXPECT_TRUE(game.Shows("GO ONLINE TO EARN PRIZE MONEY"));
+    EXPECT_FALSE(Result().panelPriceInfo->GetNode().IsActiveSelf());
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(Result().buttonNext->IsInteractable()) << "nothing to wait for";
+    EXPECT_TRUE(Submissions().empty());
+}
+
+TEST(MatchResultScreen, TheKeyboardContinuesToTheQuickGameOrWithoutItToTheHub) {
+    GameDriver game(Spying());
+    PassTheGate(game);
+    ReturnFromMatch(game, {.home = 0, .away = 0});
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("IT'S A DRAW"); }));
+    AwaitBackend(game);
+    game.RunSeconds(0.5f);
+    // By keyboard alone: the first press on the results moves the focus to the button.
+    for (int press = 0; press < 2 && Result().IsOpen(); ++press) {
+        game.Press(Key::Enter);
+        game.RunSeconds(0.3f);
+    }
+    auto& manager = *GameEngineMenuManager::menuManager();
+    const GameEngineMenu* expected = Result().menuQuickGame ? Result().menuQuickGame.Get()
+                                     : manager.menuGameMode ? manager.menuGameMode.Get()
+                                                            : manager.menuMain.Get();
+    EXPECT_TRUE(game.RunUntil([&] { return manager.CurrentMenu.Get() == expected; }));
+}
+
+TEST(PlayerNode, SearchesWithChangingPicturesUntilThePlayerIsKnown) {
+    GameDriver game;
+    PanelPlayerNode* node = nullptr;
+    Build([&] { node = &*AddPanelPlayerNode(theme::Box(Canvas::Create("Cards").GetNode())); });
+    node->SetTeam(*GameProfile::Instance()->GetQuickGameDefinitions().front()->teams.front());
+    node->SetBet(250);
+    EXPECT_TRUE(node->labelBet->GetNode().IsActiveSelf());
+
+    node->SetLookingForOpponent();
+    EXPECT_TRUE(game.Shows("SEARCHING..."));
+    EXPECT_FALSE(node->labelTeamName->GetNode().IsActiveSelf());
+    EXPECT_FALSE(node->labelBet->GetNode().IsActiveSelf());
+    std::set<const void*> pictures;
+    for (int frame = 0; frame < 30; ++frame) {
+        game.RunFrames();
+        pictures.insert(node->imagePlayer->GetTexture().get());
+    }
+    EXPECT_GE(pictures.size(), 2u) << "a new picture every 0.075 s";
+
+    node->SetPlayer("Kestrel_77", 14, {}, "BR");
+    game.RunFrames(10);
+    EXPECT_EQ(node->imagePlayer->GetTexture(), node->defaultPlayerPicture) << "searching stopped";
+    EXPECT_TRUE(node->imageCountry->GetNode().IsActiveSelf());
+    node->SetPlayer("Kestrel_77", 14, {}, "");
+    EXPECT_FALSE(node->imageCountry->GetNode().IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "account/player_account.h"
+#include "data/profile/game_profile.h"
+#include "platform/scene/scene_loader.h"
+#include "support/account_driver.h"
+#include "support/canvas_search.h"
+#include "support/game_driver.h"
+#include "support/match_driver.h"
+
+// A match that has just been played, as the menus find it when they come back: the set-up and the
+// result in the game profile, without the stadium in between.
+
+namespace dravelin::staged {
+
+inline DriverOptions WithMenus(std::string serverUrl = {}) {
+    DriverOptions options;
+    options.game.withMenus = true;
+    options.game.serverUrl = std::move(serverUrl);
+    return options;
+}
+
+inline bool CanTap(std::string_view label) {
+    for (const Node* node : FindLabelled(label)) {
+        if (TapPoint(*node)) return true;
+    }
+    return false;
+}
+
+/// Accepts the policy and the consent, and returns with the player logged in at the title.
+inline void PassTheGate(GameDriver& game) {
+    if (!game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); })) {
+        throw std::runtime_error("no privacy policy");
+    }
+    game.Tap("ACCEPT");
+    if (!game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); })) {
+        throw std::runtime_error("no consent");
+    }
+    game.Tap("I have read and accept the privacy policy");
+    game.Tap("CONFIRM");
+    if (!game.RunUntil([] { return CanTap("TUTORIAL"); })) throw std::runtime_error("no title");
+}
+
+/// Without a server: plays offline, gives the consent and returns at the title.
+inline void PlayOffline(GameDriver& game) {
+    if (!game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); })) {
+        throw std::runtime_error("the server was reached");
+    }
+    game.Tap("PLAY OFFLINE");
+    if (!game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); })) {
+        throw std::runtime_error("no consent");
+    }
+    game.Tap("I have read and accept the privacy policy");
+    game.Tap("CONFIRM");
+    game.RunSeconds(1);
+}
+
+struct Result {
+    int home = 0, away = 0;
+    /// The slot of each side's scorer, 0 to 10, who scores all of the side's goals.
+    int homeScorer = 9, awayScorer = 10;
+    int possessionHome = 333, possessionAway = 667;
+    GameMode mode = GameMode::QuickGame;
+    bool gaveUp = false, opponentGaveUp = false;
+};
+
+/// Leaves a quick game between Germany and Brazil with that result, paid for as the set-up would
+/// when logged in, and brings the menus back as the match's end does.
+inline void ReturnFromMatch(GameDriver& game, const Result& score, bool paidFor = true) {
+    GameProfile& profile = *GameProfile::Instance();
+    SelectMatch({.mode = score.mode});
+    if (paidFor) {
+        PlayerAccount::Instance()->StartMatch(
+            0, [] {}, {}, {}, [](const GameEnginePlayerAccountError&) {});
+        AwaitBackend(game);
+    }
+    MatchResult& result = profile.matchResults;
+    result = {};
+    result.score = {0, score.home, score.away};
+    result.ballPossession = {0, score.possessionHome, score.possessionAway};
+    result.shotsOnGoal = {0, 7, 4};
+    result.passes = {0, 212, 187};
+    result.passesCompleted = {0, 170, 139};
+    result.corners = {0, 5, 2};
+    result.penalties = {0, 1, 0};
+    result.didGiveUp = score.gaveUp;
+    result.didGiveUpRemote = score.opponentGaveUp;
+    if (score.mode == GameMode::Online) {
+        result.remotePlayerName = "Kestrel_77";
+        result.remotePlayerRank = 14;
+        result.remotePlayerCountry = "BR";
+    }
+    for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
+        for (const auto& [side, team] :
+             {std::pair{0, profile.selectedTeam1}, std::pair{1, profile.selectedTeam2}}) {
+            PlayerResult& entry = result.playerResult.at(side * kPlayersPerTeam + slot);
+            PlayerDefinition& player = team->players.at(static_cast<std::size_t>(slot));
+            entry.playerDefinition = &player;
+            entry.characterDefinition = player.characterDefinition();
+        }
+    }
+    result.playerResult.at(score.homeScorer).score = score.home;
+    result.playerResult.at(kPlayersPerTeam + score.awayScorer).score = score.away;
+    profile.returnToMenuAfterGame = "MenuMatchResult";
+    Engine::Get<SceneLoader>().Load("Menu");
+    game.RunFrames(2);
+}
+
+}  // namespace dravelin::staged

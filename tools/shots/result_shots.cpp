@@ -1,0 +1,55 @@
+#include "menus/staged_result.h"
+#include "shots.h"
+#include "ui/menu/menu_manager.h"
+
+namespace dravelin {
+namespace {
+
+using namespace staged;
+
+Shot AfterMatch(std::string name, Result score, float seconds,
+                DriverOptions options = WithMenus()) {
+    const bool online = options.game.serverUrl.empty();
+    return {std::move(name),
+            [score, seconds, online](GameDriver& game) {
+                if (online) {
+                    PassTheGate(game);
+                } else {
+                    PlayOffline(game);
+                }
+                ReturnFromMatch(game, score, online);
+                game.RunSeconds(seconds);
+                return game.Screenshot();
+            },
+            std::move(options)};
+}
+
+DriverOptions Offline() { return WithMenus("http://127.0.0.1:9"); }
+
+}  // namespace
+
+Shots ResultShots() {
+    return {
+        AfterMatch("result-win-payout", {.home = 3, .away = 1}, 1.2f),
+        AfterMatch("result-win", {.home = 3, .away = 1}, 3.5f),
+        AfterMatch("result-scorer", {.home = 2, .away = 1}, 6),
+        AfterMatch("result-draw", {.home = 2, .away = 2}, 1),
+        AfterMatch("result-loss", {.home = 0, .away = 1, .possessionHome = 1, .possessionAway = 2},
+                   1),
+        AfterMatch("result-online",
+                   {.home = 0, .away = 2, .mode = GameMode::Online, .opponentGaveUp = true}, 1),
+        AfterMatch("result-gave-up", {.home = 0, .away = 2, .gaveUp = true}, 1),
+        AfterMatch("result-offline", {.home = 4, .away = 0}, 1, Offline()),
+        {"options",
+         [](GameDriver& game) {
+             PassTheGate(game);
+             auto& manager = *GameEngineMenuManager::menuManager();
+             manager.ShowMenu(manager.menuOptions.Get());
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
+    };
+}
+
+}  // namespace dravelin

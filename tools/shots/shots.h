@@ -31,10 +31,11 @@ Shots EngineShots();
 Shots HudShots();
 Shots WorldShots();
 Shots StadiumShots();
+Shots SetupShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots,  &ActionShots, &MatchShots, &FigureShots,  &GalleryShots,
-    &EngineShots, &HudShots,    &WorldShots, &StadiumShots,
+    &EngineShots, &HudShots,    &WorldShots, &StadiumShots, &SetupShots,
 };
 
 }  // namespace dravelin

@@ -1,0 +1,96 @@
+#include "data/profile/game_profile.h"
+#include "menus/setup/menu_quick_game.h"
+#include "shots.h"
+#include "ui/menu/menu_builder.h"
+
+namespace dravelin {
+namespace {
+
+DriverOptions WithMenus() {
+    DriverOptions options;
+    options.game.withMenus = true;
+    return options;
+}
+
+DriverOptions Offline() {
+    DriverOptions options = WithMenus();
+    options.game.serverUrl = "http://127.0.0.1:9";
+    return options;
+}
+
+void PassTheGate(GameDriver& game, bool online) {
+    if (online) {
+        game.RunSeconds(2);
+        game.Tap("ACCEPT");
+    } else {
+        game.RunSeconds(3);
+        game.Tap("PLAY OFFLINE");
+    }
+    game.Tap("I have read and accept the privacy policy");
+    game.Tap("CONFIRM");
+    game.RunSeconds(1);
+}
+
+/// As the hub's quick-game button does.
+void OpenQuickGame(GameDriver& game, bool online = true) {
+    PassTheGate(game, online);
+    GameProfile& profile = *GameProfile::Instance();
+    profile.selectedGameModeDefinition = profile.GetGameModeDefinition(GameMode::QuickGame);
+    GameEngineMenuManager::menuManager()->ShowMenu(FindMenu<MenuQuickGame>());
+    game.RunSeconds(1);
+}
+
+void OpenGameSettings(GameDriver& game, bool online = true) {
+    OpenQuickGame(game, online);
+    game.Tap("NEXT");
+    game.RunSeconds(1);
+}
+
+}  // namespace
+
+Shots SetupShots() {
+    return {
+        {"setup-quick-game",
+         [](GameDriver& game) {
+             OpenQuickGame(game);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"setup-quick-game-offline",
+         [](GameDriver& game) {
+             OpenQuickGame(game, false);
+             return game.Screenshot();
+         },
+         Offline()},
+        {"setup-two-players",
+         [](GameDriver& game) {
+             OpenQuickGame(game);
+             game.Tap("1 PLAYER");
+             game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"setup-game-settings",
+         [](GameDriver& game) {
+             OpenGameSettings(game);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"setup-kits-turning",
+         [](GameDriver& game) {
+             OpenGameSettings(game);
+             return ContactSheet(game.Film(6, 20), 3);
+         },
+         WithMenus()},
+        {"setup-prepare-match",
+         [](GameDriver& game) {
+             OpenGameSettings(game);
+             game.Tap("PLAY");
+             game.RunSeconds(0.6f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+    };
+}
+
+}  // namespace dravelin

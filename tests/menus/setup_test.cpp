@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/profile/game_profile.h"
+#include "data/screens/selection/menu_season_select.h"
 #include "data/seasons/season_manager.h"
 #include "economy/events/event_collection.h"
 #include "framework/storage/storage.h"
@@ -168,6 +169,35 @@ TEST(QuickGame, TwoPlayersNeedTwoControllers) {
     game.RunSeconds(0.5f);
     EXPECT_EQ(GameProfile::Instance()->selectedNumberOfPlayers, 2);
     EXPECT_TRUE(game.Shows("PLAY AGAINST EACH OTHER USING TWO CONTROLLERS"));
+}
+
+TEST(SeasonRoad, ReachesAMatchWithTheSeasonsDifficultyFixedAndTheMatchTimeFree) {
+    GameDriver game(WithMenus(kNowhere));
+    PassTheGate(game);
+    GameProfile& profile = *GameProfile::Instance();
+    profile.selectedGameModeDefinition = profile.GetGameModeDefinition(GameMode::League);
+    Menus().ShowMenu(FindMenu<MenuSeasonSelect>());
+    ASSERT_TRUE(game.RunUntil([] { return FindMenu<MenuSeasonSelect>()->IsInteractable(); }));
+    game.Tap("NEXT");
+    game.Tap("START");
+    game.Tap("PLAY");
+    MenuGameSettings& settings = *FindMenu<MenuGameSettings>();
+    ASSERT_TRUE(game.RunUntil([&] { return settings.IsInteractable(); }));
+
+    const int seasonDifficulty =
+        SeasonManager::Instance()->getSeasonDifficulty(*profile.selectedDivisionDefinition);
+    EXPECT_EQ(profile.gameSettingDifficultyLevel, seasonDifficulty);
+    int shownLevels = 0;
+    for (const auto& button : settings.panelOptions->buttonsDifficulty) {
+        shownLevels += button->GetNode().IsActiveSelf();
+        EXPECT_FALSE(button->IsInteractableSelf());
+    }
+    EXPECT_EQ(shownLevels, 1);
+    game.Tap("8 MIN");
+    EXPECT_EQ(profile.gameSettingMatchTime, 3);
+    game.Tap("PLAY");
+    ASSERT_TRUE(game.RunUntil([] { return InStadium(); }, 900));
+    EXPECT_NE(profile.selectedDivisionDefinition, nullptr);
 }
 
 /// Opens the prepare-match screen for the selection that the quick game has made.

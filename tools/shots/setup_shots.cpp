@@ -1,4 +1,6 @@
 #include "data/profile/game_profile.h"
+#include "data/screens/selection/menu_season_select.h"
+#include "menus/setup/menu_game_settings.h"
 #include "menus/setup/menu_quick_game.h"
 #include "shots.h"
 #include "ui/menu/menu_builder.h"
@@ -62,9 +64,19 @@ Shots SetupShots() {
              return game.Screenshot();
          },
          Offline()},
-        {"setup-two-players",
+        {"setup-two-players-dialog",
          [](GameDriver& game) {
              OpenQuickGame(game);
+             game.Tap("1 PLAYER");
+             game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"setup-two-players-ready",
+         [](GameDriver& game) {
+             OpenQuickGame(game);
+             game.PlugGamepad();
+             game.PlugGamepad();
              game.Tap("1 PLAYER");
              game.RunSeconds(0.5f);
              return game.Screenshot();
@@ -76,10 +88,34 @@ Shots SetupShots() {
              return game.Screenshot();
          },
          WithMenus()},
+        {"setup-game-settings-season",
+         [](GameDriver& game) {
+             PassTheGate(game, true);
+             GameProfile& profile = *GameProfile::Instance();
+             profile.selectedGameModeDefinition = profile.GetGameModeDefinition(GameMode::League);
+             GameEngineMenuManager::menuManager()->ShowMenu(FindMenu<MenuSeasonSelect>());
+             game.RunSeconds(1);
+             game.Tap("NEXT");
+             game.Tap("START");
+             game.Tap("PLAY");
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"setup-kits-turning",
          [](GameDriver& game) {
              OpenGameSettings(game);
-             return ContactSheet(game.Film(6, 20), 3);
+             return ContactSheet(game.Film(6, 45), 3);
+         },
+         WithMenus()},
+        {"setup-kit-changed",
+         [](GameDriver& game) {
+             OpenGameSettings(game);
+             MenuGameSettings& settings = *FindMenu<MenuGameSettings>();
+             settings.left.changeDress->NextDress();
+             settings.right.changeDress->PrevDress();
+             game.RunSeconds(0.5f);
+             return game.Screenshot();
          },
          WithMenus()},
         {"setup-prepare-match",

@@ -34,7 +34,9 @@ void BuildMenuGameSettings(MenuGameSettings& menu) {
     const Area row = page.Row(kSmallGap).Grow();
     menu.left = AddSide(row, "HOME", Tone::Lime);
     const auto options = row.Panel().Width(400);
+    options.Spacer();
     menu.panelOptions = AddPanelOptions(options);
+    options.Spacer();
     menu.right = AddSide(row, "AWAY", Tone::Coral);
 
     const Area footer = page.Footer();

@@ -9,6 +9,7 @@
 #include "menus/setup/menu_game_settings.h"
 #include "menus/setup/menu_prepare_match.h"
 #include "menus/setup/menu_quick_game.h"
+#include "platform/canvas/events/selection.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
 #include "support/backend_spy.h"
@@ -137,6 +138,32 @@ TEST(QuickGame, RemembersEachSidesLeagueAndTeamAtTheNextStart) {
     EXPECT_EQ(screen->away.selectedLeague->divisionDefinition->itemName, awayLeague);
     EXPECT_EQ(TeamOf(screen->home).uniqueID, homeTeam);
     EXPECT_EQ(TeamOf(screen->away).uniqueID, awayTeam);
+}
+
+TEST(QuickGame, KeysAloneTurnTheTeamsAndKickOff) {
+    GameDriver game(WithMenus(kNowhere));
+    PassTheGate(game);
+    MenuQuickGame& screen = OpenQuickGame(game);
+    const auto press = [&](Key key) {
+        game.Press(key);
+        game.RunSeconds(0.6f);
+    };
+    const TeamDefinition& first = TeamOf(screen.home);
+    Selection::Get().Select(&screen.home.picker->panelLeagueSelect->selectable->GetNode());
+    press(Key::Down);
+    EXPECT_EQ(Selection::Get().Selected(),
+              &screen.home.picker->panelTeamSelect->selectable->GetNode());
+    press(Key::Right);
+    EXPECT_NE(&TeamOf(screen.home), &first);
+    press(Key::Left);
+    EXPECT_EQ(&TeamOf(screen.home), &first);
+
+    Selection::Get().Select(&screen.buttonNext->GetNode());
+    press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([] { return FindMenu<MenuGameSettings>()->IsInteractable(); }));
+    game.RunSeconds(0.5f);
+    press(Key::Enter);
+    EXPECT_TRUE(game.RunUntil([] { return InStadium(); }, 900));
 }
 
 TEST(QuickGame, AStoredTeamThatIsGoneFallsBackToTheLeaguesFirst) {

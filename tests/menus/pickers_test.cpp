@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "data/profile/game_profile.h"
+#include "menus/pickers/change_dress.h"
+#include "menus/setup/menu_game_settings.h"
+#include "menus/setup/menu_quick_game.h"
+#include "platform/canvas/events/listeners.h"
+#include "platform/render/skinned_drawable.h"
+#include "support/game_driver.h"
+#include "ui/menu/menu_builder.h"
+
+namespace dravelin {
+namespace {
+
+/// The home side's kit picker on the game settings, with the team's kits in textures.
+class KitPicker : public testing::Test {
+protected:
+    KitPicker() {
+        EXPECT_TRUE(game.RunUntil([] { return GameEngineMenuManager::menuManager() != nullptr; }));
+        GameProfile& profile = *GameProfile::Instance();
+        const DivisionList leagues = profile.GetQuickGameDefinitions();
+        profile.selectedGameModeDefinition = profile.GetGameModeDefinition(GameMode::QuickGame);
+        profile.selectedTeam1 = leagues[0]->TeamsSortedName()[0];
+        profile.selectedTeam2 = leagues[0]->TeamsSortedName()[1];
+        GameEngineMenuManager::menuManager()->ShowMenu(FindMenu<MenuGameSettings>());
+        game.RunSeconds(1);
+    }
+
+    ChangeDress& Picker() const { return *FindMenu<MenuGameSettings>()->left.changeDress; }
+    const std::vector<MaterialRef>& Kits() const {
+        return Picker().teamDefinition->materialDresses;
+    }
+    int Shown() const {
+        const auto& kits = Kits();
+        return static_cast<int>(std::ranges::find(kits, Picker().selectedDress) - kits.begin());
+    }
+
+    static DriverOptions Options() {
+        DriverOptions options;
+        options.game.withMenus = true;
+        options.game.serverUrl = "http://127.0.0.1:9";
+        return options;
+    }
+
+    GameDriver game{Options()};
+};
+
+TEST_F(KitPicker, PagesRoundTheEndsAndDressesTheFigure) {
+    ChangeDress& picker = Picker();
+    const int last = static_cast<int>(Kits().size()) - 1;
+    ASSERT_GT(last, 0);
+    picker.SetDress(last);
+    picker.NextDress();
+    EXPECT_EQ(Shown(), 0);
+    picker.PrevDress();
+    EXPECT_EQ(Shown(), last);
+    EXPECT_EQ(picker.character->meshRenderer->materials.front(), Kits()[last]);
+
+    picker.SetSelectedDress(MakeMaterial());
+    EXPECT_EQ(Shown(), 0) << "a kit that the team does not have";
+}
+
+TEST_F(KitPicker, ASwipeMustTravelMoreThanTenPixelsFromItsFirstMovement) {
+    struct Case {
+        float endX;
+        int shown;
+    };
+    ChangeDress& picker = Picker();
+    const int last = static_cast<int>(Kits().size()) - 1;
+    for (auto c : {Case{90, 0}, {110, 0}, {89, 1}, {111, last}}) {
+        picker.SetDress(0);
+        // The press lands far off; the reference is where the finger first moves.
+        picker.OnBeginDrag({.position = {300, 50}});
+        picker.OnDrag({.position = {100, 50}});
+        picker.OnDrag({.position = {95, 50}});
+        picker.OnEndDrag({.position = {c.endX, 50}});
+        EXPECT_EQ(Shown(), c.shown) << "released at " << c.endX;
+    }
+}
+
+TEST_F(KitPicker, PaintsABlackKitGreySoThatItStandsOutFromTheLimbs) {
+    GameEngineAnimatedCharacter& figure = *Picker().character;
+    Drawable& mesh = *figure.meshRenderer;
+    // A model with a plain material each for skin, shirt, pants and socks.
+    while (mesh.materials.size() < 4) mesh.materials.push_back(MakeMaterial());
+    const Color red{1, 0, 0, 1};
+    ChangeDress::SetColor(figure, kBlack, red, kBlack, false);
+    EXPECT_EQ(mesh.materials[1]->color, red);
+    EXPECT_EQ(mesh.materials[2]->color, (Color{0.2f, 0.2f, 0.2f, 1}));
+    EXPECT_EQ(mesh.materials[3]->color, (Color{0.3f, 0.3f, 0.3f, 1}));
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -2,12 +2,17 @@
 
 #include "data/profile/game_profile.h"
 #include "menus/pickers/change_dress.h"
+#include "menus/pickers/panel_player_node.h"
 #include "menus/setup/menu_game_settings.h"
 #include "menus/setup/menu_quick_game.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/events/listeners.h"
+#include "platform/canvas/text/text.h"
 #include "platform/render/skinned_drawable.h"
+#include "platform/scene/scene.h"
 #include "support/game_driver.h"
 #include "ui/menu/menu_builder.h"
+#include "ui/widgets/currency_label.h"
 
 namespace dravelin {
 namespace {
@@ -88,6 +93,35 @@ TEST_F(KitPicker, PaintsABlackKitGreySoThatItStandsOutFromTheLimbs) {
     EXPECT_EQ(mesh.materials[1]->color, red);
     EXPECT_EQ(mesh.materials[2]->color, (Color{0.2f, 0.2f, 0.2f, 1}));
     EXPECT_EQ(mesh.materials[3]->color, (Color{0.3f, 0.3f, 0.3f, 1}));
+}
+
+TEST(PanelPlayerNode, ShufflesPicturesWhileSearchingAndShowsTheOpponentOnceFound) {
+    GameDriver game;
+    PanelPlayerNode* card = nullptr;
+    Build([&] { card = &*AddPanelPlayerNode(Canvas::Create("Canvas").GetNode()); });
+    TeamDefinition& team =
+        *GameProfile::Instance()->GetQuickGameDefinitions()[0]->TeamsSortedName()[0];
+    card->SetTeam(team);
+    card->SetBet(250);
+    EXPECT_TRUE(card->labelBet->GetNode().IsActiveSelf());
+
+    card->SetLookingForOpponent();
+    EXPECT_EQ(card->labelPlayerName->GetText(), "SEARCHING...");
+    EXPECT_EQ(card->rankStatus->labelRank->GetText(), "---");
+    EXPECT_FALSE(card->labelTeamName->GetNode().IsActiveSelf());
+    EXPECT_FALSE(card->labelBet->GetNode().IsActiveSelf());
+    std::set<const Texture*> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.RunFrames(1);
+        seen.insert(card->imagePlayer->GetTexture().get());
+    }
+    EXPECT_GT(seen.size(), 1u) << "the pictures change while searching";
+
+    card->SetPlayer("Rival", 12, nullptr, "");
+    EXPECT_FALSE(card->lookingForOpponent);
+    EXPECT_EQ(card->labelPlayerName->GetText(), "Rival");
+    EXPECT_EQ(card->rankStatus->labelRank->GetText(), "12");
+    EXPECT_FALSE(card->imageCountry->GetNode().IsActiveSelf()) << "no flag without a country";
 }
 
 }  // namespace

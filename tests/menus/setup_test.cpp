@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/player_account.h"
 #include "data/profile/game_profile.h"
 #include "data/screens/selection/menu_season_select.h"
 #include "data/seasons/season_manager.h"
@@ -180,6 +181,20 @@ TEST(QuickGame, AStoredTeamThatIsGoneFallsBackToTheLeaguesFirst) {
     EXPECT_EQ(&TeamOf(screen.away), teams[1]);
 }
 
+TEST(QuickGame, APageWithoutACardKeepsTheTeamAndItsStoredPick) {
+    GameDriver game(WithMenus(kNowhere));
+    PassTheGate(game);
+    MenuQuickGame& screen = OpenQuickGame(game);
+    const TeamDefinition& team = TeamOf(screen.away);
+    const std::string key = "QuickGame_AwayDivision" +
+                            screen.away.selectedLeague->divisionDefinition->itemName + "_Team";
+    GameEngineStorage::Instance()->plist.setString(key, team.uniqueID);
+    screen.OnTeamSelected(screen.away, nullptr);
+    EXPECT_EQ(&TeamOf(screen.away), &team);
+    EXPECT_EQ(GameEngineStorage::Instance()->plist.getString(key, ""), team.uniqueID);
+    EXPECT_TRUE(screen.buttonNext->IsInteractable());
+}
+
 TEST(QuickGame, TwoPlayersNeedTwoControllers) {
     GameDriver game(WithMenus(kNowhere));
     PassTheGate(game);
@@ -225,6 +240,25 @@ TEST(SeasonRoad, ReachesAMatchWithTheSeasonsDifficultyFixedAndTheMatchTimeFree) 
     game.Tap("PLAY");
     ASSERT_TRUE(game.RunUntil([] { return InStadium(); }, 900));
     EXPECT_NE(profile.selectedDivisionDefinition, nullptr);
+}
+
+TEST(GameSettings, LightsAnEnergyIconForEachPointOfEnergy) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    MenuQuickGame& quickGame = OpenQuickGame(game);
+    quickGame.OnNextClicked();
+    game.RunSeconds(1);
+    PanelOptions& options = *FindMenu<MenuGameSettings>()->panelOptions;
+    ASSERT_TRUE(PlayerAccount::Instance()->UseEnergySystem());
+    PlayerAccount::Instance()->userProfile.userVirtualCurrency["EN"] = 3;
+    options.UpdateEnergy();
+    int lit = 0;
+    for (const Handle<Image>& icon : options.imagesEnergy) {
+        lit += icon->GetNode().IsActiveSelf() && icon->GetColor() == options.colorEnergyActive;
+    }
+    EXPECT_EQ(lit, 3);
+    EXPECT_TRUE(options.buttonEnergyReload->GetNode().IsActiveSelf());
+    EXPECT_FALSE(options.labelEnergyUntil->GetNode().IsActiveSelf());
 }
 
 /// Opens the prepare-match screen for the selection that the quick game has made.

@@ -1,6 +1,8 @@
 #include "data/profile/game_profile.h"
 #include "data/screens/selection/menu_season_select.h"
+#include "economy/events/event_collection.h"
 #include "menus/setup/menu_game_settings.h"
+#include "menus/setup/menu_prepare_match.h"
 #include "menus/setup/menu_quick_game.h"
 #include "shots.h"
 #include "ui/menu/menu_builder.h"
@@ -64,6 +66,22 @@ Shots SetupShots() {
              return game.Screenshot();
          },
          Offline()},
+        {"setup-quick-game-locked",
+         [](GameDriver& game) {
+             OpenQuickGame(game, false);
+             game.Tap(GameProfile::Instance()->GetQuickGameDefinitions()[1]->name);
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         Offline()},
+        {"setup-quick-game-last-league",
+         [](GameDriver& game) {
+             OpenQuickGame(game);
+             game.Tap(GameProfile::Instance()->GetQuickGameDefinitions().back()->name);
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"setup-two-players-dialog",
          [](GameDriver& game) {
              OpenQuickGame(game);
@@ -123,6 +141,20 @@ Shots SetupShots() {
              OpenGameSettings(game);
              game.Tap("PLAY");
              game.RunSeconds(0.6f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"setup-prepare-event",
+         [](GameDriver& game) {
+             OpenQuickGame(game);
+             FindMenu<MenuQuickGame>()->OnNextClicked();
+             game.RunSeconds(0.5f);
+             auto event = std::make_shared<EventConfiguration>();
+             event->Fee = 50;
+             event->Prize = 400;
+             GameProfile::Instance()->selectedEventConfiguration = event;
+             GameEngineMenuManager::menuManager()->ShowMenu(FindMenu<MenuPrepareMatch>());
+             game.RunSeconds(2.5f);
              return game.Screenshot();
          },
          WithMenus()},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/definitions/character_definition.h"
 #include "data/profile/game_profile.h"
 #include "menus/pickers/change_dress.h"
 #include "menus/pickers/panel_player_node.h"
@@ -93,6 +94,39 @@ TEST_F(KitPicker, PaintsABlackKitGreySoThatItStandsOutFromTheLimbs) {
     EXPECT_EQ(mesh.materials[1]->color, red);
     EXPECT_EQ(mesh.materials[2]->color, (Color{0.2f, 0.2f, 0.2f, 1}));
     EXPECT_EQ(mesh.materials[3]->color, (Color{0.3f, 0.3f, 0.3f, 1}));
+}
+
+TEST(PanelTeamStats, ShowsEveryBonusOnceAnyIsAboveNothing) {
+    GameDriver game;
+    PanelTeamStats* stats = nullptr;
+    Build([&] { stats = &*AddPanelTeamStats(Canvas::Create("Canvas").GetNode()); });
+    const TeamDefinition& team =
+        *GameProfile::Instance()->GetQuickGameDefinitions()[0]->TeamsSortedName()[0];
+    const auto shown = [&] {
+        std::vector<std::string> bonuses;
+        for (const Handle<Text>& diff :
+             {stats->labelGoalDiff, stats->labelDefDiff, stats->labelOffDiff}) {
+            bonuses.push_back(diff->GetNode().IsActiveSelf() ? diff->GetText() : "-");
+        }
+        return bonuses;
+    };
+    PlayerSlots plain = team.players;
+    for (PlayerDefinition& slot : plain) slot.defaultCharacterDefinition = nullptr;
+    stats->SetTeamDefinition(team, &plain);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"-", "-", "-"}));
+    EXPECT_EQ(stats->labelGoalValue->GetText(), std::to_string(team.goal));
+
+    // A strong keeper, and nobody else.
+    CharacterDefinition keeper;
+    keeper.attributeSkill.value = 10;
+    PlayerSlots withKeeper = plain;
+    withKeeper[0].defaultCharacterDefinition = &keeper;
+    stats->SetTeamDefinition(team, &withKeeper);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"+10", "+0", "+0"}));
+
+    stats->showDiff = false;
+    stats->SetTeamDefinition(team, &withKeeper);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"-", "-", "-"}));
 }
 
 TEST(PanelPlayerNode, ShufflesPicturesWhileSearchingAndShowsTheOpponentOnceFound) {

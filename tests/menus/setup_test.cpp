@@ -195,6 +195,16 @@ TEST(QuickGame, APageWithoutACardKeepsTheTeamAndItsStoredPick) {
     EXPECT_TRUE(screen.buttonNext->IsInteractable());
 }
 
+TEST(QuickGame, AnExpiredSessionSendsThePlayerToTheTitleScreenToLogInAgain) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    OpenQuickGame(game);
+    game.RunSeconds(2);
+    ASSERT_TRUE(FindMenu<MenuQuickGame>()->IsOpen()) << "a valid session stays";
+    PlayerAccount::Instance()->invalidSession = true;
+    EXPECT_TRUE(game.RunUntil([&] { return Menus().menuMain->IsOpen(); }, 300));
+}
+
 TEST(QuickGame, TwoPlayersNeedTwoControllers) {
     GameDriver game(WithMenus(kNowhere));
     PassTheGate(game);

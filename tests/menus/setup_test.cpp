@@ -149,8 +149,14 @@ TEST(QuickGame, KeysAloneTurnTheTeamsAndKickOff) {
         game.Press(key);
         game.RunSeconds(0.6f);
     };
-    const TeamDefinition& first = TeamOf(screen.home);
+    const DivisionList leagues = GameProfile::Instance()->GetQuickGameDefinitions();
     Selection::Get().Select(&screen.home.picker->panelLeagueSelect->selectable->GetNode());
+    press(Key::Right);
+    EXPECT_EQ(screen.home.selectedLeague->divisionDefinition, leagues[1]);
+    press(Key::Left);
+    EXPECT_EQ(screen.home.selectedLeague->divisionDefinition, leagues[0]);
+
+    const TeamDefinition& first = TeamOf(screen.home);
     press(Key::Down);
     EXPECT_EQ(Selection::Get().Selected(),
               &screen.home.picker->panelTeamSelect->selectable->GetNode());

@@ -347,6 +347,8 @@ TEST(PrepareMatch, AnEventLoadsTheStadiumOnlyOnceItsFeeIsCounted) {
     MenuPrepareMatch& screen = *FindMenu<MenuPrepareMatch>();
     Menus().ShowMenu(&screen);
     game.RunSeconds(1.5f);
+    game.Press(Key::Escape);
+    EXPECT_TRUE(screen.IsOpen()) << "the cancel key does not leave while paying";
     EXPECT_TRUE(screen.paymentInProgress);
     EXPECT_EQ(BackendSpy::Current().FieldsOf("StartMatch").size(), 1u) << "asked while paying";
     game.RunSeconds(2);

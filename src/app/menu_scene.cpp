@@ -1,10 +1,12 @@
 #include "app/menu_scene.h"
 
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
+#include "data/screens/season_menus.h"
 #include "framework/core/game_engine.h"
 #include "menus/header/menu_header.h"
 #include "menus/options/menu_options.h"
 #include "menus/result/menu_match_result.h"
+#include "menus/setup/setup_menus.h"
 #include "menus/title/loading_canvas.h"
 #include "menus/title/menu_main.h"
 #include "platform/canvas/canvas_group.h"
@@ -44,9 +46,11 @@ void IntroduceResultScreens(MenuManager& manager) {
 void AddScreens(Node& canvas) {
     auto& title = AddMenu<MenuMain>(canvas, "MenuMain", MenuMotion::Fade);
     BuildMenuMain(title);
-    auto& hallOfFame = AddMenu<MenuHallOfFame>(canvas, "MenuHallOfFame");
-    BuildMenuHallOfFame(hallOfFame);
     AddResultScreens(canvas);
+
+    // From the hub to the stadium, and the seasons with their hall of fame.
+    AddSetupMenus(canvas);
+    AddSeasonMenus(canvas);
 }
 
 /// The screens that the title screen may hand over to after a match.

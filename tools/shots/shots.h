@@ -32,10 +32,11 @@ Shots HudShots();
 Shots WorldShots();
 Shots StadiumShots();
 Shots ResultShots();
+Shots SetupShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots,  &ActionShots, &MatchShots, &FigureShots,  &GalleryShots,
-    &EngineShots, &HudShots,    &WorldShots, &StadiumShots, &ResultShots,
+    &StartShots, &ActionShots, &MatchShots,   &FigureShots, &GalleryShots, &EngineShots,
+    &HudShots,   &WorldShots,  &StadiumShots, &ResultShots, &SetupShots,
 };
 
 }  // namespace dravelin

@@ -78,9 +78,13 @@ GameEngineAnimatedCharacter& PreviewStand::ShowPlayerOf(const TeamDefinition& te
     figure_ = turntable_->AddChild("Figure");
     const CharacterDefinition* character = team.players[kCentreForward].characterDefinition();
     const FigureAppearance plain;
-    return GameEngineAnimatedCharacter::InstantiateCharacter(
+    auto& model = GameEngineAnimatedCharacter::InstantiateCharacter(
         character ? character->animatedCharacterTemplate.value_or(plain) : plain, *figure_, nullptr,
         figure_->Position(), figure_->Rotation(), &AddFigureAnimator(*figure_));
+    // The model is built apart from the stand, so it does not have the stand's layer yet.
+    const int layer = turntable_->layer;
+    figure_->ForEachInTree(Search::IncludeInactive, [layer](Node& part) { part.layer = layer; });
+    return model;
 }
 
 void PreviewStand::OnFrame() {

@@ -45,6 +45,7 @@ private:
     void LockFixedOptions();
     void ShowTeam(const Side& side, TeamDefinition& team, const MaterialRef& kit);
     bool IsOutOfEnergy() const;
+    void SaveOptions() const;
 };
 
 void BuildMenuGameSettings(MenuGameSettings& menu);

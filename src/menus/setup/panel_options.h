@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "data/profile/match_options.h"
 #include "ui/theme/box.h"
@@ -35,6 +36,8 @@ public:
     void UpdateOptions();
     void UpdateEnergy();
     void UpdateExpireTime();
+    /// The countdown of unlimited energy, as "UNLIMITED: EXPIRES IN 2 Days, 03:00:00".
+    static std::string UnlimitedEnergyText(int secondsLeft);
 
     void OnDifficultyChanged(int difficulty);
     void OnMatchTimeChanged(int matchTime);

@@ -4,7 +4,7 @@ namespace dravelin {
 
 class Node;
 
-/// The hub, and the road from there to a match: quick game, game settings and preparation.
+/// The road from the hub to a match: quick game, game settings and preparation.
 void AddSetupMenus(Node& canvas);
 
 }  // namespace dravelin

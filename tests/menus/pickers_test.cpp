@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "data/definitions/character_definition.h"
+#include "data/profile/game_profile.h"
+#include "menus/pickers/change_dress.h"
+#include "menus/setup/menu_game_settings.h"
+#include "menus/setup/menu_quick_game.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/events/listeners.h"
+#include "platform/canvas/text/text.h"
+#include "platform/render/skinned_drawable.h"
+#include "platform/scene/scene.h"
+#include "support/game_driver.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/widgets/currency_label.h"
+
+namespace dravelin {
+namespace {
+
+/// The home side's kit picker on the game settings, with the team's kits in textures.
+class KitPicker : public testing::Test {
+protected:
+    KitPicker() {
+        EXPECT_TRUE(game.RunUntil([] { return GameEngineMenuManager::menuManager() != nullptr; }));
+        GameProfile& profile = *GameProfile::Instance();
+        const DivisionList leagues = profile.GetQuickGameDefinitions();
+        profile.selectedGameModeDefinition = profile.GetGameModeDefinition(GameMode::QuickGame);
+        profile.selectedTeam1 = leagues[0]->TeamsSortedName()[0];
+        profile.selectedTeam2 = leagues[0]->TeamsSortedName()[1];
+        GameEngineMenuManager::menuManager()->ShowMenu(FindMenu<MenuGameSettings>());
+        game.RunSeconds(1);
+    }
+
+    ChangeDress& Picker() const { return *FindMenu<MenuGameSettings>()->left.changeDress; }
+    const std::vector<MaterialRef>& Kits() const {
+        return Picker().teamDefinition->materialDresses;
+    }
+    int Shown() const {
+        const auto& kits = Kits();
+        return static_cast<int>(std::ranges::find(kits, Picker().selectedDress) - kits.begin());
+    }
+
+    static DriverOptions Options() {
+        DriverOptions options;
+        options.game.withMenus = true;
+        options.game.serverUrl = "http://127.0.0.1:9";
+        return options;
+    }
+
+    GameDriver game{Options()};
+};
+
+TEST_F(KitPicker, PagesRoundTheEndsAndDressesTheFigure) {
+    ChangeDress& picker = Picker();
+    const int last = static_cast<int>(Kits().size()) - 1;
+    ASSERT_GT(last, 0);
+    picker.SetDress(last);
+    picker.NextDress();
+    EXPECT_EQ(Shown(), 0);
+    picker.PrevDress();
+    EXPECT_EQ(Shown(), last);
+    EXPECT_EQ(picker.character->meshRenderer->materials.front(), Kits()[last]);
+
+    picker.SetSelectedDress(MakeMaterial());
+    EXPECT_EQ(Shown(), 0) << "a kit that the team does not have";
+}
+
+TEST_F(KitPicker, ASwipeMustTravelMoreThanTenPixelsFromItsFirstMovement) {
+    struct Case {
+        float endX;
+        int shown;
+    };
+    ChangeDress& picker = Picker();
+    const int last = static_cast<int>(Kits().size()) - 1;
+    for (auto c : {Case{90, 0}, {110, 0}, {89, 1}, {111, last}}) {
+        picker.SetDress(0);
+        // The press lands far off; the reference is where the finger first moves.
+        picker.OnBeginDrag({.position = {300, 50}});
+        picker.OnDrag({.position = {100, 50}});
+        picker.OnDrag({.position = {95, 50}});
+        picker.OnEndDrag({.position = {c.endX, 50}});
+        EXPECT_EQ(Shown(), c.shown) << "released at " << c.endX;
+    }
+}
+
+TEST_F(KitPicker, PaintsABlackKitGreySoThatItStandsOutFromTheLimbs) {
+    GameEngineAnimatedCharacter& figure = *Picker().character;
+    Drawable& mesh = *figure.meshRenderer;
+    // A model with a plain material each for skin, shirt, pants and socks.
+    while (mesh.materials.size() < 4) mesh.materials.push_back(MakeMaterial());
+    const Color red{1, 0, 0, 1};
+    ChangeDress::SetColor(figure, kBlack, red, kBlack, false);
+    EXPECT_EQ(mesh.materials[1]->color, red);
+    EXPECT_EQ(mesh.materials[2]->color, (Color{0.2f, 0.2f, 0.2f, 1}));
+    EXPECT_EQ(mesh.materials[3]->color, (Color{0.3f, 0.3f, 0.3f, 1}));
+}
+
+TEST(PanelTeamStats, ShowsEveryBonusOnceAnyIsAboveNothing) {
+    GameDriver game;
+    PanelTeamStats* stats = nullptr;
+    Build([&] { stats = &*AddPanelTeamStats(Canvas::Create("Canvas").GetNode()); });
+    const TeamDefinition& team =
+        *GameProfile::Instance()->GetQuickGameDefinitions()[0]->TeamsSortedName()[0];
+    const auto shown = [&] {
+        std::vector<std::string> bonuses;
+        for (const Handle<Text>& diff :
+             {stats->labelGoalDiff, stats->labelDefDiff, stats->labelOffDiff}) {
+            bonuses.push_back(diff->GetNode().IsActiveSelf() ? diff->GetText() : "-");
+        }
+        return bonuses;
+    };
+    PlayerSlots plain = team.players;
+    for (PlayerDefinition& slot : plain) slot.defaultCharacterDefinition = nullptr;
+    stats->SetTeamDefinition(team, &plain);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"-", "-", "-"}));
+    EXPECT_EQ(stats->labelGoalValue->GetText(), std::to_string(team.goal));
+
+    // A strong keeper, and nobody else.
+    CharacterDefinition keeper;
+    keeper.attributeSkill.value = 10;
+    PlayerSlots withKeeper = plain;
+    withKeeper[0].defaultCharacterDefinition = &keeper;
+    stats->SetTeamDefinition(team, &withKeeper);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"+10", "+0", "+0"}));
+
+    stats->showDiff = false;
+    stats->SetTeamDefinition(team, &withKeeper);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"-", "-", "-"}));
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -76,6 +76,8 @@ Task GameEngineAdsAdapterVideoAds::LoadAndShow(std::string unit, Action onFailur
             co_return;
         }
         if (*state == State::Failed || waited > kLoadTimeout) {
+            // A load that never answers would hold the placement for the rest of the run.
+            *state = State::Failed;
             if (onFailure) onFailure();
             co_return;
         }

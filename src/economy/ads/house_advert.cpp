@@ -6,12 +6,14 @@
 
 #include <fmt/format.h>
 
+#include "framework/input/input.h"
 #include "platform/audio/audio.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/events/selection.h"
 #include "platform/canvas/text/text.h"
 #include "platform/canvas/ui_rect.h"
+#include "platform/input/player_input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "ui/menu/game_engine_menu.h"
@@ -63,6 +65,11 @@ void Slide(const Handle<Node>& node, float elapsed, float start) {
     if (auto* group = node->Get<CanvasGroup>()) group->alpha = shown;
 }
 
+bool IsCancelPressed() {
+    return GameEngineInput::Instance()->GetButtonDown("UICancel", GameEngineInput::kAnyPlayer) ||
+           Engine::Get<PlayerInput>().IsBackKeyPressed();
+}
+
 }  // namespace
 
 HouseAdvert& ShowHouseAdvert(bool rewarded, HouseAdvert::OnEnd onEnd) {
@@ -104,6 +111,8 @@ void HouseAdvert::OnCreate() {
 
 void HouseAdvert::OnFrame() {
     if (finished_) return;
+    // The cancel key skips, wherever the focus is: the advert is no menu for a key binding.
+    if (IsCancelPressed()) return OnSkipClicked();
     elapsed += Time::Delta(TimeBase::Unscaled);
     Animate();
     if (elapsed >= kSeconds) Finish(VideoAdListener::CompletionState::Completed);

@@ -62,7 +62,6 @@ void BuildHouseAdvert(HouseAdvert& advert) {
     const auto skip = top.Secondary(
         advert.rewarded ? "CLOSE" : "SKIP", [&advert] { advert.OnSkipClicked(); }, icon::kClose);
     advert.buttonSkip = skip;
-    BindKey(*skip, "UICancel");
 
     const auto bottom =
         screen.Column(kSmallGap).Dock(Align::Bottom, 64, {kMargin, 0, kMargin, kGap});

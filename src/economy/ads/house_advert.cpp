@@ -33,7 +33,7 @@ constexpr float kSlideDistance = 260;
 /// The bottle bobs this far, once a second, while the rays turn behind it.
 constexpr float kBobHeight = 14;
 constexpr float kRaysDegreesPerSecond = 24;
-/// A bubble rises this far before it starts again from the bottom.
+/// A bubble rises this far from above the progress bar before it starts again.
 constexpr float kBubbleRise = 700;
 constexpr float kBubbleSpeed = 140;
 
@@ -47,7 +47,7 @@ void Place(const Handle<Node>& node, Vec2 position) {
     if (node) UiRect::Of(*node).SetAnchoredPosition(position);
 }
 
-/// Every line of text is built in its resting place; this remembers it.
+/// Where a bubble was built, from which it rises.
 struct Rest : Component {
     Vec2 position{0};
     void OnCreate() override { position = UiRect::Of(GetNode()).AnchoredPosition(); }
@@ -58,11 +58,14 @@ Vec2 RestOf(const Handle<Node>& node) {
     return node->GetOrAdd<Rest>().position;
 }
 
+/// Moves the line inside its holder, whose group fades it.
 void Slide(const Handle<Node>& node, float elapsed, float start) {
     if (!node) return;
     const float shown = SlideIn(elapsed, start);
-    Place(node, RestOf(node) + Vec2((1 - shown) * kSlideDistance, 0));
-    if (auto* group = node->Get<CanvasGroup>()) group->alpha = shown;
+    Place(node, Vec2((1 - shown) * kSlideDistance, 0));
+    if (auto* group = node->Parent() ? node->Parent()->Get<CanvasGroup>() : nullptr) {
+        group->alpha = shown;
+    }
 }
 
 bool IsCancelPressed() {
@@ -76,6 +79,8 @@ HouseAdvert& ShowHouseAdvert(bool rewarded, HouseAdvert::OnEnd onEnd) {
     HouseAdvert* advert = nullptr;
     Build([&] {
         Node& canvas = Canvas::Create("CanvasAdvert", HouseAdvert::kSortOrder).GetNode();
+        // Like an advert of any network it lies above the game, which may change its scene.
+        canvas.KeepAcrossScenes();
         advert = &canvas.Add<HouseAdvert>();
         advert->rewarded = rewarded;
         advert->onEnd = std::move(onEnd);
@@ -104,7 +109,6 @@ void HouseAdvert::OnCreate() {
         coveredWasInteractable_ = covered.interactable;
         covered.interactable = false;
     }
-    for (const Handle<Node>& node : {brand, slogan, line, tag}) RestOf(node);
     if (buttonSkip) selection.Select(&buttonSkip->GetNode());
     Animate();
 }

@@ -11,11 +11,12 @@ namespace {
 constexpr std::string_view kBottle = "adverts/volleyade";
 constexpr int kBubbleCount = 14;
 
-/// A line of the film, which fades in as a whole.
-Element<Text> FilmLine(Box column, std::string text, Type type) {
-    const auto label = column.Label(std::move(text), type);
-    label.node().Add<CanvasGroup>().blocksPointer = false;
-    return label;
+/// A line of the film, which fades in as a whole: its group is on the laid-out holder, and the
+/// advert moves the child inside it.
+Box FilmLine(Box column, float height) {
+    const auto holder = column.Stack().Height(height);
+    holder.node().Add<CanvasGroup>().blocksPointer = false;
+    return holder.Stack().Stretch();
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void BuildHouseAdvert(HouseAdvert& advert) {
         const float size = 10.0f + static_cast<float>(i % 4) * 6;
         const float x = -220.0f + static_cast<float>(i) * 34;
         advert.bubbles.push_back(stage.Shape(SurfaceStyle(Tone::Sky, kRound))
-                                     .Pin(Align::Bottom, Vec2(size), {x, -40})
+                                     .Pin(Align::Bottom, Vec2(size), {x, 96})
                                      .node());
     }
     const auto holder = stage.Stack().Pin(Align::Center, {180, 360});
@@ -44,16 +45,19 @@ void BuildHouseAdvert(HouseAdvert& advert) {
     // The words, which slide in one after another.
     const auto words =
         screen.Column(kSmallGap).Span({0.45f, 0.2f}, {1, 0.8f}, {0, 0, kMargin, 0}).Named("Words");
-    advert.brand = FilmLine(words, "VOLLEYADE", Type::Hero).Tinted(kLime).node();
-    advert.slogan = FilmLine(words, "NOW WITH MORE KICK", Type::Title).node();
-    advert.line =
-        FilmLine(words, "The sports drink that never misses a pass. Ice cold at every ground.",
-                 Type::Lead)
-            .node();
-    const auto tagRow = words.Row();
-    advert.tag = tagRow.node();
-    tagRow.node().Add<CanvasGroup>().blocksPointer = false;
-    tagRow.Tag("NEW LIME FLAVOUR", Tone::Gold);
+    const Box brand = FilmLine(words, 96);
+    brand.Label("VOLLEYADE", Type::Hero).Stretch().Tinted(kLime);
+    advert.brand = brand.node();
+    const Box slogan = FilmLine(words, 56);
+    slogan.Label("NOW WITH MORE KICK", Type::Title).Stretch();
+    advert.slogan = slogan.node();
+    const Box line = FilmLine(words, 72);
+    line.Label("The sports drink that never misses a pass. Ice cold at every ground.", Type::Lead)
+        .Stretch();
+    advert.line = line.node();
+    const Box tag = FilmLine(words, 40);
+    tag.Row().Stretch().Tag("NEW LIME FLAVOUR", Tone::Gold);
+    advert.tag = tag.node();
 
     // The frame of the film: who it is from, how long it runs and the way out.
     const auto top = screen.Row().Dock(Align::Top, kTouchSize, {kMargin, kGap, kMargin, 0});

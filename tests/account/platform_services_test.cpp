@@ -197,7 +197,20 @@ TEST_F(PlatformServices, PushMessagesAndSharedPicturesGoWhereTheyShould) {
     const Json sent = Spy().FieldsOf("SendPushNotification")[0];
     EXPECT_EQ(sent["OtherPlayerID"], "friend");
     EXPECT_EQ(sent["Message"], "Ann wants to play!");
-    EXPECT_FALSE(GameEnginePushNotification::Instance()->ArePushNotificationEnabled());
+    GameEnginePushNotification& push = *GameEnginePushNotification::Instance();
+    EXPECT_FALSE(push.ArePushNotificationEnabled());
+    push.RelinkPlayerAccount();
+    GameEngine::RequireBuildConfiguration().IsPushNotificationSupported = true;
+    push.RegisterPushNotifications();
+    EXPECT_TRUE(push.pushNotificationsEnabled);
+    push.token = "device";
+    LogCapture log;
+    push.RelinkPlayerAccount();
+    game.RunFrames(3);
+    AwaitBackend(game);
+    ASSERT_THAT(Spy().FieldsOf("RegisterPushToken"), SizeIs(1)) << "only with a token";
+    EXPECT_EQ(Spy().FieldsOf("RegisterPushToken")[0]["DeviceToken"], "device");
+    EXPECT_FALSE(log.Contains("Failed to enable push notifications"));
 
     Picture picture(Vec2i(4, 2));
     picture.pixels[5] = {255, 0, 0, 255};

@@ -6,6 +6,7 @@
 #include "economy/ads/video_ad_network.h"
 #include "framework/core/game_engine.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/events/selection.h"
 #include "platform/scene/scene.h"
 #include "support/canvas_search.h"
 #include "ui/menu/menu_builder.h"
@@ -219,13 +220,24 @@ TEST_F(Adverts, AnInterstitialIsLoadedOnceShownAndReportedWhenSeen) {
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(Network().loads, 2) << "the next advert is fetched at once";
 
-    // The cancel key skips it.
+    // A screen that opens under the advert, as the match's pause menu does, waits for its end;
+    // and the cancel key skips the advert alone.
     Ads().ShowInterstitial("Hub");
     AwaitAdvert();
+    const auto build = [](Node& node) { MakeMenu<Menu>(node, MenuMotion::Page); };
+    Menu& later = *Instantiate(build, "Later", host->GetNode().Parent()).Get<Menu>();
+    GameEngineMenuManager::menuManager()->ShowMenu(&later);
+    game.RunSeconds(1);
+    EXPECT_FALSE(later.canvasGroup().interactable);
+    ASSERT_TRUE(Selection::Get().Selected());
+    EXPECT_TRUE(Selection::Get().Selected()->IsWithin(Advert()->GetNode())) << "the focus stays";
     game.Press(Key::Escape);
     game.RunFrames(2);
     EXPECT_EQ(Advert(), nullptr);
     EXPECT_EQ(hidden, 2);
+    EXPECT_TRUE(later.canvasGroup().interactable);
+    EXPECT_EQ(GameEngineMenuManager::menuManager()->CurrentMenu, &later)
+        << "the key went to the advert";
 }
 
 TEST_F(Adverts, InterstitialsShowOnlyWhenTheBackendSaysSo) {

@@ -101,20 +101,13 @@ void HouseAdvert::OnCreate() {
     previousVolume_ = audio.volume;
     audio.volume = 0;
 
-    // The screen under the advert hears nothing until it is gone.
-    const GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
-    if (manager && manager->CurrentMenu) {
-        CanvasGroup& covered = manager->CurrentMenu->canvasGroup();
-        coveredGroup_ = &covered;
-        coveredWasInteractable_ = covered.interactable;
-        covered.interactable = false;
-    }
-    if (buttonSkip) selection.Select(&buttonSkip->GetNode());
+    Cover();
     Animate();
 }
 
 void HouseAdvert::OnFrame() {
     if (finished_) return;
+    Cover();
     // The cancel key skips, wherever the focus is: the advert is no menu for a key binding.
     if (IsCancelPressed()) return OnSkipClicked();
     elapsed += Time::Delta(TimeBase::Unscaled);
@@ -150,6 +143,29 @@ void HouseAdvert::Animate() {
         const float rise = std::fmod(offset + shown * kBubbleSpeed, kBubbleRise);
         const float sway = std::sin(shown * 3 + static_cast<float>(i)) * 10;
         Place(bubbles[i], start + Vec2(sway, rise));
+    }
+}
+
+void HouseAdvert::Cover() {
+    // The screen under the advert hears nothing until it is gone, also one that opens meanwhile,
+    // as the match's pause menu does.
+    const GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
+    CanvasGroup* current =
+        manager && manager->CurrentMenu ? &manager->CurrentMenu->canvasGroup() : nullptr;
+    if (current != coveredGroup_.Get()) {
+        if (coveredGroup_) coveredGroup_->interactable = coveredWasInteractable_;
+        coveredGroup_ = current;
+        coveredWasInteractable_ = !current || current->interactable;
+    } else if (current && current->interactable) {
+        // It has finished opening meanwhile.
+        coveredWasInteractable_ = true;
+    }
+    if (current) current->interactable = false;
+
+    Selection& selection = Selection::Get();
+    const Node* selected = selection.Selected();
+    if (buttonSkip && (!selected || !selected->IsWithin(GetNode()))) {
+        selection.Select(&buttonSkip->GetNode());
     }
 }
 

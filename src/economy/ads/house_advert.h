@@ -51,6 +51,7 @@ public:
     static std::string CountdownText(float elapsed, bool rewarded);
 
 private:
+    void Cover();
     void Animate();
     void Finish(VideoAdListener::CompletionState state);
     void Restore();

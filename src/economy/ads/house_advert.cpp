@@ -150,17 +150,16 @@ void HouseAdvert::Cover() {
     // The screen under the advert hears nothing until it is gone, also one that opens meanwhile,
     // as the match's pause menu does.
     const GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
-    CanvasGroup* current =
-        manager && manager->CurrentMenu ? &manager->CurrentMenu->canvasGroup() : nullptr;
-    if (current != coveredGroup_.Get()) {
-        if (coveredGroup_) coveredGroup_->interactable = coveredWasInteractable_;
-        coveredGroup_ = current;
-        coveredWasInteractable_ = !current || current->interactable;
-    } else if (current && current->interactable) {
+    GameEngineMenu* menu = manager ? manager->CurrentMenu.Get() : nullptr;
+    if (menu != coveredMenu_.Get()) {
+        if (coveredMenu_) coveredMenu_->canvasGroup().interactable = coveredWasInteractable_;
+        coveredMenu_ = menu;
+        coveredWasInteractable_ = !menu || menu->canvasGroup().interactable;
+    } else if (menu && menu->canvasGroup().interactable) {
         // It has finished opening meanwhile.
         coveredWasInteractable_ = true;
     }
-    if (current) current->interactable = false;
+    if (menu) menu->canvasGroup().interactable = false;
 
     Selection& selection = Selection::Get();
     const Node* selected = selection.Selected();
@@ -180,8 +179,17 @@ void HouseAdvert::Finish(VideoAdListener::CompletionState state) {
 void HouseAdvert::Restore() {
     if (previousVolume_ < 0) return;
     Audio::Get().volume = std::exchange(previousVolume_, -1.0f);
-    if (coveredGroup_) coveredGroup_->interactable = coveredWasInteractable_;
-    if (previousSelection_) Selection::Get().Select(previousSelection_.Get());
+    if (!coveredMenu_) {
+        if (previousSelection_) Selection::Get().Select(previousSelection_.Get());
+        return;
+    }
+    coveredMenu_->canvasGroup().interactable = coveredWasInteractable_;
+    // The focus goes back where it was, unless another screen came meanwhile.
+    if (previousSelection_ && previousSelection_->IsWithin(coveredMenu_->GetNode())) {
+        Selection::Get().Select(previousSelection_.Get());
+    } else {
+        coveredMenu_->FocusInitialSelectable();
+    }
 }
 
 }  // namespace dravelin

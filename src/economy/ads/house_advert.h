@@ -58,7 +58,7 @@ private:
 
     Handle<Node> previousSelection_;
     float previousVolume_ = 1;
-    Handle<CanvasGroup> coveredGroup_;
+    Handle<GameEngineMenu> coveredMenu_;
     bool coveredWasInteractable_ = true;
     bool finished_ = false;
 };

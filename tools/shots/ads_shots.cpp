@@ -3,6 +3,7 @@
 #include "economy/ads/video_ad_network.h"
 #include "menus/title/menu_main.h"
 #include "shots.h"
+#include "support/match_driver.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
@@ -82,6 +83,24 @@ Shots AdsShots() {
              options.prepare = [] { Engine::Install<VideoAdNetwork>(std::make_unique<NoFill>()); };
              return options;
          }()},
+        {"ads-match",
+         [](GameDriver& game) {
+             StartOpenPlay(game);
+             GameEngineAds& ads = *GameEngineAds::Instance();
+             ads.InitializeAdapter();
+             ads.ShowInterstitial("Halftime");
+             game.RunSeconds(2.5f);
+             return game.Screenshot();
+         }},
+        {"ads-match-after",
+         [](GameDriver& game) {
+             StartOpenPlay(game);
+             GameEngineAds& ads = *GameEngineAds::Instance();
+             ads.InitializeAdapter();
+             ads.ShowInterstitial("Halftime");
+             game.RunSeconds(6);
+             return game.Screenshot();
+         }},
         {"ads-test-video",
          [](GameDriver& game) {
              ReachTitle(game);

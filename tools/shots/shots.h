@@ -33,10 +33,11 @@ Shots WorldShots();
 Shots StadiumShots();
 Shots ResultShots();
 Shots SetupShots();
+Shots AdsShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots, &ActionShots, &MatchShots,   &FigureShots, &GalleryShots, &EngineShots,
-    &HudShots,   &WorldShots,  &StadiumShots, &ResultShots, &SetupShots,
+    &HudShots,   &WorldShots,  &StadiumShots, &ResultShots, &SetupShots,   &AdsShots,
 };
 
 }  // namespace dravelin

@@ -86,6 +86,10 @@ public:
     /// Publishes the id, so that other players can load the picture.
     void SetUserFacebookID(const GameEnginePlayerAccountProfile& profile);
     void SetUserAvatarURL(const std::string& url);
+    /// Lets the backend send push messages to this device.
+    void AddAndroidDevicePushNotificationRegistration(const std::string& deviceToken,
+                                                      bool sendConfirmation, OnSuccess onSuccess,
+                                                      OnError onError);
     void GetTitleData(AccountCallback<std::map<std::string, std::string>> onSuccess,
                       OnError onError);
     void GetUserData(const std::vector<std::string>& keys,

@@ -108,4 +108,14 @@ void Adapter::SetUserAvatarURL(const std::string& url) {
     });
 }
 
+void Adapter::AddAndroidDevicePushNotificationRegistration(const std::string& deviceToken,
+                                                           bool sendConfirmation,
+                                                           OnSuccess onSuccess, OnError onError) {
+    SendRequest(
+        request::kRegisterPushToken,
+        {{"DeviceToken", deviceToken}, {"SendPushNotificationConfirmation", sendConfirmation}},
+        AccountCallback<Json>([onSuccess](const Json&) { CallIfSet(onSuccess); }),
+        std::move(onError));
+}
+
 }  // namespace dravelin

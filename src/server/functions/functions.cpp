@@ -25,6 +25,11 @@ constexpr NamedFunction kFunctions[] = {
     {"AccountOffline", function::AccountOffline},
     {"GetConsent", function::GetConsent},
     {"SetConsent", function::SetConsent},
+    {"ShouldShowInterstitial", function::ShouldShowInterstitial},
+    {"DidShowInterstitial", function::DidShowInterstitial},
+    {"RequestRewardedVideo", function::RequestRewardedVideo},
+    {"RewardedVideoWatched", function::RewardedVideoWatched},
+    {"SendPushNotification", function::SendPushNotification},
 };
 
 const NamedFunction& FunctionNamed(std::string_view name) {

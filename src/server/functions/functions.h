@@ -30,6 +30,9 @@ Function FinishedMatch;
 Function UpdateDivision;
 // consent.cpp
 Function GetConsent, SetConsent;
+// adverts.cpp
+Function ShouldShowInterstitial, DidShowInterstitial, RequestRewardedVideo, RewardedVideoWatched;
+Function SendPushNotification;
 
 }  // namespace function
 }  // namespace dravelin::server

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "framework/core/singleton.h"
+
+namespace dravelin {
+
+struct Picture;
+
+/// Sharing with other apps. This machine has nobody to share with: a picture is only kept in the
+/// data folder.
+class GameEngineSharing : public GameEngineSingleton<GameEngineSharing> {
+public:
+    static constexpr std::string_view kShareImageFileName = "shareImage.png";
+
+    bool IsSupported() const { return true; }
+    void ShareText(const std::string& /*subject*/, const std::string& /*text*/) {}
+    /// Writes the picture as "shareImage.png" in the data folder.
+    void ShareTexture2D(const std::string& subject, const std::string& text,
+                        const Picture& picture);
+};
+
+}  // namespace dravelin

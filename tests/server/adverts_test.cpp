@@ -1,0 +1,71 @@
+#include "server_fixture.h"
+
+namespace dravelin {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ServerAdverts : public ServerTest {
+protected:
+    Json ShouldShow(int playTime) {
+        return ann.Run("ShouldShowInterstitial",
+                       {{"Tag", "Hub"}, {"SessionTime", 10}, {"PlayTime", playTime}});
+    }
+    bool Due(int playTime) { return ShouldShow(playTime)["Show"].get<bool>(); }
+};
+
+TEST_F(ServerAdverts, LeaveANewPlayerAloneThenShowAtMostOneInTwentyMinutes) {
+    EXPECT_EQ(ShouldShow(0).dump(), R"({"Show":false,"Rewarded":false})");
+    EXPECT_FALSE(Due(30 * 60 - 1)) << "the first half hour is quiet";
+    EXPECT_TRUE(Due(30 * 60));
+    EXPECT_TRUE(Due(30 * 60)) << "asking is not showing";
+
+    EXPECT_EQ(ann.Run("DidShowInterstitial", {{"Tag", "Hub"}}), Json::object());
+    struct Case {
+        std::chrono::seconds wait;
+        bool due;
+    };
+    for (const Case c : {Case{0s, false}, {19min, false}, {59s, false}, {1s, true}}) {
+        Wait(c.wait);
+        EXPECT_EQ(Due(3 * 3600), c.due) << c.wait.count() << " s more";
+    }
+    Restart();
+    EXPECT_TRUE(Due(3 * 3600)) << "the last advert is remembered across a restart";
+}
+
+TEST_F(ServerAdverts, RefuseAPacingRequestWithoutItsTimes) {
+    for (const Json& arguments : {Json{{"Tag", "Hub"}, {"SessionTime", 1}},
+                                  Json{{"Tag", "Hub"}, {"SessionTime", 1}, {"PlayTime", -5}},
+                                  Json{{"SessionTime", 1}, {"PlayTime", 5}}}) {
+        EXPECT_EQ(ErrorOf(ann.Run("ShouldShowInterstitial", arguments)), "InvalidArgument")
+            << arguments.dump();
+    }
+}
+
+TEST_F(ServerAdverts, ConfirmOnlyTheRewardedVideoThatWasAskedFor) {
+    EXPECT_EQ(ErrorOf(ann.Run("RewardedVideoWatched", {{"Tag", "Shop"}})), "NotFound");
+    EXPECT_EQ(ann.Run("RequestRewardedVideo", {{"Tag", "Shop"}}).dump(),
+              R"({"NoInventory":false})");
+    EXPECT_EQ(ErrorOf(ann.Run("RewardedVideoWatched", {{"Tag", "Header"}})), "NotFound");
+    EXPECT_EQ(ann.Run("RewardedVideoWatched", {{"Tag", "Shop"}}), Json::object());
+    EXPECT_EQ(ErrorOf(ann.Run("RewardedVideoWatched", {{"Tag", "Shop"}})), "NotFound")
+        << "one video is confirmed once";
+}
+
+TEST_F(ServerAdverts, PushMessagesAreForPlayersWhoExistAndAreNotDelivered) {
+    WireClient bob(ann.url);
+    bob.LogIn("bob");
+    EXPECT_EQ(ann.Run("SendPushNotification",
+                      {{"OtherPlayerID", bob.playerId}, {"Message", "Ann wants to challenge you!"}})
+                  .dump(),
+              R"({"Delivered":false})");
+    EXPECT_EQ(ErrorOf(ann.Run("SendPushNotification",
+                              {{"OtherPlayerID", "nobody"}, {"Message", "Hello"}})),
+              "NotAllowed");
+    EXPECT_EQ(ErrorOf(ann.Run("SendPushNotification", {{"OtherPlayerID", bob.playerId},
+                                                       {"Message", std::string(201, 'x')}})),
+              "InvalidArgument");
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -3,6 +3,7 @@
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "framework/core/game_engine.h"
 #include "menus/header/menu_header.h"
+#include "menus/hub/menu_game_mode.h"
 #include "menus/title/loading_canvas.h"
 #include "menus/title/menu_main.h"
 #include "platform/canvas/canvas_group.h"
@@ -12,6 +13,10 @@ namespace dravelin {
 namespace {
 
 void AddScreens(Node& canvas) {
+    // The header over the menus, and the hub of the ways to play
+    AddMenuHeader(canvas);
+    BuildMenuGameMode(AddMenu<MenuGameMode>(canvas, "MenuGameMode"));
+
     auto& title = AddMenu<MenuMain>(canvas, "MenuMain", MenuMotion::Fade);
     BuildMenuMain(title);
     auto& hallOfFame = AddMenu<MenuHallOfFame>(canvas, "MenuHallOfFame");
@@ -53,6 +58,9 @@ void IntroduceScreens(MenuManager& manager) {
     if (auto* title = dynamic_cast<MenuMain*>(manager.menuMain.Get())) {
         title->menuGameMode = manager.menuGameMode;
         ListScreensAfterMatch(*title, MenuCanvas(manager));
+    }
+    if (auto* hub = dynamic_cast<MenuGameMode*>(manager.menuGameMode.Get())) {
+        hub->IntroduceScreens(manager);
     }
 }
 

@@ -4,7 +4,9 @@
 #include "data/items/item_definition.h"
 #include "data/profile/game_profile.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
+#include "economy/coins/coin_mover.h"
 #include "framework/helpers/iso_date.h"
+#include "framework/input/input.h"
 #include "menus/header/menu_header.h"
 #include "menus/hub/game_mode_badge.h"
 #include "menus/hub/menu_button.h"
@@ -187,6 +189,38 @@ TEST(Hub, OnlineShowsThePlayerAndKeepsTheSharedHeaderFromScreenToScreen) {
     game.RunSeconds(1.5f);
     EXPECT_LT(Header().canvasHeaderPanel->alpha, 0.05f) << "it goes with the last screen";
     EXPECT_FALSE(Header().canvasHeaderPanel->interactable);
+}
+
+TEST(Hub, AWatchedVideoPaysTheRewardOfTheRankWithFlyingCoins) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    OpenHub(game);
+    auto& freeCoins = HubButton<MenuButtonFreeCoins>();
+    const int coins = PlayerAccount::Instance()->userProfile.coins();
+    freeCoins.OnVideoWatched();
+    EXPECT_TRUE(freeCoins.coinMover->IsActive());
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return PlayerAccount::Instance()->userProfile.coins() == coins + 30; }));
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(Header().labelCoins->GetText(), std::to_string(coins + 30));
+
+    // Closing the hub takes the coins in the air away.
+    Menus().ShowMenu(Menus().menuMain.Get());
+    game.RunSeconds(1);
+    EXPECT_FALSE(freeCoins.coinMover->IsActive());
+}
+
+TEST(Hub, ByKeyboardTheFocusStartsOnAButtonThatIsThereAndEscapeLeads) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    OpenHub(game);
+    game.Press(Key::Right);
+    game.RunFrames(2);
+    const Node* focused = GameEngineInput::Instance()->selectedObject();
+    ASSERT_TRUE(focused && focused->IsActive());
+    EXPECT_TRUE(focused->IsWithin(Hub().GetNode())) << focused->name;
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuMain->IsInteractable(); }));
 }
 
 TEST(Hub, TheHeaderCountsDownTheWeeklyTournamentAndAsksAgainOnceItHasEnded) {

@@ -1,3 +1,4 @@
+#include "account/player_account.h"
 #include "menus/hub/menu_button.h"
 #include "menus/hub/menu_game_mode.h"
 #include "shots.h"
@@ -74,6 +75,21 @@ Shots HubShots() {
              return game.Screenshot();
          },
          WithMenus("http://127.0.0.1:9")},
+        {"hub-tournament",
+         [](GameDriver& game) {
+             // A tournament of the header, as title data and the leaderboard may set it.
+             game.RunSeconds(2);
+             PlayerAccountTitleData& titleData = PlayerAccount::Instance()->titleData;
+             if (titleData.Tournaments && titleData.Tournaments->WeeklyTournament) {
+                 titleData.Tournaments->WeeklyTournament->resetTime =
+                     Engine::Get<Clock>().UtcNow() + std::chrono::hours(26) +
+                     std::chrono::minutes(3) + std::chrono::seconds(4);
+             }
+             OpenHub(game);
+             ShowEveryButton(game);
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"hub-offline-notice",
          [](GameDriver& game) {
              OpenHubOffline(game);

@@ -52,6 +52,8 @@ public:
     Handle<Button> buttonLeaderboards, buttonFriends, buttonShop, buttonMessages, buttonOffer;
     /// Each needs its screen, and stays hidden without it.
     Handle<Button> buttonOptions, buttonProfile, buttonWheel;
+    /// Free coins for watching a video.
+    Handle<Button> buttonVideo;
     Handle<Text> labelOfferTimeLeft;
     Handle<Image> imageMessages;
     AudioClipRef clipMessage;

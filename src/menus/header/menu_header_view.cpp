@@ -74,6 +74,8 @@ MenuHeader& AddMenuHeader(Node& canvas) {
     const auto spins = Box(header.buttonWheel->GetNode()).Badge();
     header.panelSpinAvailable = spins.node();
     header.labelSpinAvailable = spins;
+    header.buttonVideo = AddTool(
+        top, icon::kVideo, [&header] { header.OnWatchVideo(); }, "ButtonVideo");
     header.buttonFriends = AddTool(
         top, icon::kFriends, [&header] { header.OnFriendsClicked(); }, "ButtonFriends");
 
@@ -95,9 +97,9 @@ MenuHeader& AddMenuHeader(Node& canvas) {
     header.buttonOptions = AddTool(
         row, icon::kSettings, [&header] { header.OnMenuOptions(); }, "ButtonOptions");
 
-    header.buttonsHeaderDisabledOfflineMode = {header.buttonShop, header.buttonMessages,
+    header.buttonsHeaderDisabledOfflineMode = {header.buttonShop,  header.buttonMessages,
                                                header.buttonWheel, header.buttonFriends,
-                                               header.buttonProfile};
+                                               header.buttonVideo, header.buttonProfile};
     return header;
 }
 

@@ -4,13 +4,16 @@
 #include "economy/coins/coin_mover.h"
 #include "match/character/animated_character.h"
 #include "match/character/figure_animator.h"
+#include "menus/header/menu_header.h"
 #include "menus/hub/game_mode_badge.h"
 #include "menus/hub/menu_button_carousels.h"
 #include "menus/hub/menu_game_mode.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/render/camera.h"
 #include "platform/render/lighting.h"
 #include "ui/dialog/dialog.h"
+#include "ui/menu/menu_builder.h"
 #include "ui/scroll/snap_scroll_view.h"
 #include "ui/theme/theme.h"
 
@@ -160,8 +163,12 @@ void AddFreeCoins(MenuGameMode& menu, Box row) {
     Wrap(*card->subtitle);
     button.panelOffline =
         card.Icon(icon::kLock, 40).Pin(Align::TopLeft, {40, 40}, {12, -12}).Hidden();
-    auto& mover = card.node().Add<CoinMover>();
-    mover.count = 0;
+    // The coins fly from the card to the header's balance.
+    CoinMover& mover = AddCoinMover(card.node());
+    mover.from = card->stage;
+    if (const MenuHeader* header = FindMenu<MenuHeader>(); header && header->imageCoins) {
+        mover.to = &header->imageCoins->GetNode();
+    }
     button.coinMover = mover;
 }
 
@@ -201,7 +208,10 @@ void BuildMenuGameMode(MenuGameMode& menu) {
     AddTile<MenuButtonHallOfFame>(menu, tiles, "HALL OF FAME", picture::kTrophy, true);
     AddTile<MenuButtonRanking>(menu, tiles, "RANKING", picture::kRanking, true);
     AddTile<MenuButtonTutorial>(menu, tiles, "TRAINING", picture::kBall, false);
-    menu.initialSelectables.emplace_back(menu.menuButtons.front()->button.Get());
+    // The first of them that is there takes the focus.
+    for (const Handle<MenuButton>& button : menu.menuButtons) {
+        menu.initialSelectables.emplace_back(button->button.Get());
+    }
 }
 
 }  // namespace dravelin

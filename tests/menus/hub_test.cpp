@@ -16,6 +16,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text.h"
 #include "platform/canvas/widget.h"
+#include "platform/scene/scene_loader.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "ui/dialog/dialog.h"
@@ -221,6 +222,46 @@ TEST(Hub, ByKeyboardTheFocusStartsOnAButtonThatIsThereAndEscapeLeads) {
     EXPECT_TRUE(focused->IsWithin(Hub().GetNode())) << focused->name;
     game.Press(Key::Escape);
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuMain->IsInteractable(); }));
+}
+
+TEST(Hub, AfterTheTutorialMatchTheMenusComeBackToTheHubUnderItsHeader) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    GameProfile::Instance()->returnToMenuAfterGame = "MenuGameMode";
+    Engine::Get<SceneLoader>().Load("Menu");
+    game.RunFrames(2);
+    ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
+    EXPECT_FALSE(Menus().menuMain->GetNode().IsActiveSelf());
+    EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
+    game.RunSeconds(1);
+    EXPECT_EQ(Header().canvasHeaderPanel->alpha, 1);
+    EXPECT_TRUE(Header().canvasHeaderPanel->interactable);
+    EXPECT_EQ(GameProfile::Instance()->returnToMenuAfterGame, "");
+}
+
+TEST(Hub, TheLeaguesCardTurnsItsEmblemsWhileOpenAndATapOnItStillSelectsTheLeagues) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    auto& leagues = HubButton<MenuButtonLeagues>();
+    // A stand-in for the league screen, which this scene does not have.
+    leagues.menuToOpen = Menus().menuHallOfFame.Get();
+    leagues.screenMissing = false;
+    OpenHub(game);
+    ASSERT_TRUE(leagues.GetNode().IsActive());
+    ASSERT_GT(leagues.scrollView->pages(), 1);
+    EXPECT_EQ(leagues.scrollView->selectedPage, 0);
+    game.RunSeconds(leagues.scrollTime + 0.5f);
+    EXPECT_EQ(leagues.scrollView->selectedPage, 1);
+    EXPECT_EQ(leagues.lastSelectedPage, 1);
+
+    game.Tap("LEAGUES");
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuHallOfFame->IsInteractable(); }));
+    const GameProfile& profile = *GameProfile::Instance();
+    EXPECT_EQ(profile.selectedGameModeDefinition, profile.GetGameModeDefinition(GameMode::League));
+    game.RunSeconds(leagues.scrollTime * 2);
+    EXPECT_EQ(leagues.lastSelectedPage, 1) << "it rests while the hub is closed";
+    OpenHub(game);
+    EXPECT_EQ(leagues.scrollView->selectedPage, 2) << "and goes on from there";
 }
 
 TEST(Hub, TheHeaderCountsDownTheWeeklyTournamentAndAsksAgainOnceItHasEnded) {

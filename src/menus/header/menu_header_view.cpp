@@ -66,6 +66,7 @@ MenuHeader& AddMenuHeader(Node& canvas) {
         top, icon::kMail, [&header] { header.OnMessageClicked(); }, "ButtonMessages");
     header.buttonMessages = messages;
     header.imageMessages = messages->icon;
+    header.clipMessage = LoadAudioClip("ui/Notice");
     header.panelMessageAvailable = Box(header.buttonMessages->GetNode()).Badge("!").node();
     const auto wheel = AddTool(
         top, icon::kStar, [&header] { header.OnWheelClicked(); }, "ButtonWheel");

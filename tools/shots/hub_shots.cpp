@@ -1,7 +1,10 @@
 #include "account/player_account.h"
+#include "menus/header/menu_header.h"
 #include "menus/hub/menu_button.h"
 #include "menus/hub/menu_game_mode.h"
+#include "platform/canvas/controls/button.h"
 #include "shots.h"
+#include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
@@ -87,6 +90,21 @@ Shots HubShots() {
              }
              OpenHub(game);
              ShowEveryButton(game);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"hub-full-header",
+         [](GameDriver& game) {
+             OpenHub(game);
+             // Every way out of the bar, as once all of their screens are there.
+             MenuHeader& header = *FindMenu<MenuHeader>();
+             for (const Handle<Button>& button :
+                  {header.buttonMessages, header.buttonWheel, header.buttonFriends,
+                   header.buttonShop, header.buttonProfile, header.buttonOptions,
+                   header.buttonOffer}) {
+                 button->GetNode().SetActive(true);
+             }
+             game.RunSeconds(0.5f);
              return game.Screenshot();
          },
          WithMenus()},

@@ -9,7 +9,7 @@ using namespace theme;
 
 namespace {
 
-constexpr float kBalanceWidth = 168;
+constexpr float kBalanceWidth = 156;
 
 /// A balance in its pill, with the button that adds to it. Answers the pill.
 Element<RoundedBox> AddBalance(Box row, std::string_view art, Handle<Image>& image,
@@ -36,7 +36,7 @@ MenuHeader& AddMenuHeader(Node& canvas) {
 
     // The player
     header.imageProfilePicture = row.Icon(picture::kPlayer, 48);
-    const auto player = row.Column(2).Width(168).Aligned(Align::Left);
+    const auto player = row.Column(2).Width(160).Aligned(Align::Left);
     header.labelUserName = player.Label().Verbatim();
     header.xpBar = player.ProgressBar();
     const auto rank = row.Stack().Size(52, 52);
@@ -51,8 +51,9 @@ MenuHeader& AddMenuHeader(Node& canvas) {
                              .Named("ButtonOffer");
     header.labelOfferTimeLeft =
         offers.Label({}, Type::Caption).Pin(Align::Bottom, {96, 18}, {0, -16}).Centered();
+    // They take turns in one place.
     header.buttonLeaderboards = AddTool(
-        row, icon::kRanking, [&header] { header.OnGameCenterClicked(); }, "ButtonRanking");
+        offers, icon::kRanking, [&header] { header.OnGameCenterClicked(); }, "ButtonRanking");
 
     // What needs an account
     const auto top = row.Row(kSmallGap).Grow().Aligned(Align::Right).Named("Account");

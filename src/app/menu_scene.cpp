@@ -4,6 +4,7 @@
 #include "data/screens/season_menus.h"
 #include "framework/core/game_engine.h"
 #include "menus/header/menu_header.h"
+#include "menus/hub/menu_game_mode.h"
 #include "menus/options/menu_options.h"
 #include "menus/result/menu_match_result.h"
 #include "menus/setup/setup_menus.h"
@@ -44,6 +45,10 @@ void IntroduceResultScreens(MenuManager& manager) {
 }
 
 void AddScreens(Node& canvas) {
+    // The header over the menus, and the hub of the ways to play
+    AddMenuHeader(canvas);
+    BuildMenuGameMode(AddMenu<MenuGameMode>(canvas, "MenuGameMode"));
+
     auto& title = AddMenu<MenuMain>(canvas, "MenuMain", MenuMotion::Fade);
     BuildMenuMain(title);
     AddResultScreens(canvas);
@@ -90,6 +95,9 @@ void IntroduceScreens(MenuManager& manager) {
         ListScreensAfterMatch(*title, MenuCanvas(manager));
     }
     IntroduceResultScreens(manager);
+    if (auto* hub = dynamic_cast<MenuGameMode*>(manager.menuGameMode.Get())) {
+        hub->IntroduceScreens(manager);
+    }
 }
 
 }  // namespace

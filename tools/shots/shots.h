@@ -34,10 +34,11 @@ Shots StadiumShots();
 Shots ResultShots();
 Shots SetupShots();
 Shots AdsShots();
+Shots HubShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots, &ActionShots, &MatchShots,   &FigureShots, &GalleryShots, &EngineShots,
-    &HudShots,   &WorldShots,  &StadiumShots, &ResultShots, &SetupShots,   &AdsShots,
+    &StartShots, &ActionShots,  &MatchShots,  &FigureShots, &GalleryShots, &EngineShots, &HudShots,
+    &WorldShots, &StadiumShots, &ResultShots, &SetupShots,  &AdsShots,     &HubShots,
 };
 
 }  // namespace dravelin

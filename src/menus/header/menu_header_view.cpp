@@ -1,0 +1,108 @@
+#include "menus/header/menu_header.h"
+#include "menus/widgets/rank_status.h"
+#include "platform/canvas/canvas_group.h"
+#include "ui/theme/theme.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kBalanceWidth = 156;
+
+/// A balance in its pill, with the button that adds to it. Answers the pill.
+Element<RoundedBox> AddBalance(Box row, std::string_view art, Handle<Image>& image,
+                               Handle<Text>& label, Action add) {
+    const auto pill = row.Pill().Size(kBalanceWidth, kTouchSize).Padded({6, 0, 0, 0});
+    image = pill.Icon(art, 40);
+    label = pill.Label({}, Type::Number).Aligned(Align::Right).Grow();
+    pill.IconButton(icon::kPlus, std::move(add), Tone::Lime);
+    return pill;
+}
+
+Element<PushButton> AddTool(Box row, std::string_view art, Action action, std::string name) {
+    return row.IconButton(art, std::move(action)).Named(std::move(name));
+}
+
+}  // namespace
+
+MenuHeader& AddMenuHeader(Node& canvas) {
+    const auto bar = Box(canvas).Shape({.fill = kNight.WithAlpha(0.85f)}).Named("MenuHeader");
+    MenuHeader& header = bar.node().Add<MenuHeader>();
+    header.canvasHeaderPanel = bar.node().Add<CanvasGroup>();
+    const auto row =
+        bar.Dock(Align::Top, kHeaderHeight).Row(kSmallGap).Padded(Insets::Symmetric(kMargin, 0));
+
+    // The player
+    header.imageProfilePicture = row.Icon(picture::kPlayer, 48);
+    const auto player = row.Column(2).Width(160).Aligned(Align::Left);
+    header.labelUserName = player.Label().Verbatim();
+    header.xpBar = player.ProgressBar();
+    const auto rank = row.Stack().Size(52, 52);
+    header.rankStatus = BuildRankStatus(rank.node());
+
+    // The offer of the moment, or the way to the rankings
+    const auto offers = row.Stack().Size(kTouchSize, kTouchSize).Named("Offers");
+    header.canvasOffersPanel = offers.node().Add<CanvasGroup>();
+    header.buttonOffer = offers
+                             .IconButton(
+                                 icon::kGift, [&header] { header.OnOfferClicked(); }, Tone::Coral)
+                             .Named("ButtonOffer");
+    header.labelOfferTimeLeft =
+        offers.Label({}, Type::Caption).Pin(Align::Bottom, {96, 18}, {0, -16}).Centered();
+    // They take turns in one place.
+    header.buttonLeaderboards = AddTool(
+        offers, icon::kRanking, [&header] { header.OnGameCenterClicked(); }, "ButtonRanking");
+
+    // What needs an account
+    const auto top = row.Row(kSmallGap).Grow().Aligned(Align::Right).Named("Account");
+    header.canvasHeaderPanelTop = top.node().Add<CanvasGroup>();
+    const auto tournament = top.Column(0).Grow().Centered().Named("Tournament");
+    header.panelTournaments = tournament.node();
+    header.labelTournamentName = tournament.Label({}, Type::Caption).Centered();
+    header.labelResetTime = tournament.Label({}, Type::Number).Centered();
+
+    const auto messages = AddTool(
+        top, icon::kMail, [&header] { header.OnMessageClicked(); }, "ButtonMessages");
+    header.buttonMessages = messages;
+    header.imageMessages = messages->icon;
+    header.clipMessage = LoadAudioClip("ui/Notice");
+    header.panelMessageAvailable = Box(header.buttonMessages->GetNode()).Badge("!").node();
+    const auto wheel = AddTool(
+        top, icon::kStar, [&header] { header.OnWheelClicked(); }, "ButtonWheel");
+    header.buttonWheel = wheel;
+    header.spinImage = wheel->icon;
+    const auto spins = Box(header.buttonWheel->GetNode()).Badge();
+    header.panelSpinAvailable = spins.node();
+    header.labelSpinAvailable = spins;
+    header.buttonVideo = AddTool(
+        top, icon::kVideo, [&header] { header.OnWatchVideo(); }, "ButtonVideo");
+    header.buttonFriends = AddTool(
+        top, icon::kFriends, [&header] { header.OnFriendsClicked(); }, "ButtonFriends");
+
+    const auto coins = AddBalance(top, picture::kCoin, header.imageCoins, header.labelCoins,
+                                  [&header] { header.OnAddCoinsClicked(); });
+    coins.Named("Coins");
+    header.panelCoinOfferAvailable = coins.Badge("!").node();
+    header.flareImage =
+        coins.Art(picture::kStar).Pin(Align::Left, {28, 28}, {10, 0}).Tinted(kClear);
+    AddBalance(top, picture::kCash, header.imageCash, header.labelCash, [&header] {
+        header.OnAddCashClicked();
+    }).Named("Cash");
+    header.buttonShop = AddTool(
+        top, icon::kShop, [&header] { header.OnShopClicked(); }, "ButtonShop");
+    header.panelShopItemAvailable = Box(header.buttonShop->GetNode()).Badge("!").node();
+
+    header.buttonProfile = AddTool(
+        row, icon::kProfile, [&header] { header.OnPlayerProfileClicked(); }, "ButtonProfile");
+    header.buttonOptions = AddTool(
+        row, icon::kSettings, [&header] { header.OnMenuOptions(); }, "ButtonOptions");
+
+    header.buttonsHeaderDisabledOfflineMode = {header.buttonShop,  header.buttonMessages,
+                                               header.buttonWheel, header.buttonFriends,
+                                               header.buttonVideo, header.buttonProfile};
+    return header;
+}
+
+}  // namespace dravelin

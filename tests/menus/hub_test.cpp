@@ -1,0 +1,389 @@
+#include <gtest/gtest.h>
+
+#include "account/player_account.h"
+#include "data/items/item_definition.h"
+#include "data/profile/game_profile.h"
+#include "data/screens/hall_of_fame/menu_hall_of_fame.h"
+#include "economy/coins/coin_mover.h"
+#include "framework/helpers/iso_date.h"
+#include "framework/input/input.h"
+#include "menus/header/menu_header.h"
+#include "menus/hub/game_mode_badge.h"
+#include "menus/hub/menu_button.h"
+#include "menus/hub/menu_button_carousels.h"
+#include "menus/hub/menu_game_mode.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/text/text.h"
+#include "platform/canvas/widget.h"
+#include "platform/scene/scene_loader.h"
+#include "support/canvas_search.h"
+#include "support/game_driver.h"
+#include "ui/dialog/dialog.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_manager.h"
+
+namespace dravelin {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Rules
+
+TEST(HubTimes, TournamentCountdownShowsDaysOnlyFromOneWholeDay) {
+    struct Case {
+        std::chrono::seconds left;
+        const char* shown;
+    };
+    for (auto c : {Case{24h + 2h + 3min + 4s, "1d,02:03:04"},
+                   {59s, "00:00:59"},
+                   {2 * 24h + 5h + 3min + 9s, "2d,05:03:09"},
+                   {24h - 1s, "23:59:59"},
+                   {12 * 24h, "12d,00:00:00"}}) {
+        EXPECT_EQ(MenuHeader::FormatResetTime(c.left), c.shown) << c.left.count();
+    }
+    EXPECT_EQ(MenuHeader::FormatHours(2 * 24h + 1s), "48:00:01") << "an offer counts in hours";
+}
+
+TEST(HubTimes, PromotionSaysDaysAndDayApartAndReplacesEveryMark) {
+    struct Case {
+        std::chrono::seconds left;
+        const char* text;
+        const char* shown;
+    };
+    for (auto c : {Case{24h + 5s, "ENDS IN #TIME#", "ENDS IN 1 Day, 00:00:05"},
+                   {2 * 24h, "ENDS IN #TIME#", "ENDS IN 2 Days, 00:00:00"},
+                   {3h + 7s, "#TIME# LEFT", "03:00:07 LEFT"},
+                   {10s, "NOW #TIME# / #TIME#", "NOW 00:00:10 / 00:00:10"},
+                   {10s, "DOUBLE XP", "DOUBLE XP"}}) {
+        EXPECT_EQ(GameModeBadge::FormatPromotion(c.text, c.left), c.shown) << c.text;
+    }
+}
+
+TEST(HubCarousel, TurnsOnAndFromTheLastPageBackToTheFirst) {
+    struct Case {
+        int selected, pages, next;
+    };
+    for (auto c : {Case{0, 1, 0}, {0, 3, 1}, {1, 3, 2}, {2, 3, 0}, {0, 0, 0}}) {
+        EXPECT_EQ(NextCarouselPage(c.selected, c.pages), c.next) << c.selected << " of " << c.pages;
+    }
+}
+
+class HubBadge : public testing::Test {
+protected:
+    HubBadge() {
+        Node& canvas = Canvas::Create("Canvas").GetNode();
+        badge = &canvas.AddChild("Badge").Add<GameModeBadge>();
+        badge->id = "GameModeLeague";
+        badge->labelText = AddWidget<Text>(badge->GetNode(), "Label");
+    }
+
+    void Promote(std::string text, std::string time) {
+        PlayerAccount::Instance()->titleData.GameMode = {
+            {"GameModeLeague", {std::move(text), std::move(time)}}};
+        badge->Configure();
+    }
+
+    GameDriver game;
+    GameModeBadge* badge = nullptr;
+};
+
+TEST_F(HubBadge, CountsDownAnEndWithoutZoneAsUtcAndHidesWhenItHasPassed) {
+    // The driver's clock starts at noon UTC, and the device lies two hours east.
+    Engine::Get<Clock>().Set(Engine::Get<Clock>().UtcNow(), 2h);
+    std::string end = ToIsoDate(Engine::Get<Clock>().UtcNow() + 3500ms);
+    ASSERT_EQ(end.back(), 'Z');
+    end.pop_back();
+    Promote("ENDS IN #TIME#", end);
+    ASSERT_TRUE(badge->GetNode().IsActiveSelf());
+    EXPECT_EQ(badge->labelText->GetText(), "ENDS IN 00:00:03");
+    game.RunSeconds(2.2f);
+    EXPECT_EQ(badge->labelText->GetText(), "ENDS IN 00:00:01");
+    game.RunSeconds(2);
+    EXPECT_FALSE(badge->GetNode().IsActiveSelf());
+}
+
+TEST_F(HubBadge, HidesWithoutATextAndKeepsAPromotionWithoutEnd) {
+    Promote("", "2025-06-09T00:00:00");
+    EXPECT_FALSE(badge->GetNode().IsActiveSelf()) << "an empty text is no promotion";
+    Promote("BIG PRIZES", "");
+    ASSERT_TRUE(badge->GetNode().IsActiveSelf());
+    EXPECT_EQ(badge->labelText->GetText(), "BIG PRIZES");
+    badge->id = "GameModeOther";
+    badge->Configure();
+    EXPECT_FALSE(badge->GetNode().IsActiveSelf());
+}
+
+// Flows through the real menus
+
+DriverOptions WithMenus(std::string serverUrl = {}) {
+    DriverOptions options;
+    options.game.withMenus = true;
+    options.game.serverUrl = std::move(serverUrl);
+    return options;
+}
+
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
+MenuGameMode& Hub() { return static_cast<MenuGameMode&>(*Menus().menuGameMode); }
+MenuHeader& Header() { return *FindMenu<MenuHeader>(); }
+
+template <class T>
+T& HubButton() {
+    for (const Handle<MenuButton>& button : Hub().menuButtons) {
+        if (auto* found = dynamic_cast<T*>(button.Get())) return *found;
+    }
+    throw std::runtime_error("no such button");
+}
+
+bool CanTap(std::string_view label) {
+    for (const Node* node : FindLabelled(label)) {
+        if (TapPoint(*node)) return true;
+    }
+    return false;
+}
+
+void PassTheGate(GameDriver& game) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
+    game.Tap("ACCEPT");
+    game.Tap("I have read and accept the privacy policy");
+    game.Tap("CONFIRM");
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }));
+}
+
+void OpenHub(GameDriver& game) {
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
+}
+
+TEST(Hub, OnlineShowsThePlayerAndKeepsTheSharedHeaderFromScreenToScreen) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    EXPECT_EQ(Header().canvasHeaderPanel->alpha, 0) << "the title screen has no header";
+    OpenHub(game);
+    const PlayerAccount& account = *PlayerAccount::Instance();
+    EXPECT_EQ(Header().labelUserName->GetText(), account.userProfile.userDisplayName);
+    EXPECT_EQ(Header().labelCoins->GetText(), "250");
+    EXPECT_EQ(Header().canvasHeaderPanel->alpha, 1);
+    EXPECT_FALSE(game.Shows(MenuGameMode::kOfflineHeader));
+
+    const auto& freeCoins = HubButton<MenuButtonFreeCoins>();
+    EXPECT_TRUE(freeCoins.isEnabled);
+    EXPECT_EQ(freeCoins.labelTitleSub->GetText(), "WATCH A SHORT VIDEO AND GET\n30 COINS");
+    EXPECT_TRUE(HubButton<MenuButtonQuickGame>().GetNode().IsActiveSelf());
+    EXPECT_FALSE(HubButton<MenuButtonOnline>().GetNode().IsActiveSelf())
+        << "its screen is not in this scene";
+
+    // The hub closes while the hall of fame opens, and the bar is theirs alike.
+    game.Tap("HALL OF FAME");
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuHallOfFame->IsInteractable(); }));
+    game.RunSeconds(1.5f);
+    EXPECT_EQ(Header().canvasHeaderPanel->alpha, 1);
+    // Should the old screen's close come late, the bar stays with the new one.
+    Hub().menuHeader->OnMenuClose();
+    game.RunSeconds(1);
+    EXPECT_EQ(Header().canvasHeaderPanel->alpha, 1);
+    EXPECT_TRUE(Header().canvasHeaderPanel->interactable);
+    PlayerAccount::Instance()->userProfile.userVirtualCurrency["CN"] = 1234567;
+    PlayerAccount::onVirtualCurrencyChanged().Raise();
+    EXPECT_EQ(Header().labelCoins->GetText(), "1,234,567");
+
+    Menus().ShowMenu(Menus().menuMain.Get());
+    game.RunSeconds(1.5f);
+    EXPECT_LT(Header().canvasHeaderPanel->alpha, 0.05f) << "it goes with the last screen";
+    EXPECT_FALSE(Header().canvasHeaderPanel->interactable);
+}
+
+TEST(Hub, AWatchedVideoPaysTheRewardOfTheRankWithFlyingCoins) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    OpenHub(game);
+    auto& freeCoins = HubButton<MenuButtonFreeCoins>();
+    const int coins = PlayerAccount::Instance()->userProfile.coins();
+    freeCoins.OnVideoWatched();
+    EXPECT_TRUE(freeCoins.coinMover->IsActive());
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return PlayerAccount::Instance()->userProfile.coins() == coins + 30; }));
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(Header().labelCoins->GetText(), std::to_string(coins + 30));
+
+    // Closing the hub takes the coins in the air away.
+    Menus().ShowMenu(Menus().menuMain.Get());
+    game.RunSeconds(1);
+    EXPECT_FALSE(freeCoins.coinMover->IsActive());
+}
+
+TEST(Hub, ByKeyboardTheFocusStartsOnAButtonThatIsThereAndEscapeLeads) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    OpenHub(game);
+    game.Press(Key::Right);
+    game.RunFrames(2);
+    const Node* focused = GameEngineInput::Instance()->selectedObject();
+    ASSERT_TRUE(focused && focused->IsActive());
+    EXPECT_TRUE(focused->IsWithin(Hub().GetNode())) << focused->name;
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuMain->IsInteractable(); }));
+}
+
+TEST(Hub, AfterTheTutorialMatchTheMenusComeBackToTheHubUnderItsHeader) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    GameProfile::Instance()->returnToMenuAfterGame = "MenuGameMode";
+    Engine::Get<SceneLoader>().Load("Menu");
+    game.RunFrames(2);
+    ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
+    EXPECT_FALSE(Menus().menuMain->GetNode().IsActiveSelf());
+    EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
+    game.RunSeconds(1);
+    EXPECT_EQ(Header().canvasHeaderPanel->alpha, 1);
+    EXPECT_TRUE(Header().canvasHeaderPanel->interactable);
+    EXPECT_EQ(GameProfile::Instance()->returnToMenuAfterGame, "");
+}
+
+TEST(Hub, TheLeaguesCardTurnsItsEmblemsWhileOpenAndATapOnItStillSelectsTheLeagues) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    auto& leagues = HubButton<MenuButtonLeagues>();
+    // A stand-in for the league screen, which this scene does not have.
+    leagues.menuToOpen = Menus().menuHallOfFame.Get();
+    leagues.screenMissing = false;
+    OpenHub(game);
+    ASSERT_TRUE(leagues.GetNode().IsActive());
+    ASSERT_GT(leagues.scrollView->pages(), 1);
+    EXPECT_EQ(leagues.scrollView->selectedPage, 0);
+    game.RunSeconds(leagues.scrollTime + 0.5f);
+    EXPECT_EQ(leagues.scrollView->selectedPage, 1);
+    EXPECT_EQ(leagues.lastSelectedPage, 1);
+
+    game.Tap("LEAGUES");
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuHallOfFame->IsInteractable(); }));
+    const GameProfile& profile = *GameProfile::Instance();
+    EXPECT_EQ(profile.selectedGameModeDefinition, profile.GetGameModeDefinition(GameMode::League));
+    game.RunSeconds(leagues.scrollTime * 2);
+    EXPECT_EQ(leagues.lastSelectedPage, 1) << "it rests while the hub is closed";
+    OpenHub(game);
+    EXPECT_EQ(leagues.scrollView->selectedPage, 2) << "and goes on from there";
+}
+
+TEST(Hub, TheHeaderCountsDownTheWeeklyTournamentAndAsksAgainOnceItHasEnded) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    PlayerAccountTitleData& titleData = PlayerAccount::Instance()->titleData;
+    PlayerAccountTitleDataTournamentsConfiguration tournaments;
+    tournaments.WeeklyTournament.emplace().ShortName = "WEEKLY";
+    tournaments.WeeklyTournament->StatisticName = "TournamentWeekly";
+    tournaments.DailyTournament.emplace().ShortName = "DAILY";
+    tournaments.WeeklyTournament->ShowInHeader = tournaments.DailyTournament->ShowInHeader = true;
+    const UtcTime now = Engine::Get<Clock>().UtcNow();
+    tournaments.WeeklyTournament->resetTime = now + 24h + 2h + 3min + 4s;
+    titleData.Tournaments = tournaments;
+    OpenHub(game);
+    ASSERT_TRUE(Header().panelTournaments->IsActiveSelf());
+    EXPECT_EQ(Header().labelTournamentName->GetText(), "WEEKLY");
+    EXPECT_TRUE(Header().labelResetTime->GetText().starts_with("1d,02:0"))
+        << Header().labelResetTime->GetText();
+
+    // The leaderboard knows the next reset already.
+    const UtcTime next = Engine::Get<Clock>().UtcNow() + 5h;
+    PlayerAccount::Instance()->leaderboardCacheResetTime["TournamentWeekly"] = next;
+    titleData.Tournaments->WeeklyTournament->resetTime = Engine::Get<Clock>().UtcNow() - 1s;
+    EXPECT_TRUE(game.RunUntil([&] {
+        return titleData.Tournaments->WeeklyTournament->resetTime == next;
+    })) << "the new reset time is asked for";
+    game.RunSeconds(0.6f);
+    EXPECT_TRUE(Header().panelTournaments->IsActiveSelf());
+    EXPECT_TRUE(Header().labelResetTime->GetText().starts_with("04:59:"))
+        << Header().labelResetTime->GetText();
+}
+
+TEST(Hub, OfflineExplainsWhatIsMissingAndLocksAllButTheQuickGameAndTraining) {
+    GameDriver game(WithMenus("http://127.0.0.1:9"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); }));
+    game.Tap("PLAY OFFLINE");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); }));
+    game.Tap("I have read and accept the privacy policy");
+    game.Tap("CONFIRM");
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }));
+
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows(MenuGameMode::kOfflineHeader); }));
+    EXPECT_TRUE(game.Shows("Only Quick Game and Tutorial is available"));
+    game.Tap("PLAY OFFLINE");
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Shows(MenuGameMode::kOfflineHeader); }));
+    ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
+
+    EXPECT_EQ(Header().labelUserName->GetText(), "OFFLINE");
+    EXPECT_NEAR(Header().canvasHeaderPanelTop->alpha, 0.3f, 1e-4f);
+    for (const Handle<MenuButton>& button : Hub().menuButtons) {
+        const bool open = dynamic_cast<MenuButtonQuickGame*>(button.Get()) ||
+                          dynamic_cast<MenuButtonTutorial*>(button.Get());
+        if (button->screenMissing) continue;
+        EXPECT_EQ(button->isEnabled, open) << button->GetNode().name;
+        if (button->panelOffline) {
+            EXPECT_EQ(button->panelOffline->IsActiveSelf(), !open) << button->GetNode().name;
+        }
+    }
+    const auto& hallOfFame = HubButton<MenuButtonHallOfFame>();
+    EXPECT_FALSE(hallOfFame.isEnabled);
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(hallOfFame.GetNode()));
+    EXPECT_TRUE(HubButton<MenuButtonTutorial>().isEnabled);
+    EXPECT_FALSE(HubButton<MenuButtonFreeCoins>().isEnabled);
+}
+
+TEST(Hub, OnlineBattleNeedsTheRankOfTitleData) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    OpenHub(game);
+    auto& online = HubButton<MenuButtonOnline>();
+    // A stand-in for the battle screen, which this scene does not have.
+    online.menuToOpen = Menus().menuHallOfFame.Get();
+    ASSERT_EQ(online.lockRank(), 2);
+    PlayerAccountProfile& profile = PlayerAccount::Instance()->userProfile;
+    GameProfile& gameProfile = *GameProfile::Instance();
+    int xp = 0;
+    while (gameProfile.rankDefinition.xpToRank(xp) < online.lockRank() - 1) ++xp;
+    profile.userStatistics["XP"] = xp;
+
+    online.OnClicked();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("ONLINE BATTLE MODE"); }));
+    EXPECT_TRUE(game.Shows("You need at least Rank 2\nto play Online Battle Mode"));
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("OK"); }));
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
+    EXPECT_NE(gameProfile.selectedGameModeDefinition,
+              gameProfile.GetGameModeDefinition(GameMode::Online));
+
+    while (gameProfile.rankDefinition.xpToRank(xp) < online.lockRank()) ++xp;
+    profile.userStatistics["XP"] = xp;
+    online.OnClicked();
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuHallOfFame->IsInteractable(); }));
+    EXPECT_EQ(gameProfile.selectedGameModeDefinition,
+              gameProfile.GetGameModeDefinition(GameMode::Online));
+}
+
+TEST(Hub, AfterTheTutorialHandsOutTheJuniorPassOnceAndHoldsOtherPopupsTillThen) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    PlayerAccount& account = *PlayerAccount::Instance();
+    GameEngineItemDefinition& played = *Menus().rewardPlayedTutorial;
+    GameEngineItemDefinition& pass = *Menus().rewardTrainingTeams;
+    account.GrantItem(played, {}, {});
+    ASSERT_TRUE(game.RunUntil([&] { return played.unlocked(); }));
+    ASSERT_FALSE(pass.unlocked());
+    EXPECT_FALSE(Hub().NotificationCanShow(NotificationType::Reward));
+
+    OpenHub(game);
+    ASSERT_TRUE(game.RunUntil([&] { return pass.unlocked(); }));
+    EXPECT_EQ(pass.instances.size(), 1u);
+    EXPECT_FALSE(Hub().notificationsEnabled()) << "the pass has the stage to itself";
+
+    Menus().ShowMenu(Menus().menuMain.Get());
+    game.RunSeconds(1);
+    OpenHub(game);
+    game.RunSeconds(1);
+    EXPECT_EQ(pass.instances.size(), 1u) << "granted once";
+    EXPECT_TRUE(Hub().notificationsEnabled());
+}
+
+}  // namespace
+}  // namespace dravelin

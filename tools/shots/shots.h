@@ -31,10 +31,11 @@ Shots EngineShots();
 Shots HudShots();
 Shots WorldShots();
 Shots StadiumShots();
+Shots SeasonShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots,  &ActionShots, &MatchShots, &FigureShots,  &GalleryShots,
-    &EngineShots, &HudShots,    &WorldShots, &StadiumShots,
+    &EngineShots, &HudShots,    &WorldShots, &StadiumShots, &SeasonShots,
 };
 
 }  // namespace dravelin

@@ -5,6 +5,7 @@
 #include "data/screens/hub/menu_season.h"
 #include "data/screens/selection/menu_season_select.h"
 #include "data/seasons/season_manager.h"
+#include "framework/storage/storage.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
 #include "support/game_driver.h"
@@ -283,6 +284,58 @@ TEST_F(SeasonScreens, RankArrowsShowFromTheThirdRoundWhichWayATeamMoved) {
     }
     EXPECT_NE(moves, none);
     EXPECT_EQ(arrows(), moves);
+}
+
+TEST_F(SeasonScreens, SeasonChoiceTellsHowEachSeasonStands) {
+    MenuSeasonSelect& choice = *FindMenu<MenuSeasonSelect>();
+    const auto open = [&](GameMode mode, const char* division) {
+        Profile().selectedGameModeDefinition = Profile().GetGameModeDefinition(mode);
+        GameEngineStorage::Instance()->plist.setString(
+            std::string(mode == GameMode::League ? "League" : "Season") + "_Division", division);
+        menus().ShowMenu(MenuCanvas(menus()).FindChild("Elsewhere")->Get<Menu>());
+        game.RunFrames(30);
+        menus().ShowMenu(&choice);
+        game.RunFrames(60);
+        EXPECT_EQ(choice.selectedDivision->divisionDefinition->itemName, division);
+    };
+
+    // Not begun: what it is about, and no team yet.
+    open(GameMode::League, "Junior League");
+    EXPECT_EQ(choice.labelHeader->GetText(), "SELECT LEAGUE");
+    EXPECT_TRUE(choice.panelSeasonStart->GetNode().IsActive());
+    EXPECT_FALSE(choice.panelSeasonNextRound->GetNode().IsActive());
+    EXPECT_EQ(Profile().selectedTeam1, nullptr);
+    EXPECT_EQ(choice.panelPriceInfo->labelText->GetText(), "WIN THE LEAGUE TO GET THE COINS");
+    EXPECT_TRUE(choice.buttonNext->IsInteractableSelf());
+
+    // Running: the next game, with the ranks of the table as it stands.
+    Start("Junior League", GameMode::League, 5);
+    Play(kWin);
+    open(GameMode::League, "Junior League");
+    EXPECT_EQ(Profile().selectedTeam1, user);
+    EXPECT_TRUE(choice.panelSeasonNextRound->GetNode().IsActive());
+    EXPECT_FALSE(choice.panelSeasonStart->GetNode().IsActive());
+    EXPECT_EQ(choice.panelSeasonNextRound->left.labelTeamStats->GetText(), Standing(*user));
+    EXPECT_THAT(choice.labelXPNextRound->GetText(), testing::MatchesRegex("\\+[0-9]+XP"));
+    choice.OnNextClicked();
+    game.RunFrames(30);
+    EXPECT_EQ(menus().CurrentMenu.Get(), hub);
+
+    // Won: the result, and congratulations in place of the prize's caption.
+    Start("Junior Cup", GameMode::Season);
+    Play(kWin, 3);
+    open(GameMode::Season, "Junior Cup");
+    EXPECT_TRUE(choice.panelSeasonComplete->GetNode().IsActive());
+    EXPECT_FALSE(choice.panelSeasonNextRound->GetNode().IsActive());
+    EXPECT_EQ(choice.panelPriceInfo->labelText->GetText(), "CONGRATULATIONS!");
+    EXPECT_EQ(choice.labelXPNextRound->GetText(), "");
+
+    // Another card is remembered as the mode's choice.
+    choice.panelSeasonSelectSeason->TurnPage(1);
+    game.RunFrames(60);
+    const std::string next = choice.selectedDivision->divisionDefinition->itemName;
+    EXPECT_NE(next, "Junior Cup");
+    EXPECT_EQ(GameEngineStorage::Instance()->plist.getString("Season_Division", ""), next);
 }
 
 }  // namespace

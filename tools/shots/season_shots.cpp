@@ -18,7 +18,19 @@ constexpr const char* kScene = "SeasonShots";
 
 MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
 
+/// Past the consent and the login, so that prizes and experience come from the title data.
+DriverOptions LoggedIn() {
+    DriverOptions options;
+    options.game.withMenus = true;
+    return options;
+}
+
 void LoadSeasonScene(GameDriver& game) {
+    game.RunSeconds(2);
+    game.Tap("ACCEPT");
+    game.Tap("I have read and accept the privacy policy");
+    game.Tap("CONFIRM");
+    game.RunSeconds(1);
     Engine::Get<SceneLoader>().Register(
         kScene, {.build = [] {
             MenuManager& manager = CreateMenuCanvas();
@@ -64,7 +76,8 @@ void Play(const Season& season) {
 
 Shot HubShot(std::string name, Season season, int page = 0,
              std::function<void(GameDriver&)> act = {}) {
-    return {"season-hub-" + name, [=](GameDriver& game) {
+    return {"season-hub-" + name,
+            [=](GameDriver& game) {
                 LoadSeasonScene(game);
                 Play(season);
                 MenuSeason& hub = *FindMenu<MenuSeason>();
@@ -74,11 +87,13 @@ Shot HubShot(std::string name, Season season, int page = 0,
                 if (act) act(game);
                 game.RunSeconds(0.8f);
                 return game.Screenshot();
-            }};
+            },
+            LoggedIn()};
 }
 
 Shot SelectShot(std::string name, GameMode mode, std::optional<Season> season = {}) {
-    return {"season-select-" + name, [=](GameDriver& game) {
+    return {"season-select-" + name,
+            [=](GameDriver& game) {
                 LoadSeasonScene(game);
                 GameProfile::Instance()->selectedGameModeDefinition =
                     GameProfile::Instance()->GetGameModeDefinition(mode);
@@ -91,7 +106,8 @@ Shot SelectShot(std::string name, GameMode mode, std::optional<Season> season = 
                 Menus().ShowMenu(FindMenu<MenuSeasonSelect>());
                 game.RunSeconds(1.2f);
                 return game.Screenshot();
-            }};
+            },
+            LoggedIn()};
 }
 
 const Season kLeague{"Junior League", GameMode::League, "WDLWW"};
@@ -123,7 +139,8 @@ Shots SeasonShots() {
              Menus().ShowMenu(FindMenu<MenuHallOfFame>());
              game.RunSeconds(1);
              return game.Screenshot();
-         }},
+         },
+         LoggedIn()},
     };
 }
 

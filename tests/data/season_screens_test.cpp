@@ -338,5 +338,36 @@ TEST_F(SeasonScreens, SeasonChoiceTellsHowEachSeasonStands) {
     EXPECT_EQ(GameEngineStorage::Instance()->plist.getString("Season_Division", ""), next);
 }
 
+TEST_F(SeasonScreens, SeasonIsResetFromItsLastPageByKeyboardOrByMouse) {
+    const std::function<void(GameDriver&)> ways[] = {
+        [](GameDriver& driver) {
+            driver.Press(Key::Left);
+            driver.RunFrames(30);
+            driver.Press(Key::Enter);
+            driver.RunFrames(30);
+            driver.Press(Key::Enter);
+        },
+        [](GameDriver& driver) {
+            driver.Tap("RESET SEASON");
+            driver.RunFrames(30);
+            driver.Tap("RESET");
+        },
+    };
+    for (const auto& reset : ways) {
+        Start("Junior League", GameMode::League);
+        Play(kWin);
+        ShowHub();
+        if (&reset == &ways[1]) {
+            hub->TurnPage(-1);
+            game.RunFrames(30);
+        }
+        reset(game);
+        game.RunFrames(30);
+        EXPECT_FALSE(Seasons().isSeasonRunning(*division));
+        EXPECT_EQ(Seasons().storage.Division(*division).Team(*user).G, 0);
+        EXPECT_EQ(menus().CurrentMenu.Get(), FindMenu<MenuSeasonSelect>());
+    }
+}
+
 }  // namespace
 }  // namespace dravelin

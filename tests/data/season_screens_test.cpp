@@ -336,6 +336,16 @@ TEST_F(SeasonScreens, SeasonChoiceTellsHowEachSeasonStands) {
     const std::string next = choice.selectedDivision->divisionDefinition->itemName;
     EXPECT_NE(next, "Junior Cup");
     EXPECT_EQ(GameEngineStorage::Instance()->plist.getString("Season_Division", ""), next);
+
+    // A choice that no longer exists falls back to the first card.
+    open(GameMode::League, "Junior League");
+    GameEngineStorage::Instance()->plist.setString("League_Division", "Disbanded League");
+    menus().ShowMenu(MenuCanvas(menus()).FindChild("Elsewhere")->Get<Menu>());
+    game.RunFrames(30);
+    menus().ShowMenu(&choice);
+    game.RunFrames(60);
+    EXPECT_EQ(choice.selectedDivision->divisionDefinition,
+              Profile().GetLeagueDefinitions().front());
 }
 
 TEST_F(SeasonScreens, SeasonIsResetFromItsLastPageByKeyboardOrByMouse) {

@@ -35,10 +35,12 @@ Shots ResultShots();
 Shots SetupShots();
 Shots AdsShots();
 Shots HubShots();
+Shots SeasonShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots, &ActionShots,  &MatchShots,  &FigureShots, &GalleryShots, &EngineShots, &HudShots,
-    &WorldShots, &StadiumShots, &ResultShots, &SetupShots,  &AdsShots,     &HubShots,
+    &StartShots,  &ActionShots, &MatchShots, &FigureShots,  &GalleryShots,
+    &EngineShots, &HudShots,    &WorldShots, &StadiumShots, &ResultShots,
+    &SetupShots,  &AdsShots,    &HubShots,   &SeasonShots,
 };
 
 }  // namespace dravelin

@@ -28,6 +28,11 @@ void SeasonScreen::OnMenuOpening() {
     GameProfile::Instance()->matchResults.Reset();
 }
 
+Menu* SeasonScreen::FindScreen(std::string_view name) {
+    const Node* node = MenuCanvas(*GameEngineMenuManager::menuManager()).FindChild(name);
+    return node ? node->Get<Menu>() : nullptr;
+}
+
 void SeasonScreen::OnHomeClicked() {
     GameEngineAudio::Instance()->Click(false);
     menuManager->ShowMenu(menuManager->menuGameMode.Get());

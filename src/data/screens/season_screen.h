@@ -22,6 +22,8 @@ public:
     void OnMenuOpening() override;
 
 protected:
+    /// The screen by its node's name, so that a season needs no more of the screens it leads to.
+    static Menu* FindScreen(std::string_view name);
     /// Plays a bye that is due, and answers the next opponent.
     static TeamDefinition* NextOpponent(const DivisionDefinition& division,
                                         const TeamDefinition& user, bool& home);

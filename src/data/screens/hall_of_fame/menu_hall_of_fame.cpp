@@ -107,7 +107,8 @@ void MenuHallOfFame::LinkTrophyNodes() {
         links.SetNavigationUp(i < kColumns ? buttonTrophyOverview.Get() : tile(i - kColumns));
         links.SetNavigationDown(tile(i + kColumns));
         if (i % kColumns < kColumns - 1) links.SetNavigationRight(tile(i + 1));
-        if (i % kColumns > 0) links.SetNavigationLeft(tile(i - 1));
+        // A row's first tile leads nowhere to the left, and the very first one to itself.
+        if (i % kColumns > 0 || i == 0) links.SetNavigationLeft(tile(i - 1));
         links.leftAuto = links.rightAuto = false;
     }
     auto& categories = *buttonTrophyOverview->GetNode().Get<GameEngineFocusable>();

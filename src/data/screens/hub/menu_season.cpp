@@ -1,11 +1,9 @@
 #include "data/screens/hub/menu_season.h"
 
 #include "data/profile/game_profile.h"
-#include "data/screens/selection/menu_season_select.h"
 #include "data/seasons/season_manager.h"
 #include "framework/audio/audio.h"
 #include "framework/input/input.h"
-#include "menus/setup/menu_game_settings.h"
 #include "platform/system/unicode.h"
 #include "ui/dialog/dialog.h"
 #include "ui/focus/focusable.h"
@@ -16,8 +14,8 @@ namespace dravelin {
 void MenuSeason::OnCreate() {
     SeasonScreen::OnCreate();
     location = "Season";
-    menuGameSettings = FindMenu<MenuGameSettings>();
-    menuSeasonSelect = FindMenu<MenuSeasonSelect>();
+    menuGameSettings = FindScreen("MenuGameSettings");
+    menuSeasonSelect = FindScreen("MenuSeasonSelect");
     scrollViewPanelSeasonInfos->onPageChange.Subscribe(
         *this, [this](int, const Node* page) { OnPageChanged(page); });
 }

@@ -1,9 +1,7 @@
 #include "data/screens/selection/menu_season_select.h"
 
 #include "data/profile/game_profile.h"
-#include "data/screens/hub/menu_season.h"
 #include "data/screens/selection/last_choice.h"
-#include "data/screens/selection/menu_season_team_select.h"
 #include "data/seasons/season_manager.h"
 #include "economy/ads/ads.h"
 #include "framework/audio/audio.h"
@@ -41,8 +39,8 @@ TeamDefinition* TeamOfRunningSeason(const DivisionDefinition& division) {
 void MenuSeasonSelect::OnCreate() {
     SeasonScreen::OnCreate();
     location = "SeasonSelect";
-    menuSeasonTeamSelect = FindMenu<MenuSeasonTeamSelect>();
-    menuSeason = FindMenu<MenuSeason>();
+    menuSeasonTeamSelect = FindScreen("MenuSeasonTeamSelect");
+    menuSeason = FindScreen("MenuSeason");
     panelSeasonSelectSeason->onDivisionSelected = [this](auto* card) { OnDivisionSelected(card); };
 }
 

@@ -1,7 +1,6 @@
 #include "data/screens/selection/menu_season_team_select.h"
 
 #include "data/profile/game_profile.h"
-#include "data/screens/hub/menu_season.h"
 #include "data/screens/selection/last_choice.h"
 #include "data/seasons/season_manager.h"
 #include "framework/audio/audio.h"
@@ -12,7 +11,7 @@ namespace dravelin {
 void MenuSeasonTeamSelect::OnCreate() {
     SeasonScreen::OnCreate();
     location = "SeasonTeamSelect";
-    menuSeason = FindMenu<MenuSeason>();
+    menuSeason = FindScreen("MenuSeason");
     panelSeasonSelectTeam->onTeamSelected = [this](auto* card) { OnTeamSelected(card); };
     panelOptions->onOptionsChanged = [this] { UpdateOptions(); };
     // A season fixes only the difficulty.

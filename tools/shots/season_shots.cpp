@@ -1,0 +1,147 @@
+// The choice of a season, its hub with table and bracket, and the hall of fame.
+
+#include "data/profile/game_profile.h"
+#include "data/screens/hall_of_fame/menu_hall_of_fame.h"
+#include "data/screens/hub/menu_season.h"
+#include "data/screens/selection/menu_season_select.h"
+#include "data/seasons/season_manager.h"
+#include "framework/storage/storage.h"
+#include "platform/scene/scene_loader.h"
+#include "shots.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_manager.h"
+
+namespace dravelin {
+namespace {
+
+constexpr const char* kScene = "SeasonShots";
+
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
+
+/// Past the consent and the login, so that prizes and experience come from the title data.
+DriverOptions LoggedIn() {
+    DriverOptions options;
+    options.game.withMenus = true;
+    return options;
+}
+
+void LoadSeasonScene(GameDriver& game) {
+    game.RunSeconds(2);
+    game.Tap("ACCEPT");
+    game.Tap("I have read and accept the privacy policy");
+    game.Tap("CONFIRM");
+    game.RunSeconds(1);
+    Engine::Get<SceneLoader>().Register(
+        kScene, {.build = [] {
+            MenuManager& manager = CreateMenuCanvas();
+            manager.CreateNow();
+            Node& canvas = MenuCanvas(manager);
+            BuildMenuSeasonSelect(AddMenu<MenuSeasonSelect>(canvas, "MenuSeasonSelect"));
+            BuildMenuSeason(AddMenu<MenuSeason>(canvas, "MenuSeason"));
+            auto& hallOfFame = AddMenu<MenuHallOfFame>(canvas, "MenuHallOfFame");
+            BuildMenuHallOfFame(hallOfFame);
+            manager.menuHallOfFame = hallOfFame;
+        }});
+    Engine::Get<SceneLoader>().Load(kScene);
+    game.RunFrames();
+}
+
+struct Season {
+    const char* division;
+    GameMode mode;
+    /// Results of the user's games in order: 'W', 'D' or 'L'.
+    std::string results;
+};
+
+/// Runs that season with the division's fourth team, and plays the results in.
+void Play(const Season& season) {
+    GameProfile& profile = *GameProfile::Instance();
+    SeasonManager& seasons = *SeasonManager::Instance();
+    profile.selectedGameModeDefinition = profile.GetGameModeDefinition(season.mode);
+    DivisionDefinition& division = *profile.GetDivisionByID(season.division);
+    TeamDefinition& user = *division.teams.at(3);
+    profile.selectedDivisionDefinition = &division;
+    profile.selectedTeam1 = &user;
+    seasons.SetSeasonTeam(division, profile.selectedGameModeDefinition, user);
+    seasons.SetSeasonRunning(division, true);
+    seasons.SetSeasonDifficulty(division, 1);
+    for (const char result : season.results) {
+        const Team won = result == 'W' ? Team::Team1 : result == 'L' ? Team::Team2 : Team::NotSet;
+        seasons.simuRound(division, user, seasons.getOpponent(division, user), won,
+                          result == 'W' ? 2 : 1, result == 'L' ? 2 : 1);
+        // As the hub does after every match, so that the arrows tell a round's moves.
+        seasons.sortSeason(division, user);
+    }
+}
+
+Shot HubShot(std::string name, Season season, int page = 0,
+             std::function<void(GameDriver&)> act = {}) {
+    return {"season-hub-" + name,
+            [=](GameDriver& game) {
+                LoadSeasonScene(game);
+                Play(season);
+                MenuSeason& hub = *FindMenu<MenuSeason>();
+                Menus().ShowMenu(&hub);
+                game.RunSeconds(0.6f);
+                for (int turn = 0; turn < page; ++turn) hub.TurnPage(1);
+                if (act) act(game);
+                game.RunSeconds(0.8f);
+                return game.Screenshot();
+            },
+            LoggedIn()};
+}
+
+Shot SelectShot(std::string name, GameMode mode, std::optional<Season> season = {}) {
+    return {"season-select-" + name,
+            [=](GameDriver& game) {
+                LoadSeasonScene(game);
+                GameProfile::Instance()->selectedGameModeDefinition =
+                    GameProfile::Instance()->GetGameModeDefinition(mode);
+                if (season) Play(*season);
+                if (season) {
+                    GameEngineStorage::Instance()->plist.setString(
+                        std::string(mode == GameMode::League ? "League" : "Season") + "_Division",
+                        season->division);
+                }
+                Menus().ShowMenu(FindMenu<MenuSeasonSelect>());
+                game.RunSeconds(1.2f);
+                return game.Screenshot();
+            },
+            LoggedIn()};
+}
+
+const Season kLeague{"Junior League", GameMode::League, "WDLWW"};
+const Season kMastersInKnockout{"Masters Season", GameMode::Season,
+                                "WWWWWWWWWWWWWWW"
+                                "W"};
+
+}  // namespace
+
+Shots SeasonShots() {
+    return {
+        SelectShot("new", GameMode::League),
+        SelectShot("running", GameMode::League, kLeague),
+        SelectShot("won", GameMode::Season, Season{"Junior Cup", GameMode::Season, "WWW"}),
+        HubShot("next", kLeague),
+        HubShot("table", kLeague, 1),
+        HubShot("groups", {"European Cup", GameMode::Season, "WD"}, 1),
+        HubShot("bracket", kMastersInKnockout, 2),
+        HubShot("cup", {"Crown Cup", GameMode::Season, "WW"}, 1),
+        HubShot("won", {"Junior Cup", GameMode::Season, "WWW"}),
+        HubShot("reset", kLeague, 2,
+                [](GameDriver& game) {
+                    game.RunSeconds(0.6f);
+                    game.Tap("RESET SEASON");
+                }),
+        {"hall-of-fame",
+         [](GameDriver& game) {
+             LoadSeasonScene(game);
+             Menus().ShowMenu(FindMenu<MenuHallOfFame>());
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         LoggedIn()},
+    };
+}
+
+}  // namespace dravelin

@@ -49,10 +49,9 @@ void RegisterScenes(const GameOptions& options) {
     auto& loader = Engine::Get<SceneLoader>();
     loader.Register(kStadiumScene, {.build = [] { BuildStadiumScene(); }});
     loader.Register(SplashScreen::kSceneName, {.build = [] { BuildSplashScene(); }});
-    loader.Register(kMenuScene, {.build = [&loader, options] {
+    loader.Register(kMenuScene, {.build = [options] {
                         StartFramework();
                         if (options.withMenus) BuildMenuScene();
-                        if (options.straightToMatch) loader.Load(kStadiumScene);
                     }});
 }
 

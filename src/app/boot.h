@@ -16,8 +16,6 @@ struct GameOptions {
     /// Chooses the debug build configuration.
     bool debug = false;
     std::vector<std::string> arguments;
-    /// The menu scene begins a quick game at once, at the start and after every match.
-    bool straightToMatch = false;
     /// Without them the menu scene is empty, for tests and tools that bring their own.
     bool withMenus = false;
     /// Without it and without an address the game has no server at all.

@@ -55,7 +55,7 @@ void Play(const GameOptions& game, const WindowOptions& windowOptions) {
 
 int main(int argc, char** argv) {
     using namespace dravelin;
-    GameOptions game{.dataFolder = Folders::DefaultData(), .straightToMatch = true};
+    GameOptions game{.dataFolder = Folders::DefaultData(), .withMenus = true};
     WindowOptions window{.title = kTitle};
     CLI::App app(fmt::format("{}: arcade football with stick figures.", kTitle), "dravelin");
     AddOptions(app, game, window);

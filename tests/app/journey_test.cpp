@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "account/player_account.h"
+#include "data/profile/game_profile.h"
+#include "match/rules/game.h"
+#include "match/rules/global.h"
+#include "platform/scene/scene_loader.h"
+#include "support/canvas_search.h"
+#include "support/game_driver.h"
+
+namespace dravelin {
+namespace {
+
+bool CanTap(std::string_view label) {
+    for (const Node* node : FindLabelled(label)) {
+        if (TapPoint(*node)) return true;
+    }
+    return false;
+}
+
+bool InScene(std::string_view scene) { return Engine::Get<SceneLoader>().CurrentScene() == scene; }
+
+/// Taps it once it can be tapped.
+void TapWhenReady(GameDriver& game, std::string_view label, int frameLimit = 900) {
+    ASSERT_TRUE(game.RunUntil([&] { return CanTap(label); }, frameLimit)) << label;
+    game.Tap(label);
+}
+
+// The whole road of a new player, as the player taps it: consent, the tutorial, a quick game, its
+// pay-out, and all of it still there at the next start.
+TEST(Journey, ANewPlayerGoesFromTheTitleThroughTheTutorialAndAQuickGameToThePrize) {
+    DriverOptions options;
+    options.game.withMenus = true;
+    GameDriver game(options);
+
+    TapWhenReady(game, "ACCEPT");
+    TapWhenReady(game, "I have read and accept the privacy policy");
+    game.Tap("CONFIRM");
+    TapWhenReady(game, "TUTORIAL");
+    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }));
+
+    // Leaving the tutorial leads to the hub, past the title screen's gate.
+    ASSERT_TRUE(
+        game.RunUntil([] { return Global::global() && Global::global()->game->start != 0; }, 3000));
+    game.RunSeconds(2);
+    game.Press(Key::Escape);
+    game.RunSeconds(1);
+    game.Tap("MENU");
+    ASSERT_TRUE(game.RunUntil([] { return InScene("Menu"); }));
+    TapWhenReady(game, "QUICK GAME");
+    EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
+
+    TapWhenReady(game, "NEXT");
+    TapWhenReady(game, "2 MIN");
+    game.Tap("PLAY");
+    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }, 900));
+    const int coinsBefore = PlayerAccount::Instance()->userProfile.coins();
+
+    // The player only taps pass, which also goes on after each goal's replay, until full time.
+    for (int second = 0; second < 20 * 60 && !CanTap("MENU"); ++second) {
+        game.Press(Key::J);
+        game.RunFrames(59);
+    }
+    game.Tap("MENU");
+    const MatchResult& result = GameProfile::Instance()->matchResults;
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("MATCH RESULT"); }, 900));
+    TapWhenReady(game, "CONTINUE", 900);
+    const int coinsAfter = PlayerAccount::Instance()->userProfile.coins();
+    const bool won = result.score[1] > result.score[2];
+    EXPECT_EQ(coinsAfter > coinsBefore, won) << result.score[1] << ":" << result.score[2];
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("QUICK GAME"); }));
+
+    game.RunSeconds(1);
+    game.Restart();
+    TapWhenReady(game, "PLAY");
+    EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
+    EXPECT_FALSE(game.Shows("BEFORE YOU PLAY"));
+    EXPECT_EQ(PlayerAccount::Instance()->userProfile.coins(), coinsAfter);
+}
+
+}  // namespace
+}  // namespace dravelin

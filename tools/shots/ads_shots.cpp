@@ -4,23 +4,15 @@
 #include "menus/title/menu_main.h"
 #include "shots.h"
 #include "support/match_driver.h"
+#include "support/menu_steps.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
 namespace {
 
-DriverOptions WithMenus() {
-    DriverOptions options;
-    options.game.withMenus = true;
-    return options;
-}
-
 /// Past the policy and the consent to the title screen, where the ad network has started.
 void ReachTitle(GameDriver& game) {
-    game.RunSeconds(2);
-    game.Tap("ACCEPT");
-    game.Tap("I have read and accept the privacy policy");
-    game.Tap("CONFIRM");
+    PassTheGate(game);
     game.RunSeconds(1);
 }
 

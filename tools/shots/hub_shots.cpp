@@ -4,27 +4,18 @@
 #include "menus/hub/menu_game_mode.h"
 #include "platform/canvas/controls/button.h"
 #include "shots.h"
+#include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
 namespace {
 
-DriverOptions WithMenus(std::string serverUrl = {}) {
-    DriverOptions options;
-    options.game.withMenus = true;
-    options.game.serverUrl = std::move(serverUrl);
-    return options;
-}
-
 MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
 
 /// Through the policy and the consent, and on to the hub.
 void OpenHub(GameDriver& game) {
-    game.RunSeconds(2);
-    game.Tap("ACCEPT");
-    game.Tap("I have read and accept the privacy policy");
-    game.Tap("CONFIRM");
+    PassTheGate(game);
     game.RunSeconds(1);
     Menus().ShowMenu(Menus().menuGameMode.Get());
     game.RunSeconds(1.5f);

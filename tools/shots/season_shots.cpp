@@ -8,6 +8,7 @@
 #include "framework/storage/storage.h"
 #include "platform/scene/scene_loader.h"
 #include "shots.h"
+#include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
@@ -19,17 +20,10 @@ constexpr const char* kScene = "SeasonShots";
 MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
 
 /// Past the consent and the login, so that prizes and experience come from the title data.
-DriverOptions LoggedIn() {
-    DriverOptions options;
-    options.game.withMenus = true;
-    return options;
-}
+DriverOptions LoggedIn() { return WithMenus(); }
 
 void LoadSeasonScene(GameDriver& game) {
-    game.RunSeconds(2);
-    game.Tap("ACCEPT");
-    game.Tap("I have read and accept the privacy policy");
-    game.Tap("CONFIRM");
+    PassTheGate(game);
     game.RunSeconds(1);
     Engine::Get<SceneLoader>().Register(
         kScene, {.build = [] {

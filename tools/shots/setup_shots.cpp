@@ -5,33 +5,16 @@
 #include "menus/setup/menu_prepare_match.h"
 #include "menus/setup/menu_quick_game.h"
 #include "shots.h"
+#include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
 
 namespace dravelin {
 namespace {
 
-DriverOptions WithMenus() {
-    DriverOptions options;
-    options.game.withMenus = true;
-    return options;
-}
-
-DriverOptions Offline() {
-    DriverOptions options = WithMenus();
-    options.game.serverUrl = "http://127.0.0.1:9";
-    return options;
-}
+DriverOptions Offline() { return WithMenus(kNowhere); }
 
 void PassTheGate(GameDriver& game, bool online) {
-    if (online) {
-        game.RunSeconds(2);
-        game.Tap("ACCEPT");
-    } else {
-        game.RunSeconds(3);
-        game.Tap("PLAY OFFLINE");
-    }
-    game.Tap("I have read and accept the privacy policy");
-    game.Tap("CONFIRM");
+    online ? dravelin::PassTheGate(game) : PlayOffline(game);
     game.RunSeconds(1);
 }
 

@@ -1,20 +1,10 @@
 #include "shots.h"
+#include "support/menu_steps.h"
 
 namespace dravelin {
 namespace {
 
-DriverOptions WithMenus() {
-    DriverOptions options;
-    options.game.withMenus = true;
-    return options;
-}
-
-/// The address of a server that is not there.
-DriverOptions Offline() {
-    DriverOptions options = WithMenus();
-    options.game.serverUrl = "http://127.0.0.1:9";
-    return options;
-}
+DriverOptions Offline() { return WithMenus(kNowhere); }
 
 }  // namespace
 

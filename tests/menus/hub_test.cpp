@@ -172,6 +172,11 @@ TEST(Hub, OnlineShowsThePlayerAndKeepsTheSharedHeaderFromScreenToScreen) {
     EXPECT_TRUE(HubButton<MenuButtonQuickGame>().GetNode().IsActiveSelf());
     EXPECT_FALSE(HubButton<MenuButtonOnline>().GetNode().IsActiveSelf())
         << "its screen is not in this scene";
+    // Adding to a balance and the coin offer lead to the shop, which this scene lacks.
+    game.RunSeconds(1.5f);
+    EXPECT_FALSE(Header().buttonAddCoins->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Header().buttonAddCash->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Header().panelCoinOfferAvailable->IsActiveSelf());
 
     // The hub closes while the hall of fame opens, and the bar is theirs alike.
     game.Tap("HALL OF FAME");

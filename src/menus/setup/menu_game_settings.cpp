@@ -9,6 +9,7 @@
 #include "menus/editor/menu_team_editor.h"
 #include "menus/setup/amount_fade.h"
 #include "menus/setup/menu_prepare_match.h"
+#include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
@@ -151,10 +152,23 @@ void MenuGameSettings::OnNextClicked() {
 /// The shop's energy, which comes back here once it is collected.
 void MenuGameSettings::ReloadEnergy() {
     MenuShop* shop = menuManager->menuItems.Get();
-    if (!shop) return;
+    if (!shop) return ShowEnergyNotice();
     menuManager->ShowMenu(shop);
     shop->OnlyShowCategoryFor("Energy", "");
     shop->doMenuBackAfterCollect = true;
+}
+
+/// Without a shop to buy it in, the player learns that energy comes back by itself.
+void MenuGameSettings::ShowEnergyNotice() {
+    Dialog& dialog = Dialog::Create();
+    dialog.labelHeader->SetText("OUT OF ENERGY");
+    dialog.labelTitle->SetText("Every match takes one energy. It comes back by itself over time.");
+    dialog.labelText->SetText("");
+    dialog.labelButtonLeft->SetText("OK");
+    dialog.labelButtonRight->SetText("");
+    dialog.onCloseIsLeft = true;
+    dialog.initialSelectedObject = dialog.panelButtonLeft;
+    menuManager->PushMenu(&dialog);
 }
 
 void MenuGameSettings::OnBackClicked() {

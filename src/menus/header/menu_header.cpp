@@ -284,7 +284,11 @@ void MenuHeader::OnPredefinedOfferChanged(int) {
 }
 
 void MenuHeader::OnOfferChanged(GameEngineOfferItem*) {
-    if (!Account().activeOffer) return SetShown(buttonOffer, false);
+    // The offer is shown in its popup; without one the button would lead nowhere.
+    const MenuManager* manager = Manager();
+    if (!Account().activeOffer || !manager || !manager->menuOfferPopup) {
+        return SetShown(buttonOffer, false);
+    }
     SetShown(buttonLeaderboards, false);
     SetShown(buttonOffer, true);
     UpdateOffer();

@@ -273,7 +273,8 @@ TEST(GameSettings, LightsAnEnergyIconForEachPointOfEnergy) {
         lit += icon->GetNode().IsActiveSelf() && icon->GetColor() == options.colorEnergyActive;
     }
     EXPECT_EQ(lit, 3);
-    EXPECT_TRUE(options.buttonEnergyReload->GetNode().IsActiveSelf());
+    EXPECT_FALSE(options.buttonEnergyReload->GetNode().IsActiveSelf())
+        << "energy is bought in the shop, which is not there";
     EXPECT_FALSE(options.labelEnergyUntil->GetNode().IsActiveSelf());
 
     // Out of energy, and with no shop to buy more, the player is told why the match waits.

@@ -140,7 +140,7 @@ bool MenuGameSettings::IsOutOfEnergy() const {
 
 void MenuGameSettings::OnNextClicked() {
     GameEngineAudio::Instance()->Click(false);
-    if (IsOutOfEnergy()) return ReloadEnergy();
+    if (IsOutOfEnergy()) return menuManager->menuItems ? ReloadEnergy() : ShowEnergyNotice();
     SaveOptions();
     GameProfile& profile = *GameProfile::Instance();
     profile.selectedTeam1->SetSelectedMaterialTeam1(left.changeDress->selectedDress);
@@ -152,7 +152,7 @@ void MenuGameSettings::OnNextClicked() {
 /// The shop's energy, which comes back here once it is collected.
 void MenuGameSettings::ReloadEnergy() {
     MenuShop* shop = menuManager->menuItems.Get();
-    if (!shop) return ShowEnergyNotice();
+    if (!shop) return;
     menuManager->ShowMenu(shop);
     shop->OnlyShowCategoryFor("Energy", "");
     shop->doMenuBackAfterCollect = true;

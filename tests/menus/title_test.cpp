@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/account_results.h"
+#include "account/player_account.h"
 #include "data/profile/game_profile.h"
 #include "framework/audio/audio.h"
 #include "framework/config/device.h"
@@ -14,6 +15,7 @@
 #include "menus/title/menu_main.h"
 #include "platform/audio/audio_source.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/widget.h"
 #include "platform/scene/scene_loader.h"
@@ -259,6 +261,18 @@ TEST(TitleScreen, AFailedLoginTellsWhyAndABannedAccountIsToldOnlyThat) {
     EXPECT_FALSE(game.Shows("NO INTERNET CONNECTION"));
     EXPECT_FALSE(game.Shows("<color=red>Banned</color>"));
     EXPECT_TRUE(CanTap("PLAY OFFLINE"));
+}
+
+TEST(TitleScreen, ShowsOnlyTheButtonsWhoseWayLeadsSomewhere) {
+    GameDriver game(WithMenus());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
+    PlayerAccount::Instance()->titleData.GameConfiguration->ForceFirstTutorial = false;
+    GameEngine::RequireBuildConfiguration().IsMoreGamesSupported = true;
+    Title().UpdateButtons(true);
+    EXPECT_TRUE(Title().buttonPlay->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Title().buttonSettings->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Title().buttonTutorial->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Title().buttonMoreGames->GetNode().IsActiveSelf()) << "it has no screen to open";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "account/player_account.h"
 #include "data/profile/game_profile.h"
+#include "framework/input/input.h"
 #include "match/rules/game.h"
 #include "match/rules/global.h"
+#include "platform/canvas/text/text.h"
 #include "platform/scene/scene_loader.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
@@ -76,6 +78,59 @@ TEST(Journey, ANewPlayerGoesFromTheTitleThroughTheTutorialAndAQuickGameToThePriz
     EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
     EXPECT_FALSE(game.Shows("BEFORE YOU PLAY"));
     EXPECT_EQ(PlayerAccount::Instance()->userProfile.coins(), coinsAfter);
+}
+
+/// The text of the control that has the keyboard's focus.
+std::string Focused() {
+    const Node* node = GameEngineInput::Instance()->selectedObject();
+    const Text* text = node ? node->GetInChildren<Text>() : nullptr;
+    return text ? text->GetText() : "";
+}
+
+/// Presses `key` until the focus is on `label`.
+void MoveFocusTo(GameDriver& game, Key key, std::string_view label) {
+    for (int press = 0; press < 8 && Focused() != label; ++press) {
+        game.Press(key);
+        game.RunSeconds(0.3f);
+    }
+    ASSERT_EQ(Focused(), label);
+}
+
+/// Waits for the focus to come to `label`, then presses enter on it.
+void EnterOn(GameDriver& game, std::string_view label, int frameLimit = 900) {
+    ASSERT_TRUE(game.RunUntil([&] { return Focused() == label; }, frameLimit))
+        << label << ", not " << Focused();
+    game.RunSeconds(0.5f);
+    game.Press(Key::Enter);
+}
+
+// The same road with the keyboard alone: each screen puts the focus where the player goes on.
+TEST(Journey, TheKeyboardAloneLeadsFromTheConsentThroughTheTutorialToAQuickGame) {
+    DriverOptions options;
+    options.game.withMenus = true;
+    GameDriver game(options);
+
+    EnterOn(game, "ACCEPT");
+    EnterOn(game, "I have read and accept the privacy policy");
+    MoveFocusTo(game, Key::Down, "READ THE POLICY");
+    MoveFocusTo(game, Key::Right, "CONFIRM");
+    game.Press(Key::Enter);
+    // Not the quit button, which lies first on the screen.
+    EnterOn(game, "TUTORIAL");
+    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }));
+
+    ASSERT_TRUE(
+        game.RunUntil([] { return Global::global() && Global::global()->game->start != 0; }, 3000));
+    game.RunSeconds(2);
+    game.Press(Key::Escape);
+    game.RunSeconds(1);
+    MoveFocusTo(game, Key::Right, "MENU");
+    game.Press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([] { return InScene("Menu"); }));
+    EnterOn(game, "QUICK GAME");
+    EnterOn(game, "NEXT");
+    EnterOn(game, "PLAY");
+    EXPECT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }, 900));
 }
 
 }  // namespace

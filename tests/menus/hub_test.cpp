@@ -5,6 +5,7 @@
 #include "data/profile/game_profile.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "economy/coins/coin_mover.h"
+#include "economy/offers/offer_item.h"
 #include "framework/helpers/iso_date.h"
 #include "framework/input/input.h"
 #include "menus/header/menu_header.h"
@@ -172,6 +173,16 @@ TEST(Hub, OnlineShowsThePlayerAndKeepsTheSharedHeaderFromScreenToScreen) {
     EXPECT_TRUE(HubButton<MenuButtonQuickGame>().GetNode().IsActiveSelf());
     EXPECT_FALSE(HubButton<MenuButtonOnline>().GetNode().IsActiveSelf())
         << "its screen is not in this scene";
+    // Adding to a balance and the coin offer lead to the shop, which this scene lacks.
+    game.RunSeconds(1.5f);
+    EXPECT_FALSE(Header().buttonAddCoins->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Header().buttonAddCash->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Header().panelCoinOfferAvailable->IsActiveSelf());
+    GameEngineOfferItem offer;
+    PlayerAccount::Instance()->activeOffer = &offer;
+    PlayerAccount::onOfferChanged().Raise(&offer);
+    EXPECT_FALSE(Header().buttonOffer->GetNode().IsActiveSelf()) << "it has no popup to open";
+    PlayerAccount::Instance()->activeOffer = nullptr;
 
     // The hub closes while the hall of fame opens, and the bar is theirs alike.
     game.Tap("HALL OF FAME");

@@ -273,8 +273,18 @@ TEST(GameSettings, LightsAnEnergyIconForEachPointOfEnergy) {
         lit += icon->GetNode().IsActiveSelf() && icon->GetColor() == options.colorEnergyActive;
     }
     EXPECT_EQ(lit, 3);
-    EXPECT_TRUE(options.buttonEnergyReload->GetNode().IsActiveSelf());
+    EXPECT_FALSE(options.buttonEnergyReload->GetNode().IsActiveSelf())
+        << "energy is bought in the shop, which is not there";
     EXPECT_FALSE(options.labelEnergyUntil->GetNode().IsActiveSelf());
+
+    // Out of energy, and with no shop to buy more, the player is told why the match waits.
+    PlayerAccount::Instance()->userProfile.userVirtualCurrency["EN"] = 0;
+    options.UpdateEnergy();
+    game.Tap("PLAY");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("OUT OF ENERGY"); }));
+    EXPECT_FALSE(FindMenu<MenuPrepareMatch>()->IsOpen());
+    game.Tap("OK");
+    EXPECT_TRUE(game.RunUntil([&] { return !game.Shows("OUT OF ENERGY"); }));
 }
 
 /// Opens the prepare-match screen for the selection that the quick game has made.

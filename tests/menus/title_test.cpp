@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "account/account_results.h"
+#include "account/player_account.h"
 #include "data/profile/game_profile.h"
 #include "framework/audio/audio.h"
+#include "framework/config/device.h"
+#include "framework/config/patch.h"
+#include "framework/core/game_engine.h"
 #include "framework/storage/storage.h"
 #include "menus/title/activity_ticker.h"
 #include "menus/title/background.h"
 #include "menus/title/menu_main.h"
 #include "platform/audio/audio_source.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/widget.h"
 #include "platform/scene/scene_loader.h"
@@ -190,6 +196,83 @@ TEST(TitleScreen, AfterAMatchHandsOverToTheNamedScreenWithoutTheGate) {
     game.RunSeconds(1);
     EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
     EXPECT_FALSE(game.Shows("CONNECTING"));
+}
+
+/// The latest version that the patch names for this device.
+void PublishLatestVersion(const std::string& version) {
+    auto global = std::make_shared<GameEnginePropertyList>();
+    global->setString("LatestVersion_" + GameEngineDevice::Instance()->platformReadableName,
+                      version);
+    GameEnginePatch::Instance()->plist.Set("Global", {global});
+}
+
+TEST(TitleScreen, ANewerVersionInThePatchStopsTheGateBeforeTheLogin) {
+    GameDriver game(WithMenus());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
+    const std::string own = GameEngine::RequireBuildConfiguration().gameVersion;
+    const struct {
+        std::string latest;
+        bool blocks;
+    } cases[] = {
+        {"999.0", true},
+        // A missing number is lower than any, so the same version with one more is newer.
+        {own + ".0", true},
+        {own, false},
+        {"0.1", false},
+    };
+    for (const auto& c : cases) {
+        PublishLatestVersion(c.latest);
+        ReturnToMenus(game, "");
+        game.RunSeconds(1);
+        EXPECT_EQ(game.Shows("NEW VERSION AVAILABLE"), c.blocks) << c.latest;
+        // The policy comes only after a login.
+        EXPECT_EQ(game.Shows("PRIVACY POLICY"), !c.blocks) << c.latest;
+        if (!c.blocks) continue;
+        EXPECT_TRUE(game.Shows("Please download the newest version '" + c.latest + "'"));
+        game.Tap("UPDATE");
+        game.RunSeconds(1);
+        EXPECT_TRUE(game.Shows("NEW VERSION AVAILABLE")) << "the dialog cannot be left";
+    }
+}
+
+GameEnginePlayerAccountLoginResult FailedLogin(int code, std::string message) {
+    BackendError backend;
+    backend.Error = code;
+    return {.error = GameEnginePlayerAccountError{std::move(message), backend}};
+}
+
+TEST(TitleScreen, AFailedLoginTellsWhyAndABannedAccountIsToldOnlyThat) {
+    GameDriver game(WithMenus());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
+
+    Title().OnConnectionFailed(FailedLogin(BackendError::kUnavailable, "Down for repairs"),
+                               "Timeout");
+    game.RunSeconds(1);
+    EXPECT_TRUE(game.Shows("NO INTERNET CONNECTION"));
+    EXPECT_TRUE(game.Shows("<color=red>Down for repairs</color>"));
+    EXPECT_TRUE(game.Shows("<color=yellow>Timeout</color>"));
+    game.Tap("TRY AGAIN");
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Shows("NO INTERNET CONNECTION"); }));
+
+    Title().OnConnectionFailed(FailedLogin(BackendError::kAccountBanned, "Banned"), std::nullopt);
+    game.RunSeconds(1);
+    EXPECT_TRUE(game.Shows("YOUR ACCOUNT HAS BEEN BANNED"));
+    EXPECT_TRUE(game.Shows("TEMPORARILY banned"));
+    EXPECT_FALSE(game.Shows("NO INTERNET CONNECTION"));
+    EXPECT_FALSE(game.Shows("<color=red>Banned</color>"));
+    EXPECT_TRUE(CanTap("PLAY OFFLINE"));
+}
+
+TEST(TitleScreen, ShowsOnlyTheButtonsWhoseWayLeadsSomewhere) {
+    GameDriver game(WithMenus());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
+    PlayerAccount::Instance()->titleData.GameConfiguration->ForceFirstTutorial = false;
+    GameEngine::RequireBuildConfiguration().IsMoreGamesSupported = true;
+    Title().UpdateButtons(true);
+    EXPECT_TRUE(Title().buttonPlay->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Title().buttonSettings->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Title().buttonTutorial->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Title().buttonMoreGames->GetNode().IsActiveSelf()) << "it has no screen to open";
 }
 
 }  // namespace

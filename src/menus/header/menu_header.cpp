@@ -184,6 +184,8 @@ void MenuHeader::OnMenuOpen() {
     SetShown(buttonProfile, manager && manager->menuPlayerProfile);
     SetShown(buttonWheel, manager && manager->menuWheel);
     SetShown(buttonShop, manager && manager->menuItems);
+    SetShown(buttonAddCoins, manager && manager->menuItems);
+    SetShown(buttonAddCash, manager && manager->menuItems);
     if (!manager || !manager->menuLeaderboard) SetShown(buttonLeaderboards, false);
     if (GameEngine::RequireBuildConfiguration().HasFriendSupport) {
         SetShown(buttonFriends, manager && manager->menuFriends);
@@ -225,7 +227,9 @@ void MenuHeader::UpdateAvailability() {
     PlayerAccount& account = Account();
     const bool coinOffer = std::ranges::any_of(
         itemsCoinOffers, [](const auto* item) { return item && item->availableInSeconds() == 0; });
-    SetShown(panelCoinOfferAvailable, coinOffer);
+    // The offer is taken in the shop, so without one the badge would point nowhere.
+    const MenuManager* manager = Manager();
+    SetShown(panelCoinOfferAvailable, coinOffer && manager && manager->menuItems);
 
     int freeSpins = 0, premiumSpins = 0;
     if (account.SpinCanSpin(freeSpins, premiumSpins)) {
@@ -280,7 +284,11 @@ void MenuHeader::OnPredefinedOfferChanged(int) {
 }
 
 void MenuHeader::OnOfferChanged(GameEngineOfferItem*) {
-    if (!Account().activeOffer) return SetShown(buttonOffer, false);
+    // The offer is shown in its popup; without one the button would lead nowhere.
+    const MenuManager* manager = Manager();
+    if (!Account().activeOffer || !manager || !manager->menuOfferPopup) {
+        return SetShown(buttonOffer, false);
+    }
     SetShown(buttonLeaderboards, false);
     SetShown(buttonOffer, true);
     UpdateOffer();

@@ -50,8 +50,9 @@ public:
     Handle<CanvasGroup> canvasHeaderPanelTop, canvasHeaderPanel, canvasOffersPanel;
     std::vector<Handle<Button>> buttonsHeaderDisabledOfflineMode;
     Handle<Button> buttonLeaderboards, buttonFriends, buttonShop, buttonMessages, buttonOffer;
-    /// Each needs its screen, and stays hidden without it.
-    Handle<Button> buttonOptions, buttonProfile, buttonWheel;
+    /// Each needs its screen, and stays hidden without it; the two that add to a balance lead to
+    /// the shop.
+    Handle<Button> buttonOptions, buttonProfile, buttonWheel, buttonAddCoins, buttonAddCash;
     /// Free coins for watching a video.
     Handle<Button> buttonVideo;
     Handle<Text> labelOfferTimeLeft;

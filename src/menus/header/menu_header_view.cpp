@@ -13,11 +13,11 @@ constexpr float kBalanceWidth = 156;
 
 /// A balance in its pill, with the button that adds to it. Answers the pill.
 Element<RoundedBox> AddBalance(Box row, std::string_view art, Handle<Image>& image,
-                               Handle<Text>& label, Action add) {
+                               Handle<Text>& label, Handle<Button>& addButton, Action add) {
     const auto pill = row.Pill().Size(kBalanceWidth, kTouchSize).Padded({6, 0, 0, 0});
     image = pill.Icon(art, 40);
     label = pill.Label({}, Type::Number).Aligned(Align::Right).Grow();
-    pill.IconButton(icon::kPlus, std::move(add), Tone::Lime);
+    addButton = pill.IconButton(icon::kPlus, std::move(add), Tone::Lime);
     return pill;
 }
 
@@ -82,14 +82,14 @@ MenuHeader& AddMenuHeader(Node& canvas) {
         top, icon::kFriends, [&header] { header.OnFriendsClicked(); }, "ButtonFriends");
 
     const auto coins = AddBalance(top, picture::kCoin, header.imageCoins, header.labelCoins,
-                                  [&header] { header.OnAddCoinsClicked(); });
+                                  header.buttonAddCoins, [&header] { header.OnAddCoinsClicked(); });
     coins.Named("Coins");
     header.panelCoinOfferAvailable = coins.Badge("!").node();
     header.flareImage =
         coins.Art(picture::kStar).Pin(Align::Left, {28, 28}, {10, 0}).Tinted(kClear);
-    AddBalance(top, picture::kCash, header.imageCash, header.labelCash, [&header] {
-        header.OnAddCashClicked();
-    }).Named("Cash");
+    AddBalance(top, picture::kCash, header.imageCash, header.labelCash, header.buttonAddCash,
+               [&header] { header.OnAddCashClicked(); })
+        .Named("Cash");
     header.buttonShop = AddTool(
         top, icon::kShop, [&header] { header.OnShopClicked(); }, "ButtonShop");
     header.panelShopItemAvailable = Box(header.buttonShop->GetNode()).Badge("!").node();

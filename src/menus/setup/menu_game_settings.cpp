@@ -9,6 +9,7 @@
 #include "menus/editor/menu_team_editor.h"
 #include "menus/setup/amount_fade.h"
 #include "menus/setup/menu_prepare_match.h"
+#include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
@@ -139,7 +140,7 @@ bool MenuGameSettings::IsOutOfEnergy() const {
 
 void MenuGameSettings::OnNextClicked() {
     GameEngineAudio::Instance()->Click(false);
-    if (IsOutOfEnergy()) return ReloadEnergy();
+    if (IsOutOfEnergy()) return menuManager->menuItems ? ReloadEnergy() : ShowEnergyNotice();
     SaveOptions();
     GameProfile& profile = *GameProfile::Instance();
     profile.selectedTeam1->SetSelectedMaterialTeam1(left.changeDress->selectedDress);
@@ -155,6 +156,19 @@ void MenuGameSettings::ReloadEnergy() {
     menuManager->ShowMenu(shop);
     shop->OnlyShowCategoryFor("Energy", "");
     shop->doMenuBackAfterCollect = true;
+}
+
+/// Without a shop to buy it in, the player learns that energy comes back by itself.
+void MenuGameSettings::ShowEnergyNotice() {
+    Dialog& dialog = Dialog::Create();
+    dialog.labelHeader->SetText("OUT OF ENERGY");
+    dialog.labelTitle->SetText("Every match takes one energy. It comes back by itself over time.");
+    dialog.labelText->SetText("");
+    dialog.labelButtonLeft->SetText("OK");
+    dialog.labelButtonRight->SetText("");
+    dialog.onCloseIsLeft = true;
+    dialog.initialSelectedObject = dialog.panelButtonLeft;
+    menuManager->PushMenu(&dialog);
 }
 
 void MenuGameSettings::OnBackClicked() {

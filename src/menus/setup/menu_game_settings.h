@@ -45,6 +45,7 @@ private:
     void LockFixedOptions();
     void ShowTeam(const Side& side, TeamDefinition& team, const MaterialRef& kit);
     bool IsOutOfEnergy() const;
+    void ShowEnergyNotice();
     void SaveOptions() const;
 };
 

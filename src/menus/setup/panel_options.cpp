@@ -6,6 +6,7 @@
 #include "data/items/item_definition.h"
 #include "data/profile/game_profile.h"
 #include "framework/audio/audio.h"
+#include "ui/menu/game_engine_menu_manager.h"
 
 namespace dravelin {
 namespace {
@@ -68,7 +69,9 @@ void PanelOptions::UpdateEnergy() {
         }
     }
     const bool unlimited = maxExpireItem != nullptr;
-    buttonEnergyReload->GetNode().SetActive(!unlimited);
+    // Energy is bought in the shop, so the button goes with it.
+    const GameEngineMenuManager* menus = GameEngineMenuManager::menuManager();
+    buttonEnergyReload->GetNode().SetActive(!unlimited && menus && menus->menuItems);
     labelEnergyUntil->GetNode().SetActive(unlimited);
     countdown_.Cancel();
     if (unlimited) {

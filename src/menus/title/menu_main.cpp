@@ -203,8 +203,9 @@ void MenuMain::UpdateButtons(bool show) {
     };
     if (HasPlayedTutorial() || !GameProfile::Instance()->GetForceFirstTutorial()) {
         const bool television = GameEngineDevice::Instance()->IsAndroidTV();
-        reveal(buttonMoreGames,
-               GameEngine::RequireBuildConfiguration().moreGamesSupported() && !television);
+        // Also only with the screen that it opens.
+        reveal(buttonMoreGames, GameEngine::RequireBuildConfiguration().moreGamesSupported() &&
+                                    !television && menuMoreGames);
         reveal(buttonAutoPlay, Autoplay::Instance()->canAutoplayBeEnabled);
         reveal(buttonPlay);
         reveal(buttonSettings);

@@ -276,6 +276,11 @@ void MenuMain::OnPlayerReady(Dialog* dialog) {
 }
 
 void MenuMain::OnConsent(bool policy, bool ads) {
+    // The buttons come first, so that the focus returns to the first of them once the consent
+    // popup has gone, and a keyboard or a controller can go on from there.
+    UpdateButtons(true);
+    ShowButtons();
+    HideSpinner();
     if (policy) {
         GameEngineAds& adverts = *GameEngineAds::Instance();
         adverts.SetUserConsentGDPR(ads);
@@ -283,9 +288,6 @@ void MenuMain::OnConsent(bool policy, bool ads) {
     } else if (popupPolicy) {
         menuManager->PushMenu(popupPolicy.Get());
     }
-    UpdateButtons(true);
-    ShowButtons();
-    HideSpinner();
 }
 
 }  // namespace dravelin

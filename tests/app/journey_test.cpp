@@ -9,16 +9,10 @@
 #include "platform/scene/scene_loader.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
+#include "support/menu_steps.h"
 
 namespace dravelin {
 namespace {
-
-bool CanTap(std::string_view label) {
-    for (const Node* node : FindLabelled(label)) {
-        if (TapPoint(*node)) return true;
-    }
-    return false;
-}
 
 bool InScene(std::string_view scene) { return Engine::Get<SceneLoader>().CurrentScene() == scene; }
 
@@ -31,9 +25,7 @@ void TapWhenReady(GameDriver& game, std::string_view label, int frameLimit = 900
 // The whole road of a new player, as the player taps it: consent, the tutorial, a quick game, its
 // pay-out, and all of it still there at the next start.
 TEST(Journey, ANewPlayerGoesFromTheTitleThroughTheTutorialAndAQuickGameToThePrize) {
-    DriverOptions options;
-    options.game.withMenus = true;
-    GameDriver game(options);
+    GameDriver game(WithMenus());
 
     TapWhenReady(game, "ACCEPT");
     TapWhenReady(game, "I have read and accept the privacy policy");
@@ -106,9 +98,7 @@ void EnterOn(GameDriver& game, std::string_view label, int frameLimit = 900) {
 
 // The same road with the keyboard alone: each screen puts the focus where the player goes on.
 TEST(Journey, TheKeyboardAloneLeadsFromTheConsentThroughTheTutorialToAQuickGame) {
-    DriverOptions options;
-    options.game.withMenus = true;
-    GameDriver game(options);
+    GameDriver game(WithMenus());
 
     EnterOn(game, "ACCEPT");
     EnterOn(game, "I have read and accept the privacy policy");

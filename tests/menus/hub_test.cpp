@@ -20,6 +20,7 @@
 #include "platform/scene/scene_loader.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
+#include "support/menu_steps.h"
 #include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
@@ -117,13 +118,6 @@ TEST_F(HubBadge, HidesWithoutATextAndKeepsAPromotionWithoutEnd) {
 
 // Flows through the real menus
 
-DriverOptions WithMenus(std::string serverUrl = {}) {
-    DriverOptions options;
-    options.game.withMenus = true;
-    options.game.serverUrl = std::move(serverUrl);
-    return options;
-}
-
 MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
 MenuGameMode& Hub() { return static_cast<MenuGameMode&>(*Menus().menuGameMode); }
 MenuHeader& Header() { return *FindMenu<MenuHeader>(); }
@@ -134,21 +128,6 @@ T& HubButton() {
         if (auto* found = dynamic_cast<T*>(button.Get())) return *found;
     }
     throw std::runtime_error("no such button");
-}
-
-bool CanTap(std::string_view label) {
-    for (const Node* node : FindLabelled(label)) {
-        if (TapPoint(*node)) return true;
-    }
-    return false;
-}
-
-void PassTheGate(GameDriver& game) {
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
-    game.Tap("ACCEPT");
-    game.Tap("I have read and accept the privacy policy");
-    game.Tap("CONFIRM");
-    ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }));
 }
 
 void OpenHub(GameDriver& game) {

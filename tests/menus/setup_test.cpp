@@ -15,20 +15,12 @@
 #include "platform/scene/scene_loader.h"
 #include "support/backend_spy.h"
 #include "support/game_driver.h"
+#include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
 namespace {
-
-constexpr const char* kNowhere = "http://127.0.0.1:9";
-
-DriverOptions WithMenus(std::string serverUrl = {}) {
-    DriverOptions options;
-    options.game.withMenus = true;
-    options.game.serverUrl = std::move(serverUrl);
-    return options;
-}
 
 DriverOptions Spied() {
     DriverOptions options = WithMenus();
@@ -37,7 +29,7 @@ DriverOptions Spied() {
 }
 
 /// Accepts what a new player is asked, online or, without a server, offline.
-void PassTheGate(GameDriver& game) {
+void AnswerTheGate(GameDriver& game) {
     ASSERT_TRUE(game.RunUntil(
         [&] { return game.Shows("PRIVACY POLICY") || game.Shows("NO INTERNET CONNECTION"); }));
     game.Tap(game.Shows("NO INTERNET CONNECTION") ? "PLAY OFFLINE" : "ACCEPT");
@@ -81,7 +73,7 @@ void PlayQuickGame(GameDriver& game) {
 
 TEST(QuickGame, OnlineGoesFromThePairingThroughTheServerIntoARunningMatch) {
     GameDriver game(Spied());
-    PassTheGate(game);
+    AnswerTheGate(game);
     MenuQuickGame& screen = OpenQuickGame(game);
     const TeamDefinition& home = TeamOf(screen.home);
     const TeamDefinition& away = TeamOf(screen.away);
@@ -108,7 +100,7 @@ TEST(QuickGame, OnlineGoesFromThePairingThroughTheServerIntoARunningMatch) {
 
 TEST(QuickGame, OfflineKicksOffWithoutAPrize) {
     GameDriver game(WithMenus(kNowhere));
-    PassTheGate(game);
+    AnswerTheGate(game);
     OpenQuickGame(game);
     EXPECT_TRUE(game.Shows("GO ONLINE TO EARN PRIZE MONEY"));
     EXPECT_FALSE(game.Shows("XP"));
@@ -118,7 +110,7 @@ TEST(QuickGame, OfflineKicksOffWithoutAPrize) {
 
 TEST(QuickGame, RemembersEachSidesLeagueAndTeamAtTheNextStart) {
     GameDriver game(WithMenus(kNowhere));
-    PassTheGate(game);
+    AnswerTheGate(game);
     MenuQuickGame* screen = &OpenQuickGame(game);
     const DivisionList leagues = GameProfile::Instance()->GetQuickGameDefinitions();
     ASSERT_GE(leagues.size(), 2u);
@@ -132,7 +124,7 @@ TEST(QuickGame, RemembersEachSidesLeagueAndTeamAtTheNextStart) {
     const std::string homeTeam = TeamOf(screen->home).uniqueID;
 
     game.Restart();
-    PassTheGate(game);
+    AnswerTheGate(game);
     screen = &OpenQuickGame(game);
     // The content is loaded anew, so it is told by its names.
     EXPECT_EQ(screen->home.selectedLeague->divisionDefinition->itemName, homeLeague);
@@ -143,7 +135,7 @@ TEST(QuickGame, RemembersEachSidesLeagueAndTeamAtTheNextStart) {
 
 TEST(QuickGame, KeysAloneTurnTheTeamsAndKickOff) {
     GameDriver game(WithMenus(kNowhere));
-    PassTheGate(game);
+    AnswerTheGate(game);
     MenuQuickGame& screen = OpenQuickGame(game);
     const auto press = [&](Key key) {
         game.Press(key);
@@ -179,7 +171,7 @@ TEST(QuickGame, AStoredTeamThatIsGoneFallsBackToTheLeaguesFirst) {
     GameEnginePropertyList& save = GameEngineStorage::Instance()->plist;
     save.setString("QuickGame_HomeDivision", "NoSuchLeague");
     save.setString("QuickGame_AwayDivision" + leagues[0]->itemName + "_Team", "NoSuchTeam");
-    PassTheGate(game);
+    AnswerTheGate(game);
     MenuQuickGame& screen = OpenQuickGame(game);
     const TeamList& teams = leagues[0]->TeamsSortedName();
     EXPECT_EQ(screen.home.selectedLeague->divisionDefinition, leagues[0]);
@@ -189,7 +181,7 @@ TEST(QuickGame, AStoredTeamThatIsGoneFallsBackToTheLeaguesFirst) {
 
 TEST(QuickGame, APageWithoutACardKeepsTheTeamAndItsStoredPick) {
     GameDriver game(WithMenus(kNowhere));
-    PassTheGate(game);
+    AnswerTheGate(game);
     MenuQuickGame& screen = OpenQuickGame(game);
     const TeamDefinition& team = TeamOf(screen.away);
     const std::string key = "QuickGame_AwayDivision" +
@@ -203,7 +195,7 @@ TEST(QuickGame, APageWithoutACardKeepsTheTeamAndItsStoredPick) {
 
 TEST(QuickGame, AnExpiredSessionSendsThePlayerToTheTitleScreenToLogInAgain) {
     GameDriver game(WithMenus());
-    PassTheGate(game);
+    AnswerTheGate(game);
     OpenQuickGame(game);
     game.RunSeconds(2);
     ASSERT_TRUE(FindMenu<MenuQuickGame>()->IsOpen()) << "a valid session stays";
@@ -213,7 +205,7 @@ TEST(QuickGame, AnExpiredSessionSendsThePlayerToTheTitleScreenToLogInAgain) {
 
 TEST(QuickGame, TwoPlayersNeedTwoControllers) {
     GameDriver game(WithMenus(kNowhere));
-    PassTheGate(game);
+    AnswerTheGate(game);
     OpenQuickGame(game);
     game.Tap("1 PLAYER");
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("2 PLAYER MODE"); }));
@@ -231,7 +223,7 @@ TEST(QuickGame, TwoPlayersNeedTwoControllers) {
 
 TEST(SeasonRoad, ReachesAMatchWithTheSeasonsDifficultyFixedAndTheMatchTimeFree) {
     GameDriver game(WithMenus(kNowhere));
-    PassTheGate(game);
+    AnswerTheGate(game);
     GameProfile& profile = *GameProfile::Instance();
     profile.selectedGameModeDefinition = profile.GetGameModeDefinition(GameMode::League);
     Menus().ShowMenu(FindMenu<MenuSeasonSelect>());
@@ -260,7 +252,7 @@ TEST(SeasonRoad, ReachesAMatchWithTheSeasonsDifficultyFixedAndTheMatchTimeFree) 
 
 TEST(GameSettings, LightsAnEnergyIconForEachPointOfEnergy) {
     GameDriver game(WithMenus());
-    PassTheGate(game);
+    AnswerTheGate(game);
     MenuQuickGame& quickGame = OpenQuickGame(game);
     quickGame.OnNextClicked();
     game.RunSeconds(1);
@@ -320,7 +312,7 @@ TEST(PrepareMatch, ARefusedStartGoesBackAndAFailedOneToTheTitleScreen) {
     };
     for (const Case& c : cases) {
         GameDriver game(Spied());
-        PassTheGate(game);
+        AnswerTheGate(game);
         c.answer(BackendSpy::Current());
         OpenPrepareMatch(game);
         GameProfile::Instance()->returnToMenuAfterGame = "Earlier";
@@ -334,7 +326,7 @@ TEST(PrepareMatch, ARefusedStartGoesBackAndAFailedOneToTheTitleScreen) {
 
 TEST(PrepareMatch, LeavingBeforeTheStartLoadsNoStadium) {
     GameDriver game(WithMenus(kNowhere));
-    PassTheGate(game);
+    AnswerTheGate(game);
     OpenPrepareMatch(game);
     game.RunSeconds(0.5f);
     Menus().ShowMenu(FindMenu<MenuQuickGame>());
@@ -344,7 +336,7 @@ TEST(PrepareMatch, LeavingBeforeTheStartLoadsNoStadium) {
 
 TEST(PrepareMatch, AnEventLoadsTheStadiumOnlyOnceItsFeeIsCounted) {
     GameDriver game(Spied());
-    PassTheGate(game);
+    AnswerTheGate(game);
     // The server agrees at once, long before the fee is counted out.
     BackendSpy::Current().Return("StartMatch", Json::object());
     auto event = std::make_shared<EventConfiguration>();

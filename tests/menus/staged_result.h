@@ -10,53 +10,12 @@
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/match_driver.h"
+#include "support/menu_steps.h"
 
 // A match that has just been played, as the menus find it when they come back: the set-up and the
 // result in the game profile, without the stadium in between.
 
 namespace dravelin::staged {
-
-inline DriverOptions WithMenus(std::string serverUrl = {}) {
-    DriverOptions options;
-    options.game.withMenus = true;
-    options.game.serverUrl = std::move(serverUrl);
-    return options;
-}
-
-inline bool CanTap(std::string_view label) {
-    for (const Node* node : FindLabelled(label)) {
-        if (TapPoint(*node)) return true;
-    }
-    return false;
-}
-
-/// Accepts the policy and the consent, and returns with the player logged in at the title.
-inline void PassTheGate(GameDriver& game) {
-    if (!game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); })) {
-        throw std::runtime_error("no privacy policy");
-    }
-    game.Tap("ACCEPT");
-    if (!game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); })) {
-        throw std::runtime_error("no consent");
-    }
-    game.Tap("I have read and accept the privacy policy");
-    game.Tap("CONFIRM");
-    if (!game.RunUntil([] { return CanTap("TUTORIAL"); })) throw std::runtime_error("no title");
-}
-
-/// Without a server: plays offline, gives the consent and returns at the title.
-inline void PlayOffline(GameDriver& game) {
-    if (!game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); })) {
-        throw std::runtime_error("the server was reached");
-    }
-    game.Tap("PLAY OFFLINE");
-    if (!game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); })) {
-        throw std::runtime_error("no consent");
-    }
-    game.Tap("I have read and accept the privacy policy");
-    game.Tap("CONFIRM");
-    game.RunSeconds(1);
-}
 
 struct Result {
     int home = 0, away = 0;

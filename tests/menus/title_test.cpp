@@ -21,6 +21,7 @@
 #include "platform/scene/scene_loader.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
+#include "support/menu_steps.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
@@ -102,20 +103,6 @@ TEST(TitleBackground, ComingBackBeforeItHasDimmedKeepsThePicture) {
     background.ShowBlurred(true);
     game.RunSeconds(background.blurTransitionSpeed + 0.1f);
     EXPECT_FALSE(background.background->GetNode().IsActiveSelf()) << "hidden once dimmed";
-}
-
-DriverOptions WithMenus(std::string serverUrl = {}) {
-    DriverOptions options;
-    options.game.withMenus = true;
-    options.game.serverUrl = std::move(serverUrl);
-    return options;
-}
-
-bool CanTap(std::string_view label) {
-    for (const Node* node : FindLabelled(label)) {
-        if (TapPoint(*node)) return true;
-    }
-    return false;
 }
 
 MenuMain& Title() {

@@ -1,17 +1,13 @@
 #include "data/definitions/division_definition.h"
-#include "data/definitions/figure_appearance.h"
 #include "data/profile/game_profile.h"
 #include "economy/coins/coin_mover.h"
-#include "match/character/animated_character.h"
-#include "match/character/figure_animator.h"
 #include "menus/header/menu_header.h"
 #include "menus/hub/game_mode_badge.h"
 #include "menus/hub/menu_button_carousels.h"
 #include "menus/hub/menu_game_mode.h"
+#include "menus/widgets/running_figure.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphics/image.h"
-#include "platform/render/camera.h"
-#include "platform/render/lighting.h"
 #include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/scroll/snap_scroll_view.h"
@@ -25,29 +21,8 @@ namespace {
 
 constexpr const char* kLockedText = "GO ONLINE TO PLAY";
 
-/// A striker running on the spot, for the quick game's card. It draws only into the card.
-Camera& AddRunningFigure() {
-    constexpr int kStageLayer = 29;
-    Node& stage = CreateNode("HubStage");
-    Node& figure = stage.AddChild("Figure");
-    Animator& animator = AddFigureAnimator(figure);
-    const FigureAppearance look{
-        .kit = MakeMaterial({.texture = LoadTexture("Characters/Textures/ESP_0")})};
-    GameEngineAnimatedCharacter::InstantiateCharacter(look, figure, nullptr, {},
-                                                      FromEuler(0, 125, 0), &animator);
-    animator.Play("Run");
-    stage.ForEachInTree(Search::IncludeInactive, [](Node& node) { node.layer = kStageLayer; });
-
-    Node& sun = stage.AddChild("Sun");
-    sun.SetRotation(FromEuler(35, 25, 0));
-    sun.Add<Sun>().litLayers = LayerBit(kStageLayer);
-    Node& eye = stage.AddChild("Camera");
-    eye.SetPosition({0, 1.1f, -6.5f});
-    auto& camera = eye.Add<Camera>();
-    camera.fieldOfView = 25;
-    camera.visibleLayers = LayerBit(kStageLayer);
-    return camera;
-}
+/// The quick game's card shows a striker on a stage of its own.
+constexpr int kStageLayer = 29;
 
 /// Lets a caption take more lines, and shrink a little where a word is too long.
 void Wrap(Text& label) {
@@ -113,7 +88,7 @@ void AddQuickGame(MenuGameMode& menu, Box row) {
     button.slidingTextOnline = button.slidingTextOffline = "PICK TWO TEAMS AND PLAY";
     button.labelSlidingText = card->subtitle;
     const Box stage = *card->stage;
-    stage.View(AddRunningFigure());
+    stage.View(AddRunningFigure("HubStage", kStageLayer, {0, 1.1f, -6.5f}));
     stage.Art(picture::kBall).Span({0.72f, 0.06f}, {0.9f, 0.26f});
 }
 

@@ -2,11 +2,7 @@
 
 #include <stdexcept>
 
-#include "data/definitions/figure_appearance.h"
-#include "match/character/animated_character.h"
-#include "match/character/figure_animator.h"
-#include "platform/render/camera.h"
-#include "platform/render/lighting.h"
+#include "menus/widgets/running_figure.h"
 #include "platform/scene/scene_loader.h"
 #include "ui/dialog/dialog.h"
 
@@ -92,25 +88,7 @@ void Gallery::ShowLongDialog() {
 
 Camera& StageRunningFigure() {
     constexpr int kStageLayer = 30;
-    Node& stage = CreateNode("Stage");
-    Node& figure = stage.AddChild("Figure");
-    Animator& animator = AddFigureAnimator(figure);
-    const FigureAppearance look{
-        .kit = MakeMaterial({.texture = LoadTexture("Characters/Textures/ESP_0")})};
-    GameEngineAnimatedCharacter::InstantiateCharacter(look, figure, nullptr, {},
-                                                      FromEuler(0, 125, 0), &animator);
-    animator.Play("Run");
-    stage.ForEachInTree(Search::IncludeInactive, [](Node& node) { node.layer = kStageLayer; });
-
-    Node& sun = stage.AddChild("Sun");
-    sun.SetRotation(FromEuler(35, 25, 0));
-    sun.Add<Sun>().litLayers = LayerBit(kStageLayer);
-    Node& eye = stage.AddChild("Camera");
-    eye.SetPosition({0, 1.2f, -6});
-    auto& camera = eye.Add<Camera>();
-    camera.fieldOfView = 25;
-    camera.visibleLayers = LayerBit(kStageLayer);
-    return camera;
+    return AddRunningFigure("Stage", kStageLayer, {0, 1.2f, -6});
 }
 
 }  // namespace dravelin

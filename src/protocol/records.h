@@ -223,4 +223,15 @@ struct PublicProfile {
     }
 };
 
+/// The player's consent as the server keeps it; "GetConsent" sends it as a JSON text.
+struct Consent {
+    bool ConsentGivenAds = false;
+    bool ConsentGivenPolicy = false;
+
+    void Fields(auto&& field) {
+        field("ConsentGivenAds", ConsentGivenAds);
+        field("ConsentGivenPolicy", ConsentGivenPolicy);
+    }
+};
+
 }  // namespace dravelin

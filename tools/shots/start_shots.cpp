@@ -30,20 +30,14 @@ Shots StartShots() {
          WithMenus()},
         {"title",
          [](GameDriver& game) {
-             game.RunSeconds(2);
-             game.Tap("ACCEPT");
-             game.Tap("I have read and accept the privacy policy");
-             game.Tap("CONFIRM");
+             PassTheGate(game);
              game.RunSeconds(1);
              return game.Screenshot();
          },
          WithMenus()},
         {"title-quit",
          [](GameDriver& game) {
-             game.RunSeconds(2);
-             game.Tap("ACCEPT");
-             game.Tap("I have read and accept the privacy policy");
-             game.Tap("CONFIRM");
+             PassTheGate(game);
              game.RunSeconds(1);
              game.Press(Key::Escape);
              game.RunSeconds(0.5f);

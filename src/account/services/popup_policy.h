@@ -3,23 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "protocol/records.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
 
 class Button;
 class Image;
-
-/// The player's consent as the backend keeps it.
-struct Consent {
-    bool ConsentGivenAds = false;
-    bool ConsentGivenPolicy = false;
-
-    void Fields(auto&& field) {
-        field("ConsentGivenAds", ConsentGivenAds);
-        field("ConsentGivenPolicy", ConsentGivenPolicy);
-    }
-};
 
 /// Asks for consent to the privacy policy, which play needs, and to adverts, which it does not.
 /// It closes only through its confirm button.

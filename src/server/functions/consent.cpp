@@ -1,19 +1,10 @@
+#include "protocol/records.h"
 #include "server/functions/functions.h"
 
 namespace dravelin::server {
 namespace {
 
 constexpr const char* kConsentNote = "Consent";
-
-struct Consent {
-    bool ConsentGivenAds = false;
-    bool ConsentGivenPolicy = false;
-
-    void Fields(auto&& field) {
-        field("ConsentGivenAds", ConsentGivenAds);
-        field("ConsentGivenPolicy", ConsentGivenPolicy);
-    }
-};
 
 }  // namespace
 

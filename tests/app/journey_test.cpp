@@ -22,6 +22,16 @@ void TapWhenReady(GameDriver& game, std::string_view label, int frameLimit = 900
     game.Tap(label);
 }
 
+/// Waits for the tutorial match to kick off, and opens its pause menu.
+void PauseTheTutorial(GameDriver& game) {
+    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }));
+    ASSERT_TRUE(
+        game.RunUntil([] { return Global::global() && Global::global()->game->start != 0; }, 3000));
+    game.RunSeconds(2);
+    game.Press(Key::Escape);
+    game.RunSeconds(1);
+}
+
 // The whole road of a new player, as the player taps it: consent, the tutorial, a quick game, its
 // pay-out, and all of it still there at the next start.
 TEST(Journey, ANewPlayerGoesFromTheTitleThroughTheTutorialAndAQuickGameToThePrize) {
@@ -31,14 +41,8 @@ TEST(Journey, ANewPlayerGoesFromTheTitleThroughTheTutorialAndAQuickGameToThePriz
     TapWhenReady(game, "I have read and accept the privacy policy");
     game.Tap("CONFIRM");
     TapWhenReady(game, "TUTORIAL");
-    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }));
-
     // Leaving the tutorial leads to the hub, past the title screen's gate.
-    ASSERT_TRUE(
-        game.RunUntil([] { return Global::global() && Global::global()->game->start != 0; }, 3000));
-    game.RunSeconds(2);
-    game.Press(Key::Escape);
-    game.RunSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(PauseTheTutorial(game));
     game.Tap("MENU");
     ASSERT_TRUE(game.RunUntil([] { return InScene("Menu"); }));
     TapWhenReady(game, "QUICK GAME");
@@ -107,13 +111,7 @@ TEST(Journey, TheKeyboardAloneLeadsFromTheConsentThroughTheTutorialToAQuickGame)
     game.Press(Key::Enter);
     // Not the quit button, which lies first on the screen.
     EnterOn(game, "TUTORIAL");
-    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }));
-
-    ASSERT_TRUE(
-        game.RunUntil([] { return Global::global() && Global::global()->game->start != 0; }, 3000));
-    game.RunSeconds(2);
-    game.Press(Key::Escape);
-    game.RunSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(PauseTheTutorial(game));
     MoveFocusTo(game, Key::Right, "MENU");
     game.Press(Key::Enter);
     ASSERT_TRUE(game.RunUntil([] { return InScene("Menu"); }));

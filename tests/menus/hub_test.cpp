@@ -287,13 +287,8 @@ TEST(Hub, TheHeaderCountsDownTheWeeklyTournamentAndAsksAgainOnceItHasEnded) {
 }
 
 TEST(Hub, OfflineExplainsWhatIsMissingAndLocksAllButTheQuickGameAndTraining) {
-    GameDriver game(WithMenus("http://127.0.0.1:9"));
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); }));
-    game.Tap("PLAY OFFLINE");
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); }));
-    game.Tap("I have read and accept the privacy policy");
-    game.Tap("CONFIRM");
-    ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }));
+    GameDriver game(WithMenus(kNowhere));
+    PlayOffline(game);
 
     Menus().ShowMenu(Menus().menuGameMode.Get());
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows(MenuGameMode::kOfflineHeader); }));

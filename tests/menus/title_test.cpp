@@ -135,12 +135,8 @@ TEST(TitleScreen, AsksForThePolicyAndConsentOnceAndRemembersBothAtTheNextStart) 
 }
 
 TEST(TitleScreen, TheTutorialButtonStartsTheTutorialMatch) {
-    GameDriver game(WithMenus("http://127.0.0.1:9"));
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); }));
-    game.Tap("PLAY OFFLINE");
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); }));
-    game.Tap("I have read and accept the privacy policy");
-    game.Tap("CONFIRM");
+    GameDriver game(WithMenus(kNowhere));
+    PlayOffline(game);
     game.Tap("TUTORIAL");
     EXPECT_TRUE(game.RunUntil(
         [] { return Engine::Get<SceneLoader>().CurrentScene() == "Level_Stadium1"; }));
@@ -148,7 +144,7 @@ TEST(TitleScreen, TheTutorialButtonStartsTheTutorialMatch) {
 }
 
 TEST(TitleScreen, WithoutAServerOffersOfflinePlayWhichSkipsThePolicy) {
-    GameDriver game(WithMenus("http://127.0.0.1:9"));
+    GameDriver game(WithMenus(kNowhere));
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); }));
     game.Tap("PLAY OFFLINE");
     // The stored consent cannot be read offline, so it is asked for; the policy is not.

@@ -25,12 +25,17 @@ public:
     int maxResendsBeforeDisconnect = 0;
     int quickResends = 0;
 
+    /// Seconds that the connection is kept while the game is in the background.
+    float backgroundTimeOut = 0;
+
     bool IsSupported() const { return GameEngine::RequireBuildConfiguration().usesRealtime; }
     bool IsConnected() const { return false; }
     /// After every login.
     void PlayerAccountChanged() {}
     void Disconnect() {}
     void ResumeMessageQueue() {}
+    /// Takes effect on the next connection.
+    void SetBackgroundTimeOut(float seconds) { backgroundTimeOut = seconds; }
 
     /// Oldest first.
     std::deque<GameEngineChallengeRequest> challengeRequests;

@@ -13,6 +13,7 @@
 #include "menus/title/activity_ticker.h"
 #include "menus/title/background.h"
 #include "menus/title/menu_main.h"
+#include "online/network_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/button.h"
@@ -115,6 +116,7 @@ TEST(TitleScreen, AsksForThePolicyAndConsentOnceAndRemembersBothAtTheNextStart) 
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
     const AudioSource& music = *GameEngineAudio::Instance()->audioSourceBackground;
     EXPECT_TRUE(music.IsPlaying() && music.Clip()) << "the menu tune plays under the title";
+    EXPECT_EQ(NetworkManager::Instance()->backgroundTimeOut, 60);
     game.Tap("ACCEPT");
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); }));
     game.RunSeconds(0.5f);

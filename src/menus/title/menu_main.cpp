@@ -11,6 +11,7 @@
 #include "framework/helpers/version.h"
 #include "menus/title/activity_ticker.h"
 #include "menus/title/background.h"
+#include "online/network_manager.h"
 #include "platform/animation/tween.h"
 #include "platform/audio/audio_source.h"
 #include "platform/canvas/canvas_group.h"
@@ -24,6 +25,8 @@ namespace dravelin {
 namespace {
 
 constexpr std::string_view kMenuMusic = "music/Menu";
+/// Long enough to answer a message or a call on the phone without losing a connection.
+constexpr float kTitleBackgroundTimeOut = 60;
 
 }  // namespace
 
@@ -53,6 +56,7 @@ void MenuMain::OnCreate() {
 
 void MenuMain::OnMenuOpening() {
     ActivityTicker::InializeActivityTicker();
+    NetworkManager::Instance()->SetBackgroundTimeOut(kTitleBackgroundTimeOut);
     UpdateButtons(false);
     if (background) background->ShowInlay(true);
     Menu::OnMenuOpening();

@@ -4,7 +4,9 @@
 #include "economy/ads/ads_adapter_video_ads.h"
 #include "economy/ads/house_advert.h"
 #include "economy/ads/video_ad_network.h"
+#include "framework/audio/audio.h"
 #include "framework/core/game_engine.h"
+#include "platform/audio/audio.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/events/selection.h"
 #include "platform/scene/scene.h"
@@ -197,6 +199,19 @@ TEST_F(Adverts, BeforeTheNetworkStartsAStandInVideoShows) {
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(FindNode("GameEngineRewardedCanvas"), nullptr);
     EXPECT_EQ(Network().loads, 0);
+    EXPECT_EQ(Audio::Get().volume, 1) << "the sound comes back";
+
+    // A player who has turned the sound off keeps it off, however the video ends.
+    GameEngineAudio::Instance()->SetMuteAllAudio(true);
+    for (const char* button : {"WATCH TO THE END", "CLOSE"}) {
+        AskForVideo();
+        ASSERT_TRUE(game.RunUntil([] { return FindNode("GameEngineRewardedCanvas") != nullptr; }));
+        game.Tap(button);
+        game.RunFrames(3);
+        AwaitBackend(game);
+        EXPECT_EQ(Audio::Get().volume, 0) << button;
+    }
+    EXPECT_THAT(results, ElementsAre(Result::Finished, Result::Finished, Result::Aborted));
 }
 
 TEST_F(Adverts, AnInterstitialIsLoadedOnceShownAndReportedWhenSeen) {

@@ -5,6 +5,7 @@
 #include "economy/coins/panel_price_info.h"
 #include "framework/helpers/numbers.h"
 #include "menus/header/menu_header.h"
+#include "menus/heard_sounds.h"
 #include "menus/result/menu_match_result.h"
 #include "menus/staged_result.h"
 #include "platform/canvas/canvas.h"
@@ -85,6 +86,7 @@ DriverOptions Spying() {
 TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     GameDriver game(Spying());
     PassTheGate(game);
+    HeardSounds sounds;
     ReturnFromMatch(game, {.home = 3, .away = 1, .homeScorer = 9});
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON THE MATCH"); }));
     EXPECT_TRUE(game.Shows("3:1"));
@@ -106,6 +108,7 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     const int left = std::stoi(shown);
     EXPECT_GT(left, 0);
     EXPECT_LT(left, prize) << "the prize counts down over 3 s";
+    EXPECT_TRUE(sounds.Heard("ui/Coin")) << "the flying coins chink";
     game.RunSeconds(1.7f);
     EXPECT_TRUE(screen.buttonNext->IsInteractable());
     EXPECT_EQ(screen.panelPriceInfo->labelPrice->GetText(), GroupedByThousands(prize));
@@ -145,6 +148,7 @@ TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
                    {0, 1, false, "YOU LOST THE MATCH", Reason::Lose},
                    {2, 0, true, "GAVE UP", Reason::Lose}}) {
         const int coins = PlayerAccount::Instance()->userProfile.coins();
+        const HeardSounds sounds;
         ReturnFromMatch(game, {.home = c.home, .away = c.away, .gaveUp = c.gaveUp});
         ASSERT_TRUE(game.RunUntil([&] { return game.Shows(c.shown); })) << c.shown;
         AwaitBackend(game);
@@ -155,6 +159,7 @@ TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
         EXPECT_EQ(GameProfile::Instance()->matchResults.matchResultReason, c.outcome);
         EXPECT_EQ(Result().panelPriceInfo->labelPrice->GetText(), "0") << c.shown;
         EXPECT_EQ(PlayerAccount::Instance()->userProfile.coins(), coins) << c.shown;
+        EXPECT_FALSE(sounds.Heard("ui/Coin")) << c.shown;
         EXPECT_TRUE(Result().buttonNext->IsInteractable()) << c.shown;
     }
     EXPECT_EQ(Submissions().size(), 3u);

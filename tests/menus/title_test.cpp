@@ -10,6 +10,7 @@
 #include "framework/config/patch.h"
 #include "framework/core/game_engine.h"
 #include "framework/storage/storage.h"
+#include "menus/heard_sounds.h"
 #include "menus/title/activity_ticker.h"
 #include "menus/title/background.h"
 #include "menus/title/menu_main.h"
@@ -113,12 +114,17 @@ MenuMain& Title() {
 
 TEST(TitleScreen, AsksForThePolicyAndConsentOnceAndRemembersBothAtTheNextStart) {
     GameDriver game(WithMenus());
+    HeardSounds sounds;
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
     const AudioSource& music = *GameEngineAudio::Instance()->audioSourceBackground;
     EXPECT_TRUE(music.IsPlaying() && music.Clip()) << "the menu tune plays under the title";
     EXPECT_EQ(NetworkManager::Instance()->backgroundTimeOut, 60);
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(sounds.Heard("ui/Swish")) << "a popup swishes in";
+    EXPECT_FALSE(sounds.Heard("ui/Click"));
     game.Tap("ACCEPT");
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BEFORE YOU PLAY"); }));
+    EXPECT_TRUE(sounds.Heard("ui/Click")) << "a button clicks";
     game.RunSeconds(0.5f);
     EXPECT_FALSE(CanTap("CONFIRM")) << "play needs the policy consent";
     game.Tap("I have read and accept the privacy policy");

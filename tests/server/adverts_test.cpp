@@ -52,6 +52,29 @@ TEST_F(ServerAdverts, ConfirmOnlyTheRewardedVideoThatWasAskedFor) {
         << "one video is confirmed once";
 }
 
+TEST_F(ServerAdverts, ConsentIsAlwaysAnsweredAndKeptForEachPlayer) {
+    const auto consentOf = [](WireClient& player) {
+        const Json answer = player.Run("GetConsent");
+        EXPECT_TRUE(answer.contains("Consent")) << answer.dump();
+        return Json::parse(answer.value("Consent", std::string("null")));
+    };
+    const Json none = {{"ConsentGivenAds", false}, {"ConsentGivenPolicy", false}};
+    EXPECT_EQ(consentOf(ann), none) << "a player who has not chosen has given nothing";
+
+    EXPECT_EQ(ann.Run("SetConsent", {{"ConsentGivenAds", false}, {"ConsentGivenPolicy", true}}),
+              Json::object());
+    const Json chosen = {{"ConsentGivenAds", false}, {"ConsentGivenPolicy", true}};
+    EXPECT_EQ(consentOf(ann), chosen);
+    WireClient bob = LoggedIn("bob");
+    EXPECT_EQ(consentOf(bob), none) << "one player's choice is not another's";
+    Restart();
+    ann.LogIn("ann");
+    EXPECT_EQ(consentOf(ann), chosen) << "kept across a restart";
+
+    EXPECT_EQ(ErrorOf(ann.Run("SetConsent", {{"ConsentGivenAds", "yes"}})), "InvalidArgument");
+    EXPECT_EQ(consentOf(ann), chosen) << "a refused choice changes nothing";
+}
+
 TEST_F(ServerAdverts, PushMessagesAreForPlayersWhoExistAndAreNotDelivered) {
     WireClient bob(ann.url);
     bob.LogIn("bob");

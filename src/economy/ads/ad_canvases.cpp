@@ -1,6 +1,7 @@
 #include "economy/ads/ad_canvases.h"
 
 #include "economy/ads/ads.h"
+#include "framework/audio/audio.h"
 #include "framework/developer/autoplay.h"
 #include "platform/audio/audio.h"
 #include "platform/canvas/canvas.h"
@@ -29,6 +30,9 @@ CanvasGroup* CurrentScreenGroup() {
 void RestoreSelection(const Handle<Node>& node) {
     if (node) Selection::Get().Select(node.Get());
 }
+
+/// Back to full volume, unless the player has turned the sound off meanwhile or before.
+void RestoreVolume() { Audio::Get().volume = GameEngineAudio::Instance()->muteAllAudio() ? 0 : 1; }
 
 }  // namespace
 
@@ -67,7 +71,7 @@ void GameEngineRewardedCanvas::OnCompleteClicked() {
     if (std::exchange(ended_, true)) return;
     RestoreSelection(previousSelection_);
     if (CanvasGroup* group = CurrentScreenGroup()) group->interactable = true;
-    Audio::Get().volume = 1;
+    RestoreVolume();
     GameEngineAds& ads = *GameEngineAds::Instance();
     ads.RewardedInterstitialComplete(true);
     ads.WillHideInterstitial();
@@ -76,7 +80,7 @@ void GameEngineRewardedCanvas::OnCompleteClicked() {
 
 void GameEngineRewardedCanvas::OnAbortClicked() {
     if (std::exchange(ended_, true)) return;
-    Audio::Get().volume = 1;
+    RestoreVolume();
     GameEngineAds& ads = *GameEngineAds::Instance();
     ads.RewardedInterstitialComplete(false);
     ads.WillHideInterstitial();
@@ -99,7 +103,7 @@ void GameEngineInterstitialCanvas::OnCreate() {
 void GameEngineInterstitialCanvas::OnClick() {
     RestoreSelection(previousSelection_);
     if (CanvasGroup* group = CurrentScreenGroup()) group->interactable = true;
-    Audio::Get().volume = 1;
+    RestoreVolume();
     GameEngineAds& ads = *GameEngineAds::Instance();
     ads.WillHideInterstitial();
     ads.DidShowInterstitial();

@@ -1,5 +1,6 @@
 #include "ui/theme/theme.h"
 
+#include "platform/audio/audio_clip.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/events/selection.h"
 #include "platform/canvas/layout/line_layout.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kPopupHeadHeight = 64;
 constexpr float kPopupRadius = 20;
+constexpr std::string_view kPopupSound = "ui/Swish";
 
 /// Keeps a usable control as the menu's last resort for the focus, unless the screen has named one.
 class DefaultFocus : public Component {
@@ -67,6 +69,8 @@ Box AddPageFrame(GameEngineMenu& menu, PageOptions options) {
 }
 
 Box AddPopupFrame(GameEngineMenu& menu, Vec2 size) {
+    // A popup swishes in as it opens, unless it has a sound of its own.
+    if (!menu.audioClipOpen) menu.audioClipOpen = LoadAudioClip(kPopupSound);
     const Box root = menu.GetNode();
     AddVeil(root);
     BoxStyle style = RaisedStyle(Tone::Panel, kPopupRadius);

@@ -15,6 +15,7 @@
 #include "menus/hub/menu_game_mode.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/events/selection.h"
 #include "platform/canvas/text/text.h"
 #include "platform/canvas/widget.h"
 #include "platform/scene/scene_loader.h"
@@ -213,6 +214,38 @@ TEST(Hub, ByKeyboardTheFocusStartsOnAButtonThatIsThereAndEscapeLeads) {
     EXPECT_TRUE(focused->IsWithin(Hub().GetNode())) << focused->name;
     game.Press(Key::Escape);
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuMain->IsInteractable(); }));
+}
+
+TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    OpenHub(game);
+    MenuButton& quickGame = HubButton<MenuButtonQuickGame>();
+    MenuButton& seasons = HubButton<MenuButtonSeasons>();
+    MenuButton& leagues = HubButton<MenuButtonLeagues>();
+    MenuButton& freeCoins = HubButton<MenuButtonFreeCoins>();
+    MenuButton& hallOfFame = HubButton<MenuButtonHallOfFame>();
+    MenuButton& training = HubButton<MenuButtonTutorial>();
+    struct Case {
+        MenuButton& from;
+        Key key;
+        MenuButton& to;
+    };
+    // The hall of fame lies under the quick game's card, whose middle is far above the leagues'.
+    for (const Case& c : {Case{hallOfFame, Key::Up, quickGame},
+                          {training, Key::Up, freeCoins},
+                          {leagues, Key::Up, seasons},
+                          {freeCoins, Key::Left, leagues},
+                          {hallOfFame, Key::Right, training},
+                          {quickGame, Key::Down, hallOfFame}}) {
+        Selection::Get().Select(&c.from.button->GetNode());
+        game.Press(c.key);
+        game.RunFrames(2);
+        const Node* focused = Selection::Get().Selected();
+        EXPECT_EQ(focused, &c.to.button->GetNode())
+            << c.from.GetNode().name << " then key " << static_cast<int>(c.key) << " reaches "
+            << (focused ? focused->name : "nothing");
+    }
 }
 
 TEST(Hub, AfterTheTutorialMatchTheMenusComeBackToTheHubUnderItsHeader) {

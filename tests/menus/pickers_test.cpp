@@ -2,11 +2,13 @@
 
 #include "data/definitions/character_definition.h"
 #include "data/profile/game_profile.h"
+#include "framework/input/input.h"
 #include "menus/pickers/change_dress.h"
 #include "menus/setup/menu_game_settings.h"
 #include "menus/setup/menu_quick_game.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/events/listeners.h"
+#include "platform/canvas/events/selection.h"
 #include "platform/canvas/text/text.h"
 #include "platform/render/skinned_drawable.h"
 #include "platform/scene/scene.h"
@@ -80,6 +82,34 @@ TEST_F(KitPicker, ASwipeMustTravelMoreThanTenPixelsFromItsFirstMovement) {
         picker.OnDrag({.position = {95, 50}});
         picker.OnEndDrag({.position = {c.endX, 50}});
         EXPECT_EQ(Shown(), c.shown) << "released at " << c.endX;
+    }
+}
+
+TEST_F(KitPicker, ArrowKeysWalkFromEitherKitToTheOptionsAndBackAndAConfirmTurnsTheKit) {
+    MenuGameSettings& screen = *FindMenu<MenuGameSettings>();
+    const auto press = [&](Key key) {
+        game.Press(key);
+        game.RunFrames(2);
+        return Selection::Get().Selected();
+    };
+    struct Case {
+        ChangeDress& picker;
+        Selectable& inner;
+        Key towardsOptions, back;
+    };
+    const ChangeDress& left = *screen.left.changeDress;
+    const ChangeDress& right = *screen.right.changeDress;
+    for (const Case& c : {Case{*screen.left.changeDress, *left.buttonNext, Key::Right, Key::Left},
+                          {*screen.right.changeDress, *right.buttonPrev, Key::Left, Key::Right}}) {
+        const MaterialRef worn = c.picker.selectedDress;
+        c.inner.Select();
+        const Node* options = press(c.towardsOptions);
+        ASSERT_TRUE(options);
+        EXPECT_TRUE(options->IsWithin(screen.panelOptions->GetNode())) << options->name;
+        EXPECT_EQ(c.picker.selectedDress, worn) << "a move is no turn of the kit";
+        EXPECT_EQ(press(c.back), &c.inner.GetNode());
+        press(Key::Enter);
+        EXPECT_NE(c.picker.selectedDress, worn);
     }
 }
 

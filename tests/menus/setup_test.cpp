@@ -324,6 +324,18 @@ TEST(PrepareMatch, ARefusedStartGoesBackAndAFailedOneToTheTitleScreen) {
     }
 }
 
+TEST(PrepareMatch, ShowsThePairingForASecondBeforeTheServerIsAsked) {
+    GameDriver game(Spied());
+    AnswerTheGate(game);
+    OpenPrepareMatch(game);
+    game.RunSeconds(0.9f);
+    EXPECT_TRUE(BackendSpy::Current().FieldsOf("StartMatch").empty());
+    EXPECT_FALSE(Menus().CurrentMenu->IsSpinnerActive());
+    game.RunSeconds(0.2f);
+    EXPECT_EQ(BackendSpy::Current().FieldsOf("StartMatch").size(), 1u);
+    EXPECT_TRUE(game.RunUntil([] { return InStadium(); }, 300));
+}
+
 TEST(PrepareMatch, LeavingBeforeTheStartLoadsNoStadium) {
     GameDriver game(WithMenus(kNowhere));
     AnswerTheGate(game);

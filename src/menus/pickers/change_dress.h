@@ -7,14 +7,15 @@
 
 namespace dravelin {
 
-/// Pages through a team's kits on a preview figure, by swipe, arrows or left and right.
+/// Pages through a team's kits on a preview figure, by swipe or by its two arrows. The arrows are
+/// controls of their own, so that the arrow keys walk past the picker to its neighbours.
 class ChangeDress : public Component, public DragListener {
 public:
     /// The host activates its node while the picker is in view.
     Handle<PreviewStand> stand;
     Handle<GameEngineAnimatedCharacter> character;
     Handle<GameEngineScrollIndicators> scrollIndicators;
-    Handle<Selectable> selectable;
+    Handle<Selectable> buttonPrev, buttonNext;
     /// A swipe covers more screen pixels than this.
     int fastSwipeThreshold = 10;
 

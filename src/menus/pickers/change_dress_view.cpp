@@ -15,8 +15,15 @@ Element<ChangeDress> AddChangeDress(Box parent) {
     area.View(*dress.stand->camera).Stretch({.bottom = kDotsHeight})->catchesPointer = true;
     const Area dots = area.Row(kSmallGap).Centered().Dock(Align::Bottom, kDotsHeight);
     dress.scrollIndicators = dots.node().Add<GameEngineScrollIndicators>();
-    dress.selectable =
-        area.Stepper([&dress](int step) { dress.TurnDress(step); }, Box::Arrows::Yes);
+    const auto addArrow = [&](std::string_view art, Align side, int step) {
+        return area
+            .IconButton(
+                art, [&dress, step] { dress.TurnDress(step); }, Tone::Night)
+            .Pin(side, {kTouchSize, 64}, {static_cast<float>(-step) * kSmallGap, kMargin})
+            .Named(step < 0 ? "PreviousKit" : "NextKit");
+    };
+    dress.buttonPrev = addArrow(icon::kBack, Align::Left, -1);
+    dress.buttonNext = addArrow(icon::kForward, Align::Right, 1);
     return dress;
 }
 

@@ -14,10 +14,11 @@ namespace {
 constexpr float kCountdownSeconds = 0.5f;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-/// The profile's setting, where any value past the last button counts as the last one.
+/// The profile's setting, where any value that no other button stands for counts as the last one.
 template <class Buttons>
 void ShowChosen(const Buttons& buttons, int value) {
-    const int chosen = std::clamp(value, 0, static_cast<int>(buttons.size()) - 1);
+    const int last = static_cast<int>(buttons.size()) - 1;
+    const int chosen = value >= 0 && value < last ? value : last;
     for (int index = 0; index < std::ssize(buttons); ++index) {
         buttons[index]->SetChosen(index == chosen);
     }

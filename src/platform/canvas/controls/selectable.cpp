@@ -59,8 +59,11 @@ std::optional<float> MoveCost(const Rect& from, const Rect& to, const Rect& reac
     // What mostly stands beside it is for a move to that side.
     if (sideways > 0 && glm::dot(glm::abs(offset) - from.Size() * 0.5f, along) <= 1)
         return std::nullopt;
+    // Measured to its nearest edge, so that a tall neighbour whose middle lies far off still wins
+    // where it stands straight in the way.
+    const Vec2 nearest = glm::clamp(from.Center(), to.min, to.max);
     return glm::dot(gap(to), along) + kSidewaysWeight * sideways +
-           kOffCenterWeight * glm::length(offset);
+           kOffCenterWeight * glm::length(nearest - from.Center());
 }
 
 }  // namespace

@@ -231,5 +231,65 @@ TEST(SeasonJourney, ACupWonPutsItsTrophyInTheHallOfFame) {
     trophyInTheHall();
 }
 
+/// The text of the control that has the keyboard's focus, else its node's name.
+std::string Focused() {
+    const Node* node = GameEngineInput::Instance()->selectedObject();
+    const Text* text = node ? node->GetInChildren<Text>() : nullptr;
+    return text ? text->GetText() : node ? node->name : "";
+}
+
+/// Presses `key` until the focus is on `label`, then enter.
+void EnterBy(GameDriver& game, Key key, std::string_view label) {
+    for (int press = 0; press < 8 && Focused() != label; ++press) {
+        game.Press(key);
+        game.RunSeconds(0.3f);
+    }
+    ASSERT_EQ(Focused(), label);
+    game.Press(Key::Enter);
+    game.RunSeconds(0.5f);
+}
+
+// The same round with the keyboard alone: arrows turn the pages, and each screen's main button is
+// reached from the page by going down.
+TEST(SeasonJourney, TheKeyboardAloneLeadsThroughASeasonRoundAndBackToItsHub) {
+    GameDriver game(WithMenus());
+    ASSERT_NO_FATAL_FAILURE(ReachTheHub(game));
+    game.RunSeconds(0.5f);
+    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Right, "SEASONS"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SELECT SEASON"); }));
+    game.RunSeconds(0.5f);
+    const auto inView = [] {
+        return FindMenu<MenuSeasonSelect>()->selectedDivision->divisionDefinition->seasonName();
+    };
+    // The focus starts on the cards.
+    for (int page = 0; page < 12 && inView() != "Challenger Season"; ++page) {
+        game.Press(Key::Right);
+        game.RunSeconds(0.5f);
+    }
+    ASSERT_EQ(inView(), "Challenger Season");
+    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Down, "NEXT"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SELECT TEAM"); }));
+    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Down, "START"));
+    ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
+    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Down, "PLAY"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("GAME SETTINGS"); }));
+    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Down, "PLAY"));
+    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }, 900));
+
+    for (int second = 0; second < 20 * 60 && !CanTap("MENU"); ++second) {
+        game.Press(Key::J);
+        game.RunFrames(59);
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Right, "MENU"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("MATCH RESULT"); }, 900));
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "CONTINUE"; }, 900));
+    game.RunSeconds(0.5f);
+    game.Press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
+    EXPECT_EQ(Hub().panelSeasonInfoNextGame->labelNextGame->GetText(), "Round 2 / 11");
+    // Back on the pages, from where the next game is one step down.
+    EXPECT_EQ(Focused(), "Stepper");
+}
+
 }  // namespace
 }  // namespace dravelin

@@ -3,6 +3,7 @@
 #include "data/profile/game_profile.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/hub/menu_season.h"
+#include "data/screens/season_panels.h"
 #include "data/screens/selection/menu_season_select.h"
 #include "data/seasons/season_manager.h"
 #include "framework/storage/storage.h"
@@ -45,7 +46,7 @@ void Play(const Season& season) {
         seasons.simuRound(division, user, seasons.getOpponent(division, user), won,
                           result == 'W' ? 2 : 1, result == 'L' ? 2 : 1);
         // As the hub does after every match, so that the arrows tell a round's moves.
-        seasons.sortSeason(division, user);
+        SortedStandings(division, user);
     }
 }
 

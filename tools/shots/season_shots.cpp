@@ -5,6 +5,7 @@
 #include "data/screens/hub/menu_season.h"
 #include "data/screens/season_panels.h"
 #include "data/screens/selection/menu_season_select.h"
+#include "data/screens/selection/menu_season_team_select.h"
 #include "data/seasons/season_manager.h"
 #include "framework/storage/storage.h"
 #include "menus/staged_result.h"
@@ -112,6 +113,21 @@ Picture HallOfFameWithTheCup(GameDriver& game) {
     return game.Screenshot();
 }
 
+Shot TeamChoiceShot() {
+    return {"season-select-team",
+            [](GameDriver& game) {
+                LoadSeasonScreens(game);
+                GameProfile& profile = *GameProfile::Instance();
+                profile.selectedGameModeDefinition =
+                    profile.GetGameModeDefinition(GameMode::Season);
+                profile.selectedDivisionDefinition = profile.GetDivisionByID("Masters Season");
+                Menus().ShowMenu(FindMenu<MenuSeasonTeamSelect>());
+                game.RunSeconds(1.2f);
+                return game.Screenshot();
+            },
+            LoggedIn()};
+}
+
 const Season kLeague{"Junior League", GameMode::League, "WDLWW"};
 const Season kMastersInKnockout{"Masters Season", GameMode::Season,
                                 "WWWWWWWWWWWWWWW"
@@ -124,6 +140,7 @@ Shots SeasonShots() {
         SelectShot("new", GameMode::League),
         SelectShot("running", GameMode::League, kLeague),
         SelectShot("won", GameMode::Season, Season{"Junior Cup", GameMode::Season, "WWW"}),
+        TeamChoiceShot(),
         HubShot("next", kLeague),
         HubShot("table", kLeague, 1),
         HubShot("groups", {"European Cup", GameMode::Season, "WD"}, 1),

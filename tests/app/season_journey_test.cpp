@@ -138,9 +138,14 @@ TEST(SeasonJourney, ARoundPlayedToTheWhistleMovesTheTableOnAndBringsANewRank) {
     EXPECT_EQ(next()->labelNextGame->GetText(), "Round 2 / 11");
     const std::vector<Row> table = ShownTable();
     ASSERT_EQ(table.size(), 12u);
-    for (const Row& row : table) EXPECT_EQ(row.games, "1") << row.team;
     const TeamDefinition* opponent = profile.selectedTeam2;
     ASSERT_NE(opponent, nullptr);
+    for (const Row& row : table) {
+        EXPECT_EQ(row.games, "1") << row.team;
+        const bool isMarked = row.team.ends_with(". " + user.nameTeam()) ||
+                              row.team.ends_with(". " + opponent->nameTeam());
+        EXPECT_EQ(row.highlighted, isMarked) << row.team;
+    }
     EXPECT_NE(opponent, firstOpponent);
     EXPECT_EQ(next()->right.card->teamDefinition, opponent);
     EXPECT_EQ(next()->left.labelTeamStats->GetText(), StandingIn(table, user));
@@ -178,9 +183,9 @@ std::string ShownTie(const std::string& cell) {
     return "no panel " + cell;
 }
 
-// A cup from its draw to the final. The first round's result is handed to the menus as the stadium
-// would, since no tapping wins a match for sure; the trophy comes from the server's answer to the
-// result and stands in the hall of fame, also after the next start.
+// A cup from its draw to the final. Its results are handed to the menus as the stadium would, since
+// no tapping wins a match for sure; the trophy comes from the server's answer to the result screen
+// and stands in the hall of fame, also after the next start.
 TEST(SeasonJourney, ACupWonPutsItsTrophyInTheHallOfFame) {
     GameDriver game(WithMenus());
     ASSERT_NO_FATAL_FAILURE(ReachTheHub(game));

@@ -7,6 +7,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
 #include "support/game_driver.h"
+#include "support/season_scene.h"
 #include "ui/focus/focusable.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
@@ -17,19 +18,8 @@ namespace {
 /// The hall of fame over the shipped trophies, in a scene of its own.
 class HallOfFame : public testing::Test {
 protected:
-    static constexpr const char* kScene = "HallOfFame";
-
     HallOfFame() {
-        Engine::Get<SceneLoader>().Register(
-            kScene, {.build = [] {
-                MenuManager& manager = CreateMenuCanvas();
-                manager.CreateNow();
-                Node& canvas = MenuCanvas(manager);
-                BuildMenuHallOfFame(AddMenu<MenuHallOfFame>(canvas, "MenuHallOfFame"));
-                AddMenu<Menu>(canvas, "Elsewhere");
-            }});
-        Engine::Get<SceneLoader>().Load(kScene);
-        game.RunFrames();
+        LoadSeasonScene(game);
         hall = FindMenu<MenuHallOfFame>();
     }
 
@@ -38,12 +28,7 @@ protected:
         return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager());
     }
 
-    void Open() {
-        Menus().ShowMenu(MenuCanvas(Menus()).FindChild("Elsewhere")->Get<Menu>());
-        game.RunFrames(30);
-        Menus().ShowMenu(hall);
-        game.RunFrames(30);
-    }
+    void Open() { ShowAfresh(game, *hall); }
     TrophyOverviewNode& Category(const std::string& key) const {
         return *hall->dictTrophyOverview.at(key);
     }

@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
 #include "support/game_driver.h"
+#include "support/season_scene.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
@@ -24,35 +25,17 @@ constexpr Team kLoss = Team::Team2;
 /// The season's choice and hub in a scene of their own, over the shipped divisions.
 class SeasonScreens : public testing::Test {
 protected:
-    static constexpr const char* kScene = "Seasons";
-
     SeasonScreens() {
-        Engine::Get<SceneLoader>().Register(
-            kScene, {.build = [] {
-                MenuManager& manager = CreateMenuCanvas();
-                manager.CreateNow();
-                Node& canvas = MenuCanvas(manager);
-                BuildMenuSeasonSelect(AddMenu<MenuSeasonSelect>(canvas, "MenuSeasonSelect"));
-                BuildMenuSeason(AddMenu<MenuSeason>(canvas, "MenuSeason"));
-                AddMenu<Menu>(canvas, "Elsewhere");
-            }});
-        Engine::Get<SceneLoader>().Load(kScene);
-        game.RunFrames();
+        LoadSeasonScene(game);
         hub = FindMenu<MenuSeason>();
     }
 
     static GameProfile& Profile() { return *GameProfile::Instance(); }
     static SeasonManager& Seasons() { return *SeasonManager::Instance(); }
 
-    /// Runs the season of `division` with its team at `userIndex`, as the team choice starts one.
     void Start(DivisionDefinition& chosen, GameMode mode, int userIndex = 0) {
-        GameProfile& profile = Profile();
-        profile.selectedGameModeDefinition = profile.GetGameModeDefinition(mode);
-        division = profile.selectedDivisionDefinition = &chosen;
-        user = profile.selectedTeam1 = chosen.teams.at(userIndex);
-        Seasons().SetSeasonTeam(chosen, profile.selectedGameModeDefinition, *user);
-        Seasons().SetSeasonRunning(chosen, true);
-        Seasons().SetSeasonDifficulty(chosen, 1);
+        division = &chosen;
+        user = &StartSeason(chosen, mode, userIndex);
     }
     void Start(std::string_view id, GameMode mode, int userIndex = 0) {
         Start(*Profile().GetDivisionByID(id), mode, userIndex);
@@ -66,17 +49,8 @@ protected:
     }
 
     /// Opens it afresh, as a match that returns to it does.
-    void ShowHub() {
-        if (menus().CurrentMenu.Get() == hub) {
-            menus().ShowMenu(MenuCanvas(menus()).FindChild("Elsewhere")->Get<Menu>());
-            game.RunFrames(30);
-        }
-        menus().ShowMenu(hub);
-        game.RunFrames(30);
-    }
-    static MenuManager& menus() {
-        return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager());
-    }
+    void ShowHub() { ShowAfresh(game, *hub); }
+    static MenuManager& menus() { return SeasonMenus(); }
 
     /// The hub's pages in their order, by their nodes' names.
     std::vector<std::string> Pages() const {
@@ -292,10 +266,8 @@ TEST_F(SeasonScreens, SeasonChoiceTellsHowEachSeasonStands) {
         Profile().selectedGameModeDefinition = Profile().GetGameModeDefinition(mode);
         GameEngineStorage::Instance()->plist.setString(
             std::string(mode == GameMode::League ? "League" : "Season") + "_Division", division);
-        menus().ShowMenu(MenuCanvas(menus()).FindChild("Elsewhere")->Get<Menu>());
+        ShowAfresh(game, choice);
         game.RunFrames(30);
-        menus().ShowMenu(&choice);
-        game.RunFrames(60);
         EXPECT_EQ(choice.selectedDivision->divisionDefinition->itemName, division);
     };
 
@@ -340,10 +312,8 @@ TEST_F(SeasonScreens, SeasonChoiceTellsHowEachSeasonStands) {
     // A choice that no longer exists falls back to the first card.
     open(GameMode::League, "Junior League");
     GameEngineStorage::Instance()->plist.setString("League_Division", "Disbanded League");
-    menus().ShowMenu(MenuCanvas(menus()).FindChild("Elsewhere")->Get<Menu>());
+    ShowAfresh(game, choice);
     game.RunFrames(30);
-    menus().ShowMenu(&choice);
-    game.RunFrames(60);
     EXPECT_EQ(choice.selectedDivision->divisionDefinition,
               Profile().GetLeagueDefinitions().front());
 }

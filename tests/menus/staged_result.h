@@ -5,6 +5,7 @@
 
 #include "account/player_account.h"
 #include "data/profile/game_profile.h"
+#include "data/seasons/season_manager.h"
 #include "platform/scene/scene_loader.h"
 #include "support/account_driver.h"
 #include "support/canvas_search.h"
@@ -13,7 +14,8 @@
 #include "support/menu_steps.h"
 
 // A match that has just been played, as the menus find it when they come back: the set-up and the
-// result in the game profile, without the stadium in between.
+// result in the game profile, without the stadium in between. A season's tie is the one that the
+// season hub has set up, and enters the season as the final whistle does.
 
 namespace dravelin::staged {
 
@@ -22,15 +24,33 @@ struct Result {
     /// The slot of each side's scorer, 0 to 10, who scores all of the side's goals.
     int homeScorer = 9, awayScorer = 10;
     int possessionHome = 333, possessionAway = 667;
+    /// In a season mode, the hub's next game in the selected division.
     GameMode mode = GameMode::QuickGame;
     bool gaveUp = false, opponentGaveUp = false;
 };
 
-/// Leaves a quick game between Germany and Brazil with that result, paid for as the set-up would
-/// when logged in, and brings the menus back as the match's end does.
+/// What the stadium tells the season at the final whistle, the user's side being team 1.
+inline void EnterInSeason(const Result& score) {
+    const GameProfile& profile = *GameProfile::Instance();
+    const Team won = score.home == score.away  ? Team::NotSet
+                     : score.home > score.away ? Team::Team1
+                                               : Team::Team2;
+    SeasonManager& seasons = *SeasonManager::Instance();
+    seasons.simuRound(*profile.selectedDivisionDefinition, *profile.selectedTeam1,
+                      profile.selectedTeam2, won, score.home, score.away);
+    seasons.SaveDivision(*profile.selectedDivisionDefinition);
+}
+
+/// Leaves a match with that result, paid for as the set-up would when logged in, and brings the
+/// menus back as the match's end does. Outside a season it is a quick game between Germany and
+/// Brazil.
 inline void ReturnFromMatch(GameDriver& game, const Result& score, bool paidFor = true) {
     GameProfile& profile = *GameProfile::Instance();
-    SelectMatch({.mode = score.mode});
+    const bool isSeasonTie = IsSeasonMode(score.mode);
+    if (isSeasonTie && (!profile.selectedDivisionDefinition || !profile.selectedTeam2)) {
+        throw std::runtime_error("no season game has been set up");
+    }
+    if (!isSeasonTie) SelectMatch({.mode = score.mode});
     if (paidFor) {
         PlayerAccount::Instance()->StartMatch(
             0, [] {}, {}, {}, [](const GameEnginePlayerAccountError&) {});
@@ -63,6 +83,7 @@ inline void ReturnFromMatch(GameDriver& game, const Result& score, bool paidFor 
     }
     result.playerResult.at(score.homeScorer).score = score.home;
     result.playerResult.at(kPlayersPerTeam + score.awayScorer).score = score.away;
+    if (isSeasonTie) EnterInSeason(score);
     profile.returnToMenuAfterGame = "MenuMatchResult";
     Engine::Get<SceneLoader>().Load("Menu");
     game.RunFrames(2);

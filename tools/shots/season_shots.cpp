@@ -3,41 +3,31 @@
 #include "data/profile/game_profile.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/hub/menu_season.h"
+#include "data/screens/season_panels.h"
 #include "data/screens/selection/menu_season_select.h"
+#include "data/screens/selection/menu_season_team_select.h"
 #include "data/seasons/season_manager.h"
 #include "framework/storage/storage.h"
+#include "menus/staged_result.h"
 #include "platform/scene/scene_loader.h"
 #include "shots.h"
 #include "support/menu_steps.h"
+#include "support/season_scene.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
 namespace {
 
-constexpr const char* kScene = "SeasonShots";
-
-MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
+MenuManager& Menus() { return SeasonMenus(); }
 
 /// Past the consent and the login, so that prizes and experience come from the title data.
 DriverOptions LoggedIn() { return WithMenus(); }
 
-void LoadSeasonScene(GameDriver& game) {
+void LoadSeasonScreens(GameDriver& game) {
     PassTheGate(game);
     game.RunSeconds(1);
-    Engine::Get<SceneLoader>().Register(
-        kScene, {.build = [] {
-            MenuManager& manager = CreateMenuCanvas();
-            manager.CreateNow();
-            Node& canvas = MenuCanvas(manager);
-            BuildMenuSeasonSelect(AddMenu<MenuSeasonSelect>(canvas, "MenuSeasonSelect"));
-            BuildMenuSeason(AddMenu<MenuSeason>(canvas, "MenuSeason"));
-            auto& hallOfFame = AddMenu<MenuHallOfFame>(canvas, "MenuHallOfFame");
-            BuildMenuHallOfFame(hallOfFame);
-            manager.menuHallOfFame = hallOfFame;
-        }});
-    Engine::Get<SceneLoader>().Load(kScene);
-    game.RunFrames();
+    LoadSeasonScene(game);
 }
 
 struct Season {
@@ -49,22 +39,15 @@ struct Season {
 
 /// Runs that season with the division's fourth team, and plays the results in.
 void Play(const Season& season) {
-    GameProfile& profile = *GameProfile::Instance();
     SeasonManager& seasons = *SeasonManager::Instance();
-    profile.selectedGameModeDefinition = profile.GetGameModeDefinition(season.mode);
-    DivisionDefinition& division = *profile.GetDivisionByID(season.division);
-    TeamDefinition& user = *division.teams.at(3);
-    profile.selectedDivisionDefinition = &division;
-    profile.selectedTeam1 = &user;
-    seasons.SetSeasonTeam(division, profile.selectedGameModeDefinition, user);
-    seasons.SetSeasonRunning(division, true);
-    seasons.SetSeasonDifficulty(division, 1);
+    DivisionDefinition& division = *GameProfile::Instance()->GetDivisionByID(season.division);
+    TeamDefinition& user = StartSeason(division, season.mode, 3);
     for (const char result : season.results) {
         const Team won = result == 'W' ? Team::Team1 : result == 'L' ? Team::Team2 : Team::NotSet;
         seasons.simuRound(division, user, seasons.getOpponent(division, user), won,
                           result == 'W' ? 2 : 1, result == 'L' ? 2 : 1);
         // As the hub does after every match, so that the arrows tell a round's moves.
-        seasons.sortSeason(division, user);
+        SortedStandings(division, user);
     }
 }
 
@@ -72,7 +55,7 @@ Shot HubShot(std::string name, Season season, int page = 0,
              std::function<void(GameDriver&)> act = {}) {
     return {"season-hub-" + name,
             [=](GameDriver& game) {
-                LoadSeasonScene(game);
+                LoadSeasonScreens(game);
                 Play(season);
                 MenuSeason& hub = *FindMenu<MenuSeason>();
                 Menus().ShowMenu(&hub);
@@ -88,7 +71,7 @@ Shot HubShot(std::string name, Season season, int page = 0,
 Shot SelectShot(std::string name, GameMode mode, std::optional<Season> season = {}) {
     return {"season-select-" + name,
             [=](GameDriver& game) {
-                LoadSeasonScene(game);
+                LoadSeasonScreens(game);
                 GameProfile::Instance()->selectedGameModeDefinition =
                     GameProfile::Instance()->GetGameModeDefinition(mode);
                 if (season) Play(*season);
@@ -98,6 +81,47 @@ Shot SelectShot(std::string name, GameMode mode, std::optional<Season> season = 
                         season->division);
                 }
                 Menus().ShowMenu(FindMenu<MenuSeasonSelect>());
+                game.RunSeconds(1.2f);
+                return game.Screenshot();
+            },
+            LoggedIn()};
+}
+
+/// Wins the Junior Cup through the result screen and the server, as its matches would, and opens
+/// the hall of fame on its trophy.
+Picture HallOfFameWithTheCup(GameDriver& game) {
+    PassTheGate(game);
+    SeasonManager& seasons = *SeasonManager::Instance();
+    DivisionDefinition& cup = *GameProfile::Instance()->GetDivisionByID("Junior Cup");
+    TeamDefinition& user = StartSeason(cup, GameMode::Season);
+    seasons.SaveDivision(cup);
+    for (int round = 0; round < 3; ++round) {
+        GameProfile::Instance()->selectedTeam2 = seasons.getOpponent(cup, user);
+        staged::ReturnFromMatch(game, {.home = 2, .away = 1, .mode = GameMode::Season});
+        if (!game.RunUntil([] { return CanTap("CONTINUE"); }, 900)) {
+            throw std::runtime_error("no way on from the result");
+        }
+        game.Tap("CONTINUE");
+        game.RunSeconds(0.5f);
+    }
+    game.Tap("ButtonHome");
+    game.RunSeconds(0.5f);
+    game.Tap("HALL OF FAME");
+    game.RunSeconds(0.5f);
+    game.Tap("CUPS");
+    game.RunSeconds(1);
+    return game.Screenshot();
+}
+
+Shot TeamChoiceShot() {
+    return {"season-select-team",
+            [](GameDriver& game) {
+                LoadSeasonScreens(game);
+                GameProfile& profile = *GameProfile::Instance();
+                profile.selectedGameModeDefinition =
+                    profile.GetGameModeDefinition(GameMode::Season);
+                profile.selectedDivisionDefinition = profile.GetDivisionByID("Masters Season");
+                Menus().ShowMenu(FindMenu<MenuSeasonTeamSelect>());
                 game.RunSeconds(1.2f);
                 return game.Screenshot();
             },
@@ -116,6 +140,7 @@ Shots SeasonShots() {
         SelectShot("new", GameMode::League),
         SelectShot("running", GameMode::League, kLeague),
         SelectShot("won", GameMode::Season, Season{"Junior Cup", GameMode::Season, "WWW"}),
+        TeamChoiceShot(),
         HubShot("next", kLeague),
         HubShot("table", kLeague, 1),
         HubShot("groups", {"European Cup", GameMode::Season, "WD"}, 1),
@@ -129,12 +154,13 @@ Shots SeasonShots() {
                 }),
         {"hall-of-fame",
          [](GameDriver& game) {
-             LoadSeasonScene(game);
+             LoadSeasonScreens(game);
              Menus().ShowMenu(FindMenu<MenuHallOfFame>());
              game.RunSeconds(1);
              return game.Screenshot();
          },
          LoggedIn()},
+        {"hall-of-fame-cup", HallOfFameWithTheCup, LoggedIn()},
     };
 }
 

@@ -107,13 +107,14 @@ MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::
 MenuShop& Shop() { return *FindMenu<MenuShop>(); }
 PlayerAccount& Account() { return *PlayerAccount::Instance(); }
 
-/// The game, with a server whose new players start with `coins`.
+/// The game, with a server whose new players start with these balances.
 struct RichPlayer {
     TemporaryFolder content;
     DriverOptions options = WithMenus();
 
-    explicit RichPlayer(int coins) {
-        options.game.adjustServer = [this, coins](server::ServerOptions& server) {
+    explicit RichPlayer(std::map<std::string, int> balances) {
+        options.prepare = [] { BackendSpy::Install(); };
+        options.game.adjustServer = [this, balances](server::ServerOptions& server) {
             namespace fs = std::filesystem;
             for (const auto& entry : fs::directory_iterator(server.contentFolder)) {
                 const fs::path name = entry.path().filename();
@@ -124,7 +125,7 @@ struct RichPlayer {
             std::ifstream in(content / "backend/currencies.json");
             Json currencies = Json::parse(in);
             in.close();
-            currencies["CN"]["Initial"] = coins;
+            for (const auto& [code, amount] : balances) currencies[code]["Initial"] = amount;
             std::ofstream(content / "backend/currencies.json") << currencies.dump();
             server.contentFolder = content.Path();
         };
@@ -184,8 +185,7 @@ TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
 }
 
 TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
-    RichPlayer rich(20'000);
-    rich.options.prepare = [] { BackendSpy::Install(); };
+    RichPlayer rich({{"CN", 20'000}});
     GameDriver game(rich.options);
     ASSERT_NO_FATAL_FAILURE(OpenShop(game));
     ASSERT_EQ(Account().userProfile.coins(), 20'000);
@@ -221,6 +221,56 @@ TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
     game.RunFrames(2);
     game.Press(Key::Enter);
     ASSERT_TRUE(game.RunUntil([] { return Shop().selectedCategoryNode->storeID == "Coins"; }));
+}
+
+TEST(ShopJourney, TheFansGiftIsCollectedForFreeAndComesBackSixHoursLater) {
+    RichPlayer player({});
+    GameDriver game(player.options);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+    game.Tap("Tab COINS");
+    ASSERT_TRUE(game.RunUntil([] { return Shop().selectedCategoryNode->storeID == "Coins"; }));
+    auto& gift = dynamic_cast<GameEngineShopItemOffer&>(NodeOf("FanGift"));
+    EXPECT_EQ(gift.buttonGrantable->labelHint->GetText(), "COLLECT");
+    EXPECT_TRUE(Shop().selectedCategoryNode->panelItemsAvailable->IsActiveSelf());
+    const int coins = Account().userProfile.coins();
+
+    game.Tap(gift.buttonAction->GetNode());
+    ASSERT_TRUE(game.RunUntil([] { return PurchasesSent() == 1 && !Shop().IsSpinnerActive(); }));
+    game.RunSeconds(1);
+    EXPECT_EQ(Account().userProfile.coins(), coins + 60);
+    auto& refreshed = dynamic_cast<GameEngineShopItemOffer&>(NodeOf("FanGift"));
+    EXPECT_EQ(refreshed.buttonGrantable->labelHint->GetText(), "NEXT IN\n05:59:59");
+    game.Tap(refreshed.buttonAction->GetNode());
+    game.RunSeconds(1);
+    EXPECT_EQ(PurchasesSent(), 1) << "nothing to collect while it recharges";
+}
+
+TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought) {
+    RichPlayer player({{"CA", 50}});
+    GameDriver game(player.options);
+    PassTheGate(game);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+    // As a team's pass button does it.
+    Menus().ShowMenu(&Shop());
+    Shop().OnlyShowCategoryFor("Energy", "Pass");
+    Shop().doMenuBackAfterCollect = true;
+    ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
+
+    std::vector<std::string> listed;
+    for (GameEngineShopItem* node : Shop().showPanelItems->Nodes()) {
+        listed.push_back(node->Definition()->itemID);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"DayPass", "WeekPass"}));
+    EXPECT_FALSE(CanTap("Tab COINS"));
+    const GameEngineItemDefinition& pass = *NodeOf("DayPass").Definition();
+    const std::vector<GameEngineItemDefinition*> bundle = pass.bundledItems;
+
+    game.Tap(NodeOf("DayPass").buttonAction->GetNode());
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+    EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), 40);
+    EXPECT_GT(pass.instancesCount(), 0);
+    EXPECT_EQ(pass.bundledItems, bundle);
 }
 
 }  // namespace

@@ -46,6 +46,17 @@ Shots ShopShots() {
         {"shop-cash", [](GameDriver& game) { return Page(game, "Tab CASH"); }, WithMenus()},
         {"shop-passes", [](GameDriver& game) { return Page(game, "Tab GAME PASSES"); },
          WithMenus()},
+        {"shop-characters",
+         [](GameDriver& game) {
+             // The characters' store, as the team editor lists it with the shop's panel.
+             OpenShop(game);
+             GameEngineShopPanel& panel = *FindMenu<MenuShop>()->showPanelItems;
+             panel.SelectStore("Characters");
+             panel.Rebuild({}, true);
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"shop-out-of-coins",
          [](GameDriver& game) {
              OpenShop(game);

@@ -38,6 +38,12 @@ std::optional<int> ShopItemPurchasable::RequiredRank(const GameEngineItemDefinit
     return item.itemCustomStoreData.Int("Rank");
 }
 
+void ShopItemPurchasable::UpdateRepresentation() {
+    GameEngineShopItemPurchasable::UpdateRepresentation();
+    const GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
+    SetShown(buttonInfo, manager && manager->menuRewardPopup);
+}
+
 bool ShopItemPurchasable::IsLocked() {
     const std::optional<int> rank = RequiredRank(*Definition());
     if (!rank) return false;

@@ -101,8 +101,9 @@ void AddPurchaseFoot(Frame<NodeKind>& frame) {
 template <class NodeKind>
 void AddInfoButton(Frame<NodeKind>& frame) {
     NodeKind& node = frame.node;
-    frame.stage.IconButton(icon::kInfo, [&node] { node.OnInfoClicked(); })
-        .Pin(Align::TopLeft, {kTouchSize, kTouchSize});
+    node.buttonInfo = frame.stage.IconButton(icon::kInfo, [&node] { node.OnInfoClicked(); })
+                          .Pin(Align::TopLeft, {kTouchSize, kTouchSize})
+                          .node();
 }
 
 GameEngineShopItem& BuildPurchasable(Node& parent) {
@@ -206,7 +207,8 @@ GameEngineShopItem& BuildShopItemOffer(Node& parent) {
     amount.imageCurrency = bringing.Icon(picture::kCoin, 28);
     amount.labelValue = bringing.Label({}, Type::Number).Tinted(kGold);
     node.price = amount;
-    frame.column.Spacer();
+    // The description takes the room that the purchasable cards leave to their notices.
+    Element<Text>(*node.labelDescription).Grow();
 
     const Box column = frame.column;
     node.buttonVideo = AddWay(column, icon::kVideo, "WATCH A VIDEO");

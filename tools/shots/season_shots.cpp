@@ -6,7 +6,6 @@
 #include "data/screens/selection/menu_season_select.h"
 #include "data/seasons/season_manager.h"
 #include "framework/storage/storage.h"
-#include "platform/scene/scene_loader.h"
 #include "shots.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
@@ -15,29 +14,15 @@
 namespace dravelin {
 namespace {
 
-constexpr const char* kScene = "SeasonShots";
-
 MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
 
 /// Past the consent and the login, so that prizes and experience come from the title data.
 DriverOptions LoggedIn() { return WithMenus(); }
 
-void LoadSeasonScene(GameDriver& game) {
+/// Through the policy and the consent, to the title screen with the seasons' screens behind it.
+void ReachTitle(GameDriver& game) {
     PassTheGate(game);
     game.RunSeconds(1);
-    Engine::Get<SceneLoader>().Register(
-        kScene, {.build = [] {
-            MenuManager& manager = CreateMenuCanvas();
-            manager.CreateNow();
-            Node& canvas = MenuCanvas(manager);
-            BuildMenuSeasonSelect(AddMenu<MenuSeasonSelect>(canvas, "MenuSeasonSelect"));
-            BuildMenuSeason(AddMenu<MenuSeason>(canvas, "MenuSeason"));
-            auto& hallOfFame = AddMenu<MenuHallOfFame>(canvas, "MenuHallOfFame");
-            BuildMenuHallOfFame(hallOfFame);
-            manager.menuHallOfFame = hallOfFame;
-        }});
-    Engine::Get<SceneLoader>().Load(kScene);
-    game.RunFrames();
 }
 
 struct Season {
@@ -72,7 +57,7 @@ Shot HubShot(std::string name, Season season, int page = 0,
              std::function<void(GameDriver&)> act = {}) {
     return {"season-hub-" + name,
             [=](GameDriver& game) {
-                LoadSeasonScene(game);
+                ReachTitle(game);
                 Play(season);
                 MenuSeason& hub = *FindMenu<MenuSeason>();
                 Menus().ShowMenu(&hub);
@@ -88,7 +73,7 @@ Shot HubShot(std::string name, Season season, int page = 0,
 Shot SelectShot(std::string name, GameMode mode, std::optional<Season> season = {}) {
     return {"season-select-" + name,
             [=](GameDriver& game) {
-                LoadSeasonScene(game);
+                ReachTitle(game);
                 GameProfile::Instance()->selectedGameModeDefinition =
                     GameProfile::Instance()->GetGameModeDefinition(mode);
                 if (season) Play(*season);
@@ -127,9 +112,22 @@ Shots SeasonShots() {
                     game.RunSeconds(0.6f);
                     game.Tap("RESET SEASON");
                 }),
+        {"season-team-select",
+         [](GameDriver& game) {
+             // From the hub's seasons button, on to the choice of a team for a new season.
+             ReachTitle(game);
+             Menus().ShowMenu(Menus().menuGameMode.Get());
+             game.RunSeconds(1.5f);
+             game.Tap("SEASONS");
+             game.RunSeconds(1);
+             game.Tap("NEXT");
+             game.RunSeconds(1.2f);
+             return game.Screenshot();
+         },
+         LoggedIn()},
         {"hall-of-fame",
          [](GameDriver& game) {
-             LoadSeasonScene(game);
+             ReachTitle(game);
              Menus().ShowMenu(FindMenu<MenuHallOfFame>());
              game.RunSeconds(1);
              return game.Screenshot();

@@ -24,6 +24,14 @@ Shots StartShots() {
          WithMenus()},
         {"start-sequence", [](GameDriver& game) { return ContactSheet(game.Film(9, 15), 3); },
          WithMenus()},
+        {"start-connecting",
+         [](GameDriver& game) {
+             if (!game.RunUntil([&] { return game.Shows("CONNECTING..."); })) {
+                 throw std::runtime_error("no spinner while the game connects");
+             }
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"start-consent-given",
          [](GameDriver& game) {
              game.RunSeconds(2);

@@ -25,6 +25,12 @@ void ReachTitle(GameDriver& game) {
     game.RunSeconds(1);
 }
 
+void OpenHub(GameDriver& game) {
+    ReachTitle(game);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    game.RunSeconds(1.5f);
+}
+
 struct Season {
     const char* division;
     GameMode mode;
@@ -112,12 +118,18 @@ Shots SeasonShots() {
                     game.RunSeconds(0.6f);
                     game.Tap("RESET SEASON");
                 }),
+        {"season-select-world-cup",
+         [](GameDriver& game) {
+             OpenHub(game);
+             game.Tap("WORLD CUP");
+             game.RunSeconds(1.2f);
+             return game.Screenshot();
+         },
+         LoggedIn()},
         {"season-team-select",
          [](GameDriver& game) {
              // From the hub's seasons button, on to the choice of a team for a new season.
-             ReachTitle(game);
-             Menus().ShowMenu(Menus().menuGameMode.Get());
-             game.RunSeconds(1.5f);
+             OpenHub(game);
              game.Tap("SEASONS");
              game.RunSeconds(1);
              game.Tap("NEXT");

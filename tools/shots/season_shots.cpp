@@ -1,5 +1,6 @@
 // The choice of a season, its hub with table and bracket, and the hall of fame.
 
+#include "data/definitions/trophy_definition.h"
 #include "data/profile/game_profile.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/hub/menu_season.h"
@@ -95,6 +96,7 @@ Shot SelectShot(std::string name, GameMode mode, std::optional<Season> season = 
             LoggedIn()};
 }
 
+constexpr std::string_view kCupWon = "Junior Cup";
 const Season kLeague{"Junior League", GameMode::League, "WDLWW"};
 const Season kMastersInKnockout{"Masters Season", GameMode::Season,
                                 "WWWWWWWWWWWWWWW"
@@ -134,6 +136,26 @@ Shots SeasonShots() {
              game.RunSeconds(1);
              game.Tap("NEXT");
              game.RunSeconds(1.2f);
+             return game.Screenshot();
+         },
+         LoggedIn()},
+        {"hall-of-fame-cup-won",
+         [](GameDriver& game) {
+             // The trophy of a won cup, as the server hands it out after the final.
+             OpenHub(game);
+             GameProfile& profile = *GameProfile::Instance();
+             for (TrophyDefinition* trophy : profile.trophyDefinitions) {
+                 if (trophy->trophyCategoryFilter == "Cups" && trophy->division &&
+                     trophy->division->seasonID() == kCupWon &&
+                     trophy->difficulty != TrophyDifficulty::Pro) {
+                     trophy->AddInstance({.ItemInstanceId = "shot", .RemainingUses = 1});
+                 }
+             }
+             profile.trophySortingDirty = true;
+             game.Tap("HALL OF FAME");
+             game.RunSeconds(1);
+             game.Tap("CUPS");
+             game.RunSeconds(0.6f);
              return game.Screenshot();
          },
          LoggedIn()},

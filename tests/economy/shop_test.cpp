@@ -132,18 +132,16 @@ struct RichPlayer {
     }
 };
 
-std::string Focused() {
-    const Node* node = GameEngineInput::Instance()->selectedObject();
-    const Text* text = node ? node->GetInChildren<Text>() : nullptr;
-    return text ? text->GetText() : "";
-}
-
-/// From the hub, by its shop button.
-void OpenShop(GameDriver& game) {
-    PassTheGate(game);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
-    ASSERT_TRUE(game.RunUntil([] { return CanTap("SHOP"); }));
-    game.Tap("SHOP");
+/// From the hub, by its shop button. The player reaches the hub the long way, through the
+/// tutorial, or else is put there.
+void OpenShop(GameDriver& game, bool throughTheTutorial = false) {
+    if (throughTheTutorial) {
+        ReachTheHub(game);
+    } else {
+        PassTheGate(game);
+        Menus().ShowMenu(Menus().menuGameMode.Get());
+    }
+    TapWhenReady(game, "SHOP");
     ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
     game.RunSeconds(0.5f);
 }
@@ -187,7 +185,7 @@ TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
 TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
     RichPlayer rich({{"CN", 20'000}});
     GameDriver game(rich.options);
-    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game, true));
     ASSERT_EQ(Account().userProfile.coins(), 20'000);
 
     // A rank that the player lacks keeps a pack from them that they could well afford.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/definitions/character_definition.h"
 #include "data/definitions/ranked_item.h"
+#include "economy/shop/shop_nodes.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
 #include "platform/scene/scene.h"
@@ -12,6 +15,21 @@
 
 namespace dravelin {
 namespace {
+
+/// What the nodes tell the screen that hosts them.
+struct Reports : GameEngineShopItemInterface {
+    std::vector<std::string> heard;
+
+    Menu* ShopItemInterfaceGetShopHostingMenu() override { return nullptr; }
+    void ShopItemInterfaceOnItemPurchased(GameEngineShopItem& item) override {
+        heard.push_back("bought " + item.Definition()->itemID);
+    }
+    void ShopItemInterfaceOnInsufficientFunds(GameEngineShopItem& item, const std::string& currency,
+                                              int amount) override {
+        heard.push_back(item.Definition()->itemID + " lacks " + std::to_string(amount) + " " +
+                        currency);
+    }
+};
 
 /// A list of a store of made-up items, outside any screen.
 class ShopPanelTest : public testing::Test {
@@ -25,6 +43,7 @@ protected:
         panel->scrollContent = node.FindChild("Content");
         panel->fadeNodesTime = 0;
         panel->store = &store;
+        panel->menuShopInterface = &reports;
         store.storeID = "Test";
         for (const char* category : {"A", "B"}) {
             panel->categoriesList.push_back(
@@ -38,7 +57,13 @@ protected:
     /// `storeData` and `catalogData` are the texts of JSON objects.
     void Add(std::string id, std::string category, std::string storeData = {},
              std::string catalogData = {}, std::string node = "ShopItemPurchasable") {
-        auto& item = *items.emplace_back(std::make_unique<ItemDefinition>());
+        Add(std::make_unique<ItemDefinition>(), std::move(id), std::move(category),
+            std::move(storeData), std::move(catalogData), std::move(node));
+    }
+
+    void Add(std::unique_ptr<ItemDefinition> made, std::string id, std::string category,
+             std::string storeData, std::string catalogData, std::string node) {
+        auto& item = *items.emplace_back(std::move(made));
         item.itemID = item.itemName = std::move(id);
         item.itemCategory = std::move(category);
         item.itemType = ItemType::Purchasable;
@@ -65,6 +90,7 @@ protected:
 
     GameDriver game;
     std::vector<std::unique_ptr<ItemDefinition>> items;
+    Reports reports;
     GameEngineStore store;
     GameEngineShopPanel* panel = nullptr;
 };
@@ -136,6 +162,26 @@ TEST_F(ShopPanelTest, AGridLinksRowsAndColumnsAndClampsAtItsLastRow) {
     EXPECT_EQ(links(2, MoveDirection::Right), nullptr) << "nor does it end with a right one";
     EXPECT_EQ(links(0, MoveDirection::Left), button(0));
     EXPECT_EQ(links(3, MoveDirection::Right), button(4));
+}
+
+TEST_F(ShopPanelTest, AnUnaffordableItemFadesItsPriceAndADeployedCharacterIsNeverBought) {
+    panel->categoriesList.clear();
+    Add("Pack", "A");
+    Add(std::make_unique<CharacterDefinition>(), "Striker", "A", {}, {}, "ShopItemCharacter");
+    panel->Rebuild({}, true);
+    auto& pack = dynamic_cast<GameEngineShopItemPurchasable&>(*panel->items[0]);
+    ASSERT_TRUE(pack.buttonPurchase->IsShown());
+    EXPECT_FLOAT_EQ(pack.buttonPurchase->canvasGroup->alpha, 0.5f);
+    pack.OnPurchaseClicked();
+    game.RunFrames(2);
+
+    auto& striker = dynamic_cast<ShopItemCharacter&>(*panel->items[1]);
+    striker.SetDeployed(true);
+    EXPECT_FALSE(striker.buttonPurchase->IsShown());
+    EXPECT_TRUE(striker.areaDeployed->IsActiveSelf());
+    striker.OnPurchaseClicked();
+    game.RunFrames(2);
+    EXPECT_EQ(reports.heard, (Names{"Pack lacks 100 CN"}));
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ TEST(ShopPurchase, TheRewardPopupListsAPassBeforeWhatItHoldsAndLeavesItsBundleAl
     EXPECT_EQ(shown.Items, (std::vector<std::string>{"DayPass", "UnlimitedDay"}));
     EXPECT_EQ(shown.Currency, (CurrencyAmounts{{"SP", 1}}));
     EXPECT_EQ(pass.bundledItems, std::vector<GameEngineItemDefinition*>{&unlimited});
+    // A pass without a bundle is listed alone.
+    pass.bundledItems.clear();
+    EXPECT_EQ(PurchasedItemReward(pass).Items, std::vector<std::string>{"DayPass"});
 
     struct Case {
         std::string category;

@@ -86,6 +86,9 @@ void AddPurchaseFoot(Frame<NodeKind>& frame) {
         column.PriceButton("0", picture::kCoin, [&node] { node.OnPurchaseClicked(); });
     auto& button = price.node().template Add<GameEngineShopItemPurchasableButton>();
     button.labelHint = hint;
+    // The button's own group shows its disabled look, so the fade of a price out of reach goes
+    // on its plate.
+    button.canvasGroup = &price->face->GetNode().template GetOrAdd<CanvasGroup>();
     // On the caption's node, which hides alone when there is no price.
     auto& amount =
         price->label->GetNode().template Add<GameEnginePlayerAccountCurrencyLabelRepresentation>();

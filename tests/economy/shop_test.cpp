@@ -10,6 +10,7 @@
 #include "economy/shop/shop_item_offer.h"
 #include "economy/shop/shop_nodes.h"
 #include "framework/input/input.h"
+#include "menus/header/menu_header.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
 #include "platform/system/json.h"
@@ -166,8 +167,16 @@ TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
     DriverOptions options = WithMenus();
     options.prepare = [] { BackendSpy::Install(); };
     GameDriver game(options);
-    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
-    EXPECT_TRUE(game.Shows("CHARACTER PACKS"));
+    PassTheGate(game);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    // The plus by the header's coins opens the coin page.
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+    game.Tap(FindMenu<MenuHeader>()->buttonAddCoins->GetNode());
+    ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
+    EXPECT_EQ(Shop().selectedCategoryNode->storeID, "Coins");
+    game.Tap("Tab PLAYERS");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("CHARACTER PACKS"); }));
+    game.RunSeconds(0.5f);
     const int coins = Account().userProfile.coins();
 
     GameEngineShopItem& starter = NodeOf("PackStarter");

@@ -8,13 +8,6 @@
 namespace dravelin {
 namespace {
 
-void TapWhenReady(GameDriver& game, std::string_view label) {
-    if (!game.RunUntil([&] { return CanTap(label); }, 900)) {
-        throw std::runtime_error("cannot tap " + std::string(label));
-    }
-    game.Tap(label);
-}
-
 /// Through the gate and the hub's shop button, to the packs.
 void OpenShop(GameDriver& game) {
     PassTheGate(game);

@@ -45,6 +45,13 @@ TEST(Journey, ANewPlayerGoesFromTheTitleThroughTheTutorialAndAQuickGameToThePriz
     ASSERT_NO_FATAL_FAILURE(PauseTheTutorial(game));
     game.Tap("MENU");
     ASSERT_TRUE(game.RunUntil([] { return InScene("Menu"); }));
+    // The pass for the junior teams, earned by the tutorial; back at the hub, the welcome gift.
+    TapWhenReady(game, "COLLECT");
+    TapWhenReady(game, "QUICK GAME");
+    game.RunSeconds(0.5f);
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("WELCOME TO THE CLUB!"); }));
+    DismissPopups(game);
     TapWhenReady(game, "QUICK GAME");
     EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
 
@@ -115,6 +122,7 @@ TEST(Journey, TheKeyboardAloneLeadsFromTheConsentThroughTheTutorialToAQuickGame)
     MoveFocusTo(game, Key::Right, "MENU");
     game.Press(Key::Enter);
     ASSERT_TRUE(game.RunUntil([] { return InScene("Menu"); }));
+    EnterOn(game, "COLLECT");
     EnterOn(game, "QUICK GAME");
     EnterOn(game, "NEXT");
     EnterOn(game, "PLAY");

@@ -43,6 +43,13 @@ void ReachTheHub(GameDriver& game) {
     game.RunSeconds(1);
     game.Tap("MENU");
     ASSERT_TRUE(game.RunUntil([] { return InScene("Menu"); }));
+    // The pass for the junior teams, earned by the tutorial; back at the hub, the welcome gift.
+    TapWhenReady(game, "COLLECT");
+    TapWhenReady(game, "QUICK GAME");
+    game.RunSeconds(0.5f);
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("WELCOME TO THE CLUB!"); }));
+    DismissPopups(game);
 }
 
 MenuSeason& Hub() { return *FindMenu<MenuSeason>(); }

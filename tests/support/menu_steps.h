@@ -6,6 +6,7 @@
 
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
+#include "ui/menu/game_engine_menu_manager.h"
 
 // The first steps of a player through the menus, for tests and tools that boot the whole game.
 
@@ -46,6 +47,31 @@ inline void PassTheGate(GameDriver& game) {
     game.Tap("ACCEPT");
     GiveConsent(game);
     if (!game.RunUntil([] { return CanTap("TUTORIAL"); })) throw std::runtime_error("no title");
+}
+
+enum class By { Taps, Keys };
+
+/// Collects every reward and lets every offer go that pops up, the junior pass and a new player's
+/// welcome gift among them, until none has come for a second. The cancel key does both.
+inline void DismissPopups(GameDriver& game, By by = By::Taps) {
+    constexpr int kQuietFrames = 60;
+    for (int quiet = 0; quiet < kQuietFrames; ++quiet) {
+        for (const char* button : {"COLLECT", "LATER"}) {
+            if (!CanTap(button)) continue;
+            by == By::Taps ? game.Tap(button) : game.Press(Key::Escape);
+            quiet = 0;
+        }
+        game.RunFrames(1);
+    }
+}
+
+/// Opens the hub, over which a new player's welcome gift and offer pop up, and collects the one and
+/// lets the other go.
+inline void CollectTheWelcomeGifts(GameDriver& game) {
+    GameEngineMenuManager& menus = *GameEngineMenuManager::menuManager();
+    menus.ShowMenu(menus.menuGameMode.Get());
+    if (!game.RunUntil([] { return CanTap("COLLECT"); })) throw std::runtime_error("no gift");
+    DismissPopups(game);
 }
 
 /// Without a server: plays offline, gives the consent and returns at the title.

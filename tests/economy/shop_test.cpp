@@ -143,7 +143,7 @@ void OpenShop(GameDriver& game, bool throughTheTutorial = false) {
         ReachTheHub(game);
     } else {
         PassTheGate(game);
-        Menus().ShowMenu(Menus().menuGameMode.Get());
+        CollectTheWelcomeGifts(game);
     }
     TapWhenReady(game, "SHOP");
     ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
@@ -168,7 +168,7 @@ TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
     options.prepare = [] { BackendSpy::Install(); };
     GameDriver game(options);
     PassTheGate(game);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
+    CollectTheWelcomeGifts(game);
     // The plus by the header's coins opens the coin page.
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
     game.Tap(FindMenu<MenuHeader>()->buttonAddCoins->GetNode());
@@ -182,7 +182,8 @@ TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
     GameEngineShopItem& starter = NodeOf("PackStarter");
     game.Tap(starter.buttonAction->GetNode());
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("OUT OF COINS"); }));
-    EXPECT_TRUE(game.Shows("YOU NEED 1,150 MORE COINS")) << "1,400 for the pack, 250 owned";
+    EXPECT_TRUE(game.Shows("YOU NEED 650 MORE COINS"))
+        << "1,400 for the pack, 250 to start with and 500 of the welcome gift";
     EXPECT_EQ(PurchasesSent(), 0) << "the balance answers that without the server";
 
     // The popup's main button takes the focus, so the enter key alone leads on.
@@ -198,7 +199,8 @@ TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
     RichPlayer rich({{"CN", 20'000}});
     GameDriver game(rich.options);
     ASSERT_NO_FATAL_FAILURE(OpenShop(game, true));
-    ASSERT_EQ(Account().userProfile.coins(), 20'000);
+    const int coins = Account().userProfile.coins();
+    ASSERT_GE(coins, 20'000);
 
     // A rank that the player lacks keeps a pack from them that they could well afford.
     auto& midfield = dynamic_cast<ShopItemPurchasable&>(NodeOf("PackMidfield"));
@@ -216,10 +218,13 @@ TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
               &NodeOf("PackStarter").buttonAction->GetNode());
     game.Press(Key::Enter);
     ASSERT_TRUE(game.RunUntil([] { return !Shop().IsSpinnerActive(); }));
+    // What the pack held, shown and collected by the cancel key.
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    DismissPopups(game, By::Keys);
     game.RunSeconds(0.5f);
 
     EXPECT_EQ(PurchasesSent(), 1);
-    EXPECT_EQ(Account().userProfile.coins(), 20'000 - 1'400);
+    EXPECT_EQ(Account().userProfile.coins(), coins - 1'400);
     for (const char* character : {"Bobble", "Sprout", "Dusty"}) {
         EXPECT_GT(Items::Instance()->GetItemDefinitionByID(character)->RemainingUses(), 0)
             << character;
@@ -246,7 +251,8 @@ TEST(ShopJourney, TheFansGiftIsCollectedForFreeAndComesBackSixHoursLater) {
 
     game.Tap(gift.buttonAction->GetNode());
     ASSERT_TRUE(game.RunUntil([] { return PurchasesSent() == 1 && !Shop().IsSpinnerActive(); }));
-    game.RunSeconds(1);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    DismissPopups(game);
     EXPECT_EQ(Account().userProfile.coins(), coins + 60);
     auto& refreshed = dynamic_cast<GameEngineShopItemOffer&>(NodeOf("FanGift"));
     EXPECT_EQ(refreshed.buttonGrantable->labelHint->GetText(), "NEXT IN\n05:59:59");
@@ -259,7 +265,7 @@ TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought)
     RichPlayer player({{"CA", 50}});
     GameDriver game(player.options);
     PassTheGate(game);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
+    CollectTheWelcomeGifts(game);
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
     // As a team's pass button does it.
     Menus().ShowMenu(&Shop());
@@ -276,9 +282,13 @@ TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought)
     const GameEngineItemDefinition& pass = *NodeOf("DayPass").Definition();
     const std::vector<GameEngineItemDefinition*> bundle = pass.bundledItems;
 
+    const int cash = Account().GetVirtualCurrencyBalance("CA");
     game.Tap(NodeOf("DayPass").buttonAction->GetNode());
+    // Once what the pass holds has been shown and collected.
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    DismissPopups(game);
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
-    EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), 40);
+    EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), cash - 10);
     EXPECT_GT(pass.instancesCount(), 0);
     EXPECT_EQ(pass.bundledItems, bundle);
 }

@@ -12,8 +12,7 @@ namespace {
 void OpenShop(GameDriver& game) {
     PassTheGate(game);
     game.RunSeconds(1);
-    GameEngineMenuManager& menus = *GameEngineMenuManager::menuManager();
-    menus.ShowMenu(menus.menuGameMode.Get());
+    CollectTheWelcomeGifts(game);
     TapWhenReady(game, "SHOP");
     game.RunSeconds(1.5f);
 }

@@ -37,11 +37,12 @@ Shots AdsShots();
 Shots HubShots();
 Shots SeasonShots();
 Shots ShopShots();
+Shots RewardsShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots,  &ActionShots, &MatchShots, &FigureShots,  &GalleryShots,
-    &EngineShots, &HudShots,    &WorldShots, &StadiumShots, &ResultShots,
-    &SetupShots,  &AdsShots,    &HubShots,   &SeasonShots,  &ShopShots,
+    &StartShots, &ActionShots, &MatchShots,   &FigureShots,  &GalleryShots, &EngineShots,
+    &HudShots,   &WorldShots,  &StadiumShots, &ResultShots,  &SetupShots,   &AdsShots,
+    &HubShots,   &SeasonShots, &ShopShots,    &RewardsShots,
 };
 
 }  // namespace dravelin

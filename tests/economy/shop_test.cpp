@@ -226,7 +226,17 @@ TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
         EXPECT_GT(Items::Instance()->GetItemDefinitionByID(character)->RemainingUses(), 0)
             << character;
     }
-    // Up from the pack returns to its tab; right and enter open the coins.
+    // Up from the pack's price passes its information button on the way back to its tab; right
+    // and enter open the coins.
+    const auto& starter = dynamic_cast<ShopItemPurchasable&>(NodeOf("PackStarter"));
+    game.Press(Key::Up);
+    game.RunFrames(2);
+    ASSERT_EQ(GameEngineInput::Instance()->selectedObject(), starter.buttonInfo.Get());
+    game.Press(Key::Down);
+    game.RunFrames(2);
+    ASSERT_EQ(GameEngineInput::Instance()->selectedObject(), &starter.buttonAction->GetNode());
+    game.Press(Key::Up);
+    game.RunFrames(2);
     game.Press(Key::Up);
     game.RunFrames(2);
     game.Press(Key::Right);

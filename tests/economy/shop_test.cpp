@@ -11,8 +11,10 @@
 #include "economy/shop/shop_nodes.h"
 #include "framework/input/input.h"
 #include "menus/header/menu_header.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
+#include "platform/system/browser.h"
 #include "platform/system/json.h"
 #include "support/backend_spy.h"
 #include "support/canvas_search.h"
@@ -229,7 +231,17 @@ TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
         EXPECT_GT(Items::Instance()->GetItemDefinitionByID(character)->RemainingUses(), 0)
             << character;
     }
-    // Up from the pack returns to its tab; right and enter open the coins.
+    // Up from the pack's price passes its information button on the way back to its tab; right
+    // and enter open the coins.
+    const auto& starter = dynamic_cast<ShopItemPurchasable&>(NodeOf("PackStarter"));
+    game.Press(Key::Up);
+    game.RunFrames(2);
+    ASSERT_EQ(GameEngineInput::Instance()->selectedObject(), starter.buttonInfo.Get());
+    game.Press(Key::Down);
+    game.RunFrames(2);
+    ASSERT_EQ(GameEngineInput::Instance()->selectedObject(), &starter.buttonAction->GetNode());
+    game.Press(Key::Up);
+    game.RunFrames(2);
     game.Press(Key::Up);
     game.RunFrames(2);
     game.Press(Key::Right);
@@ -279,6 +291,8 @@ TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought)
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"DayPass", "WeekPass"}));
     EXPECT_FALSE(CanTap("Tab COINS"));
+    ASSERT_EQ(Shop().showPanelItems->categories.size(), 1u);
+    EXPECT_TRUE(game.Shows("PASSES"));
     const GameEngineItemDefinition& pass = *NodeOf("DayPass").Definition();
     const std::vector<GameEngineItemDefinition*> bundle = pass.bundledItems;
 
@@ -291,6 +305,79 @@ TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought)
     EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), cash - 10);
     EXPECT_GT(pass.instancesCount(), 0);
     EXPECT_EQ(pass.bundledItems, bundle);
+}
+
+TEST(ShopJourney, ThePassesPageHeadsItsRefillsAndItsPassesAndTheArrowsStepOverTheHeadings) {
+    DriverOptions options = WithMenus();
+    GameDriver game(options);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+    game.Tap("Tab GAME PASSES");
+    ASSERT_TRUE(game.RunUntil([] { return Shop().selectedCategoryNode->storeID == "Energy"; }));
+    game.RunSeconds(0.5f);
+
+    // Headings as "#" and their text, cards by item id, in the order of the list.
+    std::vector<std::string> listed;
+    for (Node* child : Shop().showPanelItems->scrollContent->Children()) {
+        if (const auto* heading = child->Get<GameEngineShopCategoryPanel>()) {
+            listed.push_back("#" + heading->label->GetText());
+        } else if (const auto* node = child->Get<GameEngineShopItem>()) {
+            listed.push_back(node->Definition()->itemID);
+        }
+    }
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"#QUICK\nREFILLS", "FreeEnergyVideo", "EnergyRefill",
+                                        "UnlimitedHour", "#PASSES", "DayPass", "WeekPass"}));
+
+    GameEngineInput& input = *GameEngineInput::Instance();
+    input.SetSelectedObject(&NodeOf("UnlimitedHour").buttonAction->GetNode());
+    game.Press(Key::Right);
+    game.RunFrames(2);
+    EXPECT_EQ(input.selectedObject(), &NodeOf("DayPass").buttonAction->GetNode());
+    game.Press(Key::Left);
+    game.RunFrames(2);
+    EXPECT_EQ(input.selectedObject(), &NodeOf("UnlimitedHour").buttonAction->GetNode());
+}
+
+TEST(ShopJourney, ALikeIsPaidOnceAndOpensTheMakersPageThatTheCatalogNames) {
+    RichPlayer player({});
+    GameDriver game(player.options);
+    std::vector<std::string> opened;
+    Engine::Get<Browser>().launch = [&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+    game.Tap("Tab COINS");
+    ASSERT_TRUE(game.RunUntil([] { return Shop().selectedCategoryNode->storeID == "Coins"; }));
+    game.RunSeconds(0.5f);
+    const int coins = Account().userProfile.coins();
+
+    game.Tap(NodeOf("LikeUs").buttonAction->GetNode());
+    ASSERT_TRUE(game.RunUntil([&] { return Account().userProfile.coins() == coins + 50; }));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://fans.dravelin.example/like"});
+    game.RunSeconds(4);
+
+    game.Tap(NodeOf("FollowUs").buttonAction->GetNode());
+    ASSERT_TRUE(game.RunUntil([&] { return Account().userProfile.coins() == coins + 100; }));
+    EXPECT_EQ(opened.back(), "https://news.dravelin.example/follow");
+    game.RunSeconds(4);
+
+    // The server gives a like away once.
+    GameEngineShopItem& like = NodeOf("LikeUs");
+    if (like.GetNode().IsActive()) {
+        game.Tap(like.buttonAction->GetNode());
+        game.RunSeconds(2);
+    }
+    EXPECT_EQ(Account().userProfile.coins(), coins + 100);
+}
+
+TEST(ShopJourney, TheInformationButtonOfACardHasASoundOfItsOwn) {
+    DriverOptions options = WithMenus();
+    GameDriver game(options);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+    auto& pack = dynamic_cast<ShopItemPurchasable&>(NodeOf("PackStarter"));
+    ASSERT_FALSE(pack.audioClipInfo.empty());
+    EXPECT_GT(LoadAudioClip(pack.audioClipInfo)->Length(), 0) << pack.audioClipInfo;
 }
 
 }  // namespace

@@ -49,16 +49,14 @@ inline void PassTheGate(GameDriver& game) {
     if (!game.RunUntil([] { return CanTap("TUTORIAL"); })) throw std::runtime_error("no title");
 }
 
-enum class By { Taps, Keys };
-
 /// Collects every reward and lets every offer go that pops up, the junior pass and a new player's
-/// welcome gift among them, until none has come for a second. The cancel key does both.
-inline void DismissPopups(GameDriver& game, By by = By::Taps) {
+/// welcome gift among them, until none has come for a second.
+inline void DismissPopups(GameDriver& game) {
     constexpr int kQuietFrames = 60;
     for (int quiet = 0; quiet < kQuietFrames; ++quiet) {
         for (const char* button : {"COLLECT", "LATER"}) {
             if (!CanTap(button)) continue;
-            by == By::Taps ? game.Tap(button) : game.Press(Key::Escape);
+            game.Tap(button);
             quiet = 0;
         }
         game.RunFrames(1);

@@ -3,7 +3,9 @@
 #include "account/player_account.h"
 #include "data/items/item_registry.h"
 #include "data/items/reward_item.h"
+#include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "economy/rewards/menu_reward_popup.h"
+#include "economy/rewards/reward_items.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text.h"
 #include "support/account_driver.h"
@@ -169,6 +171,29 @@ TEST_F(RewardPopup, CollectsARewardAndOnlyThenRunsItsButtonWhileAPurchaseRunsItA
     more.onClicked(more);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(BackendSpy::Current().FieldsOf("ConsumeReward").size(), 2u);
+}
+
+TEST_F(RewardPopup, ATrophyLeadsOnToTheHallOfFameOnceTheServerHasAnswered) {
+    auto& menus = static_cast<MenuManager&>(*GameEngineMenuManager::menuManager());
+    ASSERT_TRUE(menus.menuHallOfFame);
+    RewardTrophy trophy;
+    RewardDivision division;
+    GameEnginePlayerAccountReward reward;
+    reward.Id = "Cup";
+    reward.itemDefinition = &division;
+    Push().ShowReward(reward);
+    EXPECT_EQ(Popup().labelTitle->GetText(), "CONGRATULATIONS!");
+
+    reward.itemDefinition = &trophy;
+    Push().ShowReward(reward);
+    EXPECT_FALSE(Popup().buttonDefault->GetNode().IsActiveSelf());
+    EXPECT_TRUE(game.Shows("ADD TO HALL OF FAME"));
+    game.RunSeconds(0.5f);
+    game.Tap("ADD TO HALL OF FAME");
+    // This reward has no instance: the server refuses it, and the button still leads on.
+    ASSERT_TRUE(game.RunUntil([&] { return menus.menuHallOfFame->IsOpen(); }));
+    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_EQ(BackendSpy::Current().FieldsOf("ConsumeReward").size(), 1u);
 }
 
 }  // namespace

@@ -281,15 +281,12 @@ void MenuHeader::OnPredefinedOfferChanged(int) {
     const MenuManager* manager = Manager();
     SetShown(buttonLeaderboards, manager && manager->menuLeaderboard);
     SetShown(buttonOffer, false);
-    SetShown(labelOfferTimeLeft, false);
 }
 
 void MenuHeader::OnOfferChanged(GameEngineOfferItem*) {
     // The offer is shown in its popup; without one the button would lead nowhere.
     const MenuManager* manager = Manager();
     if (!Account().activeOffer || !manager || !manager->menuOfferPopup) {
-        // The countdown lies beside the button, and goes with it.
-        SetShown(labelOfferTimeLeft, false);
         return SetShown(buttonOffer, false);
     }
     SetShown(buttonLeaderboards, false);

@@ -3,6 +3,8 @@
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/season_menus.h"
 #include "framework/core/game_engine.h"
+#include "menus/editor/editor_menus.h"
+#include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
 #include "menus/hub/menu_game_mode.h"
 #include "menus/options/menu_options.h"
@@ -56,6 +58,7 @@ void AddScreens(Node& canvas) {
     // From the hub to the stadium, and the seasons with their hall of fame.
     AddSetupMenus(canvas);
     AddSeasonMenus(canvas);
+    AddEditorMenus(canvas);
 }
 
 /// The screens that the title screen may hand over to after a match.
@@ -89,6 +92,7 @@ void IntroduceScreens(MenuManager& manager) {
     manager.menuFriends = named("MenuFriends");
     manager.menuWheel = named("MenuWheel");
     manager.menuHallOfFame = FindMenu<MenuHallOfFame>();
+    manager.menuTeamEditor = FindMenu<MenuTeamEditor>();
     manager.intialMenu = manager.menuMain.Get();
     if (auto* title = dynamic_cast<MenuMain*>(manager.menuMain.Get())) {
         title->menuGameMode = manager.menuGameMode;

@@ -1,0 +1,172 @@
+#include "menus/editor/editor_panels.h"
+#include "menus/pickers/team_card.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/controls/input_field.h"
+#include "ui/scroll/scroll_indicators.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kCaptionHeight = 20;
+constexpr float kEntryHeight = kTouchSize;
+constexpr float kPlayerCardHeight = 150;
+
+Element<InputField> AddEntry(Box parent, std::string caption, std::string placeholder) {
+    parent.Label(std::move(caption), Type::Caption).Height(kCaptionHeight);
+    return parent.Input(std::move(placeholder)).Height(kEntryHeight);
+}
+
+}  // namespace
+
+Element<PanelEditLeagues> AddPanelEditLeagues(Box parent) {
+    const Area column = parent.Column().Named("League Panel");
+    auto& panel = column.node().Add<PanelEditLeagues>();
+    panel.panelLeagueSelect = AddLeagueSelect(column);
+
+    const Area body = column.Row().Grow();
+    const auto logo = body.Panel().Named("League Logo").Grow();
+    logo.Label("LOGO", Type::Caption).Centered().Height(kCaptionHeight);
+    panel.imageLeagueLogo = logo.Art().Grow();
+    panel.buttonLogo = logo.Secondary(
+        "DOWNLOAD LOGO", [&panel] { panel.OnLeagueLogoEditClicked(); }, icon::kDownload);
+
+    const auto ball = body.Panel().Named("League Ball").Grow();
+    ball.Label("BALL", Type::Caption).Centered().Height(kCaptionHeight);
+    panel.imageLeagueBall = ball.Art().Grow();
+    panel.buttonBall = ball.Secondary(
+        "DOWNLOAD BALL", [&panel] { panel.OnLeagueBallEditClicked(); }, icon::kDownload);
+
+    const auto name = body.Panel().Named("League Name").Grow(1.4f);
+    panel.inputLeagueName = AddEntry(name, "LEAGUE NAME", "League name");
+    name.Label("A league kit renames the league and its teams and brings their logos and kits.",
+               Type::Note)
+        .Grow();
+    panel.buttonConfiguration = name.Secondary(
+        "LEAGUE KIT", [&panel] { panel.OnDownloadLeagueConfigurationClicked(); }, icon::kDownload);
+    return panel;
+}
+
+Element<PanelEditTeamNode> AddPanelEditTeamNode(Box parent) {
+    const auto plate = parent.Panel().Named("Team Node");
+    auto& node = plate.node().Add<PanelEditTeamNode>();
+    const Area row = plate.Row();
+
+    const auto logo = row.Plate([&node] {
+                             if (node.onTeamLogoEdit) node.onTeamLogoEdit();
+                         })
+                          .Named("Team Logo")
+                          .Width(200);
+    node.buttonLogo = logo;
+    node.imageTeamLogo = AddTeamLogo(logo).Stretch(Insets::All(12));
+    logo.Icon(icon::kEdit, 28).Pin(Align::BottomRight, {28, 28}, {8, 8});
+
+    const Area names = row.Column(4).Grow();
+    node.inputTeamName = AddEntry(names, "TEAM NAME", "Team name");
+    node.inputTeamAbbreviation = AddEntry(names, "SHORT NAME", "Short name");
+    names.Spacer();
+    const Area kits = names.Row().Height(kButtonHeight);
+    node.buttonTeamHome = kits.Secondary(
+                                  "HOME KIT",
+                                  [&node] {
+                                      if (node.onDownloadKitHome) node.onDownloadKitHome();
+                                  },
+                                  icon::kShirt)
+                              .Grow();
+    node.buttonTeamAway = kits.Secondary(
+                                  "AWAY KIT",
+                                  [&node] {
+                                      if (node.onDownloadKitAway) node.onDownloadKitAway();
+                                  },
+                                  icon::kShirt)
+                              .Grow();
+
+    const Area stats = row.Column().Width(260);
+    stats.Spacer();
+    node.panelTeamStats = AddPanelTeamStats(stats);
+    stats.Spacer();
+    return node;
+}
+
+Element<PanelEditTeams> AddPanelEditTeams(Box parent) {
+    const Area column = parent.Column().Named("Team Panel");
+    auto& panel = column.node().Add<PanelEditTeams>();
+    panel.panelLeagueSelect = AddLeagueSelect(column);
+
+    const Area teams = column.Column(kSmallGap).Named("Teams").Grow();
+    auto& list = teams.node().Add<PanelEditTeam>();
+    const auto carousel = teams.Carousel().Grow();
+    carousel->scrollIndicators->GetNode().SetActive(false);
+    list.scrollView = carousel;
+    list.nodes = carousel.Content().node();
+    const Area pager = teams.Stack().Named("Team Pager").Height(kTouchSize);
+    list.labelPage = pager.Label({}, Type::Number).Centered();
+    list.selectable = pager.Stepper([&list](int step) { list.TurnPage(step); }, Box::Arrows::Yes);
+    panel.panelTeamSelect = list;
+    return panel;
+}
+
+Element<PlayerNodeSmall> AddPlayerNodeSmall(Box parent) {
+    const auto plate = parent.Plate({}).Named("Player Card");
+    auto& card = plate.node().Add<PlayerNodeSmall>();
+    card.button = plate;
+    plate->onClick.Subscribe(card, [&card] { card.OnClicked(); });
+    card.canvasGroup = plate.node().GetOrAdd<CanvasGroup>();
+    const Area column = plate.Column(2).Padded(Insets::All(4));
+    card.labelPlayerNo = column.Label({}, Type::Number).Centered().Height(22);
+    const Area portrait = column.Stack().Grow();
+    card.imageBackground = portrait.Art().Hidden();
+    card.imagePreview = portrait.Art();
+    card.labelPlayerName = column.Label({}, Type::Caption).Centered().Verbatim().Height(18);
+    card.panelAttributes = column.Column(2).Named("Attributes").Hidden();
+    return card;
+}
+
+std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(Box parent) {
+    std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> cards;
+    const Area row = parent.Row(4).Named("Player Cards").Height(kPlayerCardHeight);
+    for (auto& card : cards) card = AddPlayerNodeSmall(row).Grow();
+    return cards;
+}
+
+Element<PanelEditPlayer> AddPanelEditPlayer(Box parent) {
+    const auto plate = parent.Panel().Named("Player Panel");
+    auto& panel = plate.node().Add<PanelEditPlayer>();
+    const Area row = plate.Row();
+
+    const Area portrait = row.Stack().Width(180);
+    panel.imageBackground = portrait.Art().Hidden();
+    panel.imagePreview = portrait.Art();
+
+    const Area entries = row.Column(4).Grow();
+    const Area team = entries.Row(kSmallGap).Height(40);
+    panel.imageTeamLogo = AddTeamLogo(team).Width(40);
+    panel.labelTeamName = team.Label({}, Type::Heading).Verbatim().Grow();
+    panel.labelCharacterName = entries.Tag({}, Tone::Gold).Hidden();
+    panel.inputPlayerName = AddEntry(entries, "PLAYER NAME", "Player name");
+    panel.inputPlayerNo = AddEntry(entries, "SHIRT NUMBER", "Number");
+
+    const Area bonuses = row.Column(4).Width(280);
+    bonuses.Label("BONUSES", Type::Caption).Height(kCaptionHeight);
+    panel.panelAttributes = bonuses.Column(4).Named("Attributes").Grow();
+    return panel;
+}
+
+Element<PanelChangePlayers> AddPanelChangePlayers(Box parent) {
+    const auto plate = parent.Panel().Named("Get Players Panel");
+    auto& panel = plate.node().Add<PanelChangePlayers>();
+    const Area team = plate.Row(kSmallGap).Height(40);
+    panel.imageTeamLogo = AddTeamLogo(team).Width(40);
+    panel.labelTeamName = team.Label({}, Type::Heading).Verbatim().Grow();
+    const Area characters = plate.Stack().Named("Characters").Grow();
+    panel.panelNoCharacters =
+        characters
+            .EmptyNotice("The characters for sale appear here once the shop is open.",
+                         picture::kPlayer)
+            .node();
+    return panel;
+}
+
+}  // namespace dravelin

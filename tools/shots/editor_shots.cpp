@@ -1,0 +1,61 @@
+#include "menus/editor/menu_team_editor.h"
+#include "shots.h"
+#include "support/menu_steps.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_manager.h"
+
+namespace dravelin {
+namespace {
+
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
+
+/// Through the gate to the hub, and on to the editor by its button.
+void OpenEditor(GameDriver& game) {
+    PassTheGate(game);
+    game.RunSeconds(1);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    game.RunSeconds(1);
+    game.Tap("TEAM EDITOR");
+    game.RunSeconds(1);
+}
+
+Picture OnTab(GameDriver& game, std::string_view tab) {
+    OpenEditor(game);
+    game.Tap(tab);
+    game.RunSeconds(0.5f);
+    return game.Screenshot();
+}
+
+}  // namespace
+
+Shots EditorShots() {
+    return {
+        {"editor-leagues", [](GameDriver& game) { return OnTab(game, "LEAGUES"); }, WithMenus()},
+        {"editor-team", [](GameDriver& game) { return OnTab(game, "TEAM"); }, WithMenus()},
+        {"editor-players", [](GameDriver& game) { return OnTab(game, "PLAYERS"); }, WithMenus()},
+        {"editor-get-players", [](GameDriver& game) { return OnTab(game, "GET PLAYERS"); },
+         WithMenus()},
+        {"editor-download",
+         [](GameDriver& game) {
+             OnTab(game, "LEAGUES");
+             game.Tap("LEAGUE KIT");
+             game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"editor-download-failed",
+         [](GameDriver& game) {
+             OnTab(game, "TEAM");
+             game.Tap("Team Logo");
+             game.RunSeconds(0.5f);
+             game.Tap("Input https://");
+             game.Type("http://127.0.0.1:9/nothing.png");
+             game.Tap("DOWNLOAD");
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
+    };
+}
+
+}  // namespace dravelin

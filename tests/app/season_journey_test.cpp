@@ -274,7 +274,12 @@ TEST(SeasonJourney, TheKeyboardAloneLeadsThroughASeasonRoundAndBackToItsHub) {
     ASSERT_EQ(inView(), "Challenger Season");
     ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Down, "NEXT"));
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SELECT TEAM"); }));
-    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Down, "START"));
+    // Down reaches the footer, where the way to the team editor stands before the start.
+    for (int press = 0; press < 8 && Focused() != "GET PLAYERS" && Focused() != "START"; ++press) {
+        game.Press(Key::Down);
+        game.RunSeconds(0.3f);
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Right, "START"));
     ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
     ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Down, "PLAY"));
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("GAME SETTINGS"); }));

@@ -231,13 +231,16 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
         Key key;
         MenuButton& to;
     };
-    // The hall of fame lies under the quick game's card, whose middle is far above the leagues'.
-    for (const Case& c : {Case{hallOfFame, Key::Up, quickGame},
+    MenuButton& teamEditor = HubButton<MenuButtonTeamEditor>();
+    // The team editor lies under the quick game's card, and the hall of fame under the leagues'.
+    for (const Case& c : {Case{teamEditor, Key::Up, quickGame},
+                          {hallOfFame, Key::Up, leagues},
                           {training, Key::Up, freeCoins},
                           {leagues, Key::Up, seasons},
                           {freeCoins, Key::Left, leagues},
                           {hallOfFame, Key::Right, training},
-                          {quickGame, Key::Down, hallOfFame}}) {
+                          {teamEditor, Key::Right, hallOfFame},
+                          {quickGame, Key::Down, teamEditor}}) {
         Selection::Get().Select(&c.from.button->GetNode());
         game.Press(c.key);
         game.RunFrames(2);

@@ -5,9 +5,11 @@
 #include "data/definitions/character_definition.h"
 #include "data/definitions/player_definition.h"
 #include "framework/audio/audio.h"
+#include "menus/pickers/preview_stand.h"
 #include "menus/pickers/team_card.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/controls/input_field.h"
+#include "platform/render/skinned_drawable.h"
 #include "platform/scene/scene.h"
 #include "ui/focus/focusable.h"
 
@@ -162,6 +164,22 @@ void PanelEditTeam::ShowPage() {
 
 std::vector<PanelEditTeamNode*> PanelEditTeam::Nodes() const {
     return nodes->GetAllInChildren<PanelEditTeamNode>(Search::IncludeInactive);
+}
+
+void PanelEditTeams::ShowKits(const TeamDefinition& team) {
+    const Handle<PreviewStand> stands[] = {kitPreviewLeft, kitPreviewRight};
+    for (const int kit : {kHomeKit, kAwayKit}) {
+        PreviewStand* stand = stands[kit].Get();
+        if (!stand || kit >= std::ssize(team.materialDresses)) continue;
+        stand->GetNode().SetActive(true);
+        stand->ShowPlayerOf(team).meshRenderer->SetMaterial(team.materialDresses[kit]);
+    }
+}
+
+void PanelEditTeams::HideKits() {
+    for (const Handle<PreviewStand>& stand : {kitPreviewLeft, kitPreviewRight}) {
+        if (stand) stand->GetNode().SetActive(false);
+    }
 }
 
 // Player cards

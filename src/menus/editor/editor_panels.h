@@ -87,10 +87,18 @@ private:
     std::vector<PanelEditTeamNode*> Nodes() const;
 };
 
+class PreviewStand;
+
 class PanelEditTeams : public Component {
 public:
     Handle<PanelTeamLeagueSelectLeague> panelLeagueSelect;
     Handle<PanelEditTeam> panelTeamSelect;
+    /// The home kit at the left, the away kit at the right.
+    Handle<PreviewStand> kitPreviewLeft, kitPreviewRight;
+
+    /// Puts the team's two kits on the figures.
+    void ShowKits(const TeamDefinition& team);
+    void HideKits();
 };
 
 /// The rows of a character's bonuses that the shop shows too.

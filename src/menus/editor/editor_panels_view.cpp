@@ -1,7 +1,10 @@
 #include "menus/editor/editor_panels.h"
+#include "menus/pickers/preview_stand.h"
 #include "menus/pickers/team_card.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/controls/input_field.h"
+#include "platform/canvas/graphics/camera_view.h"
+#include "platform/render/camera.h"
 #include "ui/scroll/scroll_indicators.h"
 
 namespace dravelin {
@@ -13,6 +16,8 @@ namespace {
 constexpr float kCaptionHeight = 20;
 constexpr float kEntryHeight = kTouchSize;
 constexpr float kPlayerCardHeight = 150;
+constexpr float kKitPreviewWidth = 180;
+constexpr float kLogoWidth = 170;
 
 Element<InputField> AddEntry(Box parent, std::string caption, std::string placeholder) {
     parent.Label(std::move(caption), Type::Caption).Height(kCaptionHeight);
@@ -58,7 +63,7 @@ Element<PanelEditTeamNode> AddPanelEditTeamNode(Box parent) {
                              if (node.onTeamLogoEdit) node.onTeamLogoEdit();
                          })
                           .Named("Team Logo")
-                          .Width(200);
+                          .Width(kLogoWidth);
     node.buttonLogo = logo;
     node.imageTeamLogo = AddTeamLogo(logo).Stretch(Insets::All(12));
     logo.Icon(icon::kEdit, 28).Pin(Align::BottomRight, {28, 28}, {8, 8});
@@ -66,8 +71,7 @@ Element<PanelEditTeamNode> AddPanelEditTeamNode(Box parent) {
     const Area names = row.Column(4).Grow();
     node.inputTeamName = AddEntry(names, "TEAM NAME", "Team name");
     node.inputTeamAbbreviation = AddEntry(names, "SHORT NAME", "Short name");
-    names.Spacer();
-    const Area kits = names.Row().Height(kButtonHeight);
+    const Area kits = names.Row().Height(kTouchSize);
     node.buttonTeamHome = kits.Secondary(
                                   "HOME KIT",
                                   [&node] {
@@ -83,10 +87,7 @@ Element<PanelEditTeamNode> AddPanelEditTeamNode(Box parent) {
                                   icon::kShirt)
                               .Grow();
 
-    const Area stats = row.Column().Width(260);
-    stats.Spacer();
-    node.panelTeamStats = AddPanelTeamStats(stats);
-    stats.Spacer();
+    node.panelTeamStats = AddPanelTeamStats(names);
     return node;
 }
 
@@ -95,15 +96,36 @@ Element<PanelEditTeams> AddPanelEditTeams(Box parent) {
     auto& panel = column.node().Add<PanelEditTeams>();
     panel.panelLeagueSelect = AddLeagueSelect(column);
 
-    const Area teams = column.Column(kSmallGap).Named("Teams").Grow();
+    const Area row = column.Row().Named("Teams").Grow();
+    const auto addPreview = [&row](std::string caption) {
+        const Area area = row.Stack().Named(caption).Width(kKitPreviewWidth);
+        PreviewStand& stand = PreviewStand::Create();
+        area.Art(picture::kRays);
+        area.View(*stand.camera);
+        area.Tag(std::move(caption), Tone::Sky).Pin(Align::TopLeft, {96, 24});
+        return Handle<PreviewStand>(&stand);
+    };
+    panel.kitPreviewLeft = addPreview("HOME");
+    const Area teams = row.Column(kSmallGap).Grow();
     auto& list = teams.node().Add<PanelEditTeam>();
     const auto carousel = teams.Carousel().Grow();
     carousel->scrollIndicators->GetNode().SetActive(false);
     list.scrollView = carousel;
     list.nodes = carousel.Content().node();
-    const Area pager = teams.Stack().Named("Team Pager").Height(kTouchSize);
-    list.labelPage = pager.Label({}, Type::Number).Centered();
-    list.selectable = pager.Stepper([&list](int step) { list.TurnPage(step); }, Box::Arrows::Yes);
+    const Area pager = teams.Row().Named("Team Pager").Height(kTouchSize);
+    const auto addArrow = [&](std::string_view art, int step) {
+        pager
+            .IconButton(
+                art, [&list, step] { list.TurnPage(step); }, Tone::Night)
+            .Width(kTouchSize)
+            ->navigation.mode = NavigationMode::None;
+    };
+    addArrow(icon::kBack, -1);
+    const Area page = pager.Stack().Grow();
+    list.labelPage = page.Label({}, Type::Number).Centered();
+    list.selectable = page.Stepper([&list](int step) { list.TurnPage(step); });
+    addArrow(icon::kForward, 1);
+    panel.kitPreviewRight = addPreview("AWAY");
     panel.panelTeamSelect = list;
     return panel;
 }

@@ -101,7 +101,10 @@ void MenuTeamEditor::OnMenuOpening() {
     ShowTab(lastTab);
 }
 
-void MenuTeamEditor::OnMenuClosed() { Menu::OnMenuClosed(); }
+void MenuTeamEditor::OnMenuClosed() {
+    panelEditTeams->HideKits();
+    Menu::OnMenuClosed();
+}
 
 int MenuTeamEditor::GameEngineSnapScrollViewGetSelectedIndex(GameEngineSnapScrollView& view) {
     const auto indexIn = [&view](const Handle<LeagueNode>& chosen) {
@@ -229,6 +232,7 @@ void MenuTeamEditor::UpdateSelectedTeam() {
     team->LoadDressTextures();
     buttonResetTeam->GetNode().SetActive(lastTab == Tab::EditTeam && team->isCustomized());
     selectedTeam->UpdateTeam();
+    if (lastTab == Tab::EditTeam) panelEditTeams->ShowKits(*team);
     ShowPlayers();
 }
 
@@ -282,6 +286,7 @@ void MenuTeamEditor::ShowTab(Tab tab) {
     if (labelHeader) labelHeader->SetText(look.header);
     SetActive(panelEditLeagues, look.leagues);
     SetActive(panelEditTeams, look.teams);
+    if (!look.teams) panelEditTeams->HideKits();
     SetActive(panelEditPlayer, look.player);
     SetActive(panelChangePlayers, look.changePlayers);
     SetActive(panelPlayerNodes, look.cards);

@@ -1,4 +1,8 @@
+#include "data/profile/game_profile.h"
+#include "data/teams/team_manager.h"
 #include "menus/editor/menu_team_editor.h"
+#include "platform/canvas/controls/input_field.h"
+#include "platform/services/backend_address.h"
 #include "shots.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
@@ -26,6 +30,26 @@ Picture OnTab(GameDriver& game, std::string_view tab) {
     return game.Screenshot();
 }
 
+const std::string& CrownLeague() {
+    static const std::string name = "DivisionCrownLeague";
+    return name;
+}
+
+/// The example kit that the server hosts, loaded into the Crown League through the popup.
+void LoadExampleKit(GameDriver& game) {
+    OnTab(game, "LEAGUES");
+    game.Tap(CrownLeague());
+    game.Tap("LEAGUE KIT");
+    game.RunSeconds(0.5f);
+    game.Tap("Input https://");
+    game.Type(Engine::Get<BackendAddress>().url + "/files/league_kit_example.json");
+    game.Tap("DOWNLOAD");
+    if (!game.RunUntil([] { return !FindMenu<MenuTeamEditor>()->isDownloading; })) {
+        throw std::runtime_error("the kit did not load");
+    }
+    game.RunSeconds(1);
+}
+
 }  // namespace
 
 Shots EditorShots() {
@@ -40,6 +64,32 @@ Shots EditorShots() {
              OnTab(game, "LEAGUES");
              game.Tap("LEAGUE KIT");
              game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"editor-league-kit",
+         [](GameDriver& game) {
+             LoadExampleKit(game);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"editor-league-kit-team",
+         [](GameDriver& game) {
+             LoadExampleKit(game);
+             game.Tap("TEAM");
+             game.Tap(CrownLeague());
+             game.RunSeconds(0.5f);
+             PanelEditTeam& teams = *FindMenu<MenuTeamEditor>()->panelEditTeams->panelTeamSelect;
+             teams.SelectTeam(teams.GetTeamNode(TeamManager::Instance()->GetTeamByUniqueId("KGM")));
+             game.RunSeconds(1.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"editor-player-cards",
+         [](GameDriver& game) {
+             OnTab(game, "TEAM");
+             FindMenu<MenuTeamEditor>()->OnPlayerEditorClicked();
+             game.RunSeconds(1);
              return game.Screenshot();
          },
          WithMenus()},

@@ -184,16 +184,19 @@ void PanelEditTeams::HideKits() {
 
 // Player cards
 
-void ShowAttributes(Node& rows, const PlayerDefinition& player) {
+int ShowAttributes(Node& rows, const PlayerDefinition& player) {
     rows.DestroyChildren();
     const CharacterDefinition* character = player.characterDefinition();
-    if (!character) return;
+    if (!character) return 0;
+    int shown = 0;
     for (const GameEngineItemAttribute* attribute : character->attributes) {
         if (!attribute || !attribute->display) continue;
         constexpr float kFullBonus = 100;
         const float value = std::clamp(attribute->value / kFullBonus, 0.0f, 1.0f);
         Build([&] { theme::Box(rows).AttributeBar(attribute->name, value).Height(20); });
+        ++shown;
     }
+    return shown;
 }
 
 void PlayerNodeSmall::SetSelected(bool selected) {
@@ -253,7 +256,7 @@ void PanelEditPlayer::SetPlayer(PlayerDefinition& player) {
     ShowInField(*inputPlayerNo, std::to_string(player.no()));
     const CharacterDefinition* character = player.characterDefinition();
     imagePreview->SetTexture(character ? character->itemSprite : nullptr);
-    ShowAttributes(*panelAttributes, player);
+    panelNoAttributes->SetActive(ShowAttributes(*panelAttributes, player) == 0);
     labelCharacterName->GetNode().SetActive(player.IsPurchased());
     if (player.IsPurchased()) {
         labelCharacterName->SetText(player.purchasedCharacterDefinition->itemName);

@@ -101,8 +101,8 @@ public:
     void HideKits();
 };
 
-/// The rows of a character's bonuses that the shop shows too.
-void ShowAttributes(Node& rows, const PlayerDefinition& player);
+/// The rows of a character's bonuses that the shop shows too; answers how many there are.
+int ShowAttributes(Node& rows, const PlayerDefinition& player);
 
 /// A small card of one player slot.
 class PlayerNodeSmall : public Component {
@@ -136,6 +136,8 @@ public:
     Handle<Image> imagePreview, imageBackground, imageTeamLogo;
     Handle<Text> labelTeamName, labelCharacterName;
     Handle<Node> panelAttributes;
+    /// Says why there are no bonuses.
+    Handle<Node> panelNoAttributes;
     PlayerDefinition* playerDefinition = nullptr;
     std::function<void(PlayerDefinition&)> onPlayerEdited;
 

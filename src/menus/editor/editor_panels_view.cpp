@@ -172,7 +172,10 @@ Element<PanelEditPlayer> AddPanelEditPlayer(Box parent) {
 
     const Area bonuses = row.Column(4).Width(280);
     bonuses.Label("BONUSES", Type::Caption).Height(kCaptionHeight);
-    panel.panelAttributes = bonuses.Column(4).Named("Attributes").Grow();
+    const Area rows = bonuses.Stack().Grow();
+    panel.panelAttributes = rows.Column(4).Named("Attributes");
+    panel.panelNoAttributes =
+        rows.EmptyNotice("Bought players bring bonuses", picture::kStar).node();
     return panel;
 }
 

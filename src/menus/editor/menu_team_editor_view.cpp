@@ -35,6 +35,8 @@ void BuildMenuTeamEditor(MenuTeamEditor& menu) {
     menu.buttonResetTeam = footer.Danger(
         "RESET TEAM", [&menu] { menu.OnResetTeamClicked(); }, icon::kTrash);
     footer.Spacer();
+    footer.Secondary(
+        "SQUAD", [&menu] { menu.OnPlayerEditorClicked(); }, icon::kShirt);
     menu.buttonDeployPlayer = footer.Primary(
         "DEPLOY", [&menu] { menu.OnChangePlayerClicked(); }, icon::kCheck);
     footer

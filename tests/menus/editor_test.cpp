@@ -307,5 +307,26 @@ TEST(TeamEditor, RefusesASecondDownloadWhileOneRuns) {
     EXPECT_EQ(editor.downloadedItems, 12) << "the first kit ran to its end, once";
 }
 
+TEST(TeamEditor, APictureLandsOnTheTeamItWasAskedForWhateverIsChosenWhenItArrives) {
+    DriverOptions options = WithMenus();
+    options.networkWait = {};
+    GameDriver game(options);
+    OpenEditor(game);
+    game.Tap("TEAM");
+    MenuTeamEditor& editor = Editor();
+    TeamDefinition& asked = *editor.editedTeam();
+    game.Tap("Team Logo");
+    game.RunSeconds(0.5f);
+    editor.panelDownload->inputURL->SetText(Address("pictures/leaguekit/kgm_logo.png"));
+    editor.OnDownloadImage();
+    ASSERT_TRUE(editor.isDownloading);
+    PanelEditTeam& teams = *editor.panelEditTeams->panelTeamSelect;
+    const TeamList& all = editor.selectedLeagueEditTeam->divisionDefinition->TeamsSortedName();
+    editor.selectedTeam = teams.GetTeamNode(all.back());
+    ASSERT_TRUE(game.RunUntil([&] { return !editor.isDownloading; }, 1200));
+    EXPECT_TRUE(asked.customLogo());
+    EXPECT_FALSE(all.back()->customLogo());
+}
+
 }  // namespace
 }  // namespace dravelin

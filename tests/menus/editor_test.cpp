@@ -8,6 +8,7 @@
 #include "menus/editor/menu_team_editor.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/events/selection.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/services/backend_address.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
@@ -238,6 +239,27 @@ TEST(TeamEditor, LoadsTheHostedLeagueKitAndKeepsItsNamesPicturesAndKitsAfterARes
         << "the home shirt that the match puts on";
     EXPECT_TRUE(HasColour(kingsmere.materialDresses[kAwayKit]->texture, kingsmerePurple));
     EXPECT_TRUE(HasColour(CrownLeague().ballTexture(), kingsmerePurple));
+
+    // The next quick game, with Kingsmere at home.
+    GameEnginePropertyList& save = GameEngineStorage::Instance()->plist;
+    save.setString("QuickGame_HomeDivision", CrownLeague().itemName);
+    save.setString("QuickGame_HomeDivision" + CrownLeague().itemName + "_Team", "KGM");
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }, 900));
+    game.RunSeconds(1);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    game.RunSeconds(1);
+    game.Tap("QUICK GAME");
+    game.RunSeconds(1);
+    game.Tap("NEXT");
+    game.RunSeconds(1);
+    game.Tap("PLAY");
+    ASSERT_TRUE(game.RunUntil(
+        [] { return Engine::Get<SceneLoader>().CurrentScene() == "Level_Stadium1"; }, 900));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("KGR"); }, 900)) << "on the scoreboard";
+    const TeamDefinition& home = *GameProfile::Instance()->selectedTeam1;
+    EXPECT_EQ(home.uniqueID, "KGM");
+    EXPECT_TRUE(HasColour(home.selectedMaterialTeam1()->texture, kingsmerePurple))
+        << "the shirts on the pitch";
 }
 
 TEST(TeamEditor, AWrongAddressABrokenKitOrNoPictureSaysSoAndChangesNoTeam) {

@@ -1,5 +1,8 @@
 #include "data/profile/game_profile.h"
 #include "data/teams/team_manager.h"
+#include "framework/storage/storage.h"
+#include "match/rules/game.h"
+#include "match/rules/global.h"
 #include "menus/editor/menu_team_editor.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/services/backend_address.h"
@@ -82,6 +85,28 @@ Shots EditorShots() {
              PanelEditTeam& teams = *FindMenu<MenuTeamEditor>()->panelEditTeams->panelTeamSelect;
              teams.SelectTeam(teams.GetTeamNode(TeamManager::Instance()->GetTeamByUniqueId("KGM")));
              game.RunSeconds(1.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"editor-league-kit-match",
+         [](GameDriver& game) {
+             LoadExampleKit(game);
+             const std::string& league = FindMenu<MenuTeamEditor>()->editedLeague()->itemName;
+             GameEnginePropertyList& save = GameEngineStorage::Instance()->plist;
+             save.setString("QuickGame_HomeDivision", league);
+             save.setString("QuickGame_HomeDivision" + league + "_Team", "KGM");
+             Menus().ShowMenu(Menus().menuGameMode.Get());
+             game.RunSeconds(1);
+             game.Tap("QUICK GAME");
+             game.RunSeconds(1);
+             game.Tap("NEXT");
+             game.RunSeconds(1);
+             game.Tap("PLAY");
+             if (!game.RunUntil(
+                     [] { return Global::global() && Global::global()->game->start != 0; }, 3000)) {
+                 throw std::runtime_error("no kick-off");
+             }
+             game.RunSeconds(3);
              return game.Screenshot();
          },
          WithMenus()},

@@ -2,6 +2,7 @@
 
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/season_menus.h"
+#include "economy/shop/menu_shop.h"
 #include "framework/core/game_engine.h"
 #include "menus/editor/editor_menus.h"
 #include "menus/editor/menu_team_editor.h"
@@ -58,6 +59,7 @@ void AddScreens(Node& canvas) {
     // From the hub to the stadium, and the seasons with their hall of fame.
     AddSetupMenus(canvas);
     AddSeasonMenus(canvas);
+    AddShopMenus(canvas);
     AddEditorMenus(canvas);
 }
 
@@ -92,6 +94,7 @@ void IntroduceScreens(MenuManager& manager) {
     manager.menuFriends = named("MenuFriends");
     manager.menuWheel = named("MenuWheel");
     manager.menuHallOfFame = FindMenu<MenuHallOfFame>();
+    manager.menuItems = FindMenu<MenuShop>();
     manager.menuTeamEditor = FindMenu<MenuTeamEditor>();
     manager.intialMenu = manager.menuMain.Get();
     if (auto* title = dynamic_cast<MenuMain*>(manager.menuMain.Get())) {

@@ -153,11 +153,10 @@ TEST(Hub, OnlineShowsThePlayerAndKeepsTheSharedHeaderFromScreenToScreen) {
     EXPECT_TRUE(HubButton<MenuButtonQuickGame>().GetNode().IsActiveSelf());
     EXPECT_FALSE(HubButton<MenuButtonOnline>().GetNode().IsActiveSelf())
         << "its screen is not in this scene";
-    // Adding to a balance and the coin offer lead to the shop, which this scene lacks.
+    // Adding to a balance leads to the shop, which this scene has.
     game.RunSeconds(1.5f);
-    EXPECT_FALSE(Header().buttonAddCoins->GetNode().IsActiveSelf());
-    EXPECT_FALSE(Header().buttonAddCash->GetNode().IsActiveSelf());
-    EXPECT_FALSE(Header().panelCoinOfferAvailable->IsActiveSelf());
+    EXPECT_TRUE(Header().buttonAddCoins->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Header().buttonAddCash->GetNode().IsActiveSelf());
     GameEngineOfferItem offer;
     PlayerAccount::Instance()->activeOffer = &offer;
     PlayerAccount::onOfferChanged().Raise(&offer);
@@ -226,20 +225,22 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
     MenuButton& freeCoins = HubButton<MenuButtonFreeCoins>();
     MenuButton& hallOfFame = HubButton<MenuButtonHallOfFame>();
     MenuButton& training = HubButton<MenuButtonTutorial>();
+    MenuButton& shop = HubButton<MenuButtonShop>();
+    MenuButton& teamEditor = HubButton<MenuButtonTeamEditor>();
     struct Case {
         MenuButton& from;
         Key key;
         MenuButton& to;
     };
-    MenuButton& teamEditor = HubButton<MenuButtonTeamEditor>();
-    // The team editor lies under the quick game's card, and the hall of fame under the leagues'.
+    // The team editor lies under the quick game's card, and the shop under the leagues'.
     for (const Case& c : {Case{teamEditor, Key::Up, quickGame},
-                          {hallOfFame, Key::Up, leagues},
+                          {shop, Key::Up, leagues},
                           {training, Key::Up, freeCoins},
                           {leagues, Key::Up, seasons},
                           {freeCoins, Key::Left, leagues},
+                          {teamEditor, Key::Right, shop},
+                          {shop, Key::Right, hallOfFame},
                           {hallOfFame, Key::Right, training},
-                          {teamEditor, Key::Right, hallOfFame},
                           {quickGame, Key::Down, teamEditor}}) {
         Selection::Get().Select(&c.from.button->GetNode());
         game.Press(c.key);

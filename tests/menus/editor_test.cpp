@@ -184,7 +184,9 @@ TEST(TeamEditor, RenamesATeamAndItsKeeperByKeysAloneAndKeepsThemAfterARestart) {
     game.RunSeconds(0.5f);
     const PanelEditPlayer& player = *editor.panelEditPlayer;
     ASSERT_EQ(player.playerDefinition, &team.players[0]) << "the keeper comes first";
-    PressTo(game, Key::Down, player.inputPlayerName->GetNode());
+    // The cards stand at the right, the fields at their left.
+    PressTo(game, Key::Down, editor.playerNodes[0]->GetNode());
+    PressTo(game, Key::Left, player.inputPlayerName->GetNode());
     game.Press(Key::Enter);
     Retype(game, *player.inputPlayerName, "Tano Keeper");
     PressTo(game, Key::Down, player.inputPlayerNo->GetNode());

@@ -4,6 +4,8 @@
 
 #include "data/definitions/character_definition.h"
 #include "data/definitions/player_definition.h"
+#include "economy/shop/shop_nodes.h"
+#include "economy/shop/shop_panel.h"
 #include "framework/audio/audio.h"
 #include "menus/pickers/preview_stand.h"
 #include "menus/pickers/team_card.h"
@@ -286,11 +288,55 @@ void PanelEditPlayer::OnEdited() {
 
 // Get-players tab
 
+void PanelChangePlayers::RebuildShop(TeamDefinition& team, int slot) {
+    teamDefinition = &team;
+    shopPanel->SelectStore("Characters");
+    shopPanel->Rebuild(characterFilterPerPosition.at(slot), true);
+    panelNoCharacters->SetActive(Cards().empty());
+}
+
 void PanelChangePlayers::SetPlayer(PlayerDefinition& player) {
-    teamDefinition = player.teamDefinition;
-    if (!teamDefinition) return;
-    ShowTeamLogo(*imageTeamLogo, *teamDefinition);
-    labelTeamName->SetText(teamDefinition->nameTeam());
+    if (player.teamDefinition) {
+        ShowTeamLogo(*imageTeamLogo, *player.teamDefinition);
+        labelTeamName->SetText(player.teamDefinition->nameTeam());
+    }
+    UpdateAllCharacters(player);
+    const std::vector<ShopItemCharacter*> cards = Cards();
+    const auto jumpTo = [this](const ShopItemCharacter& card) {
+        shopPanel->snapScrollView->ScrollToNode(&card.GetNode(), true);
+    };
+    if (player.IsPurchased()) {
+        for (const ShopItemCharacter* card : cards) {
+            if (card->Definition() == player.purchasedCharacterDefinition) return jumpTo(*card);
+        }
+        return;
+    }
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
+        const auto* character = dynamic_cast<const CharacterDefinition*>((*it)->Definition());
+        if (character && character->deployableCount() > 0) return jumpTo(**it);
+    }
+}
+
+void PanelChangePlayers::UpdateAllCharacters(const PlayerDefinition& player) {
+    for (ShopItemCharacter* card : Cards()) {
+        card->SetDeployed(player.IsPurchased() &&
+                          card->Definition() == player.purchasedCharacterDefinition);
+    }
+}
+
+ShopItemCharacter* PanelChangePlayers::SelectedCard() const {
+    const GameEngineSnapScrollView& view = *shopPanel->snapScrollView;
+    if (view.GetActiveChildren() == 0) return nullptr;
+    const Node* page = view.GetActiveChild(view.selectedPage);
+    return page ? page->Get<ShopItemCharacter>() : nullptr;
+}
+
+std::vector<ShopItemCharacter*> PanelChangePlayers::Cards() const {
+    std::vector<ShopItemCharacter*> cards;
+    for (GameEngineShopItem* node : shopPanel->Nodes()) {
+        if (auto* card = dynamic_cast<ShopItemCharacter*>(node)) cards.push_back(card);
+    }
+    return cards;
 }
 
 }  // namespace dravelin

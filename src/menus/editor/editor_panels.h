@@ -147,16 +147,27 @@ public:
     void OnCreate() override;
 };
 
-/// The characters that can be deployed into the chosen slot.
+class GameEngineShopPanel;
+class ShopItemCharacter;
+
+/// The characters that can be deployed into the chosen slot, as the shop sells them.
 class PanelChangePlayers : public Component {
 public:
+    Handle<GameEngineShopPanel> shopPanel;
     Handle<Image> imageTeamLogo;
     Handle<Text> labelTeamName;
     /// Says why no characters are listed.
     Handle<Node> panelNoCharacters;
+    /// The shop's categories that each slot takes, keeper first.
+    std::array<std::string, kPlayersPerTeam> characterFilterPerPosition;
     TeamDefinition* teamDefinition = nullptr;
 
+    void RebuildShop(TeamDefinition& team, int slot);
     void SetPlayer(PlayerDefinition& player);
+    void UpdateAllCharacters(const PlayerDefinition& player);
+    /// The card in view; null without one.
+    ShopItemCharacter* SelectedCard() const;
+    std::vector<ShopItemCharacter*> Cards() const;
 };
 
 // The views
@@ -167,7 +178,8 @@ theme::Element<PanelEditTeamNode> AddPanelEditTeamNode(theme::Box parent);
 theme::Element<PanelEditPlayer> AddPanelEditPlayer(theme::Box parent);
 theme::Element<PanelChangePlayers> AddPanelChangePlayers(theme::Box parent);
 theme::Element<PlayerNodeSmall> AddPlayerNodeSmall(theme::Box parent);
-/// A row of the eleven cards, keeper first.
-std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(theme::Box parent);
+/// The eleven cards, keeper first: in a row, or in a grid of that many columns.
+std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(theme::Box parent,
+                                                                    int columns = 0);
 
 }  // namespace dravelin

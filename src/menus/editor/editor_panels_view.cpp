@@ -1,3 +1,4 @@
+#include "economy/shop/shop_panel.h"
 #include "menus/editor/editor_panels.h"
 #include "menus/pickers/preview_stand.h"
 #include "menus/pickers/team_card.h"
@@ -15,9 +16,10 @@ namespace {
 
 constexpr float kCaptionHeight = 20;
 constexpr float kEntryHeight = kTouchSize;
-constexpr float kPlayerCardHeight = 150;
+constexpr float kPlayerCardHeight = 124;
 constexpr float kKitPreviewWidth = 180;
 constexpr float kLogoWidth = 170;
+constexpr int kCharactersInView = 2;
 
 Element<InputField> AddEntry(Box parent, std::string caption, std::string placeholder) {
     parent.Label(std::move(caption), Type::Caption).Height(kCaptionHeight);
@@ -146,17 +148,19 @@ Element<PlayerNodeSmall> AddPlayerNodeSmall(Box parent) {
     return card;
 }
 
-std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(Box parent) {
+std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(Box parent, int columns) {
     std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> cards;
-    const Area row = parent.Row(4).Named("Player Cards").Height(kPlayerCardHeight);
-    for (auto& card : cards) card = AddPlayerNodeSmall(row).Grow();
+    const Area cells = columns > 0
+                           ? parent.Grid(columns, kPlayerCardHeight, 4).Named("Player Cards")
+                           : parent.Row(4).Named("Player Cards").Height(kPlayerCardHeight);
+    for (auto& card : cards) card = AddPlayerNodeSmall(cells).Grow();
     return cards;
 }
 
 Element<PanelEditPlayer> AddPanelEditPlayer(Box parent) {
     const auto plate = parent.Panel().Named("Player Panel");
     auto& panel = plate.node().Add<PanelEditPlayer>();
-    const Area row = plate.Row();
+    const Area row = plate.Row().Height(220);
 
     const Area portrait = row.Stack().Width(180);
     panel.imageBackground = portrait.Art().Hidden();
@@ -170,7 +174,7 @@ Element<PanelEditPlayer> AddPanelEditPlayer(Box parent) {
     panel.inputPlayerName = AddEntry(entries, "PLAYER NAME", "Player name");
     panel.inputPlayerNo = AddEntry(entries, "SHIRT NUMBER", "Number");
 
-    const Area bonuses = row.Column(4).Width(280);
+    const Area bonuses = plate.Column(4).Grow();
     bonuses.Label("BONUSES", Type::Caption).Height(kCaptionHeight);
     const Area rows = bonuses.Stack().Grow();
     panel.panelAttributes = rows.Column(4).Named("Attributes");
@@ -180,17 +184,26 @@ Element<PanelEditPlayer> AddPanelEditPlayer(Box parent) {
 }
 
 Element<PanelChangePlayers> AddPanelChangePlayers(Box parent) {
-    const auto plate = parent.Panel().Named("Get Players Panel");
+    const Area plate = parent.Stack().Named("Get Players Panel");
     auto& panel = plate.node().Add<PanelChangePlayers>();
-    const Area team = plate.Row(kSmallGap).Height(40);
-    panel.imageTeamLogo = AddTeamLogo(team).Width(40);
-    panel.labelTeamName = team.Label({}, Type::Heading).Verbatim().Grow();
-    const Area characters = plate.Stack().Named("Characters").Grow();
+    const Area characters = plate.Stack().Named("Characters");
+    const Area team = plate.Row(kSmallGap).Pin(Align::BottomLeft, {300, 24});
+    panel.imageTeamLogo = AddTeamLogo(team).Width(24);
+    panel.labelTeamName = team.Label({}, Type::Caption).Verbatim().Grow();
+    const auto carousel = characters.Carousel(kCharactersInView, Box::Arrows::Yes);
+    auto& shop = characters.node().Add<GameEngineShopPanel>();
+    shop.snapScrollView = carousel;
+    shop.scrollContent = carousel.Content().node();
+    panel.shopPanel = shop;
     panel.panelNoCharacters =
-        characters
-            .EmptyNotice("The characters for sale appear here once the shop is open.",
-                         picture::kPlayer)
+        characters.EmptyNotice("No characters are for sale for this place.", picture::kPlayer)
             .node();
+    // The keeper's place, seven of defence and midfield, three of attack.
+    for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
+        panel.characterFilterPerPosition[slot] = slot == 0   ? "Goal"
+                                                 : slot <= 7 ? "Midfield"
+                                                             : "Strike";
+    }
     return panel;
 }
 

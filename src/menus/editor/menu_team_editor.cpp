@@ -1,15 +1,22 @@
 #include "menus/editor/menu_team_editor.h"
 
+#include "account/player_account.h"
 #include "data/definitions/character_definition.h"
 #include "data/profile/game_profile.h"
 #include "data/seasons/season_manager.h"
 #include "data/teams/team_manager.h"
+#include "economy/shop/menu_out_of_coins_popup.h"
+#include "economy/shop/menu_shop.h"
+#include "economy/shop/shop_nodes.h"
+#include "economy/shop/shop_panel.h"
 #include "framework/audio/audio.h"
+#include "framework/developer/analytics.h"
 #include "framework/input/input.h"
 #include "framework/storage/storage.h"
 #include "menus/editor/menu_player_editor.h"
 #include "platform/canvas/controls/input_field.h"
 #include "ui/focus/focusable.h"
+#include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
@@ -88,6 +95,10 @@ void MenuTeamEditor::OnCreate() {
             OnPlayerNodeSmallClicked(clicked);
         };
     }
+    panelChangePlayers->shopPanel->snapScrollView->onPageChange.Subscribe(
+        *this, [this](int /*page*/, Node* node) {
+            OnCharacterPageChanged(node ? node->Get<ShopItemCharacter>() : nullptr);
+        });
 }
 
 void MenuTeamEditor::OnMenuOpening() {
@@ -97,6 +108,11 @@ void MenuTeamEditor::OnMenuOpening() {
     panelEditLeagues->panelLeagueSelect->scrollView->selectionInterface = this;
     panelEditTeams->panelLeagueSelect->scrollView->selectionInterface = this;
     panelEditPlayer->onPlayerEdited = [this](PlayerDefinition& player) { OnPlayerEdited(player); };
+    GameEngineShopPanel& shop = *panelChangePlayers->shopPanel;
+    shop.menuShopInterface = this;
+    shop.menuManager = menuManager;
+    if (!menuItems) menuItems = menuManager->menuItems;
+    if (!menuOutOfCoinsPopup) menuOutOfCoinsPopup = FindMenu<MenuOutOfCoinsPopup>();
     BuildLeagueNodes();
     ShowTab(lastTab);
 }
@@ -301,7 +317,11 @@ void MenuTeamEditor::ShowTab(Tab tab) {
             if (editedTeam()) SelecteEditPlayer(*playerNodes[GetPlayerToSelect()]);
             break;
         case Tab::ChangePlayers:
-            if (editedTeam()) SelectChangePlayer(*playerNodes[GetPlayerToSelect()]);
+            if (TeamDefinition* team = editedTeam()) {
+                const int slot = GetPlayerToSelect();
+                panelChangePlayers->RebuildShop(*team, slot);
+                SelectChangePlayer(*playerNodes[slot]);
+            }
             break;
     }
 }
@@ -349,14 +369,38 @@ void MenuTeamEditor::SelectChangePlayer(PlayerNodeSmall& card) {
     }
     card.SetSelected(true);
     panelChangePlayers->SetPlayer(*card.playerDefinition);
-    // Without a list of characters there is nothing to deploy.
-    buttonDeployPlayer->SetInteractable(false);
+    UpdateChangePlayerSelectedCharacterStat();
 }
 
 void MenuTeamEditor::OnPlayerNodeSmallClicked(PlayerNodeSmall& card) {
     if (panelEditPlayer->GetNode().IsActiveSelf()) return SelecteEditPlayer(card);
     if (!panelChangePlayers->GetNode().IsActiveSelf()) ShowTab(Tab::ChangePlayers);
+    const int slot = static_cast<int>(std::ranges::find(playerNodes, &card) - playerNodes.begin());
+    if (TeamDefinition* team = editedTeam(); team && slot < kPlayersPerTeam) {
+        panelChangePlayers->RebuildShop(*team, slot);
+    }
     SelectChangePlayer(card);
+}
+
+void MenuTeamEditor::OnCharacterPageChanged(ShopItemCharacter* card) {
+    UpdateChangePlayerSelectedCharacterStat(card);
+}
+
+void MenuTeamEditor::OnChangePlayerNodeClicked() {
+    if (ShopItemCharacter* card = panelChangePlayers->SelectedCard()) card->OnPurchaseClicked();
+}
+
+void MenuTeamEditor::UpdateChangePlayerSelectedCharacterStat(ShopItemCharacter* card) {
+    if (!card) card = panelChangePlayers->SelectedCard();
+    const auto* character =
+        card ? dynamic_cast<const CharacterDefinition*>(card->Definition()) : nullptr;
+    bool deployable = character && character->deployableCount() > 0;
+    const int slot = GetSelectedPlayer();
+    if (deployable && slot >= 0 && editedTeam()) {
+        const PlayerDefinition& player = editedTeam()->players[slot];
+        deployable = player.purchasedCharacterDefinition != character;
+    }
+    buttonDeployPlayer->SetInteractable(deployable);
 }
 
 void MenuTeamEditor::DeployCharacter(int slot, CharacterDefinition& character) {
@@ -366,15 +410,47 @@ void MenuTeamEditor::DeployCharacter(int slot, CharacterDefinition& character) {
     if (player.IsPurchased()) player.Revoke();
     player.Assign(character.instances.front().instanceId);
     ShowPlayers();
+    for (const Handle<PlayerNodeSmall>& card : playerNodes) card->SetFadeIfNotSelected(true);
     playerNodes[slot]->Deployed();
     TeamManager::Instance()->SaveTeam(*team);
     TeamManager::Instance()->OnPlayerDeployed();
 }
 
 void MenuTeamEditor::OnChangePlayerClicked() {
-    // The character list, which names the character, is the shop's.
-    if (GetSelectedPlayer() < 0) return;
+    const int slot = GetSelectedPlayer();
+    if (slot < 0) return;
     GameEngineAudio::Instance()->Click(false);
+    ShopItemCharacter* card = panelChangePlayers->SelectedCard();
+    auto* character = card ? dynamic_cast<CharacterDefinition*>(card->Definition()) : nullptr;
+    if (!character || character->deployableCount() <= 0) return;
+    DeployCharacter(slot, *character);
+    card->SetStoreItem(card->storeItem);
+    panelChangePlayers->UpdateAllCharacters(editedTeam()->players[slot]);
+    UpdateChangePlayerSelectedCharacterStat();
+    GameEngineInput::Instance()->Select(&playerNodes[slot]->GetNode(), true);
+}
+
+// The character list
+
+void MenuTeamEditor::ShopItemInterfaceOnItemPurchased(GameEngineShopItem& item) {
+    UpdateChangePlayerSelectedCharacterStat();
+    if (const GameEngineItemDefinition* bought = item.Definition()) {
+        GameEngineAnalytics::Instance()->DesignEvent("Player:Purchased:" + bought->itemName);
+    }
+}
+
+void MenuTeamEditor::ShopItemInterfaceOnInsufficientFunds(GameEngineShopItem& /*item*/,
+                                                          const std::string& currency, int amount) {
+    if (!menuOutOfCoinsPopup) return;
+    const int missing = amount - PlayerAccount::Instance()->GetVirtualCurrencyBalance(currency);
+    menuManager->PushMenu(menuOutOfCoinsPopup.Get());
+    menuOutOfCoinsPopup->Show(currency, missing, Guarded([this, currency] {
+                                  if (!menuItems) return;
+                                  menuManager->ShowMenu(menuItems.Get());
+                                  if (const auto header = MenuShop::InsufficientHeader(currency)) {
+                                      menuItems->ShowCurrency(currency, header);
+                                  }
+                              }));
 }
 
 // Editing

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "economy/shop/shop_item.h"
 #include "menus/editor/editor_panels.h"
 #include "menus/editor/league_kit.h"
 #include "menus/editor/panel_download.h"
@@ -12,14 +13,18 @@
 namespace dravelin {
 
 class DivisionDefinition;
+class GameEngineOutOfCoinsPopup;
 class MenuPlayerEditor;
+class MenuShop;
 class TeamDefinition;
 
 /// Where the user renames leagues, teams and players, fetches their pictures from the web, and
 /// deploys bought characters into a team's slots. Every edit is stored at once.
 ///
 /// Callers choose what it shows, open it, then pick a tab.
-class MenuTeamEditor : public Menu, public IGameEngineSnapScrollViewSelection {
+class MenuTeamEditor : public Menu,
+                       public GameEngineShopItemInterface,
+                       public IGameEngineSnapScrollViewSelection {
 public:
     enum class Tab { EditLeague, EditTeam, EditPlayer, ChangePlayers };
     using LeagueNode = PanelTeamLeagueSelectLeagueNode;
@@ -56,6 +61,8 @@ public:
     Handle<Node> scrollIndicatorLeagues, scrollIndicatorTeams;
     std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> playerNodes;
     Handle<MenuPlayerEditor> menuPlayerEditor;
+    Handle<GameEngineOutOfCoinsPopup> menuOutOfCoinsPopup;
+    Handle<MenuShop> menuItems;
 
     // State
 
@@ -89,6 +96,17 @@ public:
     void OnResetTeamClicked();
     void OnResetLeagueClicked();
     void OnPlayerNodeSmallClicked(PlayerNodeSmall& card);
+    void OnChangePlayerNodeClicked();
+    void OnCharacterPageChanged(ShopItemCharacter* card);
+    /// Null stands for the card in view.
+    void UpdateChangePlayerSelectedCharacterStat(ShopItemCharacter* card = nullptr);
+
+    // The character list, as the shop's host
+
+    Menu* ShopItemInterfaceGetShopHostingMenu() override { return this; }
+    void ShopItemInterfaceOnItemPurchased(GameEngineShopItem& item) override;
+    void ShopItemInterfaceOnInsufficientFunds(GameEngineShopItem& item, const std::string& currency,
+                                              int amount) override;
 
     // Downloads
 

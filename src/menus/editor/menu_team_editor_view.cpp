@@ -5,6 +5,13 @@ namespace dravelin {
 
 using namespace theme;
 
+namespace {
+
+constexpr int kPlayerCardColumns = 4;
+constexpr float kPlayerCardsWidth = 392;
+
+}  // namespace
+
 void BuildMenuTeamEditor(MenuTeamEditor& menu) {
     const Page page(menu, "EDIT TEAM");
     menu.labelHeader = page.Title();
@@ -20,14 +27,16 @@ void BuildMenuTeamEditor(MenuTeamEditor& menu) {
     menu.buttonChangePlayer = tabs.Tab(
         "GET PLAYERS", [&menu] { menu.OnChangePlayersClicked(); }, icon::kStar);
 
-    const Area panels = page.Stack().Grow();
+    // The eleven cards stand at the right of the two tabs that pick a slot.
+    const Area body = page.Row().Grow();
+    const Area panels = body.Stack().Grow();
     menu.panelEditLeagues = AddPanelEditLeagues(panels);
     menu.panelEditTeams = AddPanelEditTeams(panels);
     menu.panelEditPlayer = AddPanelEditPlayer(panels);
     menu.panelChangePlayers = AddPanelChangePlayers(panels);
-    const Area cards = page.Column(0).Named("Player Nodes");
+    const Area cards = body.Column(0).Named("Player Nodes").Width(kPlayerCardsWidth);
     menu.panelPlayerNodes = cards.node();
-    menu.playerNodes = AddPlayerNodes(cards);
+    menu.playerNodes = AddPlayerNodes(cards, kPlayerCardColumns);
 
     const Area footer = page.Footer();
     menu.buttonResetLeague = footer.Danger(

@@ -1,18 +1,24 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "account/backend/account_backend.h"
 #include "account/player_account.h"
+#include "data/definitions/character_definition.h"
 #include "data/profile/game_profile.h"
 #include "data/teams/team_manager.h"
+#include "economy/shop/shop_nodes.h"
 #include "framework/storage/storage.h"
 #include "menus/editor/menu_team_editor.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/events/selection.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/services/backend_address.h"
+#include "platform/system/json.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
+#include "support/temporary_folder.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
@@ -350,6 +356,66 @@ TEST(TeamEditor, APictureLandsOnTheTeamItWasAskedForWhateverIsChosenWhenItArrive
     ASSERT_TRUE(game.RunUntil([&] { return !editor.isDownloading; }, 1200));
     EXPECT_TRUE(asked.customLogo());
     EXPECT_FALSE(all.back()->customLogo());
+}
+
+/// The game, with a server whose new players start with `coins`.
+struct RichPlayer {
+    TemporaryFolder content;
+    DriverOptions options = WithMenus();
+
+    /// The server starts again at each restart, and finds its content in place.
+    explicit RichPlayer(int coins) {
+        options.game.adjustServer = [this, coins](server::ServerOptions& server) {
+            namespace fs = std::filesystem;
+            if (fs::exists(content / "backend")) {
+                server.contentFolder = content.Path();
+                return;
+            }
+            for (const auto& entry : fs::directory_iterator(server.contentFolder)) {
+                const fs::path name = entry.path().filename();
+                if (name != "backend") fs::create_directory_symlink(entry.path(), content / name);
+            }
+            fs::copy(server.contentFolder / "backend", content / "backend",
+                     fs::copy_options::recursive);
+            std::ifstream in(content / "backend/currencies.json");
+            Json currencies = Json::parse(in);
+            in.close();
+            currencies["CN"]["Initial"] = coins;
+            std::ofstream(content / "backend/currencies.json") << currencies.dump();
+            server.contentFolder = content.Path();
+        };
+    }
+};
+
+TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
+    RichPlayer rich(20'000);
+    GameDriver game(rich.options);
+    OpenEditor(game);
+    MenuTeamEditor& editor = Editor();
+    ASSERT_TRUE(game.Shows("GET PLAYERS"));
+    ASSERT_EQ(editor.GetSelectedPlayer(), 0) << "without characters to deploy, the keeper";
+    TeamDefinition& team = *editor.editedTeam();
+    const std::string id = team.uniqueID;
+    ShopItemCharacter* card = editor.panelChangePlayers->SelectedCard();
+    ASSERT_TRUE(card);
+    auto& character = dynamic_cast<CharacterDefinition&>(*card->Definition());
+    EXPECT_FALSE(editor.buttonDeployPlayer->IsInteractable()) << "nothing bought yet";
+
+    game.Tap(card->buttonPurchase->GetNode());
+    ASSERT_TRUE(game.RunUntil([&] { return character.deployableCount() > 0; }, 900));
+    game.RunSeconds(1);
+    ASSERT_TRUE(editor.buttonDeployPlayer->IsInteractable());
+    game.Tap("DEPLOY");
+    game.RunSeconds(1);
+    EXPECT_EQ(team.players[0].purchasedCharacterDefinition, &character);
+    EXPECT_EQ(character.deployableCount(), 0);
+    EXPECT_FALSE(editor.buttonDeployPlayer->IsInteractable()) << "the slot holds it already";
+    const std::string characterID = character.itemID;
+
+    game.Restart();
+    ASSERT_TRUE(game.RunUntil([&] { return Team(id).players[0].IsPurchased(); }, 900))
+        << "the team's record holds the deployed character";
+    EXPECT_EQ(Team(id).players[0].purchasedCharacterDefinition->itemID, characterID);
 }
 
 }  // namespace

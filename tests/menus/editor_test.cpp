@@ -7,6 +7,7 @@
 #include "data/definitions/character_definition.h"
 #include "data/profile/game_profile.h"
 #include "data/teams/team_manager.h"
+#include "economy/shop/menu_shop.h"
 #include "economy/shop/shop_nodes.h"
 #include "framework/storage/storage.h"
 #include "menus/editor/menu_team_editor.h"
@@ -416,6 +417,18 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     ASSERT_TRUE(game.RunUntil([&] { return Team(id).players[0].IsPurchased(); }, 900))
         << "the team's record holds the deployed character";
     EXPECT_EQ(Team(id).players[0].purchasedCharacterDefinition->itemID, characterID);
+}
+
+TEST(TeamEditor, ACharacterBeyondThePlayersCoinsLeadsToTheShopsCoinPage) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    ShopItemCharacter* card = Editor().panelChangePlayers->SelectedCard();
+    ASSERT_TRUE(card);
+    game.Tap(card->buttonPurchase->GetNode());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("OUT OF COINS"); }));
+    game.Tap("GET MORE");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("INSUFFICIENT COINS"); }));
+    EXPECT_EQ(Menus().CurrentMenu.Get(), static_cast<GameEngineMenu*>(Menus().menuItems.Get()));
 }
 
 }  // namespace

@@ -402,11 +402,19 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     auto& character = dynamic_cast<CharacterDefinition&>(*card->Definition());
     EXPECT_FALSE(editor.buttonDeployPlayer->IsInteractable()) << "nothing bought yet";
 
-    game.Tap(card->buttonPurchase->GetNode());
+    // By keys alone: from the footer to the list of characters, enter to its price, and on to
+    // the deploy button once the character is bought.
+    game.Press(Key::Down);
+    PressTo(game, Key::Left, editor.panelChangePlayers->selectable->GetNode());
+    game.Press(Key::Enter);
+    game.RunFrames(8);
+    ASSERT_EQ(Focused(), &card->buttonAction->GetNode()) << "enter leads to the price";
+    game.Press(Key::Enter);
     ASSERT_TRUE(game.RunUntil([&] { return character.deployableCount() > 0; }, 900));
     game.RunSeconds(1);
     ASSERT_TRUE(editor.buttonDeployPlayer->IsInteractable());
-    game.Tap("DEPLOY");
+    PressTo(game, Key::Right, editor.buttonDeployPlayer->GetNode(), 2);
+    game.Press(Key::Enter);
     game.RunSeconds(1);
     EXPECT_EQ(team.players[0].purchasedCharacterDefinition, &character);
     EXPECT_EQ(character.deployableCount(), 0);

@@ -324,6 +324,14 @@ void PanelChangePlayers::UpdateAllCharacters(const PlayerDefinition& player) {
     }
 }
 
+void PanelChangePlayers::TurnPage(int step) {
+    GameEngineSnapScrollView& view = *shopPanel->snapScrollView;
+    const int page = std::clamp(view.selectedPage + step, 0, std::max(view.pages() - 1, 0));
+    if (page == view.selectedPage) return;
+    GameEngineAudio::Instance()->Click(false);
+    view.ScrollTo(page, false);
+}
+
 ShopItemCharacter* PanelChangePlayers::SelectedCard() const {
     const GameEngineSnapScrollView& view = *shopPanel->snapScrollView;
     if (view.GetActiveChildren() == 0) return nullptr;

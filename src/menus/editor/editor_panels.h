@@ -154,6 +154,8 @@ class ShopItemCharacter;
 class PanelChangePlayers : public Component {
 public:
     Handle<GameEngineShopPanel> shopPanel;
+    /// Holds the focus to turn the pages of characters.
+    Handle<Selectable> selectable;
     Handle<Image> imageTeamLogo;
     Handle<Text> labelTeamName;
     /// Says why no characters are listed.
@@ -165,6 +167,7 @@ public:
     void RebuildShop(TeamDefinition& team, int slot);
     void SetPlayer(PlayerDefinition& player);
     void UpdateAllCharacters(const PlayerDefinition& player);
+    void TurnPage(int step);
     /// The card in view; null without one.
     ShopItemCharacter* SelectedCard() const;
     std::vector<ShopItemCharacter*> Cards() const;

@@ -195,6 +195,7 @@ Element<PanelChangePlayers> AddPanelChangePlayers(Box parent) {
     shop.snapScrollView = carousel;
     shop.scrollContent = carousel.Content().node();
     panel.shopPanel = shop;
+    panel.selectable = characters.Stepper([&panel](int step) { panel.TurnPage(step); });
     panel.panelNoCharacters =
         characters.EmptyNotice("No characters are for sale for this place.", picture::kPlayer)
             .node();

@@ -401,6 +401,23 @@ void MenuTeamEditor::UpdateChangePlayerSelectedCharacterStat(ShopItemCharacter* 
         deployable = player.purchasedCharacterDefinition != character;
     }
     buttonDeployPlayer->SetInteractable(deployable);
+    LinkCharacterList(card, deployable);
+}
+
+/// Down from the list of characters to the price of the one in view, and on to the deploy button.
+void MenuTeamEditor::LinkCharacterList(ShopItemCharacter* card, bool deployable) {
+    Selectable* list = panelChangePlayers->selectable.Get();
+    Button* price = card ? card->buttonAction.Get() : nullptr;
+    const bool priced = price && card->buttonPurchase && card->buttonPurchase->IsShown();
+    if (GameEngineFocusable* links = LinksOf(list)) {
+        links->SetNavigationDown(priced ? price : nullptr);
+        links->SetNavigationConfirm(priced ? price : nullptr);
+    }
+    if (GameEngineFocusable* links = priced ? LinksOf(price) : nullptr) {
+        links->SetNavigationUp(list);
+        links->SetNavigationRight(deployable ? static_cast<Selectable*>(buttonDeployPlayer.Get())
+                                             : playerNodes[0]->button.Get());
+    }
 }
 
 void MenuTeamEditor::DeployCharacter(int slot, CharacterDefinition& character) {

@@ -152,6 +152,7 @@ private:
     void OnTeamEdited();
     void OnLeagueEdited();
     void OnPlayerEdited(PlayerDefinition& player);
+    void LinkCharacterList(ShopItemCharacter* card, bool deployable);
 
     void OpenDownload(DownloadType type, const std::string& header, const std::string& prompt);
     Selectable* OpenerOf(DownloadType type) const;

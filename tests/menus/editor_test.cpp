@@ -10,6 +10,9 @@
 #include "economy/shop/menu_shop.h"
 #include "economy/shop/shop_nodes.h"
 #include "framework/storage/storage.h"
+#include "match/figure/stick.h"
+#include "match/rules/game.h"
+#include "match/rules/global.h"
 #include "menus/editor/menu_team_editor.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/events/selection.h"
@@ -425,6 +428,27 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     ASSERT_TRUE(game.RunUntil([&] { return Team(id).players[0].IsPurchased(); }, 900))
         << "the team's record holds the deployed character";
     EXPECT_EQ(Team(id).players[0].purchasedCharacterDefinition->itemID, characterID);
+
+    // The next quick game, with that team at home: its keeper is the character.
+    const std::string league =
+        TeamManager::Instance()->GetLeagueDefinitionForTeam(Team(id))->itemName;
+    GameEnginePropertyList& save = GameEngineStorage::Instance()->plist;
+    save.setString("QuickGame_HomeDivision", league);
+    save.setString("QuickGame_HomeDivision" + league + "_Team", id);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }, 900));
+    game.RunSeconds(1);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    game.RunSeconds(1);
+    game.Tap("QUICK GAME");
+    game.RunSeconds(1);
+    game.Tap("NEXT");
+    game.RunSeconds(1);
+    game.Tap("PLAY");
+    ASSERT_TRUE(game.RunUntil([] { return Global::global() && Global::global()->game; }, 900));
+    game.RunSeconds(1);
+    const Stick& keeper = *Global::global()->game->Slots(Team::Team1).front();
+    ASSERT_TRUE(keeper.characterDefinition);
+    EXPECT_EQ(keeper.characterDefinition->itemID, characterID);
 }
 
 TEST(TeamEditor, ACharacterBeyondThePlayersCoinsLeadsToTheShopsCoinPage) {

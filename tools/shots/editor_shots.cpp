@@ -76,6 +76,26 @@ Shots EditorShots() {
              return game.Screenshot();
          },
          WithMenus()},
+        {"editor-league-kit-downloading",
+         [](GameDriver& game) {
+             OnTab(game, "LEAGUES");
+             game.Tap(CrownLeague());
+             game.Tap("LEAGUE KIT");
+             game.RunSeconds(0.5f);
+             game.Tap("Input https://");
+             game.Type(Engine::Get<BackendAddress>().url + "/files/league_kit_example.json");
+             game.Tap("DOWNLOAD");
+             const MenuTeamEditor& editor = *FindMenu<MenuTeamEditor>();
+             if (!game.RunUntil([&] { return editor.downloadedItems >= 3; }, 1200)) {
+                 throw std::runtime_error("the kit's pictures did not come");
+             }
+             return game.Screenshot();
+         },
+         [] {
+             DriverOptions options = WithMenus();
+             options.networkWait = {};
+             return options;
+         }()},
         {"editor-league-kit-team",
          [](GameDriver& game) {
              LoadExampleKit(game);

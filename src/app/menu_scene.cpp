@@ -2,6 +2,7 @@
 
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/season_menus.h"
+#include "economy/rewards/reward_menus.h"
 #include "economy/shop/menu_shop.h"
 #include "framework/core/game_engine.h"
 #include "menus/editor/editor_menus.h"
@@ -60,6 +61,7 @@ void AddScreens(Node& canvas) {
     AddSetupMenus(canvas);
     AddSeasonMenus(canvas);
     AddShopMenus(canvas);
+    AddRewardMenus(canvas);
     AddEditorMenus(canvas);
 }
 
@@ -95,6 +97,7 @@ void IntroduceScreens(MenuManager& manager) {
     manager.menuWheel = named("MenuWheel");
     manager.menuHallOfFame = FindMenu<MenuHallOfFame>();
     manager.menuItems = FindMenu<MenuShop>();
+    IntroduceRewardMenus(manager);
     manager.menuTeamEditor = FindMenu<MenuTeamEditor>();
     manager.intialMenu = manager.menuMain.Get();
     if (auto* title = dynamic_cast<MenuMain*>(manager.menuMain.Get())) {

@@ -9,6 +9,7 @@
 #include "data/teams/team_manager.h"
 #include "economy/shop/menu_shop.h"
 #include "economy/shop/shop_nodes.h"
+#include "economy/shop/shop_panel.h"
 #include "framework/storage/storage.h"
 #include "match/figure/stick.h"
 #include "match/rules/game.h"
@@ -25,6 +26,7 @@
 #include "support/temporary_folder.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
+#include "ui/scroll/snap_scroll_view.h"
 
 namespace dravelin {
 namespace {
@@ -116,6 +118,8 @@ void OpenEditor(GameDriver& game, bool firstRun = true) {
     game.RunSeconds(1);
     Menus().ShowMenu(Menus().menuGameMode.Get());
     game.RunSeconds(1);
+    // A new player's welcome gift and offer pop up over the hub.
+    DismissPopups(game);
     game.Tap("TEAM EDITOR");
     game.RunSeconds(1);
 }
@@ -260,6 +264,7 @@ TEST(TeamEditor, LoadsTheHostedLeagueKitAndKeepsItsNamesPicturesAndKitsAfterARes
     game.RunSeconds(1);
     Menus().ShowMenu(Menus().menuGameMode.Get());
     game.RunSeconds(1);
+    DismissPopups(game);
     game.Tap("QUICK GAME");
     game.RunSeconds(1);
     game.Tap("NEXT");
@@ -391,23 +396,38 @@ struct RichPlayer {
     }
 };
 
+/// Turns the list of characters to the first that the player owns none of.
+ShopItemCharacter* ShowUnownedCharacter(GameDriver& game) {
+    PanelChangePlayers& panel = *Editor().panelChangePlayers;
+    const std::vector<ShopItemCharacter*> cards = panel.Cards();
+    for (int page = 0; page < std::ssize(cards); ++page) {
+        const auto& character =
+            dynamic_cast<const CharacterDefinition&>(*cards[page]->Definition());
+        if (character.instancesCount() > 0) continue;
+        panel.shopPanel->snapScrollView->ScrollTo(page, true);
+        game.RunSeconds(0.5f);
+        return panel.SelectedCard() == cards[page] ? cards[page] : nullptr;
+    }
+    return nullptr;
+}
+
 TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     RichPlayer rich(20'000);
     GameDriver game(rich.options);
     OpenEditor(game);
     MenuTeamEditor& editor = Editor();
     ASSERT_TRUE(game.Shows("GET PLAYERS"));
-    ASSERT_EQ(editor.GetSelectedPlayer(), 0) << "without characters to deploy, the keeper";
+    game.Tap(editor.playerNodes[0]->GetNode());
+    ASSERT_EQ(editor.GetSelectedPlayer(), 0);
     TeamDefinition& team = *editor.editedTeam();
     const std::string id = team.uniqueID;
-    ShopItemCharacter* card = editor.panelChangePlayers->SelectedCard();
+    ShopItemCharacter* card = ShowUnownedCharacter(game);
     ASSERT_TRUE(card);
     auto& character = dynamic_cast<CharacterDefinition&>(*card->Definition());
     EXPECT_FALSE(editor.buttonDeployPlayer->IsInteractable()) << "nothing bought yet";
 
     // By keys alone: from the footer to the list of characters, enter to its price, and on to
     // the deploy button once the character is bought.
-    game.Press(Key::Down);
     PressTo(game, Key::Left, editor.panelChangePlayers->selectable->GetNode());
     game.Press(Key::Enter);
     game.RunFrames(8);
@@ -439,6 +459,7 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     game.RunSeconds(1);
     Menus().ShowMenu(Menus().menuGameMode.Get());
     game.RunSeconds(1);
+    DismissPopups(game);
     game.Tap("QUICK GAME");
     game.RunSeconds(1);
     game.Tap("NEXT");
@@ -454,7 +475,7 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
 TEST(TeamEditor, ACharacterBeyondThePlayersCoinsLeadsToTheShopsCoinPage) {
     GameDriver game(WithMenus());
     OpenEditor(game);
-    ShopItemCharacter* card = Editor().panelChangePlayers->SelectedCard();
+    ShopItemCharacter* card = ShowUnownedCharacter(game);
     ASSERT_TRUE(card);
     game.Tap(card->buttonPurchase->GetNode());
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("OUT OF COINS"); }));

@@ -22,6 +22,8 @@ void OpenEditor(GameDriver& game) {
     game.RunSeconds(1);
     Menus().ShowMenu(Menus().menuGameMode.Get());
     game.RunSeconds(1);
+    // A new player's welcome gift and offer pop up over the hub.
+    DismissPopups(game);
     game.Tap("TEAM EDITOR");
     game.RunSeconds(1);
 }
@@ -117,6 +119,7 @@ Shots EditorShots() {
              save.setString("QuickGame_HomeDivision" + league + "_Team", "KGM");
              Menus().ShowMenu(Menus().menuGameMode.Get());
              game.RunSeconds(1);
+             DismissPopups(game);
              game.Tap("QUICK GAME");
              game.RunSeconds(1);
              game.Tap("NEXT");

@@ -12,8 +12,7 @@ namespace {
 void OpenShop(GameDriver& game) {
     PassTheGate(game);
     game.RunSeconds(1);
-    GameEngineMenuManager& menus = *GameEngineMenuManager::menuManager();
-    menus.ShowMenu(menus.menuGameMode.Get());
+    CollectTheWelcomeGifts(game);
     TapWhenReady(game, "SHOP");
     game.RunSeconds(1.5f);
 }
@@ -38,6 +37,17 @@ Shots ShopShots() {
         {"shop-coins", [](GameDriver& game) { return Page(game, "Tab COINS"); }, WithMenus()},
         {"shop-cash", [](GameDriver& game) { return Page(game, "Tab CASH"); }, WithMenus()},
         {"shop-passes", [](GameDriver& game) { return Page(game, "Tab GAME PASSES"); },
+         WithMenus()},
+        {"shop-characters",
+         [](GameDriver& game) {
+             // The characters' store, as the team editor lists it with the shop's panel.
+             OpenShop(game);
+             GameEngineShopPanel& panel = *FindMenu<MenuShop>()->showPanelItems;
+             panel.SelectStore("Characters");
+             panel.Rebuild({}, true);
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
          WithMenus()},
         {"shop-out-of-coins",
          [](GameDriver& game) {

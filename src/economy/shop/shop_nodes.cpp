@@ -38,6 +38,12 @@ std::optional<int> ShopItemPurchasable::RequiredRank(const GameEngineItemDefinit
     return item.itemCustomStoreData.Int("Rank");
 }
 
+void ShopItemPurchasable::UpdateRepresentation() {
+    GameEngineShopItemPurchasable::UpdateRepresentation();
+    const GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
+    SetShown(buttonInfo, (manager && manager->menuRewardPopup) || panelInfo);
+}
+
 bool ShopItemPurchasable::IsLocked() {
     const std::optional<int> rank = RequiredRank(*Definition());
     if (!rank) return false;
@@ -46,11 +52,12 @@ bool ShopItemPurchasable::IsLocked() {
 }
 
 void ShopItemPurchasable::OnInfoClicked() {
-    GameEngineAudio& audio = *GameEngineAudio::Instance();
-    if (!audioClipInfo.empty()) audio.PlayOneShot(LoadAudioClip(audioClipInfo), true, 1);
     GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
     MenuRewardPopup* popup = manager ? manager->menuRewardPopup.Get() : nullptr;
-    if (!popup) return;
+    // Without a popup, the card's own panel tells of the item.
+    if (!popup) return GameEngineShopItemPurchasable::OnInfoClicked();
+    GameEngineAudio& audio = *GameEngineAudio::Instance();
+    if (!audioClipInfo.empty()) audio.PlayOneShot(LoadAudioClip(audioClipInfo), true, 1);
     const GameEngineItemDefinition& item = *Definition();
     manager->PushMenu(popup);
     popup->ShowReward(ItemContent(item));

@@ -8,10 +8,13 @@ namespace dravelin {
 class ShopItemPurchasable : public GameEngineShopItemPurchasable {
 public:
     Handle<Text> labelInfoPanelHeader, labelInfoPanelText;
+    /// Shows what the item holds, in the reward popup; hidden in a scene without one.
+    Handle<Node> buttonInfo;
     /// The name of a sound; empty for none.
     std::string audioClipInfo;
 
     /// Consulted only for an item that cannot be bought now.
+    void UpdateRepresentation() override;
     bool IsLocked() override;
     void OnInfoClicked() override;
     void ShowInfoPanel() override;

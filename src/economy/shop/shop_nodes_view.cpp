@@ -18,6 +18,8 @@ namespace {
 constexpr float kNodeWidth = 236;
 constexpr float kPreviewHeight = 132;
 constexpr float kHintHeight = 24;
+/// What the information button of a card sounds like.
+constexpr std::string_view kInfoSound = "ui/Info";
 
 /// A button of a node, with its hint above it: a price, a notice such as YOURS, or a hint alone.
 template <class Button>
@@ -86,6 +88,9 @@ void AddPurchaseFoot(Frame<NodeKind>& frame) {
         column.PriceButton("0", picture::kCoin, [&node] { node.OnPurchaseClicked(); });
     auto& button = price.node().template Add<GameEngineShopItemPurchasableButton>();
     button.labelHint = hint;
+    // The button's own group shows its disabled look, so the fade of a price out of reach goes
+    // on its plate.
+    button.canvasGroup = &price->face->GetNode().template GetOrAdd<CanvasGroup>();
     // On the caption's node, which hides alone when there is no price.
     auto& amount =
         price->label->GetNode().template Add<GameEnginePlayerAccountCurrencyLabelRepresentation>();
@@ -97,12 +102,21 @@ void AddPurchaseFoot(Frame<NodeKind>& frame) {
     node.buttons = {node.buttonPurchase, node.buttonConsumable, node.buttonOwn};
 }
 
-/// The information button in the corner of the picture.
+/// The information button in the corner of the picture, and the panel over the picture that it
+/// opens where no popup can show what the item holds.
 template <class NodeKind>
 void AddInfoButton(Frame<NodeKind>& frame) {
     NodeKind& node = frame.node;
-    frame.stage.IconButton(icon::kInfo, [&node] { node.OnInfoClicked(); })
-        .Pin(Align::TopLeft, {kTouchSize, kTouchSize});
+    const auto info = frame.stage.Shape(SunkenStyle(kControlRadius)).Stretch().Named("Info");
+    const auto lines = info.Column(2).Stretch(Insets::Symmetric(8, 6));
+    node.labelInfoPanelHeader = lines.Label({}, Type::Strong).Centered().Height(24);
+    node.labelInfoPanelText = lines.Label({}, Type::Note).Centered().Grow();
+    node.panelInfo = info.node();
+    info.node().SetActive(false);
+    node.buttonInfo = frame.stage.IconButton(icon::kInfo, [&node] { node.OnInfoClicked(); })
+                          .Pin(Align::TopLeft, {kTouchSize, kTouchSize})
+                          .node();
+    node.audioClipInfo = kInfoSound;
 }
 
 GameEngineShopItem& BuildPurchasable(Node& parent) {
@@ -206,7 +220,8 @@ GameEngineShopItem& BuildShopItemOffer(Node& parent) {
     amount.imageCurrency = bringing.Icon(picture::kCoin, 28);
     amount.labelValue = bringing.Label({}, Type::Number).Tinted(kGold);
     node.price = amount;
-    frame.column.Spacer();
+    // The description takes the room that the purchasable cards leave to their notices.
+    Element<Text>(*node.labelDescription).Grow();
 
     const Box column = frame.column;
     node.buttonVideo = AddWay(column, icon::kVideo, "WATCH A VIDEO");

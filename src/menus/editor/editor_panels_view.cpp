@@ -191,6 +191,8 @@ Element<PanelChangePlayers> AddPanelChangePlayers(Box parent) {
     panel.imageTeamLogo = AddTeamLogo(team).Width(24);
     panel.labelTeamName = team.Label({}, Type::Caption).Verbatim().Grow();
     const auto carousel = characters.Carousel(kCharactersInView, Box::Arrows::Yes);
+    // A card that counts what the player owns needs the room of the dots.
+    carousel->scrollIndicators->GetNode().SetActive(false);
     auto& shop = characters.node().Add<GameEngineShopPanel>();
     shop.snapScrollView = carousel;
     shop.scrollContent = carousel.Content().node();

@@ -5,6 +5,8 @@
 #include "economy/rewards/reward_menus.h"
 #include "economy/shop/menu_shop.h"
 #include "framework/core/game_engine.h"
+#include "menus/editor/editor_menus.h"
+#include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
 #include "menus/hub/menu_game_mode.h"
 #include "menus/options/menu_options.h"
@@ -60,6 +62,7 @@ void AddScreens(Node& canvas) {
     AddSeasonMenus(canvas);
     AddShopMenus(canvas);
     AddRewardMenus(canvas);
+    AddEditorMenus(canvas);
 }
 
 /// The screens that the title screen may hand over to after a match.
@@ -95,6 +98,7 @@ void IntroduceScreens(MenuManager& manager) {
     manager.menuHallOfFame = FindMenu<MenuHallOfFame>();
     manager.menuItems = FindMenu<MenuShop>();
     IntroduceRewardMenus(manager);
+    manager.menuTeamEditor = FindMenu<MenuTeamEditor>();
     manager.intialMenu = manager.menuMain.Get();
     if (auto* title = dynamic_cast<MenuMain*>(manager.menuMain.Get())) {
         title->menuGameMode = manager.menuGameMode;

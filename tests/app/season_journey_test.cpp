@@ -237,7 +237,12 @@ TEST(SeasonJourney, TheKeyboardAloneLeadsThroughASeasonRoundAndBackToItsHub) {
     ASSERT_EQ(inView(), "Challenger Season");
     EnterBy(game, Key::Down, "NEXT");
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SELECT TEAM"); }));
-    EnterBy(game, Key::Down, "START");
+    // Down reaches the footer, where the way to the team editor stands before the start.
+    for (int press = 0; press < 8 && Focused() != "GET PLAYERS" && Focused() != "START"; ++press) {
+        game.Press(Key::Down);
+        game.RunSeconds(0.3f);
+    }
+    EnterBy(game, Key::Right, "START");
     ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
     EnterBy(game, Key::Down, "PLAY");
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("GAME SETTINGS"); }));

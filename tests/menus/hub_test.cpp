@@ -230,20 +230,22 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
     MenuButton& hallOfFame = HubButton<MenuButtonHallOfFame>();
     MenuButton& training = HubButton<MenuButtonTutorial>();
     MenuButton& shop = HubButton<MenuButtonShop>();
+    MenuButton& teamEditor = HubButton<MenuButtonTeamEditor>();
     struct Case {
         MenuButton& from;
         Key key;
         MenuButton& to;
     };
-    // The shop lies under the quick game's card, whose middle is far above the leagues'.
-    for (const Case& c : {Case{shop, Key::Up, quickGame},
-                          {hallOfFame, Key::Up, leagues},
+    // The team editor lies under the quick game's card, and the shop under the leagues'.
+    for (const Case& c : {Case{teamEditor, Key::Up, quickGame},
+                          {shop, Key::Up, leagues},
                           {training, Key::Up, freeCoins},
                           {leagues, Key::Up, seasons},
                           {freeCoins, Key::Left, leagues},
+                          {teamEditor, Key::Right, shop},
                           {shop, Key::Right, hallOfFame},
                           {hallOfFame, Key::Right, training},
-                          {quickGame, Key::Down, shop}}) {
+                          {quickGame, Key::Down, teamEditor}}) {
         Selection::Get().Select(&c.from.button->GetNode());
         game.Press(c.key);
         game.RunFrames(2);

@@ -38,11 +38,12 @@ Shots HubShots();
 Shots SeasonShots();
 Shots ShopShots();
 Shots RewardsShots();
+Shots EditorShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots, &ActionShots, &MatchShots,   &FigureShots,  &GalleryShots, &EngineShots,
     &HudShots,   &WorldShots,  &StadiumShots, &ResultShots,  &SetupShots,   &AdsShots,
-    &HubShots,   &SeasonShots, &ShopShots,    &RewardsShots,
+    &HubShots,   &SeasonShots, &ShopShots,    &RewardsShots, &EditorShots,
 };
 
 }  // namespace dravelin

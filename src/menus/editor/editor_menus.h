@@ -1,0 +1,10 @@
+#pragma once
+
+namespace dravelin {
+
+class Node;
+
+/// The team editor, its player cards and its download popup.
+void AddEditorMenus(Node& canvas);
+
+}  // namespace dravelin

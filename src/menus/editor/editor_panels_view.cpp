@@ -1,0 +1,213 @@
+#include "economy/shop/shop_panel.h"
+#include "menus/editor/editor_panels.h"
+#include "menus/pickers/preview_stand.h"
+#include "menus/pickers/team_card.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/controls/input_field.h"
+#include "platform/canvas/graphics/camera_view.h"
+#include "platform/render/camera.h"
+#include "ui/scroll/scroll_indicators.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kCaptionHeight = 20;
+constexpr float kEntryHeight = kTouchSize;
+constexpr float kPlayerCardHeight = 124;
+constexpr float kKitPreviewWidth = 180;
+constexpr float kLogoWidth = 170;
+constexpr int kCharactersInView = 2;
+
+Element<InputField> AddEntry(Box parent, std::string caption, std::string placeholder) {
+    parent.Label(std::move(caption), Type::Caption).Height(kCaptionHeight);
+    return parent.Input(std::move(placeholder)).Height(kEntryHeight);
+}
+
+}  // namespace
+
+Element<PanelEditLeagues> AddPanelEditLeagues(Box parent) {
+    const Area column = parent.Column().Named("League Panel");
+    auto& panel = column.node().Add<PanelEditLeagues>();
+    panel.panelLeagueSelect = AddLeagueSelect(column);
+
+    const Area body = column.Row().Grow();
+    const auto logo = body.Panel().Named("League Logo").Grow();
+    logo.Label("LOGO", Type::Caption).Centered().Height(kCaptionHeight);
+    panel.imageLeagueLogo = logo.Art().Grow();
+    panel.buttonLogo = logo.Secondary(
+        "DOWNLOAD LOGO", [&panel] { panel.OnLeagueLogoEditClicked(); }, icon::kDownload);
+
+    const auto ball = body.Panel().Named("League Ball").Grow();
+    ball.Label("BALL", Type::Caption).Centered().Height(kCaptionHeight);
+    panel.imageLeagueBall = ball.Art().Grow();
+    panel.buttonBall = ball.Secondary(
+        "DOWNLOAD BALL", [&panel] { panel.OnLeagueBallEditClicked(); }, icon::kDownload);
+
+    const auto name = body.Panel().Named("League Name").Grow(1.4f);
+    panel.inputLeagueName = AddEntry(name, "LEAGUE NAME", "League name");
+    name.Label("A league kit renames the league and its teams and brings their logos and kits.",
+               Type::Note)
+        .Grow();
+    panel.buttonConfiguration = name.Secondary(
+        "LEAGUE KIT", [&panel] { panel.OnDownloadLeagueConfigurationClicked(); }, icon::kDownload);
+    return panel;
+}
+
+Element<PanelEditTeamNode> AddPanelEditTeamNode(Box parent) {
+    const auto plate = parent.Panel().Named("Team Node");
+    auto& node = plate.node().Add<PanelEditTeamNode>();
+    const Area row = plate.Row();
+
+    const auto logo = row.Plate([&node] {
+                             if (node.onTeamLogoEdit) node.onTeamLogoEdit();
+                         })
+                          .Named("Team Logo")
+                          .Width(kLogoWidth);
+    node.buttonLogo = logo;
+    node.imageTeamLogo = AddTeamLogo(logo).Stretch(Insets::All(12));
+    logo.Icon(icon::kEdit, 28).Pin(Align::BottomRight, {28, 28}, {8, 8});
+
+    const Area names = row.Column(4).Grow();
+    node.inputTeamName = AddEntry(names, "TEAM NAME", "Team name");
+    node.inputTeamAbbreviation = AddEntry(names, "SHORT NAME", "Short name");
+    const Area kits = names.Row().Height(kTouchSize);
+    node.buttonTeamHome = kits.Secondary(
+                                  "HOME KIT",
+                                  [&node] {
+                                      if (node.onDownloadKitHome) node.onDownloadKitHome();
+                                  },
+                                  icon::kShirt)
+                              .Grow();
+    node.buttonTeamAway = kits.Secondary(
+                                  "AWAY KIT",
+                                  [&node] {
+                                      if (node.onDownloadKitAway) node.onDownloadKitAway();
+                                  },
+                                  icon::kShirt)
+                              .Grow();
+
+    node.panelTeamStats = AddPanelTeamStats(names);
+    return node;
+}
+
+Element<PanelEditTeams> AddPanelEditTeams(Box parent) {
+    const Area column = parent.Column().Named("Team Panel");
+    auto& panel = column.node().Add<PanelEditTeams>();
+    panel.panelLeagueSelect = AddLeagueSelect(column);
+
+    const Area row = column.Row().Named("Teams").Grow();
+    const auto addPreview = [&row](std::string caption) {
+        const Area area = row.Stack().Named(caption).Width(kKitPreviewWidth);
+        PreviewStand& stand = PreviewStand::Create();
+        area.Art(picture::kRays);
+        area.View(*stand.camera);
+        area.Tag(std::move(caption), Tone::Sky).Pin(Align::TopLeft, {96, 24});
+        return Handle<PreviewStand>(&stand);
+    };
+    panel.kitPreviewLeft = addPreview("HOME");
+    const Area teams = row.Column(kSmallGap).Grow();
+    auto& list = teams.node().Add<PanelEditTeam>();
+    const auto carousel = teams.Carousel().Grow();
+    carousel->scrollIndicators->GetNode().SetActive(false);
+    list.scrollView = carousel;
+    list.nodes = carousel.Content().node();
+    const Area pager = teams.Row().Named("Team Pager").Height(kTouchSize);
+    const auto addArrow = [&](std::string_view art, int step) {
+        pager
+            .IconButton(
+                art, [&list, step] { list.TurnPage(step); }, Tone::Night)
+            .Width(kTouchSize)
+            ->navigation.mode = NavigationMode::None;
+    };
+    addArrow(icon::kBack, -1);
+    const Area page = pager.Stack().Grow();
+    list.labelPage = page.Label({}, Type::Number).Centered();
+    list.selectable = page.Stepper([&list](int step) { list.TurnPage(step); });
+    addArrow(icon::kForward, 1);
+    panel.kitPreviewRight = addPreview("AWAY");
+    panel.panelTeamSelect = list;
+    return panel;
+}
+
+Element<PlayerNodeSmall> AddPlayerNodeSmall(Box parent) {
+    const auto plate = parent.Plate({}).Named("Player Card");
+    auto& card = plate.node().Add<PlayerNodeSmall>();
+    card.button = plate;
+    plate->onClick.Subscribe(card, [&card] { card.OnClicked(); });
+    card.canvasGroup = plate.node().GetOrAdd<CanvasGroup>();
+    const Area column = plate.Column(2).Padded(Insets::All(4));
+    card.labelPlayerNo = column.Label({}, Type::Number).Centered().Height(22);
+    const Area portrait = column.Stack().Grow();
+    card.imageBackground = portrait.Art().Hidden();
+    card.imagePreview = portrait.Art();
+    card.labelPlayerName = column.Label({}, Type::Caption).Centered().Verbatim().Height(18);
+    card.panelAttributes = column.Column(2).Named("Attributes").Hidden();
+    return card;
+}
+
+std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(Box parent, int columns) {
+    std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> cards;
+    const Area cells = columns > 0
+                           ? parent.Grid(columns, kPlayerCardHeight, 4).Named("Player Cards")
+                           : parent.Row(4).Named("Player Cards").Height(kPlayerCardHeight);
+    for (auto& card : cards) card = AddPlayerNodeSmall(cells).Grow();
+    return cards;
+}
+
+Element<PanelEditPlayer> AddPanelEditPlayer(Box parent) {
+    const auto plate = parent.Panel().Named("Player Panel");
+    auto& panel = plate.node().Add<PanelEditPlayer>();
+    const Area row = plate.Row().Height(220);
+
+    const Area portrait = row.Stack().Width(180);
+    panel.imageBackground = portrait.Art().Hidden();
+    panel.imagePreview = portrait.Art();
+
+    const Area entries = row.Column(4).Grow();
+    const Area team = entries.Row(kSmallGap).Height(40);
+    panel.imageTeamLogo = AddTeamLogo(team).Width(40);
+    panel.labelTeamName = team.Label({}, Type::Heading).Verbatim().Grow();
+    panel.labelCharacterName = entries.Tag({}, Tone::Gold).Hidden();
+    panel.inputPlayerName = AddEntry(entries, "PLAYER NAME", "Player name");
+    panel.inputPlayerNo = AddEntry(entries, "SHIRT NUMBER", "Number");
+
+    const Area bonuses = plate.Column(4).Grow();
+    bonuses.Label("BONUSES", Type::Caption).Height(kCaptionHeight);
+    const Area rows = bonuses.Stack().Grow();
+    panel.panelAttributes = rows.Column(4).Named("Attributes");
+    panel.panelNoAttributes =
+        rows.EmptyNotice("Bought players bring bonuses", picture::kStar).node();
+    return panel;
+}
+
+Element<PanelChangePlayers> AddPanelChangePlayers(Box parent) {
+    const Area plate = parent.Stack().Named("Get Players Panel");
+    auto& panel = plate.node().Add<PanelChangePlayers>();
+    const Area characters = plate.Stack().Named("Characters");
+    const Area team = plate.Row(kSmallGap).Pin(Align::BottomLeft, {300, 24});
+    panel.imageTeamLogo = AddTeamLogo(team).Width(24);
+    panel.labelTeamName = team.Label({}, Type::Caption).Verbatim().Grow();
+    const auto carousel = characters.Carousel(kCharactersInView, Box::Arrows::Yes);
+    // A card that counts what the player owns needs the room of the dots.
+    carousel->scrollIndicators->GetNode().SetActive(false);
+    auto& shop = characters.node().Add<GameEngineShopPanel>();
+    shop.snapScrollView = carousel;
+    shop.scrollContent = carousel.Content().node();
+    panel.shopPanel = shop;
+    panel.selectable = characters.Stepper([&panel](int step) { panel.TurnPage(step); });
+    panel.panelNoCharacters =
+        characters.EmptyNotice("No characters are for sale for this place.", picture::kPlayer)
+            .node();
+    // The keeper's place, seven of defence and midfield, three of attack.
+    for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
+        panel.characterFilterPerPosition[slot] = slot == 0   ? "Goal"
+                                                 : slot <= 7 ? "Midfield"
+                                                             : "Strike";
+    }
+    return panel;
+}
+
+}  // namespace dravelin

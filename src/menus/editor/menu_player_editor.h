@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "menus/editor/editor_panels.h"
+#include "ui/menu/menu.h"
+
+namespace dravelin {
+
+/// A team's eleven player cards.
+class MenuPlayerEditor : public Menu {
+public:
+    Handle<Button> buttonNext;
+    TeamDefinition* selectedTeam = nullptr;
+    std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> playerNodes;
+
+    void OnPlayerSelected(PlayerNodeSmall& card);
+    void OnBackClicked();
+    void OnNextClicked() { OnBackClicked(); }
+
+    void OnCreate() override;
+    void OnMenuOpening() override;
+};
+
+void BuildMenuPlayerEditor(MenuPlayerEditor& menu);
+
+}  // namespace dravelin

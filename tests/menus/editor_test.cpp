@@ -1,0 +1,488 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "account/backend/account_backend.h"
+#include "account/player_account.h"
+#include "data/definitions/character_definition.h"
+#include "data/profile/game_profile.h"
+#include "data/teams/team_manager.h"
+#include "economy/shop/menu_shop.h"
+#include "economy/shop/shop_nodes.h"
+#include "economy/shop/shop_panel.h"
+#include "framework/storage/storage.h"
+#include "match/figure/stick.h"
+#include "match/rules/game.h"
+#include "match/rules/global.h"
+#include "menus/editor/menu_team_editor.h"
+#include "platform/canvas/controls/input_field.h"
+#include "platform/canvas/events/selection.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/services/backend_address.h"
+#include "platform/system/json.h"
+#include "support/canvas_search.h"
+#include "support/game_driver.h"
+#include "support/menu_steps.h"
+#include "support/temporary_folder.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_manager.h"
+#include "ui/scroll/snap_scroll_view.h"
+
+namespace dravelin {
+namespace {
+
+// What a league kit may hold
+
+TEST(LeagueKit, IsReadWholeOrNotAtAll) {
+    struct Case {
+        const char* text;
+        bool read;
+    };
+    for (const Case& c : {Case{R"({"LeagueName": "Lowlands"})", true},
+                          {R"({"Teams": null})", true},
+                          {"{}", true},
+                          {R"({"LeagueName": "Lowlands", )", false},
+                          {"[1, 2]", false},
+                          {R"({"Teams": [1, 2]})", false},
+                          {R"({"Teams": {"KGM": "Kingsmere"}})", false},
+                          {"<plist></plist>", false}}) {
+        EXPECT_EQ(ParseDivisionKit(c.text).has_value(), c.read) << c.text;
+    }
+    const auto kit = ParseDivisionKit(
+        R"({"Teams": {"RHV": {"TeamName": "Mariners"}, "ALB": {"TeamShortName": "ALT"}}})");
+    ASSERT_TRUE(kit);
+    ASSERT_EQ(kit->Teams.size(), 2u);
+    EXPECT_EQ(kit->Teams[0].first, "RHV") << "in the order of the text";
+    EXPECT_EQ(kit->Teams[0].second.TeamName, "Mariners");
+    EXPECT_EQ(kit->Teams[1].second.TeamShortName, "ALT");
+}
+
+TEST(LeagueKit, FetchesPicturesFromWebAddressesOnly) {
+    const std::string kit = "http://host:8080/files/kits/lowlands.json";
+    struct Case {
+        const char* address;
+        const char* resolved;
+    };
+    for (const Case& c : {Case{"https://elsewhere/logo.png", "https://elsewhere/logo.png"},
+                          {"HTTP://elsewhere/logo.png", "HTTP://elsewhere/logo.png"},
+                          {"pictures/logo.png", "http://host:8080/files/kits/pictures/logo.png"},
+                          {"/logo.png", "http://host:8080/logo.png"},
+                          {"file:///etc/passwd", ""},
+                          {"ftp://elsewhere/logo.png", ""},
+                          {"javascript:alert(1)", ""},
+                          {"", ""}}) {
+        EXPECT_EQ(ResolveKitAddress(kit, c.address), c.resolved) << c.address;
+    }
+    EXPECT_EQ(ResolveKitAddress("file:///tmp/kit.json", "logo.png"), "")
+        << "a kit that is no web page has no place to take relative addresses from";
+}
+
+TEST(LeagueKit, StoresPicturesUnderPlainFileNamesOnly) {
+    struct Case {
+        std::string name;
+        bool plain;
+    };
+    for (const Case& c : {Case{"TeamLogoPath_101.png", true},
+                          {"TeamLogoDress_KGM_0.png", true},
+                          {"../gameData.plist", false},
+                          {"kits/KGM.png", false},
+                          {"..", false},
+                          {"C:evil.png", false},
+                          {std::string("a\0b.png", 7), false},
+                          {"", false}}) {
+        EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
+    }
+}
+
+// The screen, through the real game and its server
+
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
+MenuTeamEditor& Editor() { return *FindMenu<MenuTeamEditor>(); }
+TeamDefinition& Team(std::string_view id) {
+    return *TeamManager::Instance()->GetTeamByUniqueId(id);
+}
+DivisionDefinition& CrownLeague() {
+    for (DivisionDefinition* division : GameProfile::Instance()->GetQuickGameDefinitions()) {
+        if (division->name == "DivisionCrownLeague") return *division;
+    }
+    throw std::runtime_error("no Crown League");
+}
+
+/// The first run passes the gate; a later one finds the title screen at once.
+void OpenEditor(GameDriver& game, bool firstRun = true) {
+    if (firstRun) {
+        PassTheGate(game);
+    } else {
+        ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }, 900));
+    }
+    game.RunSeconds(1);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    game.RunSeconds(1);
+    // A new player's welcome gift and offer pop up over the hub.
+    DismissPopups(game);
+    game.Tap("TEAM EDITOR");
+    game.RunSeconds(1);
+}
+
+const Node* Focused() { return Selection::Get().Selected(); }
+
+/// Presses the key until the focus is on `target`.
+void PressTo(GameDriver& game, Key key, const Node& target, int limit = 6) {
+    for (int i = 0; i < limit && Focused() != &target; ++i) {
+        game.Press(key);
+        game.RunFrames(8);
+    }
+    ASSERT_EQ(Focused(), &target) << "reached " << (Focused() ? Focused()->name : "nothing");
+}
+
+/// Replaces the text of the field that is being edited.
+void Clear(GameDriver& game, const InputField& field) {
+    ASSERT_TRUE(field.IsEditing());
+    game.Press(Key::End);
+    for (std::size_t i = field.GetText().size(); i > 0; --i) game.Press(Key::Backspace);
+}
+
+/// Replaces the text of the field that is being edited, and ends the editing.
+void Retype(GameDriver& game, const InputField& field, const std::string& text) {
+    Clear(game, field);
+    game.Type(text);
+    game.Press(Key::Enter);
+    game.RunFrames(4);
+}
+
+std::string Address(std::string_view file) {
+    return Engine::Get<BackendAddress>().url + "/files/" + std::string(file);
+}
+
+/// On the league tab with the Crown League, through the league-kit button.
+void DownloadKit(GameDriver& game, const std::string& address) {
+    game.Tap("LEAGUES");
+    game.Tap(CrownLeague().name);
+    game.Tap("LEAGUE KIT");
+    game.RunSeconds(0.5f);
+    game.Tap("Input https://");
+    Clear(game, *Editor().panelDownload->inputURL);
+    game.Type(address);
+    game.Tap("DOWNLOAD");
+    ASSERT_TRUE(game.RunUntil([] { return !Editor().isDownloading; }));
+    game.RunSeconds(0.5f);
+}
+
+bool HasColour(const TextureRef& texture, Pixel colour) {
+    return texture && std::ranges::count(texture->Pixels().pixels, colour) > 0;
+}
+
+TEST(TeamEditor, RenamesATeamAndItsKeeperByKeysAloneAndKeepsThemAfterARestart) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    MenuTeamEditor& editor = Editor();
+    TeamDefinition& team = *editor.editedTeam();
+    const std::string id = team.uniqueID;
+    const std::string builtIn = team.nameTeam();
+
+    game.Press(Key::Down);
+    PressTo(game, Key::Up, editor.buttonChangePlayer->GetNode());
+    PressTo(game, Key::Left, editor.buttonEditTeam->GetNode());
+    game.Press(Key::Enter);
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(game.Shows("EDIT TEAM"));
+    const PanelEditTeamNode& card = *editor.selectedTeam;
+    PressTo(game, Key::Down, card.inputTeamName->GetNode());
+    game.Press(Key::Enter);
+    Retype(game, *card.inputTeamName, "Pampas Lions");
+    EXPECT_EQ(team.nameTeam(), "Pampas Lions");
+
+    PressTo(game, Key::Up, editor.buttonEditTeam->GetNode());
+    PressTo(game, Key::Right, editor.buttonEditPlayer->GetNode());
+    game.Press(Key::Enter);
+    game.RunSeconds(0.5f);
+    const PanelEditPlayer& player = *editor.panelEditPlayer;
+    ASSERT_EQ(player.playerDefinition, &team.players[0]) << "the keeper comes first";
+    // The cards stand at the right, the fields at their left.
+    PressTo(game, Key::Down, editor.playerNodes[0]->GetNode());
+    PressTo(game, Key::Left, player.inputPlayerName->GetNode());
+    game.Press(Key::Enter);
+    Retype(game, *player.inputPlayerName, "Tano Keeper");
+    PressTo(game, Key::Down, player.inputPlayerNo->GetNode());
+    game.Press(Key::Enter);
+    Retype(game, *player.inputPlayerNo, "23");
+    EXPECT_EQ(team.players[0].playerName(), "Tano Keeper");
+    EXPECT_EQ(team.players[0].no(), 23);
+    EXPECT_TRUE(game.Shows("Tano Keeper")) << "on the keeper's card";
+    game.RunSeconds(1);
+
+    game.Restart();
+    ASSERT_TRUE(game.RunUntil([&] { return Team(id).nameTeam() == "Pampas Lions"; }, 900))
+        << "the team's record came back from the server";
+    EXPECT_EQ(Team(id).players[0].playerName(), "Tano Keeper");
+    EXPECT_EQ(Team(id).players[0].no(), 23);
+
+    // A name typed equal to the built-in one is no custom name.
+    MenuTeamEditor::Select(Team(id));
+    OpenEditor(game, false);
+    game.Tap("TEAM");
+    game.Tap(Editor().selectedTeam->inputTeamName->GetNode());
+    Retype(game, *Editor().selectedTeam->inputTeamName, builtIn);
+    EXPECT_TRUE(Team(id).nameTeamEdited_.empty());
+}
+
+TEST(TeamEditor, LoadsTheHostedLeagueKitAndKeepsItsNamesPicturesAndKitsAfterARestart) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    const std::string oldThornwick = Team("THW").nameTeam();
+    DownloadKit(game, Address("league_kit_example.json"));
+
+    EXPECT_FALSE(Editor().panelDownload->IsOpen());
+    EXPECT_EQ(CrownLeague().seasonName(), "Highland Premier");
+    EXPECT_EQ(Team("KGM").nameTeam(), "Kingsmere Royals");
+    EXPECT_EQ(Team("KGM").nameShort(), "KGR");
+    EXPECT_EQ(Team("RHV").nameTeam(), "Redhaven Mariners");
+    EXPECT_EQ(Team("THW").nameTeam(), oldThornwick) << "a team with pictures alone keeps its name";
+    EXPECT_TRUE(Team("THW").customLogo()) << "but gets its logo";
+    EXPECT_EQ(Editor().downloadedItems, 12) << "two league pictures and ten of teams";
+    game.RunSeconds(1);
+
+    game.Restart();
+    ASSERT_TRUE(game.RunUntil([] { return Team("KGM").nameTeam() == "Kingsmere Royals"; }, 900));
+    EXPECT_EQ(Team("ALB").nameShort(), "ALT");
+    EXPECT_EQ(CrownLeague().seasonName(), "Highland Premier");
+    EXPECT_TRUE(CrownLeague().isCustomized());
+    TeamDefinition& kingsmere = Team("KGM");
+    const Pixel kingsmerePurple{0x5B, 0x2A, 0x86, 255};
+    EXPECT_TRUE(HasColour(kingsmere.logo(), kingsmerePurple));
+    kingsmere.LoadDressTextures();
+    EXPECT_TRUE(HasColour(kingsmere.materialDresses[kHomeKit]->texture, kingsmerePurple))
+        << "the home shirt that the match puts on";
+    EXPECT_TRUE(HasColour(kingsmere.materialDresses[kAwayKit]->texture, kingsmerePurple));
+    EXPECT_TRUE(HasColour(CrownLeague().ballTexture(), kingsmerePurple));
+
+    // The next quick game, with Kingsmere at home.
+    GameEnginePropertyList& save = GameEngineStorage::Instance()->plist;
+    save.setString("QuickGame_HomeDivision", CrownLeague().itemName);
+    save.setString("QuickGame_HomeDivision" + CrownLeague().itemName + "_Team", "KGM");
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }, 900));
+    game.RunSeconds(1);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    game.RunSeconds(1);
+    DismissPopups(game);
+    game.Tap("QUICK GAME");
+    game.RunSeconds(1);
+    game.Tap("NEXT");
+    game.RunSeconds(1);
+    game.Tap("PLAY");
+    ASSERT_TRUE(game.RunUntil(
+        [] { return Engine::Get<SceneLoader>().CurrentScene() == "Level_Stadium1"; }, 900));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("KGR"); }, 900)) << "on the scoreboard";
+    const TeamDefinition& home = *GameProfile::Instance()->selectedTeam1;
+    EXPECT_EQ(home.uniqueID, "KGM");
+    EXPECT_TRUE(HasColour(home.selectedMaterialTeam1()->texture, kingsmerePurple))
+        << "the shirts on the pitch";
+}
+
+TEST(TeamEditor, AWrongAddressABrokenKitOrNoPictureSaysSoAndChangesNoTeam) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    const std::string kingsmere = Team("KGM").nameTeam();
+    const std::string league = CrownLeague().seasonName();
+    struct Case {
+        std::string address;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{Address("no_such_kit.json"),
+               "Failed to download league kit, please check the specified URL and correct format"},
+          {Address("patch_v1.plist"), "Failed to parse league configuration kit"}}) {
+        DownloadKit(game, c.address);
+        EXPECT_TRUE(game.Shows(c.message)) << c.address;
+        EXPECT_EQ(Team("KGM").nameTeam(), kingsmere);
+        EXPECT_EQ(CrownLeague().seasonName(), league);
+        game.Tap("OK");
+        game.RunSeconds(0.5f);
+        EXPECT_TRUE(Editor().panelDownload->IsOpen()) << "to correct the address";
+        EXPECT_EQ(Focused(), &Editor().panelDownload->buttonAction->GetNode());
+        game.Press(Key::Escape);
+        game.RunSeconds(0.5f);
+    }
+
+    game.Tap("TEAM");
+    game.Tap("Team Logo");
+    game.RunSeconds(0.5f);
+    game.Tap("Input https://");
+    Clear(game, *Editor().panelDownload->inputURL);
+    game.Type(Address("league_kit_example.json"));
+    game.Tap("DOWNLOAD");
+    ASSERT_TRUE(game.RunUntil([] { return !Editor().isDownloading; }));
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(game.Shows("Failed to download image, please check the specified URL"));
+    EXPECT_FALSE(Editor().editedTeam()->customLogo());
+}
+
+TEST(TeamEditor, AKitLoadedWithoutALoginRenamesAndEndsWithoutWaitingForASave) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    GameEnginePlayerAccountBackend::Instance()->InvalidateBackendSession();
+    ASSERT_FALSE(PlayerAccount::Instance()->IsUserLoggedIn());
+    DownloadKit(game, Address("league_kit_example.json"));
+    EXPECT_EQ(Team("KGM").nameTeam(), "Kingsmere Royals");
+    EXPECT_FALSE(Editor().panelDownload->IsOpen());
+}
+
+TEST(TeamEditor, RefusesASecondDownloadWhileOneRuns) {
+    DriverOptions options = WithMenus();
+    options.networkWait = {};
+    GameDriver game(options);
+    OpenEditor(game);
+    game.Tap("LEAGUES");
+    game.Tap("LEAGUE KIT");
+    game.RunSeconds(0.5f);
+    MenuTeamEditor& editor = Editor();
+    editor.panelDownload->inputURL->SetText(Address("league_kit_example.json"));
+    editor.OnDownloadImage();
+    ASSERT_TRUE(editor.isDownloading);
+    editor.OnDownloadImage();
+    game.RunFrames(2);
+    EXPECT_TRUE(game.Shows("A download is still running"));
+    ASSERT_TRUE(game.RunUntil([&] { return !editor.isDownloading; }, 1200));
+    EXPECT_EQ(editor.downloadedItems, 12) << "the first kit ran to its end, once";
+}
+
+TEST(TeamEditor, APictureLandsOnTheTeamItWasAskedForWhateverIsChosenWhenItArrives) {
+    DriverOptions options = WithMenus();
+    options.networkWait = {};
+    GameDriver game(options);
+    OpenEditor(game);
+    game.Tap("TEAM");
+    MenuTeamEditor& editor = Editor();
+    TeamDefinition& asked = *editor.editedTeam();
+    game.Tap("Team Logo");
+    game.RunSeconds(0.5f);
+    editor.panelDownload->inputURL->SetText(Address("pictures/leaguekit/kgm_logo.png"));
+    editor.OnDownloadImage();
+    ASSERT_TRUE(editor.isDownloading);
+    PanelEditTeam& teams = *editor.panelEditTeams->panelTeamSelect;
+    const TeamList& all = editor.selectedLeagueEditTeam->divisionDefinition->TeamsSortedName();
+    editor.selectedTeam = teams.GetTeamNode(all.back());
+    ASSERT_TRUE(game.RunUntil([&] { return !editor.isDownloading; }, 1200));
+    EXPECT_TRUE(asked.customLogo());
+    EXPECT_FALSE(all.back()->customLogo());
+}
+
+/// The game, with a server whose new players start with `coins`.
+struct RichPlayer {
+    TemporaryFolder content;
+    DriverOptions options = WithMenus();
+
+    /// The server starts again at each restart, and finds its content in place.
+    explicit RichPlayer(int coins) {
+        options.game.adjustServer = [this, coins](server::ServerOptions& server) {
+            namespace fs = std::filesystem;
+            if (fs::exists(content / "backend")) {
+                server.contentFolder = content.Path();
+                return;
+            }
+            for (const auto& entry : fs::directory_iterator(server.contentFolder)) {
+                const fs::path name = entry.path().filename();
+                if (name != "backend") fs::create_directory_symlink(entry.path(), content / name);
+            }
+            fs::copy(server.contentFolder / "backend", content / "backend",
+                     fs::copy_options::recursive);
+            std::ifstream in(content / "backend/currencies.json");
+            Json currencies = Json::parse(in);
+            in.close();
+            currencies["CN"]["Initial"] = coins;
+            std::ofstream(content / "backend/currencies.json") << currencies.dump();
+            server.contentFolder = content.Path();
+        };
+    }
+};
+
+/// Turns the list of characters to the first that the player owns none of.
+ShopItemCharacter* ShowUnownedCharacter(GameDriver& game) {
+    PanelChangePlayers& panel = *Editor().panelChangePlayers;
+    const std::vector<ShopItemCharacter*> cards = panel.Cards();
+    for (int page = 0; page < std::ssize(cards); ++page) {
+        const auto& character =
+            dynamic_cast<const CharacterDefinition&>(*cards[page]->Definition());
+        if (character.instancesCount() > 0) continue;
+        panel.shopPanel->snapScrollView->ScrollTo(page, true);
+        game.RunSeconds(0.5f);
+        return panel.SelectedCard() == cards[page] ? cards[page] : nullptr;
+    }
+    return nullptr;
+}
+
+TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
+    RichPlayer rich(20'000);
+    GameDriver game(rich.options);
+    OpenEditor(game);
+    MenuTeamEditor& editor = Editor();
+    ASSERT_TRUE(game.Shows("GET PLAYERS"));
+    game.Tap(editor.playerNodes[0]->GetNode());
+    ASSERT_EQ(editor.GetSelectedPlayer(), 0);
+    TeamDefinition& team = *editor.editedTeam();
+    const std::string id = team.uniqueID;
+    ShopItemCharacter* card = ShowUnownedCharacter(game);
+    ASSERT_TRUE(card);
+    auto& character = dynamic_cast<CharacterDefinition&>(*card->Definition());
+    EXPECT_FALSE(editor.buttonDeployPlayer->IsInteractable()) << "nothing bought yet";
+
+    // By keys alone: from the footer to the list of characters, enter to its price, and on to
+    // the deploy button once the character is bought.
+    PressTo(game, Key::Left, editor.panelChangePlayers->selectable->GetNode());
+    game.Press(Key::Enter);
+    game.RunFrames(8);
+    ASSERT_EQ(Focused(), &card->buttonAction->GetNode()) << "enter leads to the price";
+    game.Press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([&] { return character.deployableCount() > 0; }, 900));
+    game.RunSeconds(1);
+    ASSERT_TRUE(editor.buttonDeployPlayer->IsInteractable());
+    PressTo(game, Key::Right, editor.buttonDeployPlayer->GetNode(), 2);
+    game.Press(Key::Enter);
+    game.RunSeconds(1);
+    EXPECT_EQ(team.players[0].purchasedCharacterDefinition, &character);
+    EXPECT_EQ(character.deployableCount(), 0);
+    EXPECT_FALSE(editor.buttonDeployPlayer->IsInteractable()) << "the slot holds it already";
+    const std::string characterID = character.itemID;
+
+    game.Restart();
+    ASSERT_TRUE(game.RunUntil([&] { return Team(id).players[0].IsPurchased(); }, 900))
+        << "the team's record holds the deployed character";
+    EXPECT_EQ(Team(id).players[0].purchasedCharacterDefinition->itemID, characterID);
+
+    // The next quick game, with that team at home: its keeper is the character.
+    const std::string league =
+        TeamManager::Instance()->GetLeagueDefinitionForTeam(Team(id))->itemName;
+    GameEnginePropertyList& save = GameEngineStorage::Instance()->plist;
+    save.setString("QuickGame_HomeDivision", league);
+    save.setString("QuickGame_HomeDivision" + league + "_Team", id);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }, 900));
+    game.RunSeconds(1);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    game.RunSeconds(1);
+    DismissPopups(game);
+    game.Tap("QUICK GAME");
+    game.RunSeconds(1);
+    game.Tap("NEXT");
+    game.RunSeconds(1);
+    game.Tap("PLAY");
+    ASSERT_TRUE(game.RunUntil([] { return Global::global() && Global::global()->game; }, 900));
+    game.RunSeconds(1);
+    const Stick& keeper = *Global::global()->game->Slots(Team::Team1).front();
+    ASSERT_TRUE(keeper.characterDefinition);
+    EXPECT_EQ(keeper.characterDefinition->itemID, characterID);
+}
+
+TEST(TeamEditor, ACharacterBeyondThePlayersCoinsLeadsToTheShopsCoinPage) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    ShopItemCharacter* card = ShowUnownedCharacter(game);
+    ASSERT_TRUE(card);
+    game.Tap(card->buttonPurchase->GetNode());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("OUT OF COINS"); }));
+    game.Tap("GET MORE");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("INSUFFICIENT COINS"); }));
+    EXPECT_EQ(Menus().CurrentMenu.Get(), static_cast<GameEngineMenu*>(Menus().menuItems.Get()));
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -1,0 +1,159 @@
+#include "data/profile/game_profile.h"
+#include "data/teams/team_manager.h"
+#include "framework/storage/storage.h"
+#include "match/rules/game.h"
+#include "match/rules/global.h"
+#include "menus/editor/menu_team_editor.h"
+#include "platform/canvas/controls/input_field.h"
+#include "platform/services/backend_address.h"
+#include "shots.h"
+#include "support/menu_steps.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_manager.h"
+
+namespace dravelin {
+namespace {
+
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
+
+/// Through the gate to the hub, and on to the editor by its button.
+void OpenEditor(GameDriver& game) {
+    PassTheGate(game);
+    game.RunSeconds(1);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    game.RunSeconds(1);
+    // A new player's welcome gift and offer pop up over the hub.
+    DismissPopups(game);
+    game.Tap("TEAM EDITOR");
+    game.RunSeconds(1);
+}
+
+Picture OnTab(GameDriver& game, std::string_view tab) {
+    OpenEditor(game);
+    game.Tap(tab);
+    game.RunSeconds(0.5f);
+    return game.Screenshot();
+}
+
+const std::string& CrownLeague() {
+    static const std::string name = "DivisionCrownLeague";
+    return name;
+}
+
+/// The example kit that the server hosts, loaded into the Crown League through the popup.
+void LoadExampleKit(GameDriver& game) {
+    OnTab(game, "LEAGUES");
+    game.Tap(CrownLeague());
+    game.Tap("LEAGUE KIT");
+    game.RunSeconds(0.5f);
+    game.Tap("Input https://");
+    game.Type(Engine::Get<BackendAddress>().url + "/files/league_kit_example.json");
+    game.Tap("DOWNLOAD");
+    if (!game.RunUntil([] { return !FindMenu<MenuTeamEditor>()->isDownloading; })) {
+        throw std::runtime_error("the kit did not load");
+    }
+    game.RunSeconds(1);
+}
+
+}  // namespace
+
+Shots EditorShots() {
+    return {
+        {"editor-leagues", [](GameDriver& game) { return OnTab(game, "LEAGUES"); }, WithMenus()},
+        {"editor-team", [](GameDriver& game) { return OnTab(game, "TEAM"); }, WithMenus()},
+        {"editor-players", [](GameDriver& game) { return OnTab(game, "PLAYERS"); }, WithMenus()},
+        {"editor-get-players", [](GameDriver& game) { return OnTab(game, "GET PLAYERS"); },
+         WithMenus()},
+        {"editor-download",
+         [](GameDriver& game) {
+             OnTab(game, "LEAGUES");
+             game.Tap("LEAGUE KIT");
+             game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"editor-league-kit",
+         [](GameDriver& game) {
+             LoadExampleKit(game);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"editor-league-kit-downloading",
+         [](GameDriver& game) {
+             OnTab(game, "LEAGUES");
+             game.Tap(CrownLeague());
+             game.Tap("LEAGUE KIT");
+             game.RunSeconds(0.5f);
+             game.Tap("Input https://");
+             game.Type(Engine::Get<BackendAddress>().url + "/files/league_kit_example.json");
+             game.Tap("DOWNLOAD");
+             const MenuTeamEditor& editor = *FindMenu<MenuTeamEditor>();
+             if (!game.RunUntil([&] { return editor.downloadedItems >= 3; }, 1200)) {
+                 throw std::runtime_error("the kit's pictures did not come");
+             }
+             return game.Screenshot();
+         },
+         [] {
+             DriverOptions options = WithMenus();
+             options.networkWait = {};
+             return options;
+         }()},
+        {"editor-league-kit-team",
+         [](GameDriver& game) {
+             LoadExampleKit(game);
+             game.Tap("TEAM");
+             game.Tap(CrownLeague());
+             game.RunSeconds(0.5f);
+             PanelEditTeam& teams = *FindMenu<MenuTeamEditor>()->panelEditTeams->panelTeamSelect;
+             teams.SelectTeam(teams.GetTeamNode(TeamManager::Instance()->GetTeamByUniqueId("KGM")));
+             game.RunSeconds(1.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"editor-league-kit-match",
+         [](GameDriver& game) {
+             LoadExampleKit(game);
+             const std::string& league = FindMenu<MenuTeamEditor>()->editedLeague()->itemName;
+             GameEnginePropertyList& save = GameEngineStorage::Instance()->plist;
+             save.setString("QuickGame_HomeDivision", league);
+             save.setString("QuickGame_HomeDivision" + league + "_Team", "KGM");
+             Menus().ShowMenu(Menus().menuGameMode.Get());
+             game.RunSeconds(1);
+             DismissPopups(game);
+             game.Tap("QUICK GAME");
+             game.RunSeconds(1);
+             game.Tap("NEXT");
+             game.RunSeconds(1);
+             game.Tap("PLAY");
+             if (!game.RunUntil(
+                     [] { return Global::global() && Global::global()->game->start != 0; }, 3000)) {
+                 throw std::runtime_error("no kick-off");
+             }
+             game.RunSeconds(3);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"editor-player-cards",
+         [](GameDriver& game) {
+             OnTab(game, "TEAM");
+             FindMenu<MenuTeamEditor>()->OnPlayerEditorClicked();
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"editor-download-failed",
+         [](GameDriver& game) {
+             OnTab(game, "TEAM");
+             game.Tap("Team Logo");
+             game.RunSeconds(0.5f);
+             game.Tap("Input https://");
+             game.Type("http://127.0.0.1:9/nothing.png");
+             game.Tap("DOWNLOAD");
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
+    };
+}
+
+}  // namespace dravelin

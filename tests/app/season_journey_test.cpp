@@ -34,6 +34,7 @@ void TapWhenReady(GameDriver& game, std::string_view label, int frameLimit = 900
 /// Past the consent, into the tutorial and out of it by its pause menu, to the hub.
 void ReachTheHub(GameDriver& game) {
     PassTheGate(game);
+    LetTheDailySpinGo(game);
     game.Tap("TUTORIAL");
     ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }));
     ASSERT_TRUE(

@@ -132,6 +132,7 @@ T& HubButton() {
 }
 
 void OpenHub(GameDriver& game) {
+    if (PlayerAccount::Instance()->IsUserLoggedIn()) LetTheDailySpinGo(game);
     Menus().ShowMenu(Menus().menuGameMode.Get());
     ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
 }

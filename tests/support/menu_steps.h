@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "account/player_account.h"
+#include "platform/system/json.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 
@@ -46,6 +48,20 @@ inline void PassTheGate(GameDriver& game) {
     game.Tap("ACCEPT");
     GiveConsent(game);
     if (!game.RunUntil([] { return CanTap("TUTORIAL"); })) throw std::runtime_error("no title");
+}
+
+/// A new player's free spin would bring up the wheel over the hub; for tests of other screens the
+/// player has let the day's spin go, as its LOSE answer does.
+inline void LetTheDailySpinGo(GameDriver& game) {
+    PlayerAccount& account = *PlayerAccount::Instance();
+    int answers = 0;
+    const auto answer = [&answers](const auto&...) { ++answers; };
+    Json giveUp = Json::object();
+    giveUp["Reward"] = giveUp["Premium"] = false;
+    account.ExecuteServerScript("RewardSpin", giveUp, PlayerAccount::OnResult(answer),
+                                PlayerAccount::OnScriptError(answer));
+    account.SpinUpdateConfigurations(answer, answer);
+    if (!game.RunUntil([&] { return answers == 2; })) throw std::runtime_error("no spins");
 }
 
 /// Without a server: plays offline, gives the consent and returns at the title.

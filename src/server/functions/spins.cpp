@@ -161,10 +161,9 @@ private:
     WheelState state_;
 };
 
-Json Answer(const Call& call, Spins& spins) {
+Json Answer(Spins& spins) {
     Json result;
     result["Spins"] = Serialize(spins.Prepare());
-    TellInventory(call, result);
     return result;
 }
 
@@ -172,7 +171,7 @@ Json Answer(const Call& call, Spins& spins) {
 
 Json function::UpdateSpins(const Call& call, const Arguments&) {
     Spins spins(call);
-    return Answer(call, spins);
+    return Answer(spins);
 }
 
 Json function::UpdateSpinsVideoWatched(const Call& call, const Arguments&) {
@@ -180,7 +179,7 @@ Json function::UpdateSpinsVideoWatched(const Call& call, const Arguments&) {
             "No video was watched for the wheel");
     Spins spins(call);
     spins.BuyVideoSpin();
-    return Answer(call, spins);
+    return Answer(spins);
 }
 
 // The game sends what it showed as won, but the server pays the slice that it drew itself.
@@ -193,7 +192,10 @@ Json function::RewardSpin(const Call& call, const Arguments& arguments) {
     Require(finished || !premium, BackendError::kNotAllowed, "A premium spin is kept");
     const WheelPie& won = spins.Use(wheel);
     if (finished) Wallet(call).Credit(won.Type, won.Value);
-    return Answer(call, spins);
+    Json result = Answer(spins);
+    // The balances, spins included, have changed.
+    TellInventory(call, result);
+    return result;
 }
 
 }  // namespace dravelin::server

@@ -36,11 +36,12 @@ Shots SetupShots();
 Shots AdsShots();
 Shots HubShots();
 Shots SeasonShots();
+Shots WheelShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots,  &ActionShots, &MatchShots, &FigureShots,  &GalleryShots,
     &EngineShots, &HudShots,    &WorldShots, &StadiumShots, &ResultShots,
-    &SetupShots,  &AdsShots,    &HubShots,   &SeasonShots,
+    &SetupShots,  &AdsShots,    &HubShots,   &SeasonShots,  &WheelShots,
 };
 
 }  // namespace dravelin

@@ -139,7 +139,13 @@ void WheelOfFortune::Configure(const PlayerAccountSpinConfiguration& configurati
 
     if (labelHeaderSmall) labelHeaderSmall->SetText("");
     if (animatorButtonGlow) animatorButtonGlow->Play("Glow");
-    if (!CanSpin()) return;
+    if (!CanSpin()) {
+        // The slices show what the next spin may bring.
+        if (labelHeader) labelHeader->SetText("WHEEL OF FORTUNE");
+        if (labelHeaderSmall) labelHeaderSmall->SetText("NEW FREE SPIN DAILY");
+        SetShown(imageSpin, false);
+        return;
+    }
 
     SetInteractable(buttonSpin, true);
     SetShown(imageSpin, false);

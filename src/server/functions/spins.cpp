@@ -125,7 +125,9 @@ public:
             if (!wheel.target || !wheel.IsValid(*wheel.target)) wheel.target = Draw(wheel.pies);
             configuration->Target = *wheel.target;
         }
-        all.Free.VideoSpinAvailable = IsVideoSpinAvailable();
+        // The game reads it from whichever wheel it shows, which is the premium one once no
+        // spin is left.
+        all.Free.VideoSpinAvailable = all.Premium.VideoSpinAvailable = IsVideoSpinAvailable();
         Store();
         return all;
     }

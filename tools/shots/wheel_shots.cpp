@@ -1,4 +1,5 @@
 #include "account/player_account.h"
+#include "economy/newsfeed/newsfeed.h"
 #include "economy/wheel/menu_wheel_fortune.h"
 #include "economy/wheel/wheel_of_fortune.h"
 #include "shots.h"
@@ -35,6 +36,22 @@ Shot WheelShot(std::string name, std::function<void(GameDriver&)> walk) {
             [walk = std::move(walk)](GameDriver& game) {
                 OpenWheel(game);
                 walk(game);
+                return game.Screenshot();
+            },
+            WithMenus()};
+}
+
+/// The hub, and the news that comes with the configuration once the quiet start is over.
+Shot NewsShot(std::string name, float seconds) {
+    return {std::move(name),
+            [seconds](GameDriver& game) {
+                PassTheGate(game);
+                LetTheDailySpinGo(game);
+                Menus().ShowMenu(Menus().menuGameMode.Get());
+                game.RunSeconds(1.5f);
+                game.LeaveFor(std::chrono::hours(1));
+                Await(game, [] { return GameEngineNewsfeed::Instance()->isShowing; });
+                game.RunSeconds(seconds);
                 return game.Screenshot();
             },
             WithMenus()};
@@ -85,6 +102,8 @@ Shots WheelShots() {
                       Wheel().Configure(premium);
                       game.RunSeconds(1);
                   }),
+        NewsShot("news", 0.5f),
+        NewsShot("news-close", 3.5f),
     };
 }
 

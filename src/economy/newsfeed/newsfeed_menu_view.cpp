@@ -44,6 +44,8 @@ void BuildNewsfeedMenu(Node& node) {
 
     // The whole picture is the link.
     const auto picture = root.Art().Named("NewsfeedImage").Stretch();
+    // The cache keeps every picture square; drawn over the whole screen it has its shape again.
+    picture->SetFit(Image::Fit::Stretch);
     menu.newsFeedImage = picture;
     auto& link = picture.node().Add<Button>();
     link.onClick.Subscribe(menu, [&menu] { menu.OnImageClicked(); });

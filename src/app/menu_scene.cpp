@@ -2,7 +2,7 @@
 
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/season_menus.h"
-#include "economy/wheel/menu_wheel_fortune.h"
+#include "economy/wheel/fortune_menus.h"
 #include "framework/core/game_engine.h"
 #include "menus/header/menu_header.h"
 #include "menus/hub/menu_game_mode.h"
@@ -57,7 +57,7 @@ void AddScreens(Node& canvas) {
     // From the hub to the stadium, and the seasons with their hall of fame.
     AddSetupMenus(canvas);
     AddSeasonMenus(canvas);
-    AddWheelMenus(canvas);
+    AddFortuneMenus(canvas);
 }
 
 /// The screens that the title screen may hand over to after a match.

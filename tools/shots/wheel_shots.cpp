@@ -2,6 +2,7 @@
 #include "economy/newsfeed/newsfeed.h"
 #include "economy/wheel/menu_wheel_fortune.h"
 #include "economy/wheel/wheel_of_fortune.h"
+#include "menus/title/menu_main.h"
 #include "shots.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
@@ -39,6 +40,13 @@ Shot WheelShot(std::string name, std::function<void(GameDriver&)> walk) {
                 return game.Screenshot();
             },
             WithMenus()};
+}
+
+/// The title's buttons as a player sees them once the tutorial is played.
+void ShowTheTitleAfterTheTutorial(GameDriver& game) {
+    PlayerAccount::Instance()->titleData.GameConfiguration->ForceFirstTutorial = false;
+    if (auto* title = FindMenu<MenuMain>()) title->UpdateButtons(true);
+    game.RunSeconds(0.5f);
 }
 
 /// The hub, and the news that comes with the configuration once the quiet start is over.
@@ -102,6 +110,15 @@ Shots WheelShots() {
                       Wheel().Configure(premium);
                       game.RunSeconds(1);
                   }),
+        {"more-games",
+         [](GameDriver& game) {
+             PassTheGate(game);
+             ShowTheTitleAfterTheTutorial(game);
+             game.Tap("MORE GAMES");
+             game.RunSeconds(1.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
         NewsShot("news", 0.5f),
         NewsShot("news-close", 3.5f),
     };

@@ -212,10 +212,4 @@ void MenuWheelFortune::AnswerLater(Dialog& dialog, bool leftAnswer) {
     });
 }
 
-// The scene
-
-void AddWheelMenus(Node& canvas) {
-    BuildMenuWheelFortune(AddMenu<MenuWheelFortune>(canvas, "MenuWheel"));
-}
-
 }  // namespace dravelin

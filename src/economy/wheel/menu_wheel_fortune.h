@@ -52,7 +52,4 @@ private:
 
 void BuildMenuWheelFortune(MenuWheelFortune& menu);
 
-/// Adds the wheel of fortune to the menu scene.
-void AddWheelMenus(Node& canvas);
-
 }  // namespace dravelin

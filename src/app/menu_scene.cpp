@@ -2,6 +2,7 @@
 
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/season_menus.h"
+#include "economy/shop/menu_shop.h"
 #include "economy/wheel/fortune_menus.h"
 #include "framework/core/game_engine.h"
 #include "menus/header/menu_header.h"
@@ -57,6 +58,7 @@ void AddScreens(Node& canvas) {
     // From the hub to the stadium, and the seasons with their hall of fame.
     AddSetupMenus(canvas);
     AddSeasonMenus(canvas);
+    AddShopMenus(canvas);
     AddFortuneMenus(canvas);
 }
 
@@ -91,6 +93,7 @@ void IntroduceScreens(MenuManager& manager) {
     manager.menuFriends = named("MenuFriends");
     manager.menuWheel = named("MenuWheel");
     manager.menuHallOfFame = FindMenu<MenuHallOfFame>();
+    manager.menuItems = FindMenu<MenuShop>();
     manager.intialMenu = manager.menuMain.Get();
     if (auto* title = dynamic_cast<MenuMain*>(manager.menuMain.Get())) {
         title->menuGameMode = manager.menuGameMode;

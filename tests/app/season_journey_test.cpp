@@ -8,11 +8,9 @@
 #include "data/seasons/season_manager.h"
 #include "framework/input/input.h"
 #include "match/rules/game.h"
-#include "match/rules/global.h"
 #include "menus/header/menu_header.h"
 #include "menus/staged_result.h"
 #include "menus/widgets/rank_status.h"
-#include "platform/scene/scene_loader.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
@@ -23,28 +21,6 @@
 
 namespace dravelin {
 namespace {
-
-bool InScene(std::string_view scene) { return Engine::Get<SceneLoader>().CurrentScene() == scene; }
-
-void TapWhenReady(GameDriver& game, std::string_view label, int frameLimit = 900) {
-    ASSERT_TRUE(game.RunUntil([&] { return CanTap(label); }, frameLimit)) << label;
-    game.Tap(label);
-}
-
-/// Past the consent, into the tutorial and out of it by its pause menu, to the hub.
-void ReachTheHub(GameDriver& game) {
-    PassTheGate(game);
-    LetTheDailySpinGo(game);
-    game.Tap("TUTORIAL");
-    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }));
-    ASSERT_TRUE(
-        game.RunUntil([] { return Global::global() && Global::global()->game->start != 0; }, 3000));
-    game.RunSeconds(2);
-    game.Press(Key::Escape);
-    game.RunSeconds(1);
-    game.Tap("MENU");
-    ASSERT_TRUE(game.RunUntil([] { return InScene("Menu"); }));
-}
 
 MenuSeason& Hub() { return *FindMenu<MenuSeason>(); }
 
@@ -109,7 +85,7 @@ std::string StandingIn(const std::vector<Row>& table, const TeamDefinition& team
 // next start.
 TEST(SeasonJourney, ARoundPlayedToTheWhistleMovesTheTableOnAndBringsANewRank) {
     GameDriver game(WithMenus());
-    ASSERT_NO_FATAL_FAILURE(ReachTheHub(game));
+    ReachTheHub(game);
     const std::string rankBefore = HeaderRank();
     ASSERT_NO_FATAL_FAILURE(ChooseSeason(game, "Challenger Season"));
     TapWhenReady(game, "NEXT");
@@ -129,10 +105,7 @@ TEST(SeasonJourney, ARoundPlayedToTheWhistleMovesTheTableOnAndBringsANewRank) {
     TapWhenReady(game, "PLAY");
     TapWhenReady(game, "PLAY");
     ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }, 900));
-    for (int second = 0; second < 20 * 60 && !CanTap("MENU"); ++second) {
-        game.Press(Key::J);
-        game.RunFrames(59);
-    }
+    PlayToTheWhistle(game);
     game.Tap("MENU");
     ASSERT_NO_FATAL_FAILURE(AwaitTheResultAndContinue(game));
 
@@ -189,7 +162,7 @@ std::string ShownTie(const std::string& cell) {
 // and stands in the hall of fame, also after the next start.
 TEST(SeasonJourney, ACupWonPutsItsTrophyInTheHallOfFame) {
     GameDriver game(WithMenus());
-    ASSERT_NO_FATAL_FAILURE(ReachTheHub(game));
+    ReachTheHub(game);
     ASSERT_NO_FATAL_FAILURE(ChooseSeason(game, "Junior Cup"));
     TapWhenReady(game, "NEXT");
     TapWhenReady(game, "START");
@@ -237,20 +210,9 @@ TEST(SeasonJourney, ACupWonPutsItsTrophyInTheHallOfFame) {
     trophyInTheHall();
 }
 
-/// The text of the control that has the keyboard's focus, else its node's name.
-std::string Focused() {
-    const Node* node = GameEngineInput::Instance()->selectedObject();
-    const Text* text = node ? node->GetInChildren<Text>() : nullptr;
-    return text ? text->GetText() : node ? node->name : "";
-}
-
 /// Presses `key` until the focus is on `label`, then enter.
 void EnterBy(GameDriver& game, Key key, std::string_view label) {
-    for (int press = 0; press < 8 && Focused() != label; ++press) {
-        game.Press(key);
-        game.RunSeconds(0.3f);
-    }
-    ASSERT_EQ(Focused(), label);
+    MoveFocusTo(game, key, label);
     game.Press(Key::Enter);
     game.RunSeconds(0.5f);
 }
@@ -259,9 +221,9 @@ void EnterBy(GameDriver& game, Key key, std::string_view label) {
 // reached from the page by going down.
 TEST(SeasonJourney, TheKeyboardAloneLeadsThroughASeasonRoundAndBackToItsHub) {
     GameDriver game(WithMenus());
-    ASSERT_NO_FATAL_FAILURE(ReachTheHub(game));
+    ReachTheHub(game);
     game.RunSeconds(0.5f);
-    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Right, "SEASONS"));
+    EnterBy(game, Key::Right, "SEASONS");
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SELECT SEASON"); }));
     game.RunSeconds(0.5f);
     const auto inView = [] {
@@ -273,20 +235,17 @@ TEST(SeasonJourney, TheKeyboardAloneLeadsThroughASeasonRoundAndBackToItsHub) {
         game.RunSeconds(0.5f);
     }
     ASSERT_EQ(inView(), "Challenger Season");
-    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Down, "NEXT"));
+    EnterBy(game, Key::Down, "NEXT");
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SELECT TEAM"); }));
-    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Down, "START"));
+    EnterBy(game, Key::Down, "START");
     ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
-    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Down, "PLAY"));
+    EnterBy(game, Key::Down, "PLAY");
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("GAME SETTINGS"); }));
-    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Down, "PLAY"));
+    EnterBy(game, Key::Down, "PLAY");
     ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }, 900));
 
-    for (int second = 0; second < 20 * 60 && !CanTap("MENU"); ++second) {
-        game.Press(Key::J);
-        game.RunFrames(59);
-    }
-    ASSERT_NO_FATAL_FAILURE(EnterBy(game, Key::Right, "MENU"));
+    PlayToTheWhistle(game);
+    EnterBy(game, Key::Right, "MENU");
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("MATCH RESULT"); }, 900));
     ASSERT_TRUE(game.RunUntil([] { return Focused() == "CONTINUE"; }, 900));
     game.RunSeconds(0.5f);

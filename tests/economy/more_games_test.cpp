@@ -17,12 +17,6 @@ namespace {
 GameEngineMoreGamesMenu& Screen() { return *FindMenu<GameEngineMoreGamesMenu>(); }
 GameEngineMenuManager& Menus() { return *GameEngineMenuManager::menuManager(); }
 
-std::string Focused() {
-    const Node* node = GameEngineInput::Instance()->selectedObject();
-    const Text* text = node ? node->GetInChildren<Text>() : nullptr;
-    return text ? text->GetText() : "";
-}
-
 TEST(MoreGames, TheKeyboardOpensTheGamesThatHaveAStoreAndLeadsBackToTheTitle) {
     GameDriver game(WithMenus());
     PassTheGate(game);

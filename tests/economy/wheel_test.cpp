@@ -29,20 +29,12 @@ int BalanceOf(const std::string& code) {
 }
 GameEngineMenu* Current() { return GameEngineMenuManager::menuManager()->CurrentMenu.Get(); }
 
-std::string Focused() {
-    const Node* node = GameEngineInput::Instance()->selectedObject();
-    const Text* text = node ? node->GetInChildren<Text>() : nullptr;
-    return text ? text->GetText() : "";
-}
-
 /// The slice under the flapper at the top, from the wheel's angle.
 int SliceAtTheTop(float rotation) {
     const float turned = std::fmod(-rotation, 360.0f);
     return static_cast<int>(std::lround(turned / WheelOfFortune::kPieAngle)) %
            WheelOfFortune::kPies;
 }
-
-bool InScene(std::string_view scene) { return Engine::Get<SceneLoader>().CurrentScene() == scene; }
 
 bool WheelIsUp() { return Current() == &Screen() && Screen().IsInteractable(); }
 
@@ -59,12 +51,7 @@ void OpenTheWheel(GameDriver& game) {
 void PlayTheTutorialAndOpenTheWheel(GameDriver& game) {
     PassTheGate(game);
     game.Tap("TUTORIAL");
-    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }));
-    ASSERT_TRUE(
-        game.RunUntil([] { return Global::global() && Global::global()->game->start != 0; }, 3000));
-    game.RunSeconds(2);
-    game.Press(Key::Escape);
-    game.RunSeconds(1);
+    PauseTheTutorial(game);
     game.Tap("MENU");
     ASSERT_TRUE(game.RunUntil([] { return InScene("Menu") && CanTap("ButtonWheel"); }, 900));
     game.Tap("ButtonWheel");

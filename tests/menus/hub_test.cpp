@@ -154,11 +154,10 @@ TEST(Hub, OnlineShowsThePlayerAndKeepsTheSharedHeaderFromScreenToScreen) {
     EXPECT_TRUE(HubButton<MenuButtonQuickGame>().GetNode().IsActiveSelf());
     EXPECT_FALSE(HubButton<MenuButtonOnline>().GetNode().IsActiveSelf())
         << "its screen is not in this scene";
-    // Adding to a balance and the coin offer lead to the shop, which this scene lacks.
+    // Adding to a balance leads to the shop, which this scene has.
     game.RunSeconds(1.5f);
-    EXPECT_FALSE(Header().buttonAddCoins->GetNode().IsActiveSelf());
-    EXPECT_FALSE(Header().buttonAddCash->GetNode().IsActiveSelf());
-    EXPECT_FALSE(Header().panelCoinOfferAvailable->IsActiveSelf());
+    EXPECT_TRUE(Header().buttonAddCoins->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Header().buttonAddCash->GetNode().IsActiveSelf());
     GameEngineOfferItem offer;
     PlayerAccount::Instance()->activeOffer = &offer;
     PlayerAccount::onOfferChanged().Raise(&offer);
@@ -227,18 +226,21 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
     MenuButton& freeCoins = HubButton<MenuButtonFreeCoins>();
     MenuButton& hallOfFame = HubButton<MenuButtonHallOfFame>();
     MenuButton& training = HubButton<MenuButtonTutorial>();
+    MenuButton& shop = HubButton<MenuButtonShop>();
     struct Case {
         MenuButton& from;
         Key key;
         MenuButton& to;
     };
-    // The hall of fame lies under the quick game's card, whose middle is far above the leagues'.
-    for (const Case& c : {Case{hallOfFame, Key::Up, quickGame},
+    // The shop lies under the quick game's card, whose middle is far above the leagues'.
+    for (const Case& c : {Case{shop, Key::Up, quickGame},
+                          {hallOfFame, Key::Up, leagues},
                           {training, Key::Up, freeCoins},
                           {leagues, Key::Up, seasons},
                           {freeCoins, Key::Left, leagues},
+                          {shop, Key::Right, hallOfFame},
                           {hallOfFame, Key::Right, training},
-                          {quickGame, Key::Down, hallOfFame}}) {
+                          {quickGame, Key::Down, shop}}) {
         Selection::Get().Select(&c.from.button->GetNode());
         game.Press(c.key);
         game.RunFrames(2);

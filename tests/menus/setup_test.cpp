@@ -5,6 +5,7 @@
 #include "data/screens/selection/menu_season_select.h"
 #include "data/seasons/season_manager.h"
 #include "economy/events/event_collection.h"
+#include "economy/shop/menu_shop.h"
 #include "framework/storage/storage.h"
 #include "match/rules/game.h"
 #include "menus/setup/menu_game_settings.h"
@@ -265,18 +266,22 @@ TEST(GameSettings, LightsAnEnergyIconForEachPointOfEnergy) {
         lit += icon->GetNode().IsActiveSelf() && icon->GetColor() == options.colorEnergyActive;
     }
     EXPECT_EQ(lit, 3);
-    EXPECT_FALSE(options.buttonEnergyReload->GetNode().IsActiveSelf())
-        << "energy is bought in the shop, which is not there";
+    EXPECT_TRUE(options.buttonEnergyReload->GetNode().IsActiveSelf())
+        << "energy is bought in the shop";
     EXPECT_FALSE(options.labelEnergyUntil->GetNode().IsActiveSelf());
 
-    // Out of energy, and with no shop to buy more, the player is told why the match waits.
+    // Out of energy, the player is sent to the shop's game passes, and nowhere else in it.
     PlayerAccount::Instance()->userProfile.userVirtualCurrency["EN"] = 0;
     options.UpdateEnergy();
     game.Tap("PLAY");
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("OUT OF ENERGY"); }));
+    MenuShop& shop = *FindMenu<MenuShop>();
+    ASSERT_TRUE(game.RunUntil([&] { return shop.IsInteractable(); }));
     EXPECT_FALSE(FindMenu<MenuPrepareMatch>()->IsOpen());
-    game.Tap("OK");
-    EXPECT_TRUE(game.RunUntil([&] { return !game.Shows("OUT OF ENERGY"); }));
+    EXPECT_TRUE(game.Shows("GAME PASSES"));
+    EXPECT_FALSE(CanTap("Tab COINS"));
+    EXPECT_TRUE(shop.doMenuBackAfterCollect);
+    game.Press(Key::Escape);
+    EXPECT_TRUE(game.RunUntil([&] { return FindMenu<MenuGameSettings>()->IsInteractable(); }));
 }
 
 /// Opens the prepare-match screen for the selection that the quick game has made.

@@ -5,6 +5,11 @@
 #include <string_view>
 
 #include "account/player_account.h"
+#include "framework/input/input.h"
+#include "match/rules/game.h"
+#include "match/rules/global.h"
+#include "platform/canvas/text/text.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/system/json.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
@@ -72,6 +77,73 @@ inline void PlayOffline(GameDriver& game) {
     game.Tap("PLAY OFFLINE");
     GiveConsent(game);
     if (!game.RunUntil([] { return CanTap("TUTORIAL"); })) throw std::runtime_error("no title");
+}
+
+inline bool InScene(std::string_view scene) {
+    return Engine::Get<SceneLoader>().CurrentScene() == scene;
+}
+
+/// Taps it once it can be tapped.
+inline void TapWhenReady(GameDriver& game, std::string_view label, int frameLimit = 900) {
+    if (!game.RunUntil([&] { return CanTap(label); }, frameLimit)) {
+        throw std::runtime_error("nothing to tap called " + std::string(label));
+    }
+    game.Tap(label);
+}
+
+/// Waits for the tutorial match to kick off, and opens its pause menu.
+inline void PauseTheTutorial(GameDriver& game) {
+    if (!game.RunUntil([] { return InScene("Level_Stadium1"); })) {
+        throw std::runtime_error("no tutorial match");
+    }
+    constexpr int kKickoffFrameLimit = 3000;
+    if (!game.RunUntil([] { return Global::global() && Global::global()->game->start != 0; },
+                       kKickoffFrameLimit)) {
+        throw std::runtime_error("the tutorial never kicked off");
+    }
+    game.RunSeconds(2);
+    game.Press(Key::Escape);
+    game.RunSeconds(1);
+}
+
+/// Past the consent, into the tutorial and out of it by its pause menu, to the hub.
+inline void ReachTheHub(GameDriver& game) {
+    PassTheGate(game);
+    LetTheDailySpinGo(game);
+    game.Tap("TUTORIAL");
+    PauseTheTutorial(game);
+    game.Tap("MENU");
+    if (!game.RunUntil([] { return InScene("Menu"); })) throw std::runtime_error("no menus");
+}
+
+/// The player only presses pass, which also goes on after each goal's replay, until the final
+/// whistle offers the way back to the menus.
+inline void PlayToTheWhistle(GameDriver& game) {
+    constexpr int kSecondsLimit = 20 * 60;
+    for (int second = 0; second < kSecondsLimit && !CanTap("MENU"); ++second) {
+        game.Press(Key::J);
+        game.RunFrames(59);
+    }
+    if (!CanTap("MENU")) throw std::runtime_error("the match never ended");
+}
+
+/// The text of the control that has the keyboard's focus, else its node's name.
+inline std::string Focused() {
+    const Node* node = GameEngineInput::Instance()->selectedObject();
+    const Text* text = node ? node->GetInChildren<Text>() : nullptr;
+    return text ? text->GetText() : node ? node->name : "";
+}
+
+/// Presses `key` until the focus is on `label`.
+inline void MoveFocusTo(GameDriver& game, Key key, std::string_view label) {
+    constexpr int kPressLimit = 8;
+    for (int press = 0; press < kPressLimit && Focused() != label; ++press) {
+        game.Press(key);
+        game.RunSeconds(0.3f);
+    }
+    if (Focused() != label) {
+        throw std::runtime_error("the focus is on " + Focused() + ", not " + std::string(label));
+    }
 }
 
 }  // namespace dravelin

@@ -46,6 +46,17 @@ void ShowEveryButton(GameDriver& game) {
     game.RunSeconds(0.5f);
 }
 
+/// A tournament of the header, as title data and the leaderboard may set it.
+void SetTournament(GameDriver& game) {
+    game.RunSeconds(2);
+    PlayerAccountTitleData& titleData = PlayerAccount::Instance()->titleData;
+    if (titleData.Tournaments && titleData.Tournaments->WeeklyTournament) {
+        titleData.Tournaments->WeeklyTournament->resetTime =
+            Engine::Get<Clock>().UtcNow() + std::chrono::hours(26) + std::chrono::minutes(3) +
+            std::chrono::seconds(4);
+    }
+}
+
 }  // namespace
 
 Shots HubShots() {
@@ -73,14 +84,7 @@ Shots HubShots() {
          WithMenus("http://127.0.0.1:9")},
         {"hub-tournament",
          [](GameDriver& game) {
-             // A tournament of the header, as title data and the leaderboard may set it.
-             game.RunSeconds(2);
-             PlayerAccountTitleData& titleData = PlayerAccount::Instance()->titleData;
-             if (titleData.Tournaments && titleData.Tournaments->WeeklyTournament) {
-                 titleData.Tournaments->WeeklyTournament->resetTime =
-                     Engine::Get<Clock>().UtcNow() + std::chrono::hours(26) +
-                     std::chrono::minutes(3) + std::chrono::seconds(4);
-             }
+             SetTournament(game);
              OpenHub(game);
              ShowEveryButton(game);
              return game.Screenshot();
@@ -88,8 +92,9 @@ Shots HubShots() {
          WithMenus()},
         {"hub-full-header",
          [](GameDriver& game) {
+             SetTournament(game);
              OpenHub(game);
-             // Every way out of the bar, as once all of their screens are there.
+             // Every way out of the bar, as once all of their screens are there, and a tournament.
              MenuHeader& header = *FindMenu<MenuHeader>();
              for (const Handle<Button>& button :
                   {header.buttonMessages, header.buttonWheel, header.buttonFriends,
@@ -115,6 +120,24 @@ Shots HubShots() {
              return game.Screenshot();
          },
          WithMenus("http://127.0.0.1:9")},
+        {"hub-rank-lock",
+         [](GameDriver& game) {
+             // A new player is below the rank that online battles ask for.
+             OpenHub(game);
+             ShowEveryButton(game);
+             game.Tap("ONLINE BATTLE");
+             game.RunSeconds(0.6f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"hub-free-coins",
+         [](GameDriver& game) {
+             OpenHub(game);
+             game.Tap("FREE COINS");
+             game.RunSeconds(4);
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"hub-hall-of-fame",
          [](GameDriver& game) {
              OpenHub(game);

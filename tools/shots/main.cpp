@@ -1,4 +1,7 @@
 #include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -10,8 +13,15 @@
 namespace dravelin {
 namespace {
 
+/// Stands for every shot of the menus, from the splash to the last dialog.
+constexpr std::string_view kMenus = "menus";
+/// The sheet's columns, and the share of a picture's size that each cell has.
+constexpr int kSheetColumns = 6;
+constexpr float kSheetScale = 1.0f / 3;
+
 /// "menu" stands for "menu-options" too.
 bool IsMeantBy(const Shot& shot, const std::string& name) {
+    if (name == kMenus) return shot.options.game.withMenus;
     return shot.name == name || shot.name.starts_with(name + "-");
 }
 
@@ -22,27 +32,38 @@ Shots AllShots() {
 }
 
 std::string CheckName(const std::string& name) {
+    if (name == kMenus) return "";
     const auto isMeant = [&name](const Shot& shot) { return IsMeantBy(shot, name); };
     return std::ranges::any_of(AllShots(), isMeant) ? "" : "there is no shot named " + name;
 }
 
 std::string ListOfShots() {
-    std::string list = "Shots:";
+    std::string list = fmt::format("Shots ({} takes all that boot into the menus):", kMenus);
     for (const Shot& shot : AllShots()) list += "\n  " + shot.name;
     return list;
 }
 
-bool Take(const Shot& shot, Vec2i size, const std::filesystem::path& folder) try {
+/// Answers the picture, or nothing when the shot could not be taken.
+std::optional<Picture> Take(const Shot& shot, Vec2i size, const std::filesystem::path& folder) try {
     DriverOptions options = shot.options;
     options.screenSize = size;
     GameDriver game(options);
     const auto path = folder / (shot.name + ".png");
-    SavePng(shot.take(game), path);
+    Picture picture = shot.take(game);
+    SavePng(picture, path);
     fmt::print("{}\n", path.string());
-    return true;
+    return picture;
 } catch (const std::exception& error) {
     fmt::print(stderr, "dravelin-shots: {}: {}\n", shot.name, error.what());
-    return false;
+    return std::nullopt;
+}
+
+/// Every picture of the run in one file, in the order of the list, row by row.
+void SaveSheet(const std::vector<Picture>& pictures, const std::filesystem::path& folder) {
+    if (pictures.empty()) return;
+    const auto path = folder / "sheet.png";
+    SavePng(ContactSheet(pictures, kSheetColumns, kSheetScale), path);
+    fmt::print("{}\n", path.string());
 }
 
 }  // namespace
@@ -53,9 +74,11 @@ int main(int argc, char** argv) {
     std::filesystem::path folder;
     Vec2i size = DriverOptions().screenSize;
     std::vector<std::string> names;
+    bool sheet = false;
     CLI::App app("Walks through the game and writes pictures of it.", "dravelin-shots");
     app.add_option("--out", folder, "Where the pictures go")->type_name("DIR")->required();
     AddSizeOption(app, size);
+    app.add_flag("--sheet", sheet, "Also writes sheet.png, with all the pictures of the run");
     app.add_option("NAME", names, "Shots, or their first words (default: all)")->check(CheckName);
     app.footer(ListOfShots());
     app.failure_message(CLI::FailureMessage::help);
@@ -63,10 +86,19 @@ int main(int argc, char** argv) {
 
     SetLogLevel(LogLevel::Warning);
     bool allTaken = true;
+    std::vector<Picture> taken;
     for (const Shot& shot : AllShots()) {
         const auto means = [&shot](const std::string& name) { return IsMeantBy(shot, name); };
-        if (names.empty() || std::ranges::any_of(names, means))
-            allTaken &= Take(shot, size, folder);
+        if (!names.empty() && !std::ranges::any_of(names, means)) continue;
+        std::optional<Picture> picture = Take(shot, size, folder);
+        allTaken &= picture.has_value();
+        if (picture && sheet) taken.push_back(std::move(*picture));
+    }
+    try {
+        SaveSheet(taken, folder);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "dravelin-shots: {}\n", error.what());
+        allTaken = false;
     }
     return allTaken ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -5,7 +5,6 @@
 #include "data/screens/hub/menu_season.h"
 #include "data/screens/season_panels.h"
 #include "data/screens/selection/menu_season_select.h"
-#include "data/screens/selection/menu_season_team_select.h"
 #include "data/seasons/season_manager.h"
 #include "framework/storage/storage.h"
 #include "menus/staged_result.h"
@@ -19,15 +18,21 @@
 namespace dravelin {
 namespace {
 
-MenuManager& Menus() { return SeasonMenus(); }
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
 
 /// Past the consent and the login, so that prizes and experience come from the title data.
 DriverOptions LoggedIn() { return WithMenus(); }
 
-void LoadSeasonScreens(GameDriver& game) {
+/// Through the policy and the consent, to the title screen with the seasons' screens behind it.
+void ReachTitle(GameDriver& game) {
     PassTheGate(game);
     game.RunSeconds(1);
-    LoadSeasonScene(game);
+}
+
+void OpenHub(GameDriver& game) {
+    ReachTitle(game);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    game.RunSeconds(1.5f);
 }
 
 struct Season {
@@ -55,7 +60,7 @@ Shot HubShot(std::string name, Season season, int page = 0,
              std::function<void(GameDriver&)> act = {}) {
     return {"season-hub-" + name,
             [=](GameDriver& game) {
-                LoadSeasonScreens(game);
+                ReachTitle(game);
                 Play(season);
                 MenuSeason& hub = *FindMenu<MenuSeason>();
                 Menus().ShowMenu(&hub);
@@ -71,7 +76,7 @@ Shot HubShot(std::string name, Season season, int page = 0,
 Shot SelectShot(std::string name, GameMode mode, std::optional<Season> season = {}) {
     return {"season-select-" + name,
             [=](GameDriver& game) {
-                LoadSeasonScreens(game);
+                ReachTitle(game);
                 GameProfile::Instance()->selectedGameModeDefinition =
                     GameProfile::Instance()->GetGameModeDefinition(mode);
                 if (season) Play(*season);
@@ -113,21 +118,6 @@ Picture HallOfFameWithTheCup(GameDriver& game) {
     return game.Screenshot();
 }
 
-Shot TeamChoiceShot() {
-    return {"season-select-team",
-            [](GameDriver& game) {
-                LoadSeasonScreens(game);
-                GameProfile& profile = *GameProfile::Instance();
-                profile.selectedGameModeDefinition =
-                    profile.GetGameModeDefinition(GameMode::Season);
-                profile.selectedDivisionDefinition = profile.GetDivisionByID("Masters Season");
-                Menus().ShowMenu(FindMenu<MenuSeasonTeamSelect>());
-                game.RunSeconds(1.2f);
-                return game.Screenshot();
-            },
-            LoggedIn()};
-}
-
 const Season kLeague{"Junior League", GameMode::League, "WDLWW"};
 const Season kMastersInKnockout{"Masters Season", GameMode::Season,
                                 "WWWWWWWWWWWWWWW"
@@ -140,7 +130,6 @@ Shots SeasonShots() {
         SelectShot("new", GameMode::League),
         SelectShot("running", GameMode::League, kLeague),
         SelectShot("won", GameMode::Season, Season{"Junior Cup", GameMode::Season, "WWW"}),
-        TeamChoiceShot(),
         HubShot("next", kLeague),
         HubShot("table", kLeague, 1),
         HubShot("groups", {"European Cup", GameMode::Season, "WD"}, 1),
@@ -152,15 +141,34 @@ Shots SeasonShots() {
                     game.RunSeconds(0.6f);
                     game.Tap("RESET SEASON");
                 }),
+        {"season-select-world-cup",
+         [](GameDriver& game) {
+             OpenHub(game);
+             game.Tap("WORLD CUP");
+             game.RunSeconds(1.2f);
+             return game.Screenshot();
+         },
+         LoggedIn()},
+        {"season-team-select",
+         [](GameDriver& game) {
+             // From the hub's seasons button, on to the choice of a team for a new season.
+             OpenHub(game);
+             game.Tap("SEASONS");
+             game.RunSeconds(1);
+             game.Tap("NEXT");
+             game.RunSeconds(1.2f);
+             return game.Screenshot();
+         },
+         LoggedIn()},
+        {"hall-of-fame-cup-won", HallOfFameWithTheCup, LoggedIn()},
         {"hall-of-fame",
          [](GameDriver& game) {
-             LoadSeasonScreens(game);
+             ReachTitle(game);
              Menus().ShowMenu(FindMenu<MenuHallOfFame>());
              game.RunSeconds(1);
              return game.Screenshot();
          },
          LoggedIn()},
-        {"hall-of-fame-cup", HallOfFameWithTheCup, LoggedIn()},
     };
 }
 

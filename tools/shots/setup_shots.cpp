@@ -1,9 +1,11 @@
+#include "account/player_account.h"
 #include "data/profile/game_profile.h"
 #include "data/screens/selection/menu_season_select.h"
 #include "economy/events/event_collection.h"
 #include "menus/setup/menu_game_settings.h"
 #include "menus/setup/menu_prepare_match.h"
 #include "menus/setup/menu_quick_game.h"
+#include "menus/setup/panel_options.h"
 #include "shots.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
@@ -116,6 +118,17 @@ Shots SetupShots() {
              settings.left.changeDress->NextDress();
              settings.right.changeDress->PrevDress();
              game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"setup-out-of-energy",
+         [](GameDriver& game) {
+             // The last energy is spent, and there is no shop to buy more in.
+             OpenGameSettings(game);
+             PlayerAccount::Instance()->userProfile.userVirtualCurrency["EN"] = 0;
+             FindMenu<MenuGameSettings>()->panelOptions->UpdateEnergy();
+             game.Tap("PLAY");
+             game.RunSeconds(0.6f);
              return game.Screenshot();
          },
          WithMenus()},

@@ -36,12 +36,13 @@ Shots SetupShots();
 Shots AdsShots();
 Shots HubShots();
 Shots SeasonShots();
+Shots ShopShots();
 Shots WheelShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots,  &ActionShots, &MatchShots, &FigureShots,  &GalleryShots,
-    &EngineShots, &HudShots,    &WorldShots, &StadiumShots, &ResultShots,
-    &SetupShots,  &AdsShots,    &HubShots,   &SeasonShots,  &WheelShots,
+    &StartShots, &ActionShots, &MatchShots,   &FigureShots, &GalleryShots, &EngineShots,
+    &HudShots,   &WorldShots,  &StadiumShots, &ResultShots, &SetupShots,   &AdsShots,
+    &HubShots,   &SeasonShots, &ShopShots,    &WheelShots,
 };
 
 }  // namespace dravelin

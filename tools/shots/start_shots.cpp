@@ -1,5 +1,10 @@
+#include <stdexcept>
+
+#include "account/player_account.h"
+#include "data/items/item_definition.h"
 #include "shots.h"
 #include "support/menu_steps.h"
+#include "ui/menu/menu_manager.h"
 
 namespace dravelin {
 namespace {
@@ -19,6 +24,14 @@ Shots StartShots() {
          WithMenus()},
         {"start-sequence", [](GameDriver& game) { return ContactSheet(game.Film(9, 15), 3); },
          WithMenus()},
+        {"start-connecting",
+         [](GameDriver& game) {
+             if (!game.RunUntil([&] { return game.Shows("CONNECTING..."); })) {
+                 throw std::runtime_error("no spinner while the game connects");
+             }
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"start-consent-given",
          [](GameDriver& game) {
              game.RunSeconds(2);
@@ -32,6 +45,26 @@ Shots StartShots() {
          [](GameDriver& game) {
              PassTheGate(game);
              game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"title-after-tutorial",
+         [](GameDriver& game) {
+             // Once the tutorial has been played, the title offers play and settings.
+             PassTheGate(game);
+             auto& menus = static_cast<MenuManager&>(*GameEngineMenuManager::menuManager());
+             GameEngineItemDefinition& played = *menus.rewardPlayedTutorial;
+             PlayerAccount::Instance()->GrantItem(played, {}, {});
+             if (!game.RunUntil([&] { return played.unlocked(); })) {
+                 throw std::runtime_error("the tutorial was not marked as played");
+             }
+             menus.ShowMenu(menus.menuGameMode.Get());
+             game.RunSeconds(1);
+             game.Tap("ButtonBack");
+             if (!game.RunUntil([] { return CanTap("PLAY"); })) {
+                 throw std::runtime_error("no play button");
+             }
+             game.RunSeconds(0.5f);
              return game.Screenshot();
          },
          WithMenus()},

@@ -1,6 +1,7 @@
 #include "menus/header/menu_header.h"
 #include "menus/widgets/rank_status.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/layout/layout_element.h"
 #include "ui/theme/theme.h"
 
 namespace dravelin {
@@ -10,11 +11,25 @@ using namespace theme;
 namespace {
 
 constexpr float kBalanceWidth = 156;
+/// Long names shrink to fit.
+constexpr float kNameWidth = 128;
+/// What the balances and the tournament give up when every button of the bar is shown.
+constexpr float kNarrowBalance = 124;
+constexpr float kNarrowTournament = 112;
+
+/// As long as the row allows, between the two, and never longer.
+void Squeezable(Node& node, float least, float wanted) {
+    node.GetOrAdd<LayoutElement>()
+        .SetMin(kHorizontal, least)
+        .SetPreferred(kHorizontal, wanted)
+        .SetFlexible(kHorizontal, 0);
+}
 
 /// A balance in its pill, with the button that adds to it. Answers the pill.
 Element<RoundedBox> AddBalance(Box row, std::string_view art, Handle<Image>& image,
                                Handle<Text>& label, Handle<Button>& addButton, Action add) {
-    const auto pill = row.Pill().Size(kBalanceWidth, kTouchSize).Padded({6, 0, 0, 0});
+    const auto pill = row.Pill().Height(kTouchSize).Padded({6, 0, 0, 0});
+    Squeezable(pill.node(), kNarrowBalance, kBalanceWidth);
     image = pill.Icon(art, 40);
     label = pill.Label({}, Type::Number).Aligned(Align::Right).Grow();
     addButton = pill.IconButton(icon::kPlus, std::move(add), Tone::Lime);
@@ -36,7 +51,7 @@ MenuHeader& AddMenuHeader(Node& canvas) {
 
     // The player
     header.imageProfilePicture = row.Icon(picture::kPlayer, 48);
-    const auto player = row.Column(2).Width(160).Aligned(Align::Left);
+    const auto player = row.Column(2).Width(kNameWidth).Aligned(Align::Left);
     header.labelUserName = player.Label().Verbatim();
     header.xpBar = player.ProgressBar();
     const auto rank = row.Stack().Size(52, 52);
@@ -59,6 +74,7 @@ MenuHeader& AddMenuHeader(Node& canvas) {
     const auto top = row.Row(kSmallGap).Grow().Aligned(Align::Right).Named("Account");
     header.canvasHeaderPanelTop = top.node().Add<CanvasGroup>();
     const auto tournament = top.Column(0).Grow().Centered().Named("Tournament");
+    tournament.node().GetOrAdd<LayoutElement>().SetMin(kHorizontal, kNarrowTournament);
     header.panelTournaments = tournament.node();
     header.labelTournamentName = tournament.Label({}, Type::Caption).Centered();
     header.labelResetTime = tournament.Label({}, Type::Number).Centered();

@@ -21,6 +21,8 @@ Element<PanelResultsStat> AddPanelResultsStat(Box parent, std::string caption) {
 PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
     const auto face = Box(parent).Panel().Named("PanelResultsTopPlayer");
     auto& card = face.node().Add<PanelResultsTopPlayer>();
+    // In the middle of the page, which is as high as the screen allows.
+    face.Spacer();
     const auto columns = face.Row(kMargin);
 
     const auto stage = columns.Shape(SunkenStyle(kCardRadius)).Width(200);
@@ -48,6 +50,7 @@ PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
     card.buttonNew = actions.TextButton("NEW", Tone::Coral, players, icon::kPlus);
     card.buttonUpgrade = actions.TextButton("UPGRADE", Tone::Gold, players, icon::kUp);
     card.buttonPlayers = actions.Secondary("PLAYERS", players, icon::kFriends);
+    face.Spacer();
     return card;
 }
 

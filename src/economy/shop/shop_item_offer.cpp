@@ -1,0 +1,199 @@
+#include "economy/shop/shop_item_offer.h"
+
+#include <fmt/format.h>
+
+#include "account/player_account.h"
+#include "economy/ads/ads.h"
+#include "framework/audio/audio.h"
+#include "framework/config/device.h"
+#include "framework/core/game_engine.h"
+#include "framework/helpers/numbers.h"
+#include "platform/system/browser.h"
+#include "ui/menu/menu.h"
+#include "ui/widgets/currency_label.h"
+
+namespace dravelin {
+namespace {
+
+constexpr float kRechargeUpdateSeconds = 0.5f;
+/// Long enough for the browser or the rating to have taken over.
+constexpr float kRefreshAfterVisitSeconds = 3;
+/// What the offer wall says it may bring.
+constexpr int kOfferwallMost = 100000;
+// The maker's pages.
+constexpr const char* kSocialNetworkPage = "https://dravelin.example/social";
+constexpr const char* kMicroblogPage = "https://dravelin.example/microblog";
+
+void Show(const Handle<GameEngineShopItemPurchasableButton>& button, std::string hint = {}) {
+    if (!button) return;
+    button->SetShown(true);
+    if (!hint.empty()) button->ShowHint(hint);
+}
+
+}  // namespace
+
+std::string GameEngineShopItemOffer::RechargeHint(int availableInSeconds) {
+    if (availableInSeconds == 0) return "COLLECT";
+    if (availableInSeconds < 0) return "NOT AVAILABLE";
+    const int s = availableInSeconds;
+    return fmt::format("NEXT IN\n{:02}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60);
+}
+
+void GameEngineShopItemOffer::SetStoreItem(std::shared_ptr<GameEngineStoreItem> item) {
+    GameEngineShopItem::SetStoreItem(std::move(item));
+    rechargeUpdates_.Cancel();
+    const GameEngineItemDefinition& definition = *Definition();
+    const ItemType kind = definition.itemType;
+    const bool television = GameEngineDevice::Instance()->IsAndroidTV();
+    const GameEngineBuildConfiguration* build = GameEngine::buildConfiguration();
+    const bool browser = build && build->isWebBrowserSupported();
+    const bool socialNetwork = build && build->isFacebookSDKSupported();
+
+    bool shown = GetNode().IsActiveSelf();
+    if ((kind == ItemType::FacebookLike || kind == ItemType::TwitterLike) && !browser) {
+        shown = false;
+    }
+    if ((kind == ItemType::VideoWatch || kind == ItemType::RateApp) && television) shown = false;
+    for (const auto& button : buttons) {
+        if (button) button->SetShown(false);
+    }
+    if (!definition.IsAvailable()) shown = false;
+
+    switch (kind) {
+        case ItemType::OfferWall:
+            if (television) shown = false;
+            Show(buttonOfferwall);
+            break;
+        case ItemType::VideoWatch: Show(buttonVideo); break;
+        case ItemType::FacebookLike: Show(buttonLikeFacebook); break;
+        case ItemType::FacebookAccount:
+            if (!socialNetwork) {
+                shown = false;
+                break;
+            }
+            Show(buttonLinkFacebook,
+                 PlayerAccount::Instance()->userProfile.IsFacebookAccount() ? "GET" : "LOGIN");
+            break;
+        case ItemType::TwitterLike: Show(buttonTwitter); break;
+        case ItemType::RateApp: Show(buttonRate); break;
+        case ItemType::RechargeGrantable:
+            shown = true;
+            Show(buttonGrantable);
+            UpdateRechargeGrantable();
+            rechargeUpdates_ = Every(
+                kRechargeUpdateSeconds, kRechargeUpdateSeconds,
+                [this] { UpdateRechargeGrantable(); }, TimeBase::Unscaled);
+            break;
+        default: break;
+    }
+    GetNode().SetActive(shown);
+
+    if (price) {
+        const bool currencies = !definition.bundledVirtualCurrencies.empty();
+        price->GetNode().SetActive(currencies);
+        if (currencies) price->SetVirtualCurrency(definition.bundledVirtualCurrencies);
+        if (currencies && kind == ItemType::OfferWall) {
+            price->labelValue->SetText("up to " + GroupedByThousands(kOfferwallMost));
+        }
+    }
+    UpdateFocusable();
+}
+
+void GameEngineShopItemOffer::UpdateRechargeGrantable() {
+    if (buttonGrantable)
+        buttonGrantable->ShowHint(RechargeHint(Definition()->availableInSeconds()));
+}
+
+bool GameEngineShopItemOffer::IsShown(
+    const Handle<GameEngineShopItemPurchasableButton>& button) const {
+    return button && button->IsShown();
+}
+
+void GameEngineShopItemOffer::OnButtonClicked() {
+    if (IsShown(buttonVideo)) return OnWatchVideo();
+    if (IsShown(buttonOfferwall)) return OnOfferwall();
+    if (IsShown(buttonLikeFacebook)) return OnFacebookLike();
+    if (IsShown(buttonTwitter)) return OnTwitterLike();
+    if (IsShown(buttonRate)) return OnRateApp();
+    if (IsShown(buttonLinkFacebook)) return OnFacebookLink();
+    if (IsShown(buttonGrantable) && Definition()->availableInSeconds() == 0) OnGrantableItem();
+}
+
+void GameEngineShopItemOffer::OnWatchVideo() {
+    GameEngineAudio::Instance()->Click(false);
+    Menu* host = HostingMenu();
+    if (!host) return;
+    GameEngineAds::Instance()->ShowRewardedVideo(*host, "Shop",
+                                                 Guarded([this] { OnVideoWatched(); }));
+}
+
+void GameEngineShopItemOffer::OnVideoWatched() { Grant(); }
+
+void GameEngineShopItemOffer::OnOfferwall() { GameEngineAudio::Instance()->Click(false); }
+
+void GameEngineShopItemOffer::UpdateAllItemsLater() {
+    After(
+        kRefreshAfterVisitSeconds, [this] { UpdateAllItems(); }, TimeBase::Unscaled);
+}
+
+void GameEngineShopItemOffer::OnFacebookLike() {
+    GameEngineAudio::Instance()->Click(false);
+    Grant();
+    Engine::Get<Browser>().Open(kSocialNetworkPage);
+    UpdateAllItemsLater();
+}
+
+void GameEngineShopItemOffer::OnTwitterLike() {
+    GameEngineAudio::Instance()->Click(false);
+    Grant();
+    Engine::Get<Browser>().Open(kMicroblogPage);
+    UpdateAllItemsLater();
+}
+
+void GameEngineShopItemOffer::OnRateApp() {
+    GameEngineAudio::Instance()->Click(false);
+    Grant();
+    GameEngine::Instance()->AskToRateApp(true);
+    UpdateAllItemsLater();
+}
+
+void GameEngineShopItemOffer::OnFacebookLink() {
+    // The login screen that would link the account is not part of this game yet, so only an
+    // account that has the link already collects.
+    if (!PlayerAccount::Instance()->userProfile.IsFacebookAccount()) return;
+    GameEngineAudio::Instance()->Click(false);
+    Grant();
+    UpdateAllItems();
+}
+
+void GameEngineShopItemOffer::OnGrantableItem() {
+    GameEngineAudio::Instance()->Click(false);
+    if (Definition()->availableInSeconds() != 0) return;
+    Menu* host = HostingMenu();
+    if (host) host->ShowPurchasingSpinner("PROCESSING...");
+    PlayerAccount::Instance()->PurchaseItem(
+        *storeItem, Guarded([this](const GameEnginePurchaseItemResult&) {
+            UpdateAllItems();
+            if (Menu* menu = HostingMenu()) menu->HideSpinner();
+            if (shopInterface) shopInterface->ShopItemInterfaceOnItemPurchased(*this);
+        }),
+        Guarded([this](const GameEnginePlayerAccountErrorPurchase&) {
+            if (Menu* menu = HostingMenu()) menu->HideSpinner();
+            UpdateAllItems();
+        }));
+}
+
+void GameEngineShopItemOffer::Grant() {
+    Menu* host = HostingMenu();
+    if (host) host->ShowSpinner(std::nullopt, Menu::kNoTimeout);
+    PlayerAccount::Instance()->GrantItem(
+        *Definition(), Guarded([this](const GameEnginePlayerAccountGrantItemResult&) {
+            if (Menu* menu = HostingMenu()) menu->HideSpinner();
+            if (shopInterface) shopInterface->ShopItemInterfaceOnItemPurchased(*this);
+        }),
+        Guarded([this](const GameEnginePlayerAccountErrorExecuteServerScript&) {
+            if (Menu* menu = HostingMenu()) menu->HideSpinner();
+        }));
+}
+
+}  // namespace dravelin

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "economy/shop/shop_item.h"
+
+namespace dravelin {
+
+/// The game's purchasable node: a rank may lock it, and it can show what it holds.
+class ShopItemPurchasable : public GameEngineShopItemPurchasable {
+public:
+    Handle<Text> labelInfoPanelHeader, labelInfoPanelText;
+    /// Shows what the item holds, in the reward popup; hidden in a scene without one.
+    Handle<Node> buttonInfo;
+    /// The name of a sound; empty for none.
+    std::string audioClipInfo;
+
+    /// Consulted only for an item that cannot be bought now.
+    void UpdateRepresentation() override;
+    bool IsLocked() override;
+    void OnInfoClicked() override;
+    void ShowInfoPanel() override;
+    /// The rank that the catalog asks for, if any.
+    static std::optional<int> RequiredRank(const GameEngineItemDefinition& item);
+};
+
+/// A character: how many copies wait to be deployed, and whether this one is.
+class ShopItemCharacter : public ShopItemPurchasable {
+public:
+    Handle<Node> areaOwn, areaDeployed;
+    Handle<Text> labelOwnCount;
+
+    bool deployed() const { return deployed_; }
+    /// Set by the team editor's player change.
+    void SetDeployed(bool deployed);
+
+    void SetStoreItem(std::shared_ptr<GameEngineStoreItem> item) override;
+    void UpdateButtons() override;
+    void OnPurchaseClicked() override;
+
+private:
+    bool deployed_ = false;
+};
+
+/// A pack of characters, with the figures of its keepers, defence and attack.
+class ShopItemCharacterPack : public ShopItemPurchasable {
+public:
+    Handle<Node> panelStats, panelStatsGoal, panelStatsDef, panelStatsOff;
+    Handle<Text> labelStatsValueGoal, labelStatsValueDef, labelStatsValueOff;
+
+    void SetStoreItem(std::shared_ptr<GameEngineStoreItem> item) override;
+};
+
+/// A pack of a currency: its base amount, the free part and the total.
+class ShopItemPurchasableCurrency : public ShopItemPurchasable {
+public:
+    Handle<Text> labelBaseCoins, labelFree, labelTotalCoins;
+    Handle<Image> imageCurrencyStack;
+
+    void SetStoreItem(std::shared_ptr<GameEngineStoreItem> item) override;
+};
+
+/// A pass, with two more sales texts.
+class ShopItemPurchasablePass : public ShopItemPurchasable {
+public:
+    Handle<Text> labelSalesText1, labelSalesText3;
+    Handle<Node> panelSalesText1, panelSalesText3;
+
+    void UpdateSalesText() override;
+};
+
+/// An attribute of a character as a bar, with its value in figures.
+class PanelAttributeCharacter : public GameEngineShopItemPanelAttributeBar {
+public:
+    Handle<Text> labelValue;
+
+    void UpdateValue() override;
+    /// "+" and the value, or "0".
+    static std::string ValueText(float value);
+};
+
+}  // namespace dravelin

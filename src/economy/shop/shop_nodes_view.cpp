@@ -1,0 +1,253 @@
+#include <map>
+
+#include "economy/shop/shop_item_offer.h"
+#include "economy/shop/shop_nodes.h"
+#include "economy/shop/shop_panel.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/layout/line_layout.h"
+#include "platform/scene/scene.h"
+#include "ui/theme/theme.h"
+#include "ui/widgets/currency_label.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kNodeWidth = 236;
+constexpr float kPreviewHeight = 132;
+constexpr float kHintHeight = 24;
+
+/// A button of a node, with its hint above it: a price, a notice such as YOURS, or a hint alone.
+template <class Button>
+GameEngineShopItemPurchasableButton& AddNodeButton(Element<Button> control, Box hintOver) {
+    auto& button = control.node().template Add<GameEngineShopItemPurchasableButton>();
+    button.labelHint = hintOver.Label({}, Type::Caption).Centered().Height(kHintHeight).Hidden();
+    return button;
+}
+
+/// A pill that says something about the item, as YOURS or the time that is left.
+GameEngineShopItemPurchasableButton& AddNotice(Box column, std::string name, Tone tone) {
+    const auto pill = column.Shape(SurfaceStyle(tone, kRound)).Named(std::move(name)).Height(40);
+    pill.node().Add<ColumnLayout>(0);
+    auto& button = pill.node().Add<GameEngineShopItemPurchasableButton>();
+    button.labelHint = pill.Label({}, Type::Strong).Centered().Grow();
+    return button;
+}
+
+template <class NodeKind>
+struct Frame {
+    NodeKind& node;
+    Box column;
+    Box stage;
+};
+
+/// The card of every kind: name, picture, sales tag, the notices and the price at its foot.
+template <class NodeKind>
+Frame<NodeKind> AddFrame(Node& parent) {
+    const Box list(parent);
+    const auto card = list.Panel().Width(kNodeWidth).Named("ShopItem");
+    auto& node = card.node().template Add<NodeKind>();
+    card.node().template Add<CanvasGroup>();
+    node.imageBackround = card.Art().Stretch();
+    node.imageBackround->GetNode().MoveToFirst();
+
+    node.labelName = card.Label({}, Type::Heading).Centered().Height(34);
+    const auto stage = card.Stack().Height(kPreviewHeight);
+    node.imagePreview = stage.Art();
+    node.labelImageText = stage.Label({}, Type::Subheading).Centered().Hidden();
+    const auto tag = stage.Tag({}, Tone::Coral).Pin(Align::TopRight, {120, 28});
+    node.panelSalesText = tag.node();
+    node.labelSalesText = tag;
+    const auto tag2 = stage.Tag({}, Tone::Sky).Pin(Align::BottomLeft, {120, 28});
+    node.panelSalesText2 = tag2.node();
+    node.labelSalesText2 = tag2;
+    node.labelDescription = card.Label({}, Type::Note).Centered().Hidden();
+    return {node, card, stage};
+}
+
+/// The foot of a purchasable card: the notices, the lock and the price.
+template <class NodeKind>
+void AddPurchaseFoot(Frame<NodeKind>& frame) {
+    NodeKind& node = frame.node;
+    const Box column = frame.column;
+    column.Spacer();
+    node.buttonConsumable = AddNotice(column, "Uses", Tone::Teal);
+    node.buttonOwn = AddNotice(column, "Own", Tone::Green);
+
+    const auto locked = column.Pill().Named("Locked").Centered();
+    locked.Icon(icon::kLock, 28).Tinted(kGold);
+    node.labelLockedText = locked.Label({}, Type::Strong);
+    node.panelLocked = locked.node();
+
+    const auto hint = column.Label({}, Type::Caption).Centered().Height(kHintHeight).Hidden();
+    const auto price =
+        column.PriceButton("0", picture::kCoin, [&node] { node.OnPurchaseClicked(); });
+    auto& button = price.node().template Add<GameEngineShopItemPurchasableButton>();
+    button.labelHint = hint;
+    // The button's own group shows its disabled look, so the fade of a price out of reach goes
+    // on its plate.
+    button.canvasGroup = &price->face->GetNode().template GetOrAdd<CanvasGroup>();
+    // On the caption's node, which hides alone when there is no price.
+    auto& amount =
+        price->label->GetNode().template Add<GameEnginePlayerAccountCurrencyLabelRepresentation>();
+    amount.labelValue = price->label;
+    amount.imageCurrency = price->icon;
+    button.price = amount;
+    node.buttonPurchase = button;
+    node.buttonAction = price;
+    node.buttons = {node.buttonPurchase, node.buttonConsumable, node.buttonOwn};
+}
+
+/// The information button in the corner of the picture.
+template <class NodeKind>
+void AddInfoButton(Frame<NodeKind>& frame) {
+    NodeKind& node = frame.node;
+    node.buttonInfo = frame.stage.IconButton(icon::kInfo, [&node] { node.OnInfoClicked(); })
+                          .Pin(Align::TopLeft, {kTouchSize, kTouchSize})
+                          .node();
+}
+
+GameEngineShopItem& BuildPurchasable(Node& parent) {
+    auto frame = AddFrame<ShopItemPurchasable>(parent);
+    AddPurchaseFoot(frame);
+    return frame.node;
+}
+
+GameEngineShopItemPanelAttribute& BuildAttribute(Node& parent) {
+    const auto bar = Box(parent).AttributeBar({}, 0, Tone::Sky).Height(22);
+    auto& panel = bar.node().Add<PanelAttributeCharacter>();
+    panel.label = bar.node().Children().front()->Get<Text>();
+    panel.bar = bar;
+    panel.labelValue = bar.Label({}, Type::Caption).Width(40).Aligned(Align::Right);
+    return panel;
+}
+
+GameEngineShopItem& BuildCharacter(Node& parent) {
+    auto frame = AddFrame<ShopItemCharacter>(parent);
+    ShopItemCharacter& node = frame.node;
+    const auto own = frame.stage.Tag({}, Tone::Lime).Pin(Align::BottomRight, {56, 28});
+    node.areaOwn = own.node();
+    node.labelOwnCount = own;
+    node.panelAttributes = frame.column.Column(4).Named("Attributes").node();
+    node.attributeTemplate = BuildAttribute;
+    AddPurchaseFoot(frame);
+    auto& deployed = AddNotice(frame.column, "Deployed", Tone::Sky);
+    deployed.labelHint->SetText("IN YOUR TEAM");
+    node.areaDeployed = deployed.GetNode();
+    deployed.GetNode().SetActive(false);
+    return node;
+}
+
+GameEngineShopItem& BuildCharacterPack(Node& parent) {
+    auto frame = AddFrame<ShopItemCharacterPack>(parent);
+    ShopItemCharacterPack& node = frame.node;
+    AddInfoButton(frame);
+    node.labelDescription->GetNode().SetActive(true);
+    const auto stats = frame.column.Row(kSmallGap).Named("Stats").Height(56);
+    node.panelStats = stats.node();
+    const auto figure = [&stats](std::string caption, Handle<Node>& panel, Handle<Text>& value) {
+        const auto plate = stats.Shape(SunkenStyle(kControlRadius)).Grow();
+        const auto column = plate.Column(0).Stretch(Insets::Symmetric(4, 4));
+        value = column.Label({}, Type::Number).Tinted(kGold).Centered().Grow();
+        column.Label(std::move(caption), Type::Caption).Centered().Height(18);
+        panel = plate.node();
+    };
+    figure("GK", node.panelStatsGoal, node.labelStatsValueGoal);
+    figure("MID", node.panelStatsDef, node.labelStatsValueDef);
+    figure("FWD", node.panelStatsOff, node.labelStatsValueOff);
+    AddPurchaseFoot(frame);
+    return node;
+}
+
+GameEngineShopItem& BuildCurrency(Node& parent) {
+    auto frame = AddFrame<ShopItemPurchasableCurrency>(parent);
+    ShopItemPurchasableCurrency& node = frame.node;
+    node.imageCurrencyStack = frame.stage.Icon({}, 40).Pin(Align::BottomLeft, {40, 40}).Hidden();
+    const auto amounts = frame.column.Row(4).Named("Amounts").Height(28).Centered();
+    node.labelBaseCoins = amounts.Label({}, Type::Caption);
+    node.labelFree = amounts.Label({}, Type::Strong).Tinted(kLime);
+    node.labelTotalCoins = amounts.Label({}, Type::Strong).Tinted(kGold);
+    AddPurchaseFoot(frame);
+    return node;
+}
+
+GameEngineShopItem& BuildPass(Node& parent) {
+    auto frame = AddFrame<ShopItemPurchasablePass>(parent);
+    ShopItemPurchasablePass& node = frame.node;
+    AddInfoButton(frame);
+    node.labelDescription->GetNode().SetActive(true);
+    const auto first = frame.column.Tag({}, Tone::Gold).Hidden();
+    node.panelSalesText1 = first.node();
+    node.labelSalesText1 = first;
+    const auto third = frame.column.Tag({}, Tone::Violet).Hidden();
+    node.panelSalesText3 = third.node();
+    node.labelSalesText3 = third;
+    AddPurchaseFoot(frame);
+    return node;
+}
+
+/// One way of an offer: its sign and what it asks of the player, above the node's button.
+Handle<GameEngineShopItemPurchasableButton> AddWay(Box column, std::string_view art,
+                                                   std::string text) {
+    const auto row = column.Row(kSmallGap).Centered().Height(44);
+    row.Icon(art, 28).Tinted(kSky);
+    auto& way = row.node().Add<GameEngineShopItemPurchasableButton>();
+    way.labelHint = row.Label(std::move(text), Type::Strong);
+    row.node().SetActive(false);
+    return way;
+}
+
+}  // namespace
+
+GameEngineShopItem& BuildShopItemOffer(Node& parent) {
+    auto frame = AddFrame<GameEngineShopItemOffer>(parent);
+    GameEngineShopItemOffer& node = frame.node;
+    node.labelDescription->GetNode().SetActive(true);
+    const auto bringing = frame.column.Pill().Centered();
+    auto& amount = bringing.node().Add<GameEnginePlayerAccountCurrencyLabelRepresentation>();
+    amount.imageCurrency = bringing.Icon(picture::kCoin, 28);
+    amount.labelValue = bringing.Label({}, Type::Number).Tinted(kGold);
+    node.price = amount;
+    // The description takes the room that the purchasable cards leave to their notices.
+    Element<Text>(*node.labelDescription).Grow();
+
+    const Box column = frame.column;
+    node.buttonVideo = AddWay(column, icon::kVideo, "WATCH A VIDEO");
+    node.buttonLikeFacebook = AddWay(column, icon::kShare, "LIKE US");
+    node.buttonTwitter = AddWay(column, icon::kShare, "FOLLOW US");
+    node.buttonRate = AddWay(column, icon::kStar, "RATE THE GAME");
+    node.buttonOfferwall = AddWay(column, icon::kGift, "FREE OFFERS");
+    node.buttonLinkFacebook = AddWay(column, icon::kProfile, "LOGIN");
+    node.buttonGrantable = AddWay(column, icon::kGift, {});
+    node.buttons = {node.buttonVideo,    node.buttonLikeFacebook, node.buttonTwitter,
+                    node.buttonRate,     node.buttonOfferwall,    node.buttonLinkFacebook,
+                    node.buttonGrantable};
+    node.buttonAction = column.Primary("FREE", [&node] { node.OnButtonClicked(); });
+    return node;
+}
+
+namespace {
+
+const std::map<std::string, ShopNodeTemplate, std::less<>>& Templates() {
+    static const std::map<std::string, ShopNodeTemplate, std::less<>> templates{
+        {"ShopItemPurchasable", BuildPurchasable},
+        {"ShopItemCharacter", BuildCharacter},
+        {"ShopItemCharacterPack", BuildCharacterPack},
+        {"ShopItemPurchasableCurrency", BuildCurrency},
+        {"ShopItemPurchasablePass", BuildPass},
+        {"ShopItemOffer", BuildShopItemOffer},
+    };
+    return templates;
+}
+
+}  // namespace
+
+const ShopNodeTemplate* FindShopNodeTemplate(std::string_view name) {
+    const auto& templates = Templates();
+    const auto found = templates.find(name);
+    return found == templates.end() ? nullptr : &found->second;
+}
+
+}  // namespace dravelin

@@ -1,0 +1,289 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "account/player_account.h"
+#include "data/items/item_registry.h"
+#include "economy/shop/menu_out_of_coins_popup.h"
+#include "economy/shop/menu_shop.h"
+#include "economy/shop/shop_contents.h"
+#include "economy/shop/shop_item_offer.h"
+#include "economy/shop/shop_nodes.h"
+#include "framework/input/input.h"
+#include "menus/header/menu_header.h"
+#include "platform/canvas/controls/button.h"
+#include "platform/canvas/text/text.h"
+#include "platform/system/json.h"
+#include "support/backend_spy.h"
+#include "support/canvas_search.h"
+#include "support/game_driver.h"
+#include "support/menu_steps.h"
+#include "support/temporary_folder.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_manager.h"
+
+namespace dravelin {
+namespace {
+
+// The rules of a node's texts and bars
+
+TEST(ShopNode, AttributeBarsRunFromAFifteenthOfTheFrameAtTheLeastToAllOfItAtTheMost) {
+    using Bar = GameEngineShopItemPanelAttributeBar;
+    struct Case {
+        float min, max, value, fill;
+    };
+    for (const Case c :
+         {Case{20, 100, 20, 15}, {20, 100, 100, 100}, {20, 100, 60, 57.5f}, {20, 100, 0, -6.25f}}) {
+        EXPECT_FLOAT_EQ(Bar::UpdateGraph(c.min, c.max, c.value, 100), c.fill) << c.value;
+    }
+    EXPECT_FLOAT_EQ(Bar::UpdateGraph(20, 100, 20, 150), 22) << "15 % of the frame, cut to whole";
+    // A kind of item with one member, or with none reported, has a range without width.
+    EXPECT_FLOAT_EQ(Bar::UpdateGraph(42, 42, 42, 100), 100);
+    EXPECT_FLOAT_EQ(Bar::UpdateGraph(3.4028235e38f, -3.4028235e38f, 7, 100), 100);
+}
+
+TEST(ShopNode, WritesTimesValuesAndMissingMoneyAsThePlayerReadsThem) {
+    using Purchasable = GameEngineShopItemPurchasable;
+    constexpr int kDay = 86400;
+    EXPECT_EQ(Purchasable::ExpiryHint(2 * kDay + 3 * 3600 + 4 * 60 + 5),
+              "EXPIRES IN\n2 Days, 03:04:05");
+    EXPECT_EQ(Purchasable::ExpiryHint(kDay + 3 * 3600 + 4 * 60 + 5), "EXPIRES IN\n1 Day, 03:04:05");
+    EXPECT_EQ(Purchasable::ExpiryHint(3 * 3600 + 4 * 60 + 5), "EXPIRES IN\n03:04:05");
+
+    EXPECT_EQ(GameEngineShopItemOffer::RechargeHint(0), "COLLECT");
+    EXPECT_EQ(GameEngineShopItemOffer::RechargeHint(-1), "NOT AVAILABLE");
+    EXPECT_EQ(GameEngineShopItemOffer::RechargeHint(3725), "NEXT IN\n01:02:05");
+
+    EXPECT_EQ(PanelAttributeCharacter::ValueText(0), "0");
+    EXPECT_EQ(PanelAttributeCharacter::ValueText(2.5f), "+2.5");
+    EXPECT_EQ(PanelAttributeCharacter::ValueText(20), "+20");
+
+    EXPECT_EQ(GameEngineOutOfCoinsPopup::TitleFor("CN"), "OUT OF COINS");
+    EXPECT_EQ(GameEngineOutOfCoinsPopup::HeaderFor("CN", 1250), "YOU NEED 1,250 MORE COINS");
+    EXPECT_EQ(GameEngineOutOfCoinsPopup::TitleFor("CA"), "OUT OF CASH");
+    EXPECT_EQ(GameEngineOutOfCoinsPopup::HeaderFor("CA", 7), "YOU NEED 7 MORE CASH");
+    EXPECT_EQ(MenuShop::InsufficientHeader("EN"), "INSUFFICIENT GAME PASSES");
+    EXPECT_EQ(MenuShop::InsufficientHeader("SP"), std::nullopt);
+}
+
+TEST(ShopPurchase, TheRewardPopupListsAPassBeforeWhatItHoldsAndLeavesItsBundleAlone) {
+    GameEngineItemDefinition unlimited;
+    unlimited.itemID = "UnlimitedDay";
+    GameEngineItemDefinition pass;
+    pass.itemID = "DayPass";
+    pass.itemName = "Day Pass";
+    pass.itemCategory = "Pass";
+    pass.bundledItems = {&unlimited};
+    pass.bundledVirtualCurrencies = {{"SP", 1}};
+
+    const GameEnginePlayerAccountReward shown = PurchasedItemReward(pass);
+    EXPECT_EQ(shown.Title, "NEW Day Pass!");
+    EXPECT_EQ(shown.Items, (std::vector<std::string>{"DayPass", "UnlimitedDay"}));
+    EXPECT_EQ(shown.Currency, (CurrencyAmounts{{"SP", 1}}));
+    EXPECT_EQ(pass.bundledItems, std::vector<GameEngineItemDefinition*>{&unlimited});
+    // A pass without a bundle is listed alone.
+    pass.bundledItems.clear();
+    EXPECT_EQ(PurchasedItemReward(pass).Items, std::vector<std::string>{"DayPass"});
+
+    struct Case {
+        std::string category;
+        ItemType type;
+        std::string title;
+        bool listsItself;
+    };
+    for (const Case& c : {Case{"Coins", ItemType::Purchasable, "BALANCE PIMPED!", false},
+                          {"Energy", ItemType::Purchasable, "NEW GAME PASSES!", true},
+                          {"Energy", ItemType::VideoWatch, "NEW GAME PASSES!", false},
+                          {"CharacterPack", ItemType::Purchasable, "YOU GOT NEW PLAYERS", false},
+                          {"Character", ItemType::Purchasable, "YOU GOT IT", false}}) {
+        GameEngineItemDefinition item;
+        item.itemCategory = c.category;
+        item.itemType = c.type;
+        const PurchaseTexts texts = PurchaseTextsFor(item);
+        EXPECT_EQ(texts.title, c.title) << c.category;
+        EXPECT_EQ(texts.listsItself, c.listsItself) << c.category;
+    }
+}
+
+// The shop in the running game, against the real server
+
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
+MenuShop& Shop() { return *FindMenu<MenuShop>(); }
+PlayerAccount& Account() { return *PlayerAccount::Instance(); }
+
+/// The game, with a server whose new players start with these balances.
+struct RichPlayer {
+    TemporaryFolder content;
+    DriverOptions options = WithMenus();
+
+    explicit RichPlayer(std::map<std::string, int> balances) {
+        options.prepare = [] { BackendSpy::Install(); };
+        options.game.adjustServer = [this, balances](server::ServerOptions& server) {
+            namespace fs = std::filesystem;
+            for (const auto& entry : fs::directory_iterator(server.contentFolder)) {
+                const fs::path name = entry.path().filename();
+                if (name != "backend") fs::create_directory_symlink(entry.path(), content / name);
+            }
+            fs::copy(server.contentFolder / "backend", content / "backend",
+                     fs::copy_options::recursive);
+            std::ifstream in(content / "backend/currencies.json");
+            Json currencies = Json::parse(in);
+            in.close();
+            for (const auto& [code, amount] : balances) currencies[code]["Initial"] = amount;
+            std::ofstream(content / "backend/currencies.json") << currencies.dump();
+            server.contentFolder = content.Path();
+        };
+    }
+};
+
+/// From the hub, by its shop button. The player reaches the hub the long way, through the
+/// tutorial, or else is put there.
+void OpenShop(GameDriver& game, bool throughTheTutorial = false) {
+    if (throughTheTutorial) {
+        ReachTheHub(game);
+    } else {
+        PassTheGate(game);
+        LetTheDailySpinGo(game);
+        Menus().ShowMenu(Menus().menuGameMode.Get());
+    }
+    TapWhenReady(game, "SHOP");
+    ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
+    game.RunSeconds(0.5f);
+}
+
+GameEngineShopItem& NodeOf(std::string_view itemID) {
+    for (GameEngineShopItem* node : Shop().showPanelItems->Nodes()) {
+        if (node->Definition()->itemID == itemID) return *node;
+    }
+    throw std::runtime_error("no node of " + std::string(itemID));
+}
+
+int PurchasesSent() {
+    int count = 0;
+    for (const auto& sent : BackendSpy::Current().sent) count += sent.name == "PurchaseItem";
+    return count;
+}
+
+TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
+    DriverOptions options = WithMenus();
+    options.prepare = [] { BackendSpy::Install(); };
+    GameDriver game(options);
+    PassTheGate(game);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    // The plus by the header's coins opens the coin page.
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+    game.Tap(FindMenu<MenuHeader>()->buttonAddCoins->GetNode());
+    ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
+    EXPECT_EQ(Shop().selectedCategoryNode->storeID, "Coins");
+    game.Tap("Tab PLAYERS");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("CHARACTER PACKS"); }));
+    game.RunSeconds(0.5f);
+    const int coins = Account().userProfile.coins();
+
+    GameEngineShopItem& starter = NodeOf("PackStarter");
+    game.Tap(starter.buttonAction->GetNode());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("OUT OF COINS"); }));
+    EXPECT_TRUE(game.Shows("YOU NEED 1,150 MORE COINS")) << "1,400 for the pack, 250 owned";
+    EXPECT_EQ(PurchasesSent(), 0) << "the balance answers that without the server";
+
+    // The popup's main button takes the focus, so the enter key alone leads on.
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "GET MORE"; }));
+    game.Press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
+    EXPECT_TRUE(game.Shows("INSUFFICIENT COINS"));
+    EXPECT_EQ(Shop().selectedCategoryNode->storeID, "Coins");
+    EXPECT_EQ(Account().userProfile.coins(), coins);
+}
+
+TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
+    RichPlayer rich({{"CN", 20'000}});
+    GameDriver game(rich.options);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game, true));
+    ASSERT_EQ(Account().userProfile.coins(), 20'000);
+
+    // A rank that the player lacks keeps a pack from them that they could well afford.
+    auto& midfield = dynamic_cast<ShopItemPurchasable&>(NodeOf("PackMidfield"));
+    EXPECT_TRUE(midfield.panelLocked->IsActiveSelf());
+    EXPECT_EQ(midfield.labelLockedText->GetText(), "Rank 8");
+    EXPECT_FALSE(midfield.buttonPurchase->IsShown());
+    midfield.OnPurchaseClicked();
+    EXPECT_EQ(PurchasesSent(), 0);
+
+    // Down from the tabs reaches the first pack, and enter buys it.
+    GameEngineInput::Instance()->SetSelectedObject(&Shop().selectedCategoryNode->button->GetNode());
+    game.Press(Key::Down);
+    game.RunFrames(2);
+    ASSERT_EQ(GameEngineInput::Instance()->selectedObject(),
+              &NodeOf("PackStarter").buttonAction->GetNode());
+    game.Press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([] { return !Shop().IsSpinnerActive(); }));
+    game.RunSeconds(0.5f);
+
+    EXPECT_EQ(PurchasesSent(), 1);
+    EXPECT_EQ(Account().userProfile.coins(), 20'000 - 1'400);
+    for (const char* character : {"Bobble", "Sprout", "Dusty"}) {
+        EXPECT_GT(Items::Instance()->GetItemDefinitionByID(character)->RemainingUses(), 0)
+            << character;
+    }
+    // Up from the pack returns to its tab; right and enter open the coins.
+    game.Press(Key::Up);
+    game.RunFrames(2);
+    game.Press(Key::Right);
+    game.RunFrames(2);
+    game.Press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([] { return Shop().selectedCategoryNode->storeID == "Coins"; }));
+}
+
+TEST(ShopJourney, TheFansGiftIsCollectedForFreeAndComesBackSixHoursLater) {
+    RichPlayer player({});
+    GameDriver game(player.options);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+    game.Tap("Tab COINS");
+    ASSERT_TRUE(game.RunUntil([] { return Shop().selectedCategoryNode->storeID == "Coins"; }));
+    auto& gift = dynamic_cast<GameEngineShopItemOffer&>(NodeOf("FanGift"));
+    EXPECT_EQ(gift.buttonGrantable->labelHint->GetText(), "COLLECT");
+    EXPECT_TRUE(Shop().selectedCategoryNode->panelItemsAvailable->IsActiveSelf());
+    const int coins = Account().userProfile.coins();
+
+    game.Tap(gift.buttonAction->GetNode());
+    ASSERT_TRUE(game.RunUntil([] { return PurchasesSent() == 1 && !Shop().IsSpinnerActive(); }));
+    game.RunSeconds(1);
+    EXPECT_EQ(Account().userProfile.coins(), coins + 60);
+    auto& refreshed = dynamic_cast<GameEngineShopItemOffer&>(NodeOf("FanGift"));
+    EXPECT_EQ(refreshed.buttonGrantable->labelHint->GetText(), "NEXT IN\n05:59:59");
+    game.Tap(refreshed.buttonAction->GetNode());
+    game.RunSeconds(1);
+    EXPECT_EQ(PurchasesSent(), 1) << "nothing to collect while it recharges";
+}
+
+TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought) {
+    RichPlayer player({{"CA", 50}});
+    GameDriver game(player.options);
+    PassTheGate(game);
+    LetTheDailySpinGo(game);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+    // As a team's pass button does it.
+    Menus().ShowMenu(&Shop());
+    Shop().OnlyShowCategoryFor("Energy", "Pass");
+    Shop().doMenuBackAfterCollect = true;
+    ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
+
+    std::vector<std::string> listed;
+    for (GameEngineShopItem* node : Shop().showPanelItems->Nodes()) {
+        listed.push_back(node->Definition()->itemID);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"DayPass", "WeekPass"}));
+    EXPECT_FALSE(CanTap("Tab COINS"));
+    const GameEngineItemDefinition& pass = *NodeOf("DayPass").Definition();
+    const std::vector<GameEngineItemDefinition*> bundle = pass.bundledItems;
+
+    game.Tap(NodeOf("DayPass").buttonAction->GetNode());
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+    EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), 40);
+    EXPECT_GT(pass.instancesCount(), 0);
+    EXPECT_EQ(pass.bundledItems, bundle);
+}
+
+}  // namespace
+}  // namespace dravelin

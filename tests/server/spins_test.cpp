@@ -123,5 +123,20 @@ TEST_F(ServerSpins, AWorldWithoutAWheelOffersNoSpin) {
     EXPECT_EQ(ErrorOf(Spin(false)), "NotAllowed");
 }
 
+TEST_F(ServerSpins, AWheelFileThatIsNotTwelveSlicesOfCoinsOrCashStopsTheServerWithItsName) {
+    for (const char* broken : {R"({"Free": [{"Type": "CN", "Value": 5}], "Premium": []})",
+                               R"({"Free": "twelve"})"}) {
+        WriteContent("backend/wheel.json", broken);
+        server.reset();
+        try {
+            server.emplace(options);
+            ADD_FAILURE() << "started with " << broken;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("wheel.json"), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dravelin

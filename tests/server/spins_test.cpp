@@ -124,8 +124,8 @@ TEST_F(ServerSpins, AWorldWithoutAWheelOffersNoSpin) {
 }
 
 TEST_F(ServerSpins, AWheelFileThatIsNotTwelveSlicesOfCoinsOrCashStopsTheServerWithItsName) {
-    for (const char* broken : {R"({"Free": [{"Type": "CN", "Value": 5}], "Premium": []})",
-                               R"({"Free": "twelve"})"}) {
+    for (const char* broken :
+         {R"({"Free": [{"Type": "CN", "Value": 5}], "Premium": []})", R"({"Free": "twelve"})"}) {
         WriteContent("backend/wheel.json", broken);
         server.reset();
         try {

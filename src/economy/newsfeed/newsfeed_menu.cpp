@@ -1,6 +1,7 @@
 #include "economy/newsfeed/newsfeed_menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/ads/ads.h"
 #include "framework/config/app_config.h"
@@ -122,6 +123,7 @@ void GameEngineNewsfeedMenu::OnImageClicked() {
 }
 
 void GameEngineNewsfeedMenu::Close() {
+    if (std::exchange(closed_, true)) return;
     GameEngineAds::Instance()->WillHideInterstitial();
     GameEngineNewsfeed& newsfeed = *GameEngineNewsfeed::Instance();
     newsfeed.SetNextShowDate();
@@ -129,6 +131,13 @@ void GameEngineNewsfeedMenu::Close() {
     GameEngine::screenPropertiesChanged().Unsubscribe(*this);
     GameEngineInput::Instance()->SendNavigationEvents(true);
     GetNode().Destroy();
+}
+
+void GameEngineNewsfeedMenu::OnDestroy() {
+    if (closed_ || !GameEngineNewsfeed::IsAwake()) return;
+    closed_ = true;
+    GameEngineNewsfeed::Instance()->isShowing = false;
+    if (GameEngineInput::IsAwake()) GameEngineInput::Instance()->SendNavigationEvents(true);
 }
 
 }  // namespace dravelin

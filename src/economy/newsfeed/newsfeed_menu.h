@@ -42,10 +42,13 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// A popup that goes with its scene gives the navigation back too.
+    void OnDestroy() override;
 
 private:
     void ChooseCloseButton();
     bool closing_ = false;
+    bool closed_ = false;
 };
 
 /// The popup's template.

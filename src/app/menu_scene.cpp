@@ -2,6 +2,7 @@
 
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/season_menus.h"
+#include "economy/rewards/reward_menus.h"
 #include "economy/shop/menu_shop.h"
 #include "economy/wheel/fortune_menus.h"
 #include "framework/core/game_engine.h"
@@ -59,6 +60,7 @@ void AddScreens(Node& canvas) {
     AddSetupMenus(canvas);
     AddSeasonMenus(canvas);
     AddShopMenus(canvas);
+    AddRewardMenus(canvas);
     AddFortuneMenus(canvas);
 }
 
@@ -94,6 +96,7 @@ void IntroduceScreens(MenuManager& manager) {
     manager.menuWheel = named("MenuWheel");
     manager.menuHallOfFame = FindMenu<MenuHallOfFame>();
     manager.menuItems = FindMenu<MenuShop>();
+    IntroduceRewardMenus(manager);
     manager.intialMenu = manager.menuMain.Get();
     if (auto* title = dynamic_cast<MenuMain*>(manager.menuMain.Get())) {
         title->menuGameMode = manager.menuGameMode;

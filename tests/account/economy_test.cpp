@@ -5,8 +5,11 @@
 namespace dravelin {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
+using testing::Ne;
 using testing::SizeIs;
 
 class AccountEconomy : public AccountTest {
@@ -79,7 +82,8 @@ TEST_F(AccountEconomy, APurchaseCountsEvenWhenTheFreshBalancesDoNotArrive) {
         EXPECT_EQ(Item("Bobble").RemainingUses(), 0);
     });
     EXPECT_EQ(consumed.Text(), "success");
-    EXPECT_THAT(LogIn(game).userProfile.userInventory, IsEmpty());
+    EXPECT_THAT(LogIn(game).userProfile.userInventory,
+                Each(Field(&ItemInstance::ItemId, Ne("Bobble"))));
 }
 
 TEST_F(AccountEconomy, StoresKeepTheirIdentityAndListWhatTheGameKnows) {

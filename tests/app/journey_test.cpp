@@ -15,14 +15,8 @@ namespace {
 TEST(Journey, ANewPlayerGoesFromTheTitleThroughTheTutorialAndAQuickGameToThePrize) {
     GameDriver game(WithMenus());
 
-    TapWhenReady(game, "ACCEPT");
-    TapWhenReady(game, "I have read and accept the privacy policy");
-    game.Tap("CONFIRM");
-    TapWhenReady(game, "TUTORIAL");
     // Leaving the tutorial leads to the hub, past the title screen's gate.
-    PauseTheTutorial(game);
-    game.Tap("MENU");
-    ASSERT_TRUE(game.RunUntil([] { return InScene("Menu"); }));
+    ReachTheHub(game);
     TapWhenReady(game, "QUICK GAME");
     EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
 
@@ -73,6 +67,7 @@ TEST(Journey, TheKeyboardAloneLeadsFromTheConsentThroughTheTutorialToAQuickGame)
     MoveFocusTo(game, Key::Right, "MENU");
     game.Press(Key::Enter);
     ASSERT_TRUE(game.RunUntil([] { return InScene("Menu"); }));
+    EnterOn(game, "COLLECT");
     EnterOn(game, "QUICK GAME");
     EnterOn(game, "NEXT");
     EnterOn(game, "PLAY");

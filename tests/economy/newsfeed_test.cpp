@@ -21,8 +21,7 @@ GameEngineMenuManager& Menus() { return *GameEngineMenuManager::menuManager(); }
 
 void OpenHub(GameDriver& game) {
     PassTheGate(game);
-    LetTheDailySpinGo(game);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
+    CollectTheWelcomeGifts(game);
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
 }
 

@@ -184,5 +184,29 @@ TEST_F(ShopPanelTest, AnUnaffordableItemFadesItsPriceAndADeployedCharacterIsNeve
     EXPECT_EQ(reports.heard, (Names{"Pack lacks 100 CN"}));
 }
 
+TEST_F(ShopPanelTest, WithoutAPopupTheInformationButtonTurnsTheCardsPanelOverAndBack) {
+    panel->categoriesList.clear();
+    Add("Day Pass", "A", {}, R"({"InfoText": "A day of games"})", "ShopItemPurchasablePass");
+    Add("Week Pass", "A", {}, {}, "ShopItemPurchasablePass");
+    items[1]->itemInfo = "Seven days of games";
+    panel->Rebuild({}, true);
+    auto& day = dynamic_cast<ShopItemPurchasable&>(*panel->items[0]);
+    auto& week = dynamic_cast<ShopItemPurchasable&>(*panel->items[1]);
+    ASSERT_TRUE(day.panelInfo);
+    EXPECT_FALSE(day.panelInfo->IsActiveSelf());
+    EXPECT_TRUE(day.buttonInfo->IsActiveSelf()) << "the panel answers it";
+
+    day.OnInfoClicked();
+    EXPECT_TRUE(day.panelInfo->IsActiveSelf());
+    EXPECT_EQ(day.labelInfoPanelHeader->GetText(), "DAY PASS");
+    EXPECT_EQ(day.labelInfoPanelText->GetText(), "A day of games") << "over the item's own text";
+    day.OnInfoClicked();
+    EXPECT_FALSE(day.panelInfo->IsActiveSelf());
+
+    week.OnInfoClicked();
+    EXPECT_EQ(week.labelInfoPanelText->GetText(), "Seven days of games");
+    EXPECT_TRUE(reports.heard.empty());
+}
+
 }  // namespace
 }  // namespace dravelin

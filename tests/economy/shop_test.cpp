@@ -11,8 +11,10 @@
 #include "economy/shop/shop_nodes.h"
 #include "framework/input/input.h"
 #include "menus/header/menu_header.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
+#include "platform/system/browser.h"
 #include "platform/system/json.h"
 #include "support/backend_spy.h"
 #include "support/canvas_search.h"
@@ -143,8 +145,7 @@ void OpenShop(GameDriver& game, bool throughTheTutorial = false) {
         ReachTheHub(game);
     } else {
         PassTheGate(game);
-        LetTheDailySpinGo(game);
-        Menus().ShowMenu(Menus().menuGameMode.Get());
+        CollectTheWelcomeGifts(game);
     }
     TapWhenReady(game, "SHOP");
     ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
@@ -169,7 +170,7 @@ TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
     options.prepare = [] { BackendSpy::Install(); };
     GameDriver game(options);
     PassTheGate(game);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
+    CollectTheWelcomeGifts(game);
     // The plus by the header's coins opens the coin page.
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
     game.Tap(FindMenu<MenuHeader>()->buttonAddCoins->GetNode());
@@ -183,7 +184,8 @@ TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
     GameEngineShopItem& starter = NodeOf("PackStarter");
     game.Tap(starter.buttonAction->GetNode());
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("OUT OF COINS"); }));
-    EXPECT_TRUE(game.Shows("YOU NEED 1,150 MORE COINS")) << "1,400 for the pack, 250 owned";
+    EXPECT_TRUE(game.Shows("YOU NEED 650 MORE COINS"))
+        << "1,400 for the pack, 250 to start with and 500 of the welcome gift";
     EXPECT_EQ(PurchasesSent(), 0) << "the balance answers that without the server";
 
     // The popup's main button takes the focus, so the enter key alone leads on.
@@ -199,7 +201,8 @@ TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
     RichPlayer rich({{"CN", 20'000}});
     GameDriver game(rich.options);
     ASSERT_NO_FATAL_FAILURE(OpenShop(game, true));
-    ASSERT_EQ(Account().userProfile.coins(), 20'000);
+    const int coins = Account().userProfile.coins();
+    ASSERT_GE(coins, 20'000);
 
     // A rank that the player lacks keeps a pack from them that they could well afford.
     auto& midfield = dynamic_cast<ShopItemPurchasable&>(NodeOf("PackMidfield"));
@@ -217,15 +220,28 @@ TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
               &NodeOf("PackStarter").buttonAction->GetNode());
     game.Press(Key::Enter);
     ASSERT_TRUE(game.RunUntil([] { return !Shop().IsSpinnerActive(); }));
+    // What the pack held, shown and collected by the cancel key.
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    DismissPopups(game, By::Keys);
     game.RunSeconds(0.5f);
 
     EXPECT_EQ(PurchasesSent(), 1);
-    EXPECT_EQ(Account().userProfile.coins(), 20'000 - 1'400);
+    EXPECT_EQ(Account().userProfile.coins(), coins - 1'400);
     for (const char* character : {"Bobble", "Sprout", "Dusty"}) {
         EXPECT_GT(Items::Instance()->GetItemDefinitionByID(character)->RemainingUses(), 0)
             << character;
     }
-    // Up from the pack returns to its tab; right and enter open the coins.
+    // Up from the pack's price passes its information button on the way back to its tab; right
+    // and enter open the coins.
+    const auto& starter = dynamic_cast<ShopItemPurchasable&>(NodeOf("PackStarter"));
+    game.Press(Key::Up);
+    game.RunFrames(2);
+    ASSERT_EQ(GameEngineInput::Instance()->selectedObject(), starter.buttonInfo.Get());
+    game.Press(Key::Down);
+    game.RunFrames(2);
+    ASSERT_EQ(GameEngineInput::Instance()->selectedObject(), &starter.buttonAction->GetNode());
+    game.Press(Key::Up);
+    game.RunFrames(2);
     game.Press(Key::Up);
     game.RunFrames(2);
     game.Press(Key::Right);
@@ -247,7 +263,8 @@ TEST(ShopJourney, TheFansGiftIsCollectedForFreeAndComesBackSixHoursLater) {
 
     game.Tap(gift.buttonAction->GetNode());
     ASSERT_TRUE(game.RunUntil([] { return PurchasesSent() == 1 && !Shop().IsSpinnerActive(); }));
-    game.RunSeconds(1);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    DismissPopups(game);
     EXPECT_EQ(Account().userProfile.coins(), coins + 60);
     auto& refreshed = dynamic_cast<GameEngineShopItemOffer&>(NodeOf("FanGift"));
     EXPECT_EQ(refreshed.buttonGrantable->labelHint->GetText(), "NEXT IN\n05:59:59");
@@ -260,8 +277,7 @@ TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought)
     RichPlayer player({{"CA", 50}});
     GameDriver game(player.options);
     PassTheGate(game);
-    LetTheDailySpinGo(game);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
+    CollectTheWelcomeGifts(game);
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
     // As a team's pass button does it.
     Menus().ShowMenu(&Shop());
@@ -275,14 +291,98 @@ TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought)
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"DayPass", "WeekPass"}));
     EXPECT_FALSE(CanTap("Tab COINS"));
+    ASSERT_EQ(Shop().showPanelItems->categories.size(), 1u);
+    EXPECT_TRUE(game.Shows("PASSES"));
     const GameEngineItemDefinition& pass = *NodeOf("DayPass").Definition();
     const std::vector<GameEngineItemDefinition*> bundle = pass.bundledItems;
 
+    const int cash = Account().GetVirtualCurrencyBalance("CA");
     game.Tap(NodeOf("DayPass").buttonAction->GetNode());
-    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
-    EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), 40);
+    // Once what the pass holds has been shown and collected.
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    DismissPopups(game);
+    // The premium spin that the pass holds brings up the wheel in place of the hub.
+    ASSERT_TRUE(game.RunUntil([] {
+        return Menus().menuGameMode->IsInteractable() ||
+               (Menus().CurrentMenu == Menus().menuWheel.Get() &&
+                Menus().menuWheel->IsInteractable());
+    }));
+    EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), cash - 10);
     EXPECT_GT(pass.instancesCount(), 0);
     EXPECT_EQ(pass.bundledItems, bundle);
+}
+
+TEST(ShopJourney, ThePassesPageHeadsItsRefillsAndItsPassesAndTheArrowsStepOverTheHeadings) {
+    DriverOptions options = WithMenus();
+    GameDriver game(options);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+    game.Tap("Tab GAME PASSES");
+    ASSERT_TRUE(game.RunUntil([] { return Shop().selectedCategoryNode->storeID == "Energy"; }));
+    game.RunSeconds(0.5f);
+
+    // Headings as "#" and their text, cards by item id, in the order of the list.
+    std::vector<std::string> listed;
+    for (Node* child : Shop().showPanelItems->scrollContent->Children()) {
+        if (const auto* heading = child->Get<GameEngineShopCategoryPanel>()) {
+            listed.push_back("#" + heading->label->GetText());
+        } else if (const auto* node = child->Get<GameEngineShopItem>()) {
+            listed.push_back(node->Definition()->itemID);
+        }
+    }
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"#QUICK\nREFILLS", "FreeEnergyVideo", "EnergyRefill",
+                                        "UnlimitedHour", "#PASSES", "DayPass", "WeekPass"}));
+
+    GameEngineInput& input = *GameEngineInput::Instance();
+    input.SetSelectedObject(&NodeOf("UnlimitedHour").buttonAction->GetNode());
+    game.Press(Key::Right);
+    game.RunFrames(2);
+    EXPECT_EQ(input.selectedObject(), &NodeOf("DayPass").buttonAction->GetNode());
+    game.Press(Key::Left);
+    game.RunFrames(2);
+    EXPECT_EQ(input.selectedObject(), &NodeOf("UnlimitedHour").buttonAction->GetNode());
+}
+
+TEST(ShopJourney, ALikeIsPaidOnceAndOpensTheMakersPageThatTheCatalogNames) {
+    RichPlayer player({});
+    GameDriver game(player.options);
+    std::vector<std::string> opened;
+    Engine::Get<Browser>().launch = [&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+    game.Tap("Tab COINS");
+    ASSERT_TRUE(game.RunUntil([] { return Shop().selectedCategoryNode->storeID == "Coins"; }));
+    game.RunSeconds(0.5f);
+    const int coins = Account().userProfile.coins();
+
+    game.Tap(NodeOf("LikeUs").buttonAction->GetNode());
+    ASSERT_TRUE(game.RunUntil([&] { return Account().userProfile.coins() == coins + 50; }));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://fans.dravelin.example/like"});
+    game.RunSeconds(4);
+
+    game.Tap(NodeOf("FollowUs").buttonAction->GetNode());
+    ASSERT_TRUE(game.RunUntil([&] { return Account().userProfile.coins() == coins + 100; }));
+    EXPECT_EQ(opened.back(), "https://news.dravelin.example/follow");
+    game.RunSeconds(4);
+
+    // The server gives a like away once.
+    GameEngineShopItem& like = NodeOf("LikeUs");
+    if (like.GetNode().IsActive()) {
+        game.Tap(like.buttonAction->GetNode());
+        game.RunSeconds(2);
+    }
+    EXPECT_EQ(Account().userProfile.coins(), coins + 100);
+}
+
+TEST(ShopJourney, TheInformationButtonOfACardHasASoundOfItsOwn) {
+    DriverOptions options = WithMenus();
+    GameDriver game(options);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+    auto& pack = dynamic_cast<ShopItemPurchasable&>(NodeOf("PackStarter"));
+    ASSERT_FALSE(pack.audioClipInfo.empty());
+    EXPECT_GT(LoadAudioClip(pack.audioClipInfo)->Length(), 0) << pack.audioClipInfo;
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ void OpenTheWheel(GameDriver& game) {
     PassTheGate(game);
     GameEngineMenuManager::menuManager()->ShowMenu(
         GameEngineMenuManager::menuManager()->menuGameMode.Get());
+    // The welcome gift and offer come first.
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    DismissPopups(game);
     ASSERT_TRUE(game.RunUntil(WheelIsUp, 900));
     ASSERT_TRUE(game.Shows("FREE SPIN"));
 }
@@ -53,7 +56,9 @@ void PlayTheTutorialAndOpenTheWheel(GameDriver& game) {
     game.Tap("TUTORIAL");
     PauseTheTutorial(game);
     game.Tap("MENU");
-    ASSERT_TRUE(game.RunUntil([] { return InScene("Menu") && CanTap("ButtonWheel"); }, 900));
+    ASSERT_TRUE(game.RunUntil([] { return InScene("Menu") && CanTap("COLLECT"); }, 900));
+    DismissPopups(game);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("ButtonWheel"); }, 900));
     game.Tap("ButtonWheel");
     ASSERT_TRUE(game.RunUntil(WheelIsUp, 900));
     ASSERT_TRUE(game.Shows("FREE SPIN"));
@@ -88,6 +93,10 @@ TEST(WheelJourney, TheDailySpinStopsOnTheDrawnSliceAndPaysItOnce) {
     EXPECT_LE(std::abs(Wheel().overRotation), 0.05f) << "it stops where it aimed";
     ASSERT_NO_FATAL_FAILURE(AwaitThePayment(game));
     EXPECT_TRUE(Wheel().grantResult);
+    // The reward popup shows the win, and the cancel key closes it.
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON!"); }));
+    DismissPopups(game, By::Keys);
+    ASSERT_TRUE(game.RunUntil(WheelIsUp));
     EXPECT_EQ(BalanceOf(won.Type), before + won.Value);
     EXPECT_EQ(BalanceOf(won.Type == "CN" ? "CA" : "CN"), otherBefore);
 

@@ -131,9 +131,13 @@ T& HubButton() {
     throw std::runtime_error("no such button");
 }
 
+/// Past whatever pops up for a new player.
 void OpenHub(GameDriver& game) {
     if (PlayerAccount::Instance()->IsUserLoggedIn()) LetTheDailySpinGo(game);
     Menus().ShowMenu(Menus().menuGameMode.Get());
+    const auto popup = [] { return CanTap("COLLECT") || CanTap("LATER"); };
+    ASSERT_TRUE(game.RunUntil([&] { return Hub().IsInteractable() || popup(); }));
+    if (popup()) DismissPopups(game);
     ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
 }
 
@@ -144,7 +148,7 @@ TEST(Hub, OnlineShowsThePlayerAndKeepsTheSharedHeaderFromScreenToScreen) {
     OpenHub(game);
     const PlayerAccount& account = *PlayerAccount::Instance();
     EXPECT_EQ(Header().labelUserName->GetText(), account.userProfile.userDisplayName);
-    EXPECT_EQ(Header().labelCoins->GetText(), "250");
+    EXPECT_EQ(Header().labelCoins->GetText(), std::to_string(account.userProfile.coins()));
     EXPECT_EQ(Header().canvasHeaderPanel->alpha, 1);
     EXPECT_FALSE(game.Shows(MenuGameMode::kOfflineHeader));
 
@@ -161,7 +165,7 @@ TEST(Hub, OnlineShowsThePlayerAndKeepsTheSharedHeaderFromScreenToScreen) {
     GameEngineOfferItem offer;
     PlayerAccount::Instance()->activeOffer = &offer;
     PlayerAccount::onOfferChanged().Raise(&offer);
-    EXPECT_FALSE(Header().buttonOffer->GetNode().IsActiveSelf()) << "it has no popup to open";
+    EXPECT_TRUE(Header().buttonOffer->GetNode().IsActiveSelf()) << "it opens the offer's popup";
     PlayerAccount::Instance()->activeOffer = nullptr;
 
     // The hub closes while the hall of fame opens, and the bar is theirs alike.
@@ -254,9 +258,12 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
 TEST(Hub, AfterTheTutorialMatchTheMenusComeBackToTheHubUnderItsHeader) {
     GameDriver game(WithMenus());
     PassTheGate(game);
+    LetTheDailySpinGo(game);
     GameProfile::Instance()->returnToMenuAfterGame = "MenuGameMode";
     Engine::Get<SceneLoader>().Load("Menu");
     game.RunFrames(2);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); })) << "the welcome gift";
+    DismissPopups(game);
     ASSERT_TRUE(game.RunUntil([] { return Hub().IsInteractable(); }));
     EXPECT_FALSE(Menus().menuMain->GetNode().IsActiveSelf());
     EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
@@ -269,6 +276,9 @@ TEST(Hub, AfterTheTutorialMatchTheMenusComeBackToTheHubUnderItsHeader) {
 TEST(Hub, TheLeaguesCardTurnsItsEmblemsWhileOpenAndATapOnItStillSelectsTheLeagues) {
     GameDriver game(WithMenus());
     PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    Menus().ShowMenu(Menus().menuMain.Get());
+    game.RunSeconds(0.5f);
     auto& leagues = HubButton<MenuButtonLeagues>();
     // A stand-in for the league screen, which this scene does not have.
     leagues.menuToOpen = Menus().menuHallOfFame.Get();

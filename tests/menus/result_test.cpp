@@ -86,6 +86,7 @@ DriverOptions Spying() {
 TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     GameDriver game(Spying());
     PassTheGate(game);
+    CollectTheWelcomeGifts(game);
     HeardSounds sounds;
     ReturnFromMatch(game, {.home = 3, .away = 1, .homeScorer = 9});
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON THE MATCH"); }));
@@ -138,6 +139,7 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
 TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
     GameDriver game(Spying());
     PassTheGate(game);
+    CollectTheWelcomeGifts(game);
     struct Case {
         int home, away;
         bool gaveUp;
@@ -183,6 +185,7 @@ TEST(MatchResultScreen, OfflineItShowsTheResultButPaysAndSendsNothing) {
 TEST(MatchResultScreen, TheKeyboardContinuesToTheQuickGameOrWithoutItToTheHub) {
     GameDriver game(Spying());
     PassTheGate(game);
+    CollectTheWelcomeGifts(game);
     ReturnFromMatch(game, {.home = 0, .away = 0});
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("IT'S A DRAW"); }));
     AwaitBackend(game);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "server_fixture.h"
 
 namespace dravelin {
@@ -178,8 +180,13 @@ TEST_F(ServerMatch, AwardsTrophiesByTheCatalogAndOnlyOnce) {
     const auto play = [&](int difficulty) {
         Start("Quick", difficulty);
         const Json owned = Finish()["UserInventory"]["Inventory"];
+        // A new player's welcome gift and offers are there too.
+        const std::set<std::string> trophies{"Goals5", "HardWin", "LowChampion", "TopChampion",
+                                             "Master"};
         std::string ids;
-        for (const Json& item : owned) ids += item["ItemId"].get<std::string>() + " ";
+        for (const Json& item : owned) {
+            if (trophies.contains(item["ItemId"])) ids += item["ItemId"].get<std::string>() + " ";
+        }
         return ids;
     };
     EXPECT_EQ(play(1), "");

@@ -13,6 +13,7 @@
 #include "platform/system/json.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
+#include "ui/menu/game_engine_menu_manager.h"
 
 // The first steps of a player through the menus, for tests and tools that boot the whole game.
 
@@ -69,6 +70,32 @@ inline void LetTheDailySpinGo(GameDriver& game) {
     if (!game.RunUntil([&] { return answers == 2; })) throw std::runtime_error("no spins");
 }
 
+enum class By { Taps, Keys };
+
+/// Collects every reward and lets every offer go that pops up, the junior pass and a new player's
+/// welcome gift among them, until none has come for a second. The cancel key does both.
+inline void DismissPopups(GameDriver& game, By by = By::Taps) {
+    constexpr int kQuietFrames = 60;
+    for (int quiet = 0; quiet < kQuietFrames; ++quiet) {
+        for (const char* button : {"COLLECT", "LATER"}) {
+            if (!CanTap(button)) continue;
+            by == By::Taps ? game.Tap(button) : game.Press(Key::Escape);
+            quiet = 0;
+        }
+        game.RunFrames(1);
+    }
+}
+
+/// Opens the hub, over which a new player's welcome gift and offer pop up, and collects the one and
+/// lets the other go.
+inline void CollectTheWelcomeGifts(GameDriver& game) {
+    LetTheDailySpinGo(game);
+    GameEngineMenuManager& menus = *GameEngineMenuManager::menuManager();
+    menus.ShowMenu(menus.menuGameMode.Get());
+    if (!game.RunUntil([] { return CanTap("COLLECT"); })) throw std::runtime_error("no gift");
+    DismissPopups(game);
+}
+
 /// Without a server: plays offline, gives the consent and returns at the title.
 inline void PlayOffline(GameDriver& game) {
     if (!game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); })) {
@@ -106,14 +133,30 @@ inline void PauseTheTutorial(GameDriver& game) {
     game.RunSeconds(1);
 }
 
-/// Past the consent, into the tutorial and out of it by its pause menu, to the hub.
-inline void ReachTheHub(GameDriver& game) {
+/// A new player's first road: the gate, the tutorial left by its pause menu, and the junior pass
+/// collected at the hub. The welcome gift waits for the hub's next opening.
+inline void PlayTheTutorialToTheHub(GameDriver& game) {
     PassTheGate(game);
     LetTheDailySpinGo(game);
     game.Tap("TUTORIAL");
     PauseTheTutorial(game);
     game.Tap("MENU");
-    if (!game.RunUntil([] { return InScene("Menu"); })) throw std::runtime_error("no menus");
+    if (!game.RunUntil([&] { return InScene("Menu") && game.Shows("Junior Teams Pass"); })) {
+        throw std::runtime_error("no junior pass");
+    }
+    TapWhenReady(game, "COLLECT");
+}
+
+/// On from there to the hub shown again, with the welcome gift collected and the offer let go.
+inline void ReachTheHub(GameDriver& game) {
+    PlayTheTutorialToTheHub(game);
+    TapWhenReady(game, "QUICK GAME");
+    game.RunSeconds(0.5f);
+    game.Press(Key::Escape);
+    if (!game.RunUntil([&] { return game.Shows("WELCOME TO THE CLUB!"); })) {
+        throw std::runtime_error("no welcome gift");
+    }
+    DismissPopups(game);
 }
 
 /// The player only presses pass, which also goes on after each goal's replay, until the final

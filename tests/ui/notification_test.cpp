@@ -74,7 +74,7 @@ TEST_F(Notifications, QueuedPopupsComeOneAfterTheOther) {
         menus().PopMenu();
     }
     EXPECT_EQ(Current(), "Hub");
-    EXPECT_EQ(menus().menuRewardPopup->reward.Id, "Gift");
+    EXPECT_EQ(menus().menuRewardPopup->reward->Id, "Gift");
     EXPECT_EQ(menus().menuOfferPopup->offerItem, &offer);
 }
 

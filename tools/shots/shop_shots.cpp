@@ -14,8 +14,7 @@ void OpenShop(GameDriver& game) {
     // Or the day's free spin would bring up the wheel in place of the hub.
     LetTheDailySpinGo(game);
     game.RunSeconds(1);
-    GameEngineMenuManager& menus = *GameEngineMenuManager::menuManager();
-    menus.ShowMenu(menus.menuGameMode.Get());
+    CollectTheWelcomeGifts(game);
     TapWhenReady(game, "SHOP");
     game.RunSeconds(1.5f);
 }

@@ -37,12 +37,13 @@ Shots AdsShots();
 Shots HubShots();
 Shots SeasonShots();
 Shots ShopShots();
+Shots RewardsShots();
 Shots WheelShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots, &ActionShots, &MatchShots,   &FigureShots, &GalleryShots, &EngineShots,
-    &HudShots,   &WorldShots,  &StadiumShots, &ResultShots, &SetupShots,   &AdsShots,
-    &HubShots,   &SeasonShots, &ShopShots,    &WheelShots,
+    &StartShots, &ActionShots, &MatchShots,   &FigureShots,  &GalleryShots, &EngineShots,
+    &HudShots,   &WorldShots,  &StadiumShots, &ResultShots,  &SetupShots,   &AdsShots,
+    &HubShots,   &SeasonShots, &ShopShots,    &RewardsShots, &WheelShots,
 };
 
 }  // namespace dravelin

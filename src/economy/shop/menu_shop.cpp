@@ -6,6 +6,7 @@
 #include "economy/rewards/menu_reward_popup.h"
 #include "economy/shop/menu_out_of_coins_popup.h"
 #include "economy/shop/shop_contents.h"
+#include "economy/shop/shop_nodes.h"
 #include "framework/audio/audio.h"
 #include "framework/core/defs.h"
 #include "framework/helpers/misc.h"
@@ -118,6 +119,17 @@ void MenuShop::OnItemsChanged() {
             GameEngineNavigatableContent::SetNavigationUp(nodes[i]->GetNode(),
                                                           selectedCategoryNode->button.Get());
         }
+    }
+    // A card's information button lies above its price, on the way up to the tabs.
+    for (GameEngineShopItem* node : nodes) {
+        auto* card = dynamic_cast<ShopItemPurchasable*>(node);
+        Selectable* info = card && card->buttonInfo && card->buttonInfo->IsActive()
+                               ? card->buttonInfo->Get<Selectable>()
+                               : nullptr;
+        Selectable* price = node->GetFocusable(false);
+        if (!info || !price) continue;
+        GameEngineNavigatableContent::SetNavigationUp(price->GetNode(), info);
+        GameEngineNavigatableContent::SetNavigationDown(info->GetNode(), price);
     }
     UpdateCategories();
 }

@@ -33,6 +33,23 @@ constexpr std::array kPages{
              "ONE PASS FOR EVERY GAME", ""},
 };
 
+/// A plate at the head of a category's cards, in the list's own flow.
+GameEngineShopCategoryPanel& BuildHeading(Node& parent) {
+    const auto plate = Box(parent).Shape(SurfaceStyle(Tone::Night, kControlRadius)).Width(72);
+    plate.node().name = "Heading";
+    auto& heading = plate.node().Add<GameEngineShopCategoryPanel>();
+    // The strip takes the colour of the category's first card.
+    heading.image = plate.Art().Dock(Align::Top, 8);
+    heading.label =
+        plate.Label({}, Type::Subheading).Tinted(kSky).Centered().Stretch(Insets::Symmetric(4, 16));
+    return heading;
+}
+
+/// The headings of a page that holds more than one category.
+std::vector<GameEngineShopPanelCategory> Headings() {
+    return {{"Energy", "QUICK\nREFILLS", BuildHeading}, {"Pass", "PASSES", BuildHeading}};
+}
+
 void AddTab(MenuShop& menu, Area tabs, const ShopPage& page) {
     auto tab = tabs.Tab(page.caption, {}, page.art);
     auto& node = tab.node().Add<ShopCategoryNode>();
@@ -66,6 +83,7 @@ void BuildMenuShop(MenuShop& menu) {
     auto& panel = list.node().Add<GameEngineShopPanel>();
     panel.scrollView = list;
     panel.scrollContent = list.Content().node();
+    panel.categoriesList = Headings();
     menu.showPanelItems = panel;
     for (const ShopPage& shown : kPages) AddTab(menu, tabs, shown);
 }

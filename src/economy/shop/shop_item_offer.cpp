@@ -20,9 +20,8 @@ constexpr float kRechargeUpdateSeconds = 0.5f;
 constexpr float kRefreshAfterVisitSeconds = 3;
 /// What the offer wall says it may bring.
 constexpr int kOfferwallMost = 100000;
-// The maker's pages.
-constexpr const char* kSocialNetworkPage = "https://dravelin.example/social";
-constexpr const char* kMicroblogPage = "https://dravelin.example/microblog";
+/// The catalog's key for the address of the maker's page that a like or a follow opens.
+constexpr std::string_view kPageKey = "PageURL";
 
 void Show(const Handle<GameEngineShopItemPurchasableButton>& button, std::string hint = {}) {
     if (!button) return;
@@ -136,17 +135,23 @@ void GameEngineShopItemOffer::UpdateAllItemsLater() {
         kRefreshAfterVisitSeconds, [this] { UpdateAllItems(); }, TimeBase::Unscaled);
 }
 
+void GameEngineShopItemOffer::OpenMakersPage() const {
+    // The browser turns down an address that is not for the web.
+    const std::string page = StoreText(kPageKey);
+    if (!page.empty()) Engine::Get<Browser>().Open(page);
+}
+
 void GameEngineShopItemOffer::OnFacebookLike() {
     GameEngineAudio::Instance()->Click(false);
     Grant();
-    Engine::Get<Browser>().Open(kSocialNetworkPage);
+    OpenMakersPage();
     UpdateAllItemsLater();
 }
 
 void GameEngineShopItemOffer::OnTwitterLike() {
     GameEngineAudio::Instance()->Click(false);
     Grant();
-    Engine::Get<Browser>().Open(kMicroblogPage);
+    OpenMakersPage();
     UpdateAllItemsLater();
 }
 

@@ -36,6 +36,9 @@ private:
     void Grant();
     /// The whole list, once the page that the player went to had time to open.
     void UpdateAllItemsLater();
+    /// The maker's page of a like or a follow, whose address the catalog keeps under "PageURL";
+    /// nothing opens without one.
+    void OpenMakersPage() const;
     bool IsShown(const Handle<GameEngineShopItemPurchasableButton>& button) const;
 
     Ticket rechargeUpdates_;

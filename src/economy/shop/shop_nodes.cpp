@@ -41,7 +41,7 @@ std::optional<int> ShopItemPurchasable::RequiredRank(const GameEngineItemDefinit
 void ShopItemPurchasable::UpdateRepresentation() {
     GameEngineShopItemPurchasable::UpdateRepresentation();
     const GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
-    SetShown(buttonInfo, manager && manager->menuRewardPopup);
+    SetShown(buttonInfo, (manager && manager->menuRewardPopup) || panelInfo);
 }
 
 bool ShopItemPurchasable::IsLocked() {
@@ -52,11 +52,12 @@ bool ShopItemPurchasable::IsLocked() {
 }
 
 void ShopItemPurchasable::OnInfoClicked() {
-    GameEngineAudio& audio = *GameEngineAudio::Instance();
-    if (!audioClipInfo.empty()) audio.PlayOneShot(LoadAudioClip(audioClipInfo), true, 1);
     GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
     MenuRewardPopup* popup = manager ? manager->menuRewardPopup.Get() : nullptr;
-    if (!popup) return;
+    // Without a popup, the card's own panel tells of the item.
+    if (!popup) return GameEngineShopItemPurchasable::OnInfoClicked();
+    GameEngineAudio& audio = *GameEngineAudio::Instance();
+    if (!audioClipInfo.empty()) audio.PlayOneShot(LoadAudioClip(audioClipInfo), true, 1);
     const GameEngineItemDefinition& item = *Definition();
     manager->PushMenu(popup);
     popup->ShowReward(ItemContent(item));

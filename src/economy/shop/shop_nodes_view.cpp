@@ -18,6 +18,8 @@ namespace {
 constexpr float kNodeWidth = 236;
 constexpr float kPreviewHeight = 132;
 constexpr float kHintHeight = 24;
+/// What the information button of a card sounds like.
+constexpr std::string_view kInfoSound = "ui/Info";
 
 /// A button of a node, with its hint above it: a price, a notice such as YOURS, or a hint alone.
 template <class Button>
@@ -100,13 +102,21 @@ void AddPurchaseFoot(Frame<NodeKind>& frame) {
     node.buttons = {node.buttonPurchase, node.buttonConsumable, node.buttonOwn};
 }
 
-/// The information button in the corner of the picture.
+/// The information button in the corner of the picture, and the panel over the picture that it
+/// opens where no popup can show what the item holds.
 template <class NodeKind>
 void AddInfoButton(Frame<NodeKind>& frame) {
     NodeKind& node = frame.node;
+    const auto info = frame.stage.Shape(SunkenStyle(kControlRadius)).Stretch().Named("Info");
+    const auto lines = info.Column(2).Stretch(Insets::Symmetric(8, 6));
+    node.labelInfoPanelHeader = lines.Label({}, Type::Strong).Centered().Height(24);
+    node.labelInfoPanelText = lines.Label({}, Type::Note).Centered().Grow();
+    node.panelInfo = info.node();
+    info.node().SetActive(false);
     node.buttonInfo = frame.stage.IconButton(icon::kInfo, [&node] { node.OnInfoClicked(); })
                           .Pin(Align::TopLeft, {kTouchSize, kTouchSize})
                           .node();
+    node.audioClipInfo = kInfoSound;
 }
 
 GameEngineShopItem& BuildPurchasable(Node& parent) {

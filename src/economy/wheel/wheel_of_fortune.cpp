@@ -350,12 +350,11 @@ void WheelOfFortune::SpinDone() {
         MenuCallbacks callbacks;
         callbacks.onMenuClosed = Guarded([this] { OnRewardPopupClosed(); });
         manager->PushMenu(popup, std::move(callbacks));
-        GameEnginePlayerAccountReward won;
-        won.Title = "YOU WON!";
-        won.Description = "Congratulations for your win!";
-        if (winCoins > 0) won.Currency.push_back({"CN", static_cast<std::uint32_t>(winCoins)});
-        if (winCash > 0) won.Currency.push_back({"CA", static_cast<std::uint32_t>(winCash)});
-        popup->ShowReward(won);
+        // A slice pays one currency.
+        if (winCoins > 0) popup->ShowVirtualCurrency("CN", winCoins);
+        if (winCash > 0) popup->ShowVirtualCurrency("CA", winCash);
+        popup->SetTitle("YOU WON!");
+        popup->SetDescription("Congratulations for your win!");
     }
 
     granted = false;

@@ -128,12 +128,10 @@ void MenuGameMode::GrantJuniorPass() {
     MenuRewardPopup* popup = menuManager->menuRewardPopup.Get();
     if (!popup) return;
     menuManager->PushMenu(popup);
-    GameEnginePlayerAccountReward reward;
-    reward.Title = "You got the Pass for the Junior Teams";
-    reward.Description = "So, let's play soccer!";
-    reward.Id = pass.itemID;
-    reward.Items = {pass.itemID};
-    popup->ShowReward(reward);
+    popup->SetTitle("You got the Pass for the Junior Teams");
+    popup->SetDescription("So, let's play soccer!");
+    popup->enableAnimation = false;
+    popup->ShowPurchasedItem(pass);
 }
 
 void MenuGameMode::OnReLoginRequired() {

@@ -64,6 +64,33 @@ struct TrophyRule {
     std::string divisionName, teamId, modeId;
 };
 
+/// What a reward instance holds: the texts of its popup, and what collecting it pays.
+struct RewardRule {
+    std::string Title, Description, Button;
+    CurrencyAmounts Currency;
+    std::vector<std::string> Items;
+
+    void Fields(auto&& field) {
+        field("Title", Title);
+        field("Description", Description);
+        field("Button", Button);
+        field("Currency", Currency);
+        field("Items", Items);
+    }
+};
+
+/// An offer's task, done once the player's statistic reaches the count; without a statistic it is
+/// done at once. Taking the offer pays its bundle.
+struct OfferRule {
+    std::string Statistic;
+    int Count = 0;
+
+    void Fields(auto&& field) {
+        field("Statistic", Statistic);
+        field("Count", Count);
+    }
+};
+
 /// A catalog record with what only the server knows of it. docs/server.md explains the members.
 struct Item : CatalogItem {
     std::optional<GrantRule> Grant;
@@ -72,10 +99,17 @@ struct Item : CatalogItem {
     bool WaivesEnergy = false;
     int leastRank = 0;
     std::optional<TrophyRule> trophy;
+    std::optional<RewardRule> Reward;
+    std::optional<OfferRule> Offer;
+    /// Every new player is given one.
+    bool Welcome = false;
 
     void Fields(auto&& field) {
         CatalogItem::Fields(field);
         field("Grant", Grant);
+        field("Reward", Reward);
+        field("Offer", Offer);
+        field("Welcome", Welcome);
         field("UsagePeriodSeconds", UsagePeriodSeconds);
         field("Keep", Keep);
         field("WaivesEnergy", WaivesEnergy);

@@ -113,6 +113,14 @@ Item ReadItem(const std::string& id, Json record) {
 void CheckReferences(const Item& item, const Content& content, int depth = 0) {
     Expect(depth <= kMaxBundleDepth, "its bundles are nested too deeply");
     ExpectKnownCurrencies(item.VirtualCurrencyPrices, content);
+    if (item.Reward) {
+        CurrencyAmounts paid = item.Reward->Currency;
+        std::erase_if(paid, [](const CurrencyAmount& entry) { return entry.code == "XP"; });
+        ExpectKnownCurrencies(paid, content);
+        for (const std::string& id : item.Reward->Items) {
+            Expect(Find(content.items, id), "its reward names the unknown item " + id);
+        }
+    }
     if (!item.Bundle) return;
     if (item.Bundle->currencies) ExpectKnownCurrencies(*item.Bundle->currencies, content);
     for (const std::string& id : item.Bundle->items) {

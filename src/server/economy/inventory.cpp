@@ -90,6 +90,24 @@ void Consume(const Call& call, std::string_view instanceId, int uses) {
     call.storage.SetItem(call.player, *instance);
 }
 
+ItemInstance Hand(const Call& call, const Item& item,
+                  std::map<std::string, std::string> customData) {
+    ItemInstance instance = NewInstance(call, item);
+    instance.CustomData = std::move(customData);
+    call.storage.SetItem(call.player, instance);
+    return instance;
+}
+
+ItemInstance RequireInstance(const Call& call, std::string_view instanceId) {
+    auto instance = FindInstance(call, &ItemInstance::ItemInstanceId, instanceId);
+    Require(instance.has_value(), BackendError::kNotFound, "Item not found");
+    return *instance;
+}
+
+std::optional<ItemInstance> FirstInstanceOf(const Call& call, std::string_view itemId) {
+    return FindInstance(call, &ItemInstance::ItemId, itemId);
+}
+
 InventoryAnswer InventoryOf(const Call& call) {
     const Wallet wallet(call);
     return {call.storage.Items(call.player, call.now), wallet.All(), wallet.Recharges()};

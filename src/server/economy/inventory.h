@@ -21,6 +21,15 @@ std::vector<ItemInstance> Give(const Call& call, const Item& item);
 
 void Consume(const Call& call, std::string_view instanceId, int uses);
 
+/// One instance of the item alone, with what it holds written into its custom data; a bundle
+/// hands out nothing yet.
+ItemInstance Hand(const Call& call, const Item& item,
+                  std::map<std::string, std::string> customData);
+/// The player's instance of that id; refuses the request when there is none.
+ItemInstance RequireInstance(const Call& call, std::string_view instanceId);
+/// The player's first running instance of the item, if any.
+std::optional<ItemInstance> FirstInstanceOf(const Call& call, std::string_view itemId);
+
 /// Items, balances and recharge times.
 InventoryAnswer InventoryOf(const Call& call);
 

@@ -32,6 +32,10 @@ constexpr NamedFunction kFunctions[] = {
     {"RequestRewardedVideo", function::RequestRewardedVideo},
     {"RewardedVideoWatched", function::RewardedVideoWatched},
     {"SendPushNotification", function::SendPushNotification},
+    {"ConsumeReward", function::ConsumeReward},
+    {"ShowOffer", function::ShowOffer},
+    {"IsOfferCompleted", function::IsOfferCompleted},
+    {"PerformOffer", function::PerformOffer},
 };
 
 const NamedFunction& FunctionNamed(std::string_view name) {

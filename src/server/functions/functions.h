@@ -10,6 +10,8 @@ inline constexpr std::string_view kFinishedEventsKey = "FinishedEventsUniqueID";
 // Each adds a reserved key to a function's result, from which the game updates its copy.
 void TellInventory(const Call& call, Json& result);
 void TellStatistics(const Call& call, Json& result);
+/// The gifts and offers that every new player finds in the inventory.
+void GiveWelcomeItems(const Call& call);
 /// Also stores the value.
 void SetReadOnly(const Call& call, std::string_view key, const std::string& value, Json& result);
 
@@ -39,6 +41,10 @@ Function GetConsent, SetConsent;
 // adverts.cpp
 Function ShouldShowInterstitial, DidShowInterstitial, RequestRewardedVideo, RewardedVideoWatched;
 Function SendPushNotification;
+// rewards.cpp
+Function ConsumeReward;
+// offers.cpp
+Function ShowOffer, IsOfferCompleted, PerformOffer;
 
 }  // namespace function
 }  // namespace dravelin::server

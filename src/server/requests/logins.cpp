@@ -67,6 +67,7 @@ void CreateAccount(Call& call, const Identity& device) {
     call.storage.Link(call.player, device);
     call.storage.SetValue(call.player, DataArea::ReadOnly, kFinishedEventsKey, "[]");
     const Wallet startsRecharging(call);
+    GiveWelcomeItems(call);
 }
 
 void Link(const Call& call, const Identity& identity, bool force) {

@@ -36,7 +36,8 @@ void Storage::SetItem(Text player, const ItemInstance& item) {
         "SELECT coalesce(max(position), 0) + 1 FROM items WHERE player_id = ?", player);
     db_.Run(
         "INSERT INTO items VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (player_id, id) "
-        "DO UPDATE SET uses = excluded.uses, expires_at = excluded.expires_at",
+        "DO UPDATE SET uses = excluded.uses, expires_at = excluded.expires_at, "
+        "custom_data = excluded.custom_data",
         player, item.ItemInstanceId, item.ItemId, item.RemainingUses, item.Expiration,
         Json(item.CustomData).dump(), position);
 }

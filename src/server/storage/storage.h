@@ -115,7 +115,7 @@ public:
 
     /// Those that have not expired, oldest first.
     std::vector<ItemInstance> Items(Text player, UtcTime now);
-    /// Adds it, or updates the uses and the expiry of the one with its id.
+    /// Adds it, or updates the uses, the expiry and the custom data of the one with its id.
     void SetItem(Text player, const ItemInstance& item);
     void RemoveItem(Text player, Text instanceId);
     void RemoveExpiredItems(Text player, UtcTime now);

@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "economy/rewards/menu_reward_popup.h"
+#include "framework/core/defs.h"
+#include "platform/animation/tween.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text.h"
+
+namespace dravelin {
+namespace {
+
+void SetActive(const Handle<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void SetOpacity(const Handle<CanvasGroup>& group, float alpha) {
+    if (group) group->alpha = alpha;
+}
+
+/// A short flash of the node, which the view draws as rays or a glow.
+void Flash(const Handle<Node>& effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    effect->SetLocalScale(Vec3(0.6f));
+    TweenLocalScale(*effect, Vec3(1), {.seconds = 0.3f, .timeBase = TimeBase::Unscaled});
+}
+
+}  // namespace
+
+std::string RewardCurrencyText(std::string_view code, int amount) {
+    if (code == "CN") return fmt::format("{} Coin{}", amount, amount >= 2 ? "s" : "");
+    if (code == "CA") return fmt::format("{} Cash", amount);
+    if (code == "EN") {
+        return fmt::format("{} {}", amount,
+                           amount > 1 ? Defs::kEnergyNamePlural : Defs::kEnergyName);
+    }
+    if (code == "XP") return fmt::format("{} XP", amount);
+    return {};
+}
+
+int RewardCountedAmount(int amount, float factor) {
+    const auto shown = static_cast<int>(static_cast<float>(amount) * std::clamp(factor, 0.f, 1.f));
+    return std::max(shown, 1);
+}
+
+// A row
+
+using Row = GameEngineRewardPopupNode;
+
+void Row::OnCreate() {
+    Component::OnCreate();
+    SetActive(particleSystem, false);
+}
+
+void Row::Animate(float delay) {
+    SetOpacity(panelContent, 0);
+    reveal_.Cancel();
+    reveal_ = After(
+        delay, [this] { StartAnimation(); }, TimeBase::Unscaled);
+}
+
+// The reveal: the row swells in from a little smaller and counts up, then shows for good.
+void Row::StartAnimation() {
+    GetNode().SetLocalScale(Vec3(0.85f));
+    TweenLocalScale(GetNode(), Vec3(1),
+                    {.seconds = kRevealSeconds, .timeBase = TimeBase::Unscaled});
+    reveal_ =
+        Tween(*this,
+              [this](float progress) {
+                  SetOpacity(panelContent, progress);
+                  OnRevealProgress(progress);
+              },
+              {.seconds = kRevealSeconds, .timeBase = TimeBase::Unscaled, .onComplete = [this] {
+                   Show();
+                   AnimationDone();
+               }});
+}
+
+void Row::Set(TextureRef picture, std::string text, int shownCount,
+              std::optional<std::string> /*currency*/, GameEngineItemDefinition* item) {
+    if (label) label->SetText(text);
+    if (image) image->SetTexture(std::move(picture));
+    count = shownCount;
+    itemDefinition = item;
+    SetActive(panelCount, count >= 2);
+    if (labelCount) labelCount->SetText(fmt::format("x{}", count));
+}
+
+void Row::Show() {
+    SetOpacity(panelContent, 1);
+    GetNode().SetLocalScale(Vec3(1));
+    if (menuReward && menuReward->enableEffects) PlayRevealAnimation();
+}
+
+void Row::PlayRevealAnimation() { Flash(particleSystem); }
+
+void Row::AnimationDone() { animationEnded = true; }
+
+// A row of a currency
+
+using CurrencyRow = GameEngineRewardPopupNodeCurrency;
+
+void CurrencyRow::OnCreate() {
+    Row::OnCreate();
+    animationEnded = false;
+    for (const Handle<Node>& effect :
+         {particleSystemCoin, particleSystemCash, particleSystemSpark}) {
+        SetActive(effect, false);
+    }
+}
+
+void CurrencyRow::Set(TextureRef picture, std::string text, int shownCount,
+                      std::optional<std::string> code, GameEngineItemDefinition* item) {
+    Row::Set(std::move(picture), std::move(text), shownCount, code, item);
+    if (code) currency = *code;
+    RefreshLabel();
+}
+
+void CurrencyRow::RefreshLabel() {
+    if (label) label->SetText(RewardCurrencyText(currency, RewardCountedAmount(count, factor)));
+    particleSystem = currency == "CN"   ? particleSystemCoin
+                     : currency == "CA" ? particleSystemCash
+                                        : particleSystemSpark;
+}
+
+void CurrencyRow::Show() {
+    factor = 1;
+    RefreshLabel();
+    Row::Show();
+}
+
+void CurrencyRow::OnFrame() {
+    if (!animationEnded) RefreshLabel();
+}
+
+void CurrencyRow::OnRevealProgress(float value) { factor = value; }
+
+}  // namespace dravelin

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "account/player_account.h"
+#include "data/items/item_registry.h"
+#include "economy/offers/menu_offer_popup.h"
+#include "economy/rewards/menu_reward_popup.h"
+#include "platform/canvas/text/text.h"
+#include "support/menu_steps.h"
+#include "ui/menu/menu_manager.h"
+
+// A new player's welcome gift and welcome offer, as the player meets them after the tutorial.
+
+namespace dravelin {
+namespace {
+
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
+int Coins() { return PlayerAccount::Instance()->userProfile.coins(); }
+int Owned(std::string_view itemId) {
+    return Items::Instance()->GetItemDefinitionByID(itemId)->instancesCount();
+}
+
+bool RewardPopupOpen() { return Menus().menuRewardPopup->IsOpen(); }
+
+TEST(RewardsJourney, ANewPlayerCollectsTheWelcomeGiftOnceAndTakesTheWelcomeOffer) {
+    GameDriver game(WithMenus());
+    PlayTheTutorialToTheHub(game);
+    const int coinsBefore = Coins();
+    const int bobbles = Owned("Bobble");
+
+    // The pass has the hub to itself: the gift comes when the hub opens again.
+    TapWhenReady(game, "QUICK GAME");
+    game.RunSeconds(0.5f);
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("WELCOME TO THE CLUB!"); }));
+    // The amounts count up as their rows appear, one after the other.
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("500 Coins") && game.Shows("2 Cash"); }));
+    EXPECT_TRUE(game.Shows("Bobble"));
+    TapWhenReady(game, "COLLECT");
+    ASSERT_TRUE(game.RunUntil([] { return !RewardPopupOpen(); }));
+    EXPECT_EQ(Coins(), coinsBefore + 500);
+    EXPECT_EQ(Owned("Bobble"), bobbles + 1);
+    EXPECT_EQ(Owned("RewardWelcome"), 0);
+
+    // Then the offer pops up by itself, and taking it shows what it gave.
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("TAKE IT"); }));
+    EXPECT_TRUE(game.Shows("SPECIAL OFFER"));
+    EXPECT_TRUE(Menus().menuOfferPopup->labelTime->GetText().starts_with("ENDS IN 71:59:"))
+        << "three days, counting down";
+    game.Tap("TAKE IT");
+    ASSERT_TRUE(game.RunUntil([&] {
+        return RewardPopupOpen() && game.Shows("300 Coins") && game.Shows("3 Game Passes");
+    }));
+    EXPECT_TRUE(game.Shows("Sprout"));
+    EXPECT_EQ(Coins(), coinsBefore + 800);
+    EXPECT_EQ(Owned("OfferWelcome"), 0);
+    TapWhenReady(game, "COLLECT");
+    ASSERT_TRUE(game.RunUntil([] { return !RewardPopupOpen(); }));
+    EXPECT_EQ(Coins(), coinsBefore + 800) << "a shown purchase pays nothing more";
+
+    // Neither comes back after a restart.
+    game.Restart();
+    TapWhenReady(game, "PLAY");
+    game.RunSeconds(2);
+    EXPECT_FALSE(RewardPopupOpen());
+    EXPECT_FALSE(Menus().menuOfferPopup->IsOpen());
+    EXPECT_EQ(Coins(), coinsBefore + 800);
+}
+
+}  // namespace
+}  // namespace dravelin

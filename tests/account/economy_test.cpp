@@ -164,6 +164,10 @@ protected:
     };
 
     OfferButton() {
+        // Without the new player's own offer, whose pictures may still be on their way.
+        AwaitBackend(game);
+        game.RunSeconds(0.5f);
+        Account().UpdateLocalEconomy(std::vector<ItemInstance>(), std::nullopt, {});
         for (const char* id : {"A", "b", "C"}) AddItem<Offer>(id, ItemType::Offer);
         Account().titleData.Offers = {.OfferButtonSwitchDelay = 1};
         Account().nextPredefinedOfferIndex = 0;

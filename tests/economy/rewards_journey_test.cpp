@@ -4,6 +4,7 @@
 #include "data/items/item_registry.h"
 #include "economy/offers/menu_offer_popup.h"
 #include "economy/rewards/menu_reward_popup.h"
+#include "framework/input/input.h"
 #include "platform/canvas/text/text.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_manager.h"
@@ -64,6 +65,40 @@ TEST(RewardsJourney, ANewPlayerCollectsTheWelcomeGiftOnceAndTakesTheWelcomeOffer
     EXPECT_FALSE(RewardPopupOpen());
     EXPECT_FALSE(Menus().menuOfferPopup->IsOpen());
     EXPECT_EQ(Coins(), coinsBefore + 800);
+}
+
+/// The text of the control that has the keyboard's focus.
+std::string Focused() {
+    const Node* node = GameEngineInput::Instance()->selectedObject();
+    const Text* text = node ? node->GetInChildren<Text>() : nullptr;
+    return text ? text->GetText() : "";
+}
+
+void EnterOn(GameDriver& game, std::string_view label) {
+    ASSERT_TRUE(game.RunUntil([&] { return Focused() == label; }))
+        << label << ", not " << Focused();
+    game.RunSeconds(0.5f);
+    game.Press(Key::Enter);
+}
+
+TEST(RewardsJourney, TheKeysAloneCollectTheGiftAndTakeTheOffer) {
+    GameDriver game(WithMenus());
+    PlayTheTutorialToTheHub(game);
+    const int coinsBefore = Coins();
+    TapWhenReady(game, "QUICK GAME");
+    game.RunSeconds(0.5f);
+
+    game.Press(Key::Escape);
+    EnterOn(game, "COLLECT");
+    ASSERT_TRUE(game.RunUntil([] { return Coins() > 0 && !RewardPopupOpen(); }));
+    EnterOn(game, "TAKE IT");
+    ASSERT_TRUE(game.RunUntil([&] { return RewardPopupOpen() && game.Shows("Sprout"); }));
+    // Its button has the focus, and the cancel key collects too.
+    game.RunSeconds(0.5f);
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return !RewardPopupOpen(); }));
+    EXPECT_EQ(Coins(), coinsBefore + 800);
+    EXPECT_EQ(Owned("OfferWelcome"), 0);
 }
 
 }  // namespace

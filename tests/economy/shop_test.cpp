@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "account/player_account.h"
 #include "data/items/item_registry.h"
+#include "economy/rewards/menu_reward_popup.h"
 #include "economy/shop/menu_out_of_coins_popup.h"
 #include "economy/shop/menu_shop.h"
 #include "economy/shop/shop_contents.h"
@@ -68,25 +70,7 @@ TEST(ShopNode, WritesTimesValuesAndMissingMoneyAsThePlayerReadsThem) {
     EXPECT_EQ(MenuShop::InsufficientHeader("SP"), std::nullopt);
 }
 
-TEST(ShopPurchase, TheRewardPopupListsAPassBeforeWhatItHoldsAndLeavesItsBundleAlone) {
-    GameEngineItemDefinition unlimited;
-    unlimited.itemID = "UnlimitedDay";
-    GameEngineItemDefinition pass;
-    pass.itemID = "DayPass";
-    pass.itemName = "Day Pass";
-    pass.itemCategory = "Pass";
-    pass.bundledItems = {&unlimited};
-    pass.bundledVirtualCurrencies = {{"SP", 1}};
-
-    const GameEnginePlayerAccountReward shown = PurchasedItemReward(pass);
-    EXPECT_EQ(shown.Title, "NEW Day Pass!");
-    EXPECT_EQ(shown.Items, (std::vector<std::string>{"DayPass", "UnlimitedDay"}));
-    EXPECT_EQ(shown.Currency, (CurrencyAmounts{{"SP", 1}}));
-    EXPECT_EQ(pass.bundledItems, std::vector<GameEngineItemDefinition*>{&unlimited});
-    // A pass without a bundle is listed alone.
-    pass.bundledItems.clear();
-    EXPECT_EQ(PurchasedItemReward(pass).Items, std::vector<std::string>{"DayPass"});
-
+TEST(ShopPurchase, TheRewardPopupTellsOfAPurchaseByItsCategory) {
     struct Case {
         std::string category;
         ItemType type;
@@ -298,8 +282,14 @@ TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought)
 
     const int cash = Account().GetVirtualCurrencyBalance("CA");
     game.Tap(NodeOf("DayPass").buttonAction->GetNode());
-    // Once what the pass holds has been shown and collected.
+    // The pass itself comes before what it holds, and once what it holds is collected, the
+    // player is back where they came from.
     ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    EXPECT_TRUE(game.Shows("NEW Day Pass!"));
+    const std::vector<GameEngineRewardPopupNode*> rows = Menus().menuRewardPopup->Nodes();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->itemDefinition, &pass);
+    EXPECT_EQ(std::ranges::count(rows, &pass, &GameEngineRewardPopupNode::itemDefinition), 1);
     DismissPopups(game);
     // The premium spin that the pass holds brings up the wheel in place of the hub.
     ASSERT_TRUE(game.RunUntil([] {
@@ -360,12 +350,14 @@ TEST(ShopJourney, ALikeIsPaidOnceAndOpensTheMakersPageThatTheCatalogNames) {
     game.Tap(NodeOf("LikeUs").buttonAction->GetNode());
     ASSERT_TRUE(game.RunUntil([&] { return Account().userProfile.coins() == coins + 50; }));
     EXPECT_EQ(opened, std::vector<std::string>{"https://fans.dravelin.example/like"});
-    game.RunSeconds(4);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    DismissPopups(game);
 
     game.Tap(NodeOf("FollowUs").buttonAction->GetNode());
     ASSERT_TRUE(game.RunUntil([&] { return Account().userProfile.coins() == coins + 100; }));
     EXPECT_EQ(opened.back(), "https://news.dravelin.example/follow");
-    game.RunSeconds(4);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    DismissPopups(game);
 
     // The server gives a like away once.
     GameEngineShopItem& like = NodeOf("LikeUs");

@@ -8,11 +8,13 @@
 #include "framework/input/input.h"
 #include "match/rules/game.h"
 #include "match/rules/global.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/system/json.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
+#include "ui/menu/game_engine_menu.h"
 #include "ui/menu/game_engine_menu_manager.h"
 
 // The first steps of a player through the menus, for tests and tools that boot the whole game.
@@ -72,14 +74,28 @@ inline void LetTheDailySpinGo(GameDriver& game) {
 
 enum class By { Taps, Keys };
 
+/// A button with that label on a popup that confines the navigation, as the reward and offer
+/// popups do, and not one of the screen beneath, such as a shop card's.
+inline Node* OnAPopup(std::string_view label) {
+    for (Node* node : FindLabelled(label)) {
+        if (!TapPoint(*node)) continue;
+        for (const Node* above = node; above; above = above->Parent()) {
+            const auto* menu = above->Get<GameEngineMenu>();
+            if (menu && menu->canvasGroup().confinesNavigation) return node;
+        }
+    }
+    return nullptr;
+}
+
 /// Collects every reward and lets every offer go that pops up, the junior pass and a new player's
 /// welcome gift among them, until none has come for a second. The cancel key does both.
 inline void DismissPopups(GameDriver& game, By by = By::Taps) {
     constexpr int kQuietFrames = 60;
     for (int quiet = 0; quiet < kQuietFrames; ++quiet) {
-        for (const char* button : {"COLLECT", "LATER"}) {
-            if (!CanTap(button)) continue;
-            by == By::Taps ? game.Tap(button) : game.Press(Key::Escape);
+        for (const char* label : {"COLLECT", "LATER"}) {
+            Node* button = OnAPopup(label);
+            if (!button) continue;
+            by == By::Taps ? game.Tap(*button) : game.Press(Key::Escape);
             quiet = 0;
         }
         game.RunFrames(1);

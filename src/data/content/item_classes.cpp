@@ -2,6 +2,7 @@
 
 #include "data/definitions/ranked_item.h"
 #include "economy/offers/offer_item.h"
+#include "economy/rewards/reward_items.h"
 
 namespace dravelin {
 namespace {
@@ -21,6 +22,9 @@ constexpr ItemClass kItemClasses[] = {
     {"GameEngineOfferItem", Create<GameEngineOfferItem>},
     {"GameEngineRewardItem", Create<GameEngineRewardItem>},
     {"ItemDefinition", Create<ItemDefinition>},
+    {"RewardDivision", Create<RewardDivision>},
+    {"RewardPlayer", Create<RewardPlayer>},
+    {"RewardTrophy", Create<RewardTrophy>},
 };
 
 }  // namespace

@@ -79,6 +79,8 @@ void Offer::OnCatalogItemReceived(const CatalogItem& record) {
     stringButtonTemplate = "#PRICE#";
     stringTimeTemplate = "#TIME#";
     ApplyCustomData();
+    // The inventory may have come first, when the addresses were not yet known.
+    if (!instances.empty()) FetchPictures();
 }
 
 void Offer::ApplyCustomData() {
@@ -128,9 +130,13 @@ void Offer::Download(const std::string& url, bool button) {
         false);
 }
 
-void Offer::Prepare() {
+void Offer::FetchPictures() {
     if (!spriteImage && !urlImage.empty()) Download(urlImage, false);
     if (!spriteButtonImage && !urlButtonImage.empty()) Download(urlButtonImage, true);
+}
+
+void Offer::Prepare() {
+    FetchPictures();
     if (instances.empty()) return;
     const GameEngineItemInstance& first = instances.front();
     if (first.instanceId != lastInstanceId) didPopup = false;

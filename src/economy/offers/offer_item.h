@@ -52,6 +52,7 @@ public:
 
 private:
     void ApplyCustomData();
+    void FetchPictures();
     void Download(const std::string& url, bool button);
     void OnImageDownloaded(TextureRef texture, bool button);
 

@@ -1,5 +1,7 @@
 #include "economy/shop/menu_shop.h"
 
+#include <algorithm>
+
 #include "account/player_account.h"
 #include "data/items/item_registry.h"
 #include "economy/ads/ads.h"
@@ -10,6 +12,7 @@
 #include "framework/audio/audio.h"
 #include "framework/core/defs.h"
 #include "framework/helpers/misc.h"
+#include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
@@ -137,25 +140,56 @@ void MenuShop::OnItemsChanged() {
 // Purchases
 
 void MenuShop::ShopItemInterfaceOnItemPurchased(GameEngineShopItem& item) {
-    const GameEngineItemDefinition& definition = *item.Definition();
+    GameEngineItemDefinition& definition = *item.Definition();
     MenuRewardPopup* popup = menuManager ? menuManager->menuRewardPopup.Get() : nullptr;
-    const std::function<void()> back = Guarded([this] {
-        if (menuManager) menuManager->BackMenu();
-    });
     if (!popup) {
-        if (doMenuBackAfterCollect) back();
+        if (doMenuBackAfterCollect && menuManager) menuManager->BackMenu();
         return;
     }
-    MenuCallbacks callbacks;
-    if (doMenuBackAfterCollect) {
+    menuManager->PushMenu(popup);
+    const PurchaseTexts texts = PurchaseTextsFor(definition);
+    if (definition.itemCategory == "CharacterPack") AddOpenTeamManager(*popup);
+    if (doMenuBackAfterCollect && popup->buttonDefault) {
         // Collecting returns the player to the screen that sent them for the energy or the pass.
-        callbacks.onMenuClosed = [back, once = std::make_shared<bool>(false)] {
-            if (std::exchange(*once, true)) return;
-            back();
-        };
+        popup->buttonDefault->onCustomClicked = Guarded([this] {
+            menuManager->PopMenu();
+            menuManager->BackMenu();
+        });
     }
-    menuManager->PushMenu(popup, std::move(callbacks));
-    popup->ShowReward(PurchasedItemReward(definition));
+    popup->enableAnimation = false;
+    popup->ShowPurchasedItem(definition);
+    if (texts.listsItself) ListFirst(*popup, definition);
+    popup->SetTitle(texts.title);
+    popup->SetDescription(texts.description);
+}
+
+/// The packs' players go straight into a team.
+void MenuShop::AddOpenTeamManager(MenuRewardPopup& popup) {
+    RewardButton& button = popup.AddButton("OPEN TEAM MANAGER", Guarded([this] {
+                                               menuManager->PopMenu();
+                                               MenuTeamEditor* editor =
+                                                   menuManager->menuTeamEditor.Get();
+                                               if (!editor) return;
+                                               menuManager->ShowMenu(editor);
+                                               editor->ShowTab(MenuTeamEditor::Tab::ChangePlayers);
+                                           }));
+    // The controller's selection starts on it once the popup is open.
+    if (button.button) {
+        popup.initialSelectables.clear();
+        popup.initialSelectables.emplace_back(button.button);
+    }
+}
+
+/// Puts the item's own row before the rows of what it holds. An item that holds nothing has its
+/// row already, and alone.
+void MenuShop::ListFirst(MenuRewardPopup& popup, GameEngineItemDefinition& definition) {
+    const std::vector<GameEngineRewardPopupNode*> shown = popup.Nodes();
+    if (std::ranges::any_of(shown,
+                            [&](const auto* row) { return row->itemDefinition == &definition; }))
+        return;
+    popup.AddItemNode(definition, 1);
+    const std::vector<GameEngineRewardPopupNode*> rows = popup.Nodes();
+    if (!rows.empty()) rows.back()->GetNode().MoveToFirst();
 }
 
 std::optional<std::string> MenuShop::InsufficientHeader(const std::string& currency) {

@@ -10,7 +10,9 @@
 
 namespace dravelin {
 
+class GameEngineItemDefinition;
 class MenuOutOfCoinsPopup;
+class MenuRewardPopup;
 class Button;
 
 /// A tab of the shop: which store it lists, which of its categories, and under which header.
@@ -93,6 +95,9 @@ public:
     static std::optional<std::string> InsufficientHeader(const std::string& currency);
 
 private:
+    void AddOpenTeamManager(MenuRewardPopup& popup);
+    void ListFirst(MenuRewardPopup& popup, GameEngineItemDefinition& definition);
+
     Ticket relogin_, accountInfo_, offerwall_;
 };
 

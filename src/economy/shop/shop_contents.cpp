@@ -9,18 +9,6 @@ namespace {
 
 constexpr const char* kNextGames = "Let's rock the next games!";
 
-/// The bundle's items, in order, after the item itself where it is listed.
-GameEnginePlayerAccountReward Contents(const GameEngineItemDefinition& item, bool listItself) {
-    GameEnginePlayerAccountReward record;
-    record.Id = item.itemID;
-    record.Currency = item.bundledVirtualCurrencies;
-    if (listItself) record.Items.push_back(item.itemID);
-    for (const GameEngineItemDefinition* bundled : item.bundledItems) {
-        if (bundled) record.Items.push_back(bundled->itemID);
-    }
-    return record;
-}
-
 }  // namespace
 
 PurchaseTexts PurchaseTextsFor(const GameEngineItemDefinition& item) {
@@ -36,22 +24,6 @@ PurchaseTexts PurchaseTextsFor(const GameEngineItemDefinition& item) {
         return {"NEW " + item.itemName + "!", "Ready for the next games!", true};
     if (category == "CharacterPack") return {"YOU GOT NEW PLAYERS", kNextGames, false};
     return {"YOU GOT IT", kNextGames, false};
-}
-
-GameEnginePlayerAccountReward PurchasedItemReward(const GameEngineItemDefinition& item) {
-    const PurchaseTexts texts = PurchaseTextsFor(item);
-    GameEnginePlayerAccountReward record = Contents(item, texts.listsItself);
-    record.Title = texts.title;
-    record.Description = texts.description;
-    return record;
-}
-
-GameEnginePlayerAccountReward ItemContent(const GameEngineItemDefinition& item) {
-    GameEnginePlayerAccountReward record = Contents(item, false);
-    record.Title = item.itemName + " CONTENT";
-    record.Description = item.itemDescription;
-    record.Button = "OK";
-    return record;
 }
 
 }  // namespace dravelin

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "account/account_reward.h"
-
 namespace dravelin {
 
 class GameEngineItemDefinition;
@@ -17,12 +15,5 @@ struct PurchaseTexts {
 };
 
 PurchaseTexts PurchaseTextsFor(const GameEngineItemDefinition& item);
-
-/// The popup's record of a purchase: its texts and what the item brought. The item's own bundle
-/// stays as it is.
-GameEnginePlayerAccountReward PurchasedItemReward(const GameEngineItemDefinition& item);
-
-/// What an item holds, for its information button.
-GameEnginePlayerAccountReward ItemContent(const GameEngineItemDefinition& item);
 
 }  // namespace dravelin

@@ -58,9 +58,9 @@ void ShopItemPurchasable::OnInfoClicked() {
     if (!popup) return GameEngineShopItemPurchasable::OnInfoClicked();
     GameEngineAudio& audio = *GameEngineAudio::Instance();
     if (!audioClipInfo.empty()) audio.PlayOneShot(LoadAudioClip(audioClipInfo), true, 1);
-    const GameEngineItemDefinition& item = *Definition();
+    GameEngineItemDefinition& item = *Definition();
     manager->PushMenu(popup);
-    popup->ShowReward(ItemContent(item));
+    popup->ShowItemContent(item, item.itemName + " CONTENT", item.itemDescription, "OK");
 }
 
 void ShopItemPurchasable::ShowInfoPanel() {

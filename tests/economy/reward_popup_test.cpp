@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "account/player_account.h"
+#include "data/items/item_registry.h"
+#include "data/items/reward_item.h"
+#include "data/screens/hall_of_fame/menu_hall_of_fame.h"
+#include "economy/rewards/menu_reward_popup.h"
+#include "economy/rewards/reward_items.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/text/text.h"
+#include "support/account_driver.h"
+#include "support/backend_spy.h"
+#include "support/menu_steps.h"
+#include "ui/menu/menu_manager.h"
+
+namespace dravelin {
+namespace {
+
+using testing::ElementsAre;
+
+/// The one popup of the real menus, pushed as every caller does before it fills it.
+class RewardPopup : public testing::Test {
+protected:
+    RewardPopup() : game(Spying()) { PassTheGate(game); }
+
+    static DriverOptions Spying() {
+        DriverOptions options = WithMenus();
+        options.prepare = [] { BackendSpy::Install(); };
+        return options;
+    }
+    static MenuRewardPopup& Popup() {
+        auto& menus = static_cast<MenuManager&>(*GameEngineMenuManager::menuManager());
+        return *menus.menuRewardPopup;
+    }
+    static GameEngineItemDefinition& Item(std::string_view id) {
+        return *Items::Instance()->GetItemDefinitionByID(id);
+    }
+    GameEngineRewardPopup& Push() {
+        auto& menus = *GameEngineMenuManager::menuManager();
+        menus.PushMenu(&Popup());
+        return Popup();
+    }
+    static std::vector<std::string> Labels() {
+        std::vector<std::string> labels;
+        for (const auto* node : Popup().Nodes()) labels.push_back(node->label->GetText());
+        return labels;
+    }
+    static std::vector<bool> Badges() {
+        std::vector<bool> badges;
+        for (const auto* node : Popup().Nodes()) {
+            badges.push_back(node->panelCount && node->panelCount->IsActiveSelf());
+        }
+        return badges;
+    }
+    static std::vector<float> Opacities() {
+        std::vector<float> opacities;
+        for (const auto* node : Popup().Nodes()) opacities.push_back(node->panelContent->alpha);
+        return opacities;
+    }
+
+    GameDriver game;
+};
+
+TEST(RewardRows, NameTheirAmountAsTheCurrencyAsksAndNeverCountFromNothing) {
+    struct Case {
+        const char* code;
+        int amount;
+        const char* text;
+    };
+    for (const Case c : {Case{"CN", 1, "1 Coin"},
+                         {"CN", 250, "250 Coins"},
+                         {"CA", 2, "2 Cash"},
+                         {"EN", 1, "1 Game Pass"},
+                         {"EN", 2, "2 Game Passes"},
+                         {"XP", 40, "40 XP"},
+                         {"SF", 3, ""}}) {
+        EXPECT_EQ(RewardCurrencyText(c.code, c.amount), c.text) << c.code << c.amount;
+    }
+    EXPECT_EQ(RewardCountedAmount(250, 0), 1);
+    EXPECT_EQ(RewardCountedAmount(250, 0.5f), 125);
+    EXPECT_EQ(RewardCountedAmount(250, 1), 250);
+}
+
+TEST_F(RewardPopup, ShowsEachKnownCurrencyAndEachItemOnceWithItsCountRevealingThemInTurn) {
+    GameEnginePlayerAccountReward reward;
+    reward.Currency = {{"SF", 1}, {"CN", 250}, {"SP", 2}, {"EN", 1}};
+    reward.Items = {"Bobble", "Sprout", "Bobble", "NoSuchItem", "Bobble"};
+    Push().ShowReward(reward);
+
+    std::vector<std::string> coins;
+    for (int frame = 0; frame < 150; ++frame) {
+        game.RunFrames(1);
+        coins.push_back(Labels().front());
+        if (frame == 12) {
+            // 0.2 s in: the first row has begun, the second waits for 0.4 s.
+            const auto opacity = Opacities();
+            EXPECT_GT(opacity[0], 0);
+            EXPECT_EQ(opacity[1], 0);
+        }
+        if (frame == 60) {
+            EXPECT_EQ(Opacities()[3], 0) << "the fourth row starts after 1.2 s";
+        }
+    }
+    EXPECT_THAT(Labels(), ElementsAre("250 Coins", "SPIN", "1 Game Pass", "Bobble", "Sprout"));
+    EXPECT_THAT(Badges(), ElementsAre(false, true, false, true, false));
+    EXPECT_EQ(Popup().Nodes()[3]->labelCount->GetText(), "x3");
+    EXPECT_THAT(Opacities(), ElementsAre(1, 1, 1, 1, 1));
+    EXPECT_EQ(std::ranges::count(coins, "0 Coin"), 0);
+    EXPECT_GT(std::ranges::count_if(coins, [](const auto& text) { return text != "250 Coins"; }), 5)
+        << "it counts up";
+}
+
+TEST_F(RewardPopup, ShowsWhatAnItemHoldsWithoutEnergyWhileAPurchaseShowsAllItGave) {
+    GameEngineItemDefinition& kit = Item("OfferWelcome");
+    ASSERT_TRUE(kit.HasBundleContent());
+    Push().ShowItemContent(kit, "INSIDE", "", "GOT IT");
+    EXPECT_THAT(Labels(), ElementsAre("300 Coins", "Sprout"));
+    EXPECT_THAT(Opacities(), ElementsAre(1, 1)) << "a still presentation";
+    EXPECT_EQ(Popup().labelTitle->GetText(), "INSIDE");
+    EXPECT_FALSE(Popup().labelDescription->GetNode().IsActiveSelf());
+    EXPECT_EQ(Popup().labelButton->GetText(), "GOT IT");
+
+    GameEngineMenuManager::menuManager()->PopMenu();
+    game.RunSeconds(0.5f);
+    Push().ShowPurchasedItem(kit);
+    game.RunSeconds(2);
+    EXPECT_THAT(Labels(), ElementsAre("300 Coins", "3 Game Passes", "Sprout"));
+    EXPECT_EQ(Popup().labelTitle->GetText(), "YOUR STARTER KIT") << "from the catalog";
+    EXPECT_EQ(Popup().labelButton->GetText(), "COLLECT");
+}
+
+TEST_F(RewardPopup, CollectsARewardAndOnlyThenRunsItsButtonWhileAPurchaseRunsItAtOnce) {
+    auto& gift = dynamic_cast<GameEngineRewardItem&>(Item("RewardWelcome"));
+    ASSERT_EQ(gift.instancesCount(), 1);
+    auto reward = PlayerAccount::Instance()->GetPopupableReward();
+    ASSERT_TRUE(reward);
+    reward->Button.clear();
+    gift.textActionButton = "OPEN IT";
+    Push().ShowReward(*reward);
+    EXPECT_EQ(Popup().labelTitle->GetText(), "WELCOME TO THE CLUB!");
+    EXPECT_EQ(Popup().labelButton->GetText(), "OPEN IT") << "the item's label without the reward's";
+
+    int clicks = 0;
+    RewardButton& button = Popup().AddButton("MORE", [&clicks] { ++clicks; });
+    EXPECT_EQ(Popup().initialSelectables.size(), 2u);
+    button.onClicked(button);
+    EXPECT_EQ(clicks, 0) << "not before the server has answered";
+    AwaitBackend(game);
+    game.RunFrames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Popup().IsOpen()) << "the button's own click decides";
+    const auto sent = BackendSpy::Current().FieldsOf("ConsumeReward");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["ItemInstanceID"], reward->itemInstance.instanceId);
+    EXPECT_FALSE(sent[0].contains("NoRedeem"));
+    EXPECT_EQ(gift.instancesCount(), 0);
+
+    // A redeemed reward says so; a purchase sends nothing and runs its button at once.
+    gift.isRedeemedReward = true;
+    reward->itemInstance.instanceId = "gone";
+    Push().ShowReward(*reward);
+    Popup().buttonDefault->onClicked(*Popup().buttonDefault);
+    AwaitBackend(game);
+    game.RunFrames(2);
+    EXPECT_EQ(BackendSpy::Current().FieldsOf("ConsumeReward").back()["NoRedeem"], true);
+    EXPECT_FALSE(Popup().IsOpen()) << "a refused reward closes the popup too";
+
+    game.RunSeconds(0.5f);
+    Push().ShowPurchasedItem(Item("Bobble"));
+    RewardButton& more = Popup().AddButton("MORE", [&clicks] { ++clicks; });
+    more.onClicked(more);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(BackendSpy::Current().FieldsOf("ConsumeReward").size(), 2u);
+}
+
+TEST_F(RewardPopup, ATrophyLeadsOnToTheHallOfFameOnceTheServerHasAnswered) {
+    auto& menus = static_cast<MenuManager&>(*GameEngineMenuManager::menuManager());
+    ASSERT_TRUE(menus.menuHallOfFame);
+    RewardTrophy trophy;
+    RewardDivision division;
+    GameEnginePlayerAccountReward reward;
+    reward.Id = "Cup";
+    reward.itemDefinition = &division;
+    Push().ShowReward(reward);
+    EXPECT_EQ(Popup().labelTitle->GetText(), "CONGRATULATIONS!");
+
+    reward.itemDefinition = &trophy;
+    Push().ShowReward(reward);
+    EXPECT_FALSE(Popup().buttonDefault->GetNode().IsActiveSelf());
+    EXPECT_TRUE(game.Shows("ADD TO HALL OF FAME"));
+    game.RunSeconds(0.5f);
+    game.Tap("ADD TO HALL OF FAME");
+    // This reward has no instance: the server refuses it, and the button still leads on.
+    ASSERT_TRUE(game.RunUntil([&] { return menus.menuHallOfFame->IsOpen(); }));
+    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_EQ(BackendSpy::Current().FieldsOf("ConsumeReward").size(), 1u);
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -19,6 +19,8 @@ void OpenWheel(GameDriver& game) {
     PassTheGate(game);
     game.RunSeconds(1);
     Menus().ShowMenu(Menus().menuGameMode.Get());
+    // The welcome gift and offer come before it.
+    if (game.RunUntil([] { return CanTap("COLLECT"); })) DismissPopups(game);
     game.RunSeconds(2);
 }
 
@@ -54,8 +56,7 @@ Shot NewsShot(std::string name, float seconds) {
     return {std::move(name),
             [seconds](GameDriver& game) {
                 PassTheGate(game);
-                LetTheDailySpinGo(game);
-                Menus().ShowMenu(Menus().menuGameMode.Get());
+                CollectTheWelcomeGifts(game);
                 game.RunSeconds(1.5f);
                 game.LeaveFor(std::chrono::hours(1));
                 Await(game, [] { return GameEngineNewsfeed::Instance()->isShowing; });

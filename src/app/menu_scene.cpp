@@ -4,6 +4,7 @@
 #include "data/screens/season_menus.h"
 #include "economy/rewards/reward_menus.h"
 #include "economy/shop/menu_shop.h"
+#include "economy/wheel/fortune_menus.h"
 #include "framework/core/game_engine.h"
 #include "menus/editor/editor_menus.h"
 #include "menus/editor/menu_team_editor.h"
@@ -63,6 +64,7 @@ void AddScreens(Node& canvas) {
     AddShopMenus(canvas);
     AddRewardMenus(canvas);
     AddEditorMenus(canvas);
+    AddFortuneMenus(canvas);
 }
 
 /// The screens that the title screen may hand over to after a match.

@@ -138,7 +138,7 @@ TEST(AccountJourney, AUserNameLeadsASecondDataFolderToTheSameAccount) {
         ASSERT_EQ(Buy(first, "Energy", "EnergyRefill"), "success");
         coins = Account().userProfile.coins();
         const auto registerAnna = [](auto done, auto failed) {
-            Account().AddBrenvoltixID("anna", "left foot", "anna@example.org", done, failed);
+            Account().AddBrenvoltixID("anna", "left instep", "anna@example.org", done, failed);
         };
         ASSERT_EQ(Do(first, registerAnna), "success");
         EXPECT_FALSE(Account().IsGuest());
@@ -152,10 +152,10 @@ TEST(AccountJourney, AUserNameLeadsASecondDataFolderToTheSameAccount) {
             Account().LoginWithBrenvoltixID("anna", password, done, failed);
         });
     };
-    EXPECT_THAT(logInWith("right foot"), testing::HasSubstr("password"));
+    EXPECT_THAT(logInWith("right instep"), testing::HasSubstr("password"));
     EXPECT_TRUE(Account().IsUserLoggedIn() && Account().IsGuest());
-    ASSERT_EQ(logInWith("left foot"), "success");
-    for (const std::string& secret : {std::string("foot"), Backend::Current().sessionTicket,
+    ASSERT_EQ(logInWith("left instep"), "success");
+    for (const std::string& secret : {std::string("instep"), Backend::Current().sessionTicket,
                                       GameEnginePlayerAccountBackend::Instance()->GetDeviceID()}) {
         EXPECT_FALSE(log.Contains(secret));
     }

@@ -99,8 +99,15 @@ TEST_F(GameAccount, OffersTheSpinThatTheServerPrepared) {
     };
     EXPECT_EQ(receive(R"({"Free": {"CanSpin": true, "Pies": [{"Value": 5}]}})")->Pies.at(0).Value,
               5);
-    EXPECT_TRUE(receive(R"({"Free": {"CanSpin": true}, "Premium": {"CanSpin": true}})")->Premium);
+    const char* both = R"({"Free": {"CanSpin": true, "Pies": [{}]},
+                          "Premium": {"CanSpin": true, "Pies": [{}]}})";
+    EXPECT_TRUE(receive(both)->Premium);
     EXPECT_FALSE(receive(R"({"Free": {"CanSpin": true}, "Premium": 3})"));
+    for (const char* outside : {R"({"Free": {"CanSpin": true, "Target": 1, "Pies": [{}]}})",
+                                R"({"Free": {"CanSpin": true, "Target": -1, "Pies": [{}]}})",
+                                R"({"Free": {"CanSpin": true}})"}) {
+        EXPECT_FALSE(receive(outside)) << "a target outside the slices offers no spin: " << outside;
+    }
 }
 
 TEST_F(GameAccount, TheVideoRewardIsTheFirstOfTheHighestRankReached) {

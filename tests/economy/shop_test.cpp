@@ -291,7 +291,12 @@ TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought)
     EXPECT_EQ(rows.front()->itemDefinition, &pass);
     EXPECT_EQ(std::ranges::count(rows, &pass, &GameEngineRewardPopupNode::itemDefinition), 1);
     DismissPopups(game);
-    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+    // The premium spin that the pass holds brings up the wheel in place of the hub.
+    ASSERT_TRUE(game.RunUntil([] {
+        return Menus().menuGameMode->IsInteractable() ||
+               (Menus().CurrentMenu == Menus().menuWheel.Get() &&
+                Menus().menuWheel->IsInteractable());
+    }));
     EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), cash - 10);
     EXPECT_GT(pass.instancesCount(), 0);
     EXPECT_EQ(pass.bundledItems, bundle);

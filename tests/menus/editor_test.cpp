@@ -112,14 +112,16 @@ DivisionDefinition& CrownLeague() {
 void OpenEditor(GameDriver& game, bool firstRun = true) {
     if (firstRun) {
         PassTheGate(game);
+        game.RunSeconds(1);
+        // A new player's welcome gift and offer pop up over the hub.
+        CollectTheWelcomeGifts(game);
     } else {
         ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }, 900));
+        game.RunSeconds(1);
+        Menus().ShowMenu(Menus().menuGameMode.Get());
+        game.RunSeconds(1);
+        DismissPopups(game);
     }
-    game.RunSeconds(1);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
-    game.RunSeconds(1);
-    // A new player's welcome gift and offer pop up over the hub.
-    DismissPopups(game);
     game.Tap("TEAM EDITOR");
     game.RunSeconds(1);
 }

@@ -133,6 +133,7 @@ T& HubButton() {
 
 /// Past whatever pops up for a new player.
 void OpenHub(GameDriver& game) {
+    if (PlayerAccount::Instance()->IsUserLoggedIn()) LetTheDailySpinGo(game);
     Menus().ShowMenu(Menus().menuGameMode.Get());
     const auto popup = [] { return CanTap("COLLECT") || CanTap("LATER"); };
     ASSERT_TRUE(game.RunUntil([&] { return Hub().IsInteractable() || popup(); }));
@@ -259,6 +260,7 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
 TEST(Hub, AfterTheTutorialMatchTheMenusComeBackToTheHubUnderItsHeader) {
     GameDriver game(WithMenus());
     PassTheGate(game);
+    LetTheDailySpinGo(game);
     GameProfile::Instance()->returnToMenuAfterGame = "MenuGameMode";
     Engine::Get<SceneLoader>().Load("Menu");
     game.RunFrames(2);

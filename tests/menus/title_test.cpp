@@ -263,7 +263,7 @@ TEST(TitleScreen, ShowsOnlyTheButtonsWhoseWayLeadsSomewhere) {
     EXPECT_TRUE(Title().buttonPlay->GetNode().IsActiveSelf());
     EXPECT_TRUE(Title().buttonSettings->GetNode().IsActiveSelf());
     EXPECT_FALSE(Title().buttonTutorial->GetNode().IsActiveSelf());
-    EXPECT_FALSE(Title().buttonMoreGames->GetNode().IsActiveSelf()) << "it has no screen to open";
+    EXPECT_TRUE(Title().buttonMoreGames->GetNode().IsActiveSelf());
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "account/player_account.h"
 #include "framework/input/input.h"
 #include "match/rules/game.h"
 #include "match/rules/global.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/system/json.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "ui/menu/game_engine_menu.h"
@@ -56,6 +58,20 @@ inline void PassTheGate(GameDriver& game) {
     if (!game.RunUntil([] { return CanTap("TUTORIAL"); })) throw std::runtime_error("no title");
 }
 
+/// A new player's free spin would bring up the wheel over the hub; for tests of other screens the
+/// player has let the day's spin go, as its LOSE answer does.
+inline void LetTheDailySpinGo(GameDriver& game) {
+    PlayerAccount& account = *PlayerAccount::Instance();
+    int answers = 0;
+    const auto answer = [&answers](const auto&...) { ++answers; };
+    Json giveUp = Json::object();
+    giveUp["Reward"] = giveUp["Premium"] = false;
+    account.ExecuteServerScript("RewardSpin", giveUp, PlayerAccount::OnResult(answer),
+                                PlayerAccount::OnScriptError(answer));
+    account.SpinUpdateConfigurations(answer, answer);
+    if (!game.RunUntil([&] { return answers == 2; })) throw std::runtime_error("no spins");
+}
+
 enum class By { Taps, Keys };
 
 /// A button with that label on a popup that confines the navigation, as the reward and offer
@@ -89,6 +105,7 @@ inline void DismissPopups(GameDriver& game, By by = By::Taps) {
 /// Opens the hub, over which a new player's welcome gift and offer pop up, and collects the one and
 /// lets the other go.
 inline void CollectTheWelcomeGifts(GameDriver& game) {
+    LetTheDailySpinGo(game);
     GameEngineMenuManager& menus = *GameEngineMenuManager::menuManager();
     menus.ShowMenu(menus.menuGameMode.Get());
     if (!game.RunUntil([] { return CanTap("COLLECT"); })) throw std::runtime_error("no gift");
@@ -136,6 +153,7 @@ inline void PauseTheTutorial(GameDriver& game) {
 /// collected at the hub. The welcome gift waits for the hub's next opening.
 inline void PlayTheTutorialToTheHub(GameDriver& game) {
     PassTheGate(game);
+    LetTheDailySpinGo(game);
     game.Tap("TUTORIAL");
     PauseTheTutorial(game);
     game.Tap("MENU");

@@ -20,10 +20,8 @@ MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::
 void OpenEditor(GameDriver& game) {
     PassTheGate(game);
     game.RunSeconds(1);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
-    game.RunSeconds(1);
     // A new player's welcome gift and offer pop up over the hub.
-    DismissPopups(game);
+    CollectTheWelcomeGifts(game);
     game.Tap("TEAM EDITOR");
     game.RunSeconds(1);
 }

@@ -16,6 +16,8 @@ MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::
 /// Through the policy and the consent, and on to the hub.
 void OpenHub(GameDriver& game) {
     PassTheGate(game);
+    // Or the day's free spin would bring up the wheel in place of the hub.
+    LetTheDailySpinGo(game);
     game.RunSeconds(1);
     Menus().ShowMenu(Menus().menuGameMode.Get());
     game.RunSeconds(1.5f);

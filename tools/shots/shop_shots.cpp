@@ -11,6 +11,8 @@ namespace {
 /// Through the gate and the hub's shop button, to the packs.
 void OpenShop(GameDriver& game) {
     PassTheGate(game);
+    // Or the day's free spin would bring up the wheel in place of the hub.
+    LetTheDailySpinGo(game);
     game.RunSeconds(1);
     CollectTheWelcomeGifts(game);
     TapWhenReady(game, "SHOP");

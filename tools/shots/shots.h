@@ -39,11 +39,12 @@ Shots SeasonShots();
 Shots ShopShots();
 Shots RewardsShots();
 Shots EditorShots();
+Shots WheelShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots, &ActionShots, &MatchShots,   &FigureShots,  &GalleryShots, &EngineShots,
     &HudShots,   &WorldShots,  &StadiumShots, &ResultShots,  &SetupShots,   &AdsShots,
-    &HubShots,   &SeasonShots, &ShopShots,    &RewardsShots, &EditorShots,
+    &HubShots,   &SeasonShots, &ShopShots,    &RewardsShots, &EditorShots,  &WheelShots,
 };
 
 }  // namespace dravelin

@@ -28,6 +28,11 @@ void PlayerAccount::SpinGotConfiguration(std::string_view json) {
     } catch (const GameEngineJson::Error&) {
         spinConfigurations = {};
     }
+    // The wheel can only land on a slice that it has.
+    for (PlayerAccountSpinConfiguration* spin :
+         {&spinConfigurations.Free, &spinConfigurations.Premium}) {
+        if (spin->Target < 0 || spin->Target >= std::ssize(spin->Pies)) spin->CanSpin = false;
+    }
 }
 
 bool PlayerAccount::SpinCanSpin(int& freeSpins, int& premiumSpins) {

@@ -60,6 +60,19 @@ void ReadNews(Json& json, Content& content) {
     content.news = Read<std::vector<NewsItem>>(json);
 }
 
+void ReadWheel(const Json& json, Content& content) {
+    content.wheel = Read<WheelRules>(json);
+    Expect(content.currencies.contains("SF") && content.currencies.contains("SP"),
+           "the wheel needs the spins SF and SP");
+    for (const auto* pies : {&content.wheel.Free, &content.wheel.Premium}) {
+        Expect(pies->size() == WheelRules::kPies, "a wheel has 12 slices");
+        for (const WheelPie& pie : *pies) {
+            Expect(pie.Type == "CN" || pie.Type == "CA", "a slice pays CN or CA");
+            Expect(pie.Value > 0 && pie.Weight > 0, "a slice needs a value and a weight");
+        }
+    }
+}
+
 }  // namespace
 
 void ReadFile(const std::filesystem::path& file, const std::function<void(Json&)>& read) {
@@ -99,6 +112,8 @@ Content LoadContent(const std::filesystem::path& folder) {
     read("stores.json", ReadStores);
     read("title_data.json", ReadTitleData);
     read("news.json", ReadNews);
+    // A world without one has no wheel of fortune.
+    if (exists(folder / "backend/wheel.json")) read("wheel.json", ReadWheel);
     return content;
 }
 

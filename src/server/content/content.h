@@ -137,6 +137,31 @@ struct Division {
     int leastMatches = 0;
 };
 
+/// A slice of the wheel of fortune. `Weight` is its share of the draws, and stays on the server.
+struct WheelPie {
+    std::string Type;
+    int Value = 0;
+    int Weight = 1;
+
+    void Fields(auto&& field) {
+        field("Type", Type);
+        field("Value", Value);
+        field("Weight", Weight);
+    }
+};
+
+/// The slices of the two wheels, in the order in which the game draws them. Empty: no wheel.
+struct WheelRules {
+    static constexpr std::size_t kPies = 12;
+
+    std::vector<WheelPie> Free, Premium;
+
+    void Fields(auto&& field) {
+        field("Free", Free);
+        field("Premium", Premium);
+    }
+};
+
 /// Rules and numbers. It never changes while the server runs, and all its references hold.
 struct Content {
     /// JSON texts by key.
@@ -148,6 +173,7 @@ struct Content {
     std::string catalogAnswer;
     ByName<std::vector<StoreItem>> stores;
     std::vector<NewsItem> news;
+    WheelRules wheel;
 
     /// By the name that players see.
     ByName<GameMode> modes;

@@ -76,7 +76,4 @@ Json function::OnPlayerDeployed(const Call& call, const Arguments&) {
     return result;
 }
 
-// The game asks after every login and purchase. A result without "Spins" offers it no spin.
-Json function::UpdateSpins(const Call&, const Arguments&) { return Json::object(); }
-
 }  // namespace dravelin::server

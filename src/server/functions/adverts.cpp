@@ -17,6 +17,7 @@ constexpr int kMaxPlaySeconds = std::numeric_limits<int>::max();
 
 constexpr const char* kInterstitialNote = "Interstitial";
 constexpr const char* kRewardedNote = "RewardedVideo";
+constexpr const char* kWatchedNote = "WatchedVideo";
 
 struct InterstitialShown {
     UtcTime LastShown;
@@ -43,6 +44,13 @@ bool IsInterstitialDue(const Call& call, std::chrono::seconds played) {
 
 }  // namespace
 
+bool TakeWatchedVideo(const Call& call, std::string_view tag) {
+    const auto watched = call.Note<RewardedRequest>(kWatchedNote);
+    if (!watched || watched->Tag != tag) return false;
+    call.DropNote(kWatchedNote);
+    return true;
+}
+
 Json function::ShouldShowInterstitial(const Call& call, const Arguments& arguments) {
     arguments.Text("Tag");
     arguments.Integer("SessionTime", 0, kMaxPlaySeconds);
@@ -68,6 +76,7 @@ Json function::RewardedVideoWatched(const Call& call, const Arguments& arguments
     Require(requested && requested->Tag == arguments.Text("Tag"), BackendError::kNotFound,
             "No rewarded video was requested for this tag");
     call.DropNote(kRewardedNote);
+    call.SetNote(kWatchedNote, *requested);
     return Json::object();
 }
 

@@ -22,6 +22,8 @@ constexpr NamedFunction kFunctions[] = {
     {"OnPlayerDeployed", function::OnPlayerDeployed},
     {"GrantItem", function::GrantItem},
     {"UpdateSpins", function::UpdateSpins},
+    {"UpdateSpinsVideoWatched", function::UpdateSpinsVideoWatched},
+    {"RewardSpin", function::RewardSpin},
     {"AccountOffline", function::AccountOffline},
     {"GetConsent", function::GetConsent},
     {"SetConsent", function::SetConsent},

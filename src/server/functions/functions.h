@@ -15,6 +15,10 @@ void GiveWelcomeItems(const Call& call);
 /// Also stores the value.
 void SetReadOnly(const Call& call, std::string_view key, const std::string& value, Json& result);
 
+/// Whether the last rewarded video that the player watched to the end had this tag. It counts
+/// once: a second call answers false.
+bool TakeWatchedVideo(const Call& call, std::string_view tag);
+
 /// The server-side functions, which functions.cpp lists by name. One answers an object, or null
 /// for no result. When it refuses, all that it did is undone.
 namespace function {
@@ -23,7 +27,9 @@ using Function = Json(const Call& call, const Arguments& arguments);
 
 // account.cpp
 Function PlayerLogin, PlayerMaintenance, VerifyUserDisplayName;
-Function GrantItem, AccountOffline, OnPlayerDeployed, UpdateSpins;
+Function GrantItem, AccountOffline, OnPlayerDeployed;
+// spins.cpp
+Function UpdateSpins, UpdateSpinsVideoWatched, RewardSpin;
 // start_match.cpp
 Function PrepareStartEvent, StartMatch;
 // finish_match.cpp

@@ -1,0 +1,230 @@
+#include "economy/newsfeed/newsfeed.h"
+
+#include <algorithm>
+
+#include "economy/newsfeed/newsfeed_menu.h"
+#include "framework/config/app_config.h"
+#include "framework/core/game_engine.h"
+#include "framework/developer/analytics.h"
+#include "framework/helpers/misc.h"
+#include "framework/storage/storage.h"
+#include "platform/services/http/http_client.h"
+#include "platform/system/files.h"
+#include "platform/system/log.h"
+#include "platform/system/screen.h"
+#include "ui/menu/game_engine_menu_manager.h"
+#include "ui/menu/menu_builder.h"
+
+namespace dravelin {
+namespace {
+
+/// Every cached picture has this size, whatever its shape.
+constexpr Vec2i kCachedSize{1024, 1024};
+constexpr int kJpegQuality = 90;
+
+Clock& Now() { return Engine::Get<Clock>(); }
+
+std::string Text(const GameEnginePropertyList& list, std::string_view key) {
+    return list.getString(key, "");
+}
+
+bool IsJpegName(std::string_view fileName) { return fileName.find(".jpg") != fileName.npos; }
+
+}  // namespace
+
+void GameEngineNewsfeed::OnCreate() {
+    GameEngineSingleton::OnCreate();
+    if (!popupTemplate) popupTemplate = BuildNewsfeedMenu;
+    nextShowDate = GameEngineStorage::Instance()->plist.getDate(kNextShownDateKey, UtcTime::min());
+    GameEngineAppConfig::appConfigDownloadedEvent().Subscribe(*this,
+                                                              [this] { OnAppConfigDownloaded(); });
+    GameEngine::locationChangedEvent().Subscribe(
+        *this, [this](const std::string& location) { OnShowNewsfeed(location); });
+}
+
+// The configuration
+
+void GameEngineNewsfeed::OnAppConfigDownloaded() {
+    const GameEngineAppConfig* config = GameEngineAppConfig::Instance();
+    if (!config || !config->hasDownloaded) return;
+    ++configurationNumber_;
+    feeds.clear();
+    imageIsDownloadingLandscape = imageIsDownloadingPortrait = false;
+    const GameEnginePropertyList* section = config->appConfig.getPropertyList("Newsfeed");
+    if (section && section->getBool("Enabled", false)) ReadFeeds(*section);
+    OnShowNewsfeed(std::nullopt);
+}
+
+void GameEngineNewsfeed::ReadFeeds(const GameEnginePropertyList& section) {
+    showLocations = section.getString("ShowLocations", showLocations);
+    hideLocations = section.getString("HideLocations", hideLocations);
+    showEverySeconds = section.getInt("ShowEverySeconds", showEverySeconds);
+    if (const GameEnginePropertyList* pacing = section.getPropertyList("Pacing")) {
+        pacingFirstInterstitialAfterMinutes = pacing->getInt("FirstNewsfeedAfterMinutes", 0);
+    }
+    const PropertyValue* list = section.GetValue("Feeds");
+    const PropertyArray* entries = list ? list->As<PropertyArray>() : nullptr;
+    if (!entries) return;
+
+    const auto folder = GameEngineStorage::GetInternalStoragePath(kCacheFolder);
+    for (const PropertyValue& entry : *entries) {
+        const GameEnginePropertyList* record = entry.AsPropertyList();
+        if (!record || !record->getBool("Enabled", false)) continue;
+        GameEngineNewsfeedFeed feed{.isEnabled = true,
+                                    .name = record->getString("Name", "Unknown"),
+                                    .linkUrl = Text(*record, "Link")};
+        if (feed.linkUrl.empty()) continue;
+        feed.linkAnalyticsUrl = Text(*record, "LinkAnalytics");
+        feed.imageUrlLandscape = Text(*record, "ImageURLLandscape");
+        feed.imageUrlPortrait = Text(*record, "ImageURLPortrait");
+        // A name is only ever a file in the cache folder.
+        for (auto [key, name, path] :
+             {std::tuple{"ImageLocalFileNameLandscape", &feed.imageLocalFileNameLandscape,
+                         &feed.imageLocalFilePathLandscape},
+              std::tuple{"ImageLocalFileNamePortrait", &feed.imageLocalFileNamePortrait,
+                         &feed.imageLocalFilePathPortrait}}) {
+            *name = Text(*record, key);
+            if (name->empty()) continue;
+            if (!IsPlainFileName(*name)) {
+                LogWarning("GameEngineNewsfeed: Ignoring the picture name {}", *name);
+                name->clear();
+                continue;
+            }
+            std::error_code error;
+            create_directories(folder, error);
+            *path = folder / *name;
+        }
+        feeds.push_back(std::move(feed));
+        LoadOrDownload(feeds.back(), Side::Landscape);
+        LoadOrDownload(feeds.back(), Side::Portrait);
+    }
+}
+
+bool GameEngineNewsfeed::IsPlainFileName(std::string_view name) {
+    constexpr std::size_t kMaxName = 128;
+    if (name.empty() || name.size() > kMaxName || name.starts_with('.')) return false;
+    return std::ranges::all_of(name, [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return std::isalnum(u) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+// Pictures
+
+void GameEngineNewsfeed::LoadOrDownload(GameEngineNewsfeedFeed& feed, Side side) {
+    const bool landscape = side == Side::Landscape;
+    const std::filesystem::path& path =
+        landscape ? feed.imageLocalFilePathLandscape : feed.imageLocalFilePathPortrait;
+    if (path.empty()) return;
+    TextureRef& texture = landscape ? feed.imageTextureLandscape : feed.imageTexturePortrait;
+    std::error_code error;
+    if (is_regular_file(path, error)) {
+        LogInfo("GameEngineNewsfeed: Loading the cached {} newsfeed image {}", NameOf(side),
+                path.string());
+        if (const auto bytes = ReadFile(path)) texture = GameEngineMisc::DecodeTexture(*bytes);
+        if (texture) return;
+    }
+    DownloadingFlag(side) = true;
+    DownloadImage(side, landscape ? feed.imageUrlLandscape : feed.imageUrlPortrait,
+                  landscape ? feed.imageLocalFileNameLandscape : feed.imageLocalFileNamePortrait,
+                  path);
+}
+
+void GameEngineNewsfeed::DownloadImage(Side side, std::string url, std::string fileName,
+                                       std::filesystem::path path) {
+    LogInfo("GameEngineNewsfeed: Downloading {} newsfeed image {}", NameOf(side), url);
+    const int configuration = configurationNumber_;
+    Engine::Get<HttpClient>().Get(*this, url, [=, this](const HttpResponse& response) {
+        // A newer configuration has its own pictures.
+        if (configuration != configurationNumber_) return;
+        DownloadingFlag(side) = false;
+        auto& analytics = *GameEngineAnalytics::Instance();
+        if (!response.IsOk()) {
+            analytics.DesignEvent("Newsfeed:Error:ImageFetchFailed:" + response.error);
+            LogWarning("GameEngineNewsfeed: Failed to download {} image {}", NameOf(side),
+                       response.error);
+            return;
+        }
+        TextureRef texture = DownloadNewsfeedImage(response.body, fileName, path);
+        if (!texture) {
+            analytics.DesignEvent("Newsfeed:Error:ImageFetchFailed:Unknown Error");
+            return;
+        }
+        for (GameEngineNewsfeedFeed& feed : feeds) {
+            const bool landscape = side == Side::Landscape;
+            if ((landscape ? feed.imageLocalFilePathLandscape : feed.imageLocalFilePathPortrait) ==
+                path) {
+                (landscape ? feed.imageTextureLandscape : feed.imageTexturePortrait) = texture;
+            }
+        }
+        OnShowNewsfeed(std::nullopt);
+    });
+}
+
+TextureRef GameEngineNewsfeed::DownloadNewsfeedImage(std::span<const std::byte> download,
+                                                     std::string_view fileName,
+                                                     const std::filesystem::path& path) {
+    const std::optional<Picture> decoded = DecodePicture(download);
+    if (!decoded) return nullptr;
+    Picture resized = Resized(*decoded, kCachedSize);
+    const bool jpeg = IsJpegName(fileName);
+    const Bytes encoded =
+        jpeg ? Bytes(EncodeJpeg(resized, kJpegQuality)) : Bytes(EncodePng(resized));
+    if (!GameEngineStorage::WriteToFileAtomically(path, encoded)) return nullptr;
+    LogInfo("GameEngineNewsfeed: Saving downloaded image {} to {}", fileName, path.string());
+    return std::make_shared<Texture>(std::move(resized));
+}
+
+// Showing
+
+bool GameEngineNewsfeed::ShouldPace() const {
+    if (pacingFirstInterstitialAfterMinutes <= 0) return false;
+    const UtcTime quietUntil = GameEngineStorage::Instance()->installDate +
+                               std::chrono::minutes(pacingFirstInterstitialAfterMinutes);
+    return quietUntil > Now().UtcNow();
+}
+
+void GameEngineNewsfeed::OnShowNewsfeed(const std::optional<std::string>& location) {
+    const std::string where = location ? *location : GameEngine::Instance()->location();
+    if (where.empty() || isShowing || feeds.empty() || !feeds.front().isEnabled) return;
+    const GameEngineNewsfeedFeed& feed = feeds.front();
+    auto& analytics = *GameEngineAnalytics::Instance();
+    const bool portrait = Engine::Get<Screen>().Orientation() == ScreenOrientation::Portrait;
+    const Side side = portrait ? Side::Portrait : Side::Landscape;
+    if (!(portrait ? feed.imageTexturePortrait : feed.imageTextureLandscape)) {
+        LogInfo("GameEngineNewsfeed: No newsfeed image for {} orientation", NameOf(side));
+        if (!DownloadingFlag(side)) analytics.DesignEvent("Newsfeed:Error:WrongOrientation");
+        return;
+    }
+    if (ShouldPace()) return;
+    using GameEngineMisc::CommaSeparatedStringMatches;
+    const bool due = Now().UtcNow() > nextShowDate;
+    const bool hidden = CommaSeparatedStringMatches(hideLocations, where) ||
+                        CommaSeparatedStringMatches(hideLocations, "All");
+    const bool shown = CommaSeparatedStringMatches(showLocations, where) ||
+                       CommaSeparatedStringMatches(showLocations, "All");
+    if (due && !hidden && shown) ShowNewsfeed(feed);
+}
+
+void GameEngineNewsfeed::ShowNewsfeed(const GameEngineNewsfeedFeed& feed) {
+    GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
+    if (!manager || !popupTemplate) return;
+    isShowing = true;
+    Node& node = Instantiate(popupTemplate, "GameEngineNewsfeedMenu", &MenuCanvas(*manager));
+    gameEngineNewsFeedMenu = node.Get<GameEngineNewsfeedMenu>();
+    if (gameEngineNewsFeedMenu) gameEngineNewsFeedMenu->feed = feed;
+}
+
+void GameEngineNewsfeed::SetNextShowDate() {
+    nextShowDate = Now().UtcNow() + std::chrono::seconds(showEverySeconds);
+    GameEngineStorage& storage = *GameEngineStorage::Instance();
+    storage.plist.setDate(kNextShownDateKey, nextShowDate);
+    storage.Save();
+}
+
+void GameEngineNewsfeed::OnCloseNewsfeed() {
+    SetNextShowDate();
+    isShowing = false;
+}
+
+}  // namespace dravelin

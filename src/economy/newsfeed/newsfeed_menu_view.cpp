@@ -1,0 +1,63 @@
+#include "economy/newsfeed/newsfeed_menu.h"
+#include "platform/audio/audio_source.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/controls/button.h"
+#include "platform/canvas/graphics/image.h"
+#include "ui/focus/key_handler.h"
+#include "ui/theme/theme.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+namespace {
+
+/// Navigation is off while the feed shows, so the cancel key reaches the close button directly,
+/// once the button works.
+void CloseByKey(Button& button) {
+    auto& handler = button.GetNode().Add<GameEngineKeyHandler>();
+    handler.keys = {"UICancel"};
+    handler.onlyIfSelected = false;
+    handler.onlyIfMenuIsTopLevel = false;
+    handler.invokeFromButton = true;
+}
+
+void AddClose(GameEngineNewsfeedMenu& menu, Box screen, Align corner, Handle<Button>& button,
+              Handle<CanvasGroup>& group, std::string name) {
+    const auto close = screen.IconButton(icon::kClose, [&menu] { menu.OnCloseClicked(); })
+                           .Named(std::move(name))
+                           .Pin(corner, Vec2(kTouchSize),
+                                {corner == Align::TopLeft ? kMargin : -kMargin, -kMargin});
+    button = close;
+    group = close.node().Add<CanvasGroup>();
+    CloseByKey(*close);
+}
+
+}  // namespace
+
+void BuildNewsfeedMenu(Node& node) {
+    auto& menu = node.Add<GameEngineNewsfeedMenu>();
+    const Box root(node);
+    UiRect::Of(node).Stretch();
+    AddVeil(root);
+    menu.audioSource = node.Add<AudioSource>(LoadAudioClip("ui/Click"));
+
+    // The whole picture is the link.
+    const auto picture = root.Art().Named("NewsfeedImage").Stretch();
+    // The cache keeps every picture square; drawn over the whole screen it has its shape again.
+    picture->SetFit(Image::Fit::Stretch);
+    menu.newsFeedImage = picture;
+    auto& link = picture.node().Add<Button>();
+    link.onClick.Subscribe(menu, [&menu] { menu.OnImageClicked(); });
+
+    AddClose(menu, root, Align::TopLeft, menu.buttonCloseButtonLeftLandscape,
+             menu.canvasGroupCloseButtonLeftLandscape, "ButtonCloseLeftLandscape");
+    AddClose(menu, root, Align::TopRight, menu.buttonCloseButtonRightLandscape,
+             menu.canvasGroupCloseButtonRightLandscape, "ButtonCloseRightLandscape");
+    AddClose(menu, root, Align::TopLeft, menu.buttonCloseButtonLeftPortrait,
+             menu.canvasGroupCloseButtonLeftPortrait, "ButtonCloseLeftPortrait");
+    AddClose(menu, root, Align::TopRight, menu.buttonCloseButtonRightPortrait,
+             menu.canvasGroupCloseButtonRightPortrait, "ButtonCloseRightPortrait");
+}
+
+}  // namespace dravelin

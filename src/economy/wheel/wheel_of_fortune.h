@@ -1,0 +1,147 @@
+#pragma once
+
+#include <vector>
+
+#include "account/game/spin_configuration.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/canvas/graphics/graphic.h"
+#include "platform/scene/node.h"
+
+namespace dravelin {
+
+class AudioSource;
+class Button;
+class Image;
+class MenuHeader;
+class MenuWheelFortune;
+class Text;
+class WheelGlow;
+
+/// One of the twelve slices: its colour, its amount, its currency and the knob at its edge.
+class WheelPie : public Component {
+public:
+    Handle<Node> imageKnob;
+    Handle<Text> labelValue;
+    Handle<Image> imageType;
+    Handle<Image> imagePie;
+    /// Taken from `imagePie` when the slice is created.
+    Color originalColor;
+    Color premiumColor;
+
+    void SetPremiumColor();
+    void SetOriginalColor();
+
+    void OnCreate() override;
+};
+
+/// Stages a spin that the backend has decided: the wheel speeds up to a random top speed and brakes
+/// so that it stops on the target slice, a little off its middle, while a flapper ticks over the
+/// knobs. Then the reward popup shows the win and the backend pays it ("RewardSpin").
+///
+/// The wheel runs on the fixed frame of 1/60 s, so the braking distance worked out in advance is
+/// the one travelled.
+class WheelOfFortune : public Component {
+public:
+    enum class WheelState { Accelerating = 0, SlowDown = 1, Running = 2, Idle = 3 };
+
+    /// Degrees per second.
+    static constexpr float kLoopSpeed = 300;
+    static constexpr float kBrakeSpeedStart = 200;
+    static constexpr float kBrakeSpeedEnd = 30;
+    /// Of one slice.
+    static constexpr float kPieAngle = 30;
+    static constexpr int kPies = 12;
+    static constexpr float kStepTime = 1.0f / 60;
+
+    // Set by the view
+
+    Handle<MenuHeader> menuHeader;
+    Handle<MenuWheelFortune> menuWheel;
+    /// What turns.
+    Handle<Node> wheel;
+    std::vector<Handle<WheelPie>> wheelPies;
+    /// The flapper, which turns about its upper end.
+    Handle<Node> stick;
+    Handle<WheelGlow> animatorGlow, animatorButtonGlow;
+    AudioClipRef audioCoin, audioBankNote, audioPremium;
+    Handle<Button> buttonSpin;
+    /// Shown while a spin runs.
+    Handle<Node> imageSpin;
+    std::string spriteCoins, spriteCash;
+    Handle<Text> labelHeader, labelHeaderSmall;
+    Handle<Image> moneyImageLeft, moneyImageRight;
+    std::string moneySpriteLeftFree, moneySpriteRightFree, moneySpriteLeftPremium,
+        moneySpriteRightPremium;
+    Handle<Node> particlesPremium;
+    Handle<AudioSource> audioSourceKnob, audioSourceTurn;
+    AudioClipRef audioClipWin, audioPush;
+
+    // State
+
+    int spinTarget = 0, lastSpinTarget = 0;
+    /// Degrees per second, at the fixed step.
+    float speed = 0, maxSpeed = 0, brakeSpeed = 0;
+    /// The wheel's angle, negative as it turns clockwise.
+    float rotationZ = 0;
+    float rotationStick = 0;
+    bool allowKnobSound = true;
+    float timeSinceLastKnobSound = 0;
+    float lastEndRotation = 0, destinationRotation = 0, rotationNeededToSlowDown = 0,
+          overRotation = 0, sinHelper = 0;
+    float stepTime = kStepTime;
+    int winCoins = 0, winCash = 0;
+    int initialCoins = 0, initialCash = 0, currentCoins = 0, currentCash = 0;
+    int brakeSteps = 0;
+    bool spinIsPremium = false;
+    WheelState wheelState = WheelState::Idle;
+    PlayerAccountSpinConfiguration spinConfiguration;
+    bool hasConfiguration = false;
+    bool granted = false, grantResult = false;
+
+    /// Clears every slice's amount and currency.
+    void InitWheel();
+    void Configure(const PlayerAccountSpinConfiguration& configuration);
+    /// Whether the shown configuration can be spun now.
+    bool CanSpin() const;
+    /// Starts a spin, only while the wheel stands and its configuration can spin.
+    void PushClicked(bool spinAfterAbortClicked);
+    void Stop();
+
+    /// The degrees that the wheel turns while it brakes from `maxSpeed`; sets `brakeSteps`.
+    float CalculateSlowDown();
+    /// Of the knob nearest to the stick, seen from the stick.
+    float GetAngleToNearestPie() const;
+
+    void OnFrame() override;
+
+private:
+    void Reset();
+    void CheckStartSlowDown();
+    void StepBrake();
+    void UpdateStick();
+    void PlayKnobSound();
+    void EndRotation();
+    void SpinDone();
+    void GrantDone();
+    void OnRewardPopupClosed();
+    void SetRotation(Node& node, float degrees) const;
+};
+
+/// A short pulse of light, as the wheel's and the spin button's "Glow", and back to "Default".
+class WheelGlow : public Component {
+public:
+    Handle<Graphic> graphic;
+    /// Seconds.
+    float pulseTime = 0.8f;
+
+    void Play(std::string_view state);
+    void CrossFade(std::string_view state, float seconds);
+    void OnFrame() override;
+
+private:
+    float elapsed_ = 1e9f;
+    float fadeOut_ = 0;
+    bool glowing_ = false;
+};
+
+}  // namespace dravelin

@@ -1,0 +1,58 @@
+#include "economy/newsfeed/more_games.h"
+
+#include <gtest/gtest.h>
+
+#include "account/player_account.h"
+#include "framework/input/input.h"
+#include "menus/title/menu_main.h"
+#include "platform/canvas/text/text.h"
+#include "support/game_driver.h"
+#include "support/menu_steps.h"
+#include "ui/menu/game_engine_menu_manager.h"
+#include "ui/menu/menu_builder.h"
+
+namespace dravelin {
+namespace {
+
+GameEngineMoreGamesMenu& Screen() { return *FindMenu<GameEngineMoreGamesMenu>(); }
+GameEngineMenuManager& Menus() { return *GameEngineMenuManager::menuManager(); }
+
+TEST(MoreGames, TheKeyboardOpensTheGamesThatHaveAStoreAndLeadsBackToTheTitle) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    // A game without a store address here is left out.
+    GameEngineMoreGames::Instance()->definitions.push_back({.gameName = "Nowhere"});
+    PlayerAccount::Instance()->titleData.GameConfiguration->ForceFirstTutorial = false;
+    auto& title = *FindMenu<MenuMain>();
+    title.UpdateButtons(true);
+
+    for (int press = 0; press < 6 && Focused() != "MORE GAMES"; ++press) {
+        game.Press(Key::Down);
+        game.RunSeconds(0.3f);
+    }
+    ASSERT_EQ(Focused(), "MORE GAMES");
+    game.Press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil(
+        [] { return Menus().CurrentMenu == &Screen() && Screen().IsInteractable(); }));
+
+    std::vector<std::string> shown;
+    for (const auto* entry :
+         Screen().GetNode().GetAllInChildren<GameEngineMoreGamesEntry>(Search::IncludeInactive)) {
+        shown.push_back(entry->gameName);
+        EXPECT_EQ(entry->imagePlayVideo->IsActiveSelf(), !entry->trailerLink.empty())
+            << entry->gameName;
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Tennis Smash", "Rally Cross", "Keeper Heroes",
+                                               "Basket Blitz"}));
+    EXPECT_TRUE(game.Shows("KEEPER HEROES"));
+
+    // The focus starts on a game, and the cancel key leads back to the title.
+    const Node* focused = GameEngineInput::Instance()->selectedObject();
+    EXPECT_TRUE(focused && focused->IsWithin(Screen().GetNode()));
+    game.Press(Key::Escape);
+    EXPECT_TRUE(
+        game.RunUntil([&] { return Menus().CurrentMenu == &title && title.IsInteractable(); }));
+}
+
+}  // namespace
+}  // namespace dravelin

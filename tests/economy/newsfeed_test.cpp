@@ -1,0 +1,139 @@
+#include "economy/newsfeed/newsfeed.h"
+
+#include <gtest/gtest.h>
+
+#include "economy/newsfeed/newsfeed_menu.h"
+#include "framework/input/input.h"
+#include "framework/storage/storage.h"
+#include "platform/canvas/controls/button.h"
+#include "platform/canvas/graphics/image.h"
+#include "support/game_driver.h"
+#include "support/menu_steps.h"
+#include "ui/menu/game_engine_menu_manager.h"
+
+namespace dravelin {
+namespace {
+
+using namespace std::chrono_literals;
+
+GameEngineNewsfeed& Newsfeed() { return *GameEngineNewsfeed::Instance(); }
+GameEngineMenuManager& Menus() { return *GameEngineMenuManager::menuManager(); }
+
+void OpenHub(GameDriver& game) {
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+}
+
+TEST(NewsfeedJourney, TheHostedNewsShowsOverTheHubAfterTheQuietStartAndClosesByKey) {
+    GameDriver game(WithMenus());
+    ASSERT_NO_FATAL_FAILURE(OpenHub(game));
+    ASSERT_EQ(Newsfeed().feeds.size(), 1u) << "the app configuration has the feed";
+    ASSERT_TRUE(game.RunUntil([] { return Newsfeed().feeds[0].imageTextureLandscape != nullptr; }));
+    EXPECT_FALSE(Newsfeed().isShowing) << "a new player is left alone at first";
+
+    // The configuration comes again on the way back, once the quiet start is over.
+    game.LeaveFor(1h);
+    ASSERT_TRUE(game.RunUntil([] { return Newsfeed().isShowing; }));
+    game.RunFrames(2);
+    GameEngineNewsfeedMenu& popup = *Newsfeed().gameEngineNewsFeedMenu;
+    EXPECT_EQ(popup.newsFeedImage->GetTexture()->Size(), Vec2i(1024, 1024))
+        << "the picture that our server hosts, as the cache keeps it";
+    EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "Newsfeed/summer_cup_landscape.png"));
+
+    // The close button works only after its delay; until then the key does nothing here or below.
+    game.Press(Key::Escape);
+    game.RunSeconds(1);
+    EXPECT_TRUE(Newsfeed().isShowing);
+    EXPECT_FALSE(popup.buttonCloseButton->IsInteractable());
+    game.RunSeconds(1.5f);
+    EXPECT_TRUE(popup.buttonCloseButton->IsInteractable());
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return !Newsfeed().isShowing; }, 60));
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(Menus().CurrentMenu.Get(), Menus().menuGameMode.Get())
+        << "the key closed the news only";
+    EXPECT_GT(Newsfeed().nextShowDate, Engine::Get<Clock>().UtcNow() + 3h);
+    EXPECT_EQ(GameEngineStorage::Instance()->plist.getDate(GameEngineNewsfeed::kNextShownDateKey,
+                                                           UtcTime::min()),
+              Newsfeed().nextShowDate);
+
+    // Navigation is back: the hub's own keys move its focus again.
+    game.Press(Key::Right);
+    game.RunFrames(2);
+    const Node* focused = GameEngineInput::Instance()->selectedObject();
+    EXPECT_TRUE(focused && focused->IsWithin(Menus().menuGameMode->GetNode()));
+}
+
+TEST(Newsfeed, ShowsWhereItsListsAllowIt) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    GameEngineNewsfeed& newsfeed = Newsfeed();
+    newsfeed.pacingFirstInterstitialAfterMinutes = 0;
+    GameEngineNewsfeedFeed feed{.isEnabled = true, .name = "Test", .linkUrl = "https://x.invalid"};
+    feed.imageTextureLandscape = std::make_shared<Texture>(Picture({4, 4}));
+    newsfeed.feeds = {feed};
+
+    struct Case {
+        const char* show;
+        const char* hide;
+        const char* location;
+        bool shown;
+    };
+    for (const Case c : {Case{"All", "Hub", "Hub", false},
+                         {"All", " shop , HUB ", "Hub", false},
+                         {"Shop,  hub", "", "Hub", true},
+                         {"All", "", "Anywhere", true},
+                         {"Shop", "", "Hub", false},
+                         {"", "", "Hub", false},
+                         {"All", "All", "Hub", false}}) {
+        newsfeed.showLocations = c.show;
+        newsfeed.hideLocations = c.hide;
+        newsfeed.nextShowDate = UtcTime::min();
+        newsfeed.OnShowNewsfeed(std::string(c.location));
+        EXPECT_EQ(newsfeed.isShowing, c.shown) << c.show << " / " << c.hide << " at " << c.location;
+        if (newsfeed.gameEngineNewsFeedMenu) newsfeed.gameEngineNewsFeedMenu->Close();
+        game.RunFrames(1);
+    }
+
+    // Shown and closed, it keeps away for its interval; the first minutes after the install too.
+    newsfeed.showLocations = "All";
+    newsfeed.hideLocations = "";
+    newsfeed.nextShowDate = UtcTime::min();
+    newsfeed.OnShowNewsfeed(std::string("Hub"));
+    ASSERT_TRUE(newsfeed.isShowing);
+    newsfeed.gameEngineNewsFeedMenu->Close();
+    game.RunFrames(1);
+    newsfeed.OnShowNewsfeed(std::string("Hub"));
+    EXPECT_FALSE(newsfeed.isShowing) << "just closed";
+    newsfeed.nextShowDate = UtcTime::min();
+    newsfeed.pacingFirstInterstitialAfterMinutes = 30;
+    newsfeed.OnShowNewsfeed(std::string("Hub"));
+    EXPECT_FALSE(newsfeed.isShowing) << "too soon after the install";
+    newsfeed.feeds[0].imageTextureLandscape = nullptr;
+    newsfeed.feeds[0].imageTexturePortrait = feed.imageTextureLandscape;
+    newsfeed.pacingFirstInterstitialAfterMinutes = 0;
+    newsfeed.OnShowNewsfeed(std::string("Hub"));
+    EXPECT_FALSE(newsfeed.isShowing) << "no picture for a landscape screen";
+}
+
+TEST(Newsfeed, TakesOnlyPlainFileNamesForItsCache) {
+    struct Case {
+        const char* name;
+        bool plain;
+    };
+    for (const Case c : {Case{"summer_cup-2.png", true},
+                         {"news.jpg", true},
+                         {"../gameData.plist", false},
+                         {"..", false},
+                         {"pictures/a.png", false},
+                         {"/etc/passwd", false},
+                         {"C:\\a.png", false},
+                         {".hidden", false},
+                         {"", false}}) {
+        EXPECT_EQ(GameEngineNewsfeed::IsPlainFileName(c.name), c.plain) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -16,10 +16,10 @@ MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::
 /// Through the policy and the consent, and on to the hub.
 void OpenHub(GameDriver& game) {
     PassTheGate(game);
-    // Or the day's free spin would bring up the wheel in place of the hub.
-    LetTheDailySpinGo(game);
     game.RunSeconds(1);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
+    // With the new player's gifts out of the way, and the day's spin, which would bring up the
+    // wheel in place of the hub.
+    CollectTheWelcomeGifts(game);
     game.RunSeconds(1.5f);
 }
 

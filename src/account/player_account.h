@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/account_base.h"
-#include "account/game/spin_configuration.h"
+#include "protocol/spin_configuration.h"
 
 namespace dravelin {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "account/game/spin_configuration.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/canvas/graphics/graphic.h"
 #include "platform/scene/node.h"
+#include "protocol/spin_configuration.h"
 
 namespace dravelin {
 

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "protocol/spin_configuration.h"
 #include "protocol/wire_types.h"
 #include "server/economy/inventory.h"
 #include "server/economy/wallet.h"
@@ -37,41 +38,9 @@ struct WheelState {
     }
 };
 
-/// What the game's wheel reads, without the weights.
-struct Pie {
-    std::string Type;
-    int Value = 0;
-
-    void Fields(auto&& field) {
-        field("Type", Type);
-        field("Value", Value);
-    }
-};
-
-struct Configuration {
-    int Target = 0;
-    bool Premium = false;
-    bool CanSpin = false;
-    bool VideoSpinAvailable = false;
-    std::vector<Pie> Pies;
-
-    void Fields(auto&& field) {
-        field("Target", Target);
-        field("Premium", Premium);
-        field("CanSpin", CanSpin);
-        field("VideoSpinAvailable", VideoSpinAvailable);
-        field("Pies", Pies);
-    }
-};
-
-struct Configurations {
-    Configuration Free, Premium;
-
-    void Fields(auto&& field) {
-        field("Free", Free);
-        field("Premium", Premium);
-    }
-};
+using Pie = PlayerAccountSpinConfigurationPie;
+using Configuration = PlayerAccountSpinConfiguration;
+using Configurations = PlayerAccountSpinConfigurations;
 
 int Draw(const std::vector<WheelPie>& pies) {
     std::vector<int> weights;

@@ -43,14 +43,14 @@ TEST(OfferLayout, ReadsVectorsAndColoursAsTheCatalogWritesThem) {
 }
 
 TEST_F(OfferItem, TakesItsLayoutFromTheCatalogAndKeepsTheDefaultsOfWhatItLacks) {
-    const GameEngineOfferItem& plain = *Received(Json::object());
-    EXPECT_EQ(plain.itemType, ItemType::Offer);
-    EXPECT_EQ(plain.stringButtonTemplate, "#PRICE#");
-    EXPECT_EQ(plain.stringTimeTemplate, "#TIME#");
-    EXPECT_EQ(plain.rectButton.anchorMin, Vec2(1, 0));
-    EXPECT_EQ(plain.rectButton.colorBackground, Defs::colorGreen);
-    EXPECT_EQ(plain.rectTime.colorBackground, Defs::colorRed);
-    EXPECT_EQ(plain.rectTimeLabel.pivot, Vec2(0.5f, 0));
+    const auto plain = Received(Json::object());
+    EXPECT_EQ(plain->itemType, ItemType::Offer);
+    EXPECT_EQ(plain->stringButtonTemplate, "#PRICE#");
+    EXPECT_EQ(plain->stringTimeTemplate, "#TIME#");
+    EXPECT_EQ(plain->rectButton.anchorMin, Vec2(1, 0));
+    EXPECT_EQ(plain->rectButton.colorBackground, Defs::colorGreen);
+    EXPECT_EQ(plain->rectTime.colorBackground, Defs::colorRed);
+    EXPECT_EQ(plain->rectTimeLabel.pivot, Vec2(0.5f, 0));
 
     const auto laidOut = Received({{"ActionURL", "https://a.example"},
                                    {"ActionURL_Android", "https://b.example"},

@@ -22,6 +22,7 @@
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
+#include "support/rich_player.h"
 #include "support/temporary_folder.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
@@ -97,31 +98,6 @@ MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::
 MenuShop& Shop() { return *FindMenu<MenuShop>(); }
 PlayerAccount& Account() { return *PlayerAccount::Instance(); }
 
-/// The game, with a server whose new players start with these balances.
-struct RichPlayer {
-    TemporaryFolder content;
-    DriverOptions options = WithMenus();
-
-    explicit RichPlayer(std::map<std::string, int> balances) {
-        options.prepare = [] { BackendSpy::Install(); };
-        options.game.adjustServer = [this, balances](server::ServerOptions& server) {
-            namespace fs = std::filesystem;
-            for (const auto& entry : fs::directory_iterator(server.contentFolder)) {
-                const fs::path name = entry.path().filename();
-                if (name != "backend") fs::create_directory_symlink(entry.path(), content / name);
-            }
-            fs::copy(server.contentFolder / "backend", content / "backend",
-                     fs::copy_options::recursive);
-            std::ifstream in(content / "backend/currencies.json");
-            Json currencies = Json::parse(in);
-            in.close();
-            for (const auto& [code, amount] : balances) currencies[code]["Initial"] = amount;
-            std::ofstream(content / "backend/currencies.json") << currencies.dump();
-            server.contentFolder = content.Path();
-        };
-    }
-};
-
 /// From the hub, by its shop button. The player reaches the hub the long way, through the
 /// tutorial, or else is put there.
 void OpenShop(GameDriver& game, bool throughTheTutorial = false) {
@@ -183,6 +159,7 @@ TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
 
 TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
     RichPlayer rich({{"CN", 20'000}});
+    rich.options.prepare = [] { BackendSpy::Install(); };
     GameDriver game(rich.options);
     ASSERT_NO_FATAL_FAILURE(OpenShop(game, true));
     const int coins = Account().userProfile.coins();
@@ -236,6 +213,7 @@ TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
 
 TEST(ShopJourney, TheFansGiftIsCollectedForFreeAndComesBackSixHoursLater) {
     RichPlayer player({});
+    player.options.prepare = [] { BackendSpy::Install(); };
     GameDriver game(player.options);
     ASSERT_NO_FATAL_FAILURE(OpenShop(game));
     game.Tap("Tab COINS");
@@ -259,6 +237,7 @@ TEST(ShopJourney, TheFansGiftIsCollectedForFreeAndComesBackSixHoursLater) {
 
 TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought) {
     RichPlayer player({{"CA", 50}});
+    player.options.prepare = [] { BackendSpy::Install(); };
     GameDriver game(player.options);
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
@@ -335,6 +314,7 @@ TEST(ShopJourney, ThePassesPageHeadsItsRefillsAndItsPassesAndTheArrowsStepOverTh
 
 TEST(ShopJourney, ALikeIsPaidOnceAndOpensTheMakersPageThatTheCatalogNames) {
     RichPlayer player({});
+    player.options.prepare = [] { BackendSpy::Install(); };
     GameDriver game(player.options);
     std::vector<std::string> opened;
     Engine::Get<Browser>().launch = [&opened](const std::string& url) {

@@ -23,6 +23,7 @@
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
+#include "support/rich_player.h"
 #include "support/temporary_folder.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
@@ -259,19 +260,9 @@ TEST(TeamEditor, LoadsTheHostedLeagueKitAndKeepsItsNamesPicturesAndKitsAfterARes
     EXPECT_TRUE(HasColour(CrownLeague().ballTexture(), kingsmerePurple));
 
     // The next quick game, with Kingsmere at home.
-    GameEnginePropertyList& save = GameEngineStorage::Instance()->plist;
-    save.setString("QuickGame_HomeDivision", CrownLeague().itemName);
-    save.setString("QuickGame_HomeDivision" + CrownLeague().itemName + "_Team", "KGM");
     ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }, 900));
     game.RunSeconds(1);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
-    game.RunSeconds(1);
-    DismissPopups(game);
-    game.Tap("QUICK GAME");
-    game.RunSeconds(1);
-    game.Tap("NEXT");
-    game.RunSeconds(1);
-    game.Tap("PLAY");
+    PlayAQuickGameAtHomeWith(game, CrownLeague().itemName, "KGM");
     ASSERT_TRUE(game.RunUntil(
         [] { return Engine::Get<SceneLoader>().CurrentScene() == "Level_Stadium1"; }, 900));
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("KGR"); }, 900)) << "on the scoreboard";
@@ -369,35 +360,6 @@ TEST(TeamEditor, APictureLandsOnTheTeamItWasAskedForWhateverIsChosenWhenItArrive
     EXPECT_FALSE(all.back()->customLogo());
 }
 
-/// The game, with a server whose new players start with `coins`.
-struct RichPlayer {
-    TemporaryFolder content;
-    DriverOptions options = WithMenus();
-
-    /// The server starts again at each restart, and finds its content in place.
-    explicit RichPlayer(int coins) {
-        options.game.adjustServer = [this, coins](server::ServerOptions& server) {
-            namespace fs = std::filesystem;
-            if (fs::exists(content / "backend")) {
-                server.contentFolder = content.Path();
-                return;
-            }
-            for (const auto& entry : fs::directory_iterator(server.contentFolder)) {
-                const fs::path name = entry.path().filename();
-                if (name != "backend") fs::create_directory_symlink(entry.path(), content / name);
-            }
-            fs::copy(server.contentFolder / "backend", content / "backend",
-                     fs::copy_options::recursive);
-            std::ifstream in(content / "backend/currencies.json");
-            Json currencies = Json::parse(in);
-            in.close();
-            currencies["CN"]["Initial"] = coins;
-            std::ofstream(content / "backend/currencies.json") << currencies.dump();
-            server.contentFolder = content.Path();
-        };
-    }
-};
-
 /// Turns the list of characters to the first that the player owns none of.
 ShopItemCharacter* ShowUnownedCharacter(GameDriver& game) {
     PanelChangePlayers& panel = *Editor().panelChangePlayers;
@@ -414,7 +376,7 @@ ShopItemCharacter* ShowUnownedCharacter(GameDriver& game) {
 }
 
 TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
-    RichPlayer rich(20'000);
+    RichPlayer rich({{"CN", 20'000}});
     GameDriver game(rich.options);
     OpenEditor(game);
     MenuTeamEditor& editor = Editor();
@@ -454,19 +416,9 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     // The next quick game, with that team at home: its keeper is the character.
     const std::string league =
         TeamManager::Instance()->GetLeagueDefinitionForTeam(Team(id))->itemName;
-    GameEnginePropertyList& save = GameEngineStorage::Instance()->plist;
-    save.setString("QuickGame_HomeDivision", league);
-    save.setString("QuickGame_HomeDivision" + league + "_Team", id);
     ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }, 900));
     game.RunSeconds(1);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
-    game.RunSeconds(1);
-    DismissPopups(game);
-    game.Tap("QUICK GAME");
-    game.RunSeconds(1);
-    game.Tap("NEXT");
-    game.RunSeconds(1);
-    game.Tap("PLAY");
+    PlayAQuickGameAtHomeWith(game, league, id);
     ASSERT_TRUE(game.RunUntil([] { return Global::global() && Global::global()->game; }, 900));
     game.RunSeconds(1);
     const Stick& keeper = *Global::global()->game->Slots(Team::Team1).front();

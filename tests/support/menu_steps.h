@@ -6,6 +6,7 @@
 
 #include "account/player_account.h"
 #include "framework/input/input.h"
+#include "framework/storage/storage.h"
 #include "match/rules/game.h"
 #include "match/rules/global.h"
 #include "platform/canvas/canvas_group.h"
@@ -203,6 +204,24 @@ inline void MoveFocusTo(GameDriver& game, Key key, std::string_view label) {
     if (Focused() != label) {
         throw std::runtime_error("the focus is on " + Focused() + ", not " + std::string(label));
     }
+}
+
+/// From the title screen or the hub, a quick game with that team at home, as the last home pick
+/// that the quick game remembers.
+inline void PlayAQuickGameAtHomeWith(GameDriver& game, const std::string& league,
+                                     const std::string& team) {
+    GameEnginePropertyList& save = GameEngineStorage::Instance()->plist;
+    save.setString("QuickGame_HomeDivision", league);
+    save.setString("QuickGame_HomeDivision" + league + "_Team", team);
+    GameEngineMenuManager& menus = *GameEngineMenuManager::menuManager();
+    menus.ShowMenu(menus.menuGameMode.Get());
+    game.RunSeconds(1);
+    DismissPopups(game);
+    for (const char* button : {"QUICK GAME", "NEXT"}) {
+        game.Tap(button);
+        game.RunSeconds(1);
+    }
+    game.Tap("PLAY");
 }
 
 }  // namespace dravelin

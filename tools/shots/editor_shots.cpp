@@ -14,8 +14,6 @@
 namespace dravelin {
 namespace {
 
-MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
-
 /// Through the gate to the hub, and on to the editor by its button.
 void OpenEditor(GameDriver& game) {
     PassTheGate(game);
@@ -111,18 +109,8 @@ Shots EditorShots() {
         {"editor-league-kit-match",
          [](GameDriver& game) {
              LoadExampleKit(game);
-             const std::string& league = FindMenu<MenuTeamEditor>()->editedLeague()->itemName;
-             GameEnginePropertyList& save = GameEngineStorage::Instance()->plist;
-             save.setString("QuickGame_HomeDivision", league);
-             save.setString("QuickGame_HomeDivision" + league + "_Team", "KGM");
-             Menus().ShowMenu(Menus().menuGameMode.Get());
-             game.RunSeconds(1);
-             DismissPopups(game);
-             game.Tap("QUICK GAME");
-             game.RunSeconds(1);
-             game.Tap("NEXT");
-             game.RunSeconds(1);
-             game.Tap("PLAY");
+             const std::string league = FindMenu<MenuTeamEditor>()->editedLeague()->itemName;
+             PlayAQuickGameAtHomeWith(game, league, "KGM");
              if (!game.RunUntil(
                      [] { return Global::global() && Global::global()->game->start != 0; }, 3000)) {
                  throw std::runtime_error("no kick-off");

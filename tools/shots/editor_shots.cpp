@@ -36,8 +36,8 @@ const std::string& CrownLeague() {
     return name;
 }
 
-/// The example kit that the server hosts, loaded into the Crown League through the popup.
-void LoadExampleKit(GameDriver& game) {
+/// Asks for the example kit that the server hosts, for the Crown League, through the popup.
+void StartExampleKit(GameDriver& game) {
     OnTab(game, "LEAGUES");
     game.Tap(CrownLeague());
     game.Tap("LEAGUE KIT");
@@ -45,6 +45,11 @@ void LoadExampleKit(GameDriver& game) {
     game.Tap("Input https://");
     game.Type(Engine::Get<BackendAddress>().url + "/files/league_kit_example.json");
     game.Tap("DOWNLOAD");
+}
+
+/// The example kit, loaded whole.
+void LoadExampleKit(GameDriver& game) {
+    StartExampleKit(game);
     if (!game.RunUntil([] { return !FindMenu<MenuTeamEditor>()->isDownloading; })) {
         throw std::runtime_error("the kit did not load");
     }
@@ -76,13 +81,7 @@ Shots EditorShots() {
          WithMenus()},
         {"editor-league-kit-downloading",
          [](GameDriver& game) {
-             OnTab(game, "LEAGUES");
-             game.Tap(CrownLeague());
-             game.Tap("LEAGUE KIT");
-             game.RunSeconds(0.5f);
-             game.Tap("Input https://");
-             game.Type(Engine::Get<BackendAddress>().url + "/files/league_kit_example.json");
-             game.Tap("DOWNLOAD");
+             StartExampleKit(game);
              const MenuTeamEditor& editor = *FindMenu<MenuTeamEditor>();
              if (!game.RunUntil([&] { return editor.downloadedItems >= 3; }, 1200)) {
                  throw std::runtime_error("the kit's pictures did not come");

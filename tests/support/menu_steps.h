@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -194,16 +195,30 @@ inline std::string Focused() {
     return text ? text->GetText() : node ? node->name : "";
 }
 
-/// Presses `key` until the focus is on `label`.
-inline void MoveFocusTo(GameDriver& game, Key key, std::string_view label) {
+/// Runs `press` until the focus is on `label`.
+inline void PressUntilFocused(GameDriver& game, const std::function<void()>& press,
+                              std::string_view label) {
     constexpr int kPressLimit = 8;
-    for (int press = 0; press < kPressLimit && Focused() != label; ++press) {
-        game.Press(key);
+    for (int count = 0; count < kPressLimit && Focused() != label; ++count) {
+        press();
         game.RunSeconds(0.3f);
     }
     if (Focused() != label) {
         throw std::runtime_error("the focus is on " + Focused() + ", not " + std::string(label));
     }
+}
+
+/// Presses `key` until the focus is on `label`.
+inline void MoveFocusTo(GameDriver& game, Key key, std::string_view label) {
+    PressUntilFocused(
+        game, [&] { game.Press(key); }, label);
+}
+
+/// Presses the gamepad's `button` until the focus is on `label`.
+inline void MoveFocusTo(GameDriver& game, int gamepad, GamepadButton button,
+                        std::string_view label) {
+    PressUntilFocused(
+        game, [&] { game.Press(gamepad, button); }, label);
 }
 
 /// From the title screen or the hub, a quick game with that team at home, as the last home pick

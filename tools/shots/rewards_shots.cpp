@@ -1,7 +1,16 @@
-// The welcome gift of a new player, the offer that follows it, and what taking the offer gives.
+// The welcome gift of a new player, the offer that follows it, and what taking the offer gives;
+// a pack bought in the shop, what a pack holds, and the prizes of a division and a trophy.
 
+#include "economy/rewards/menu_reward_popup.h"
+#include "economy/rewards/reward_items.h"
+#include "economy/shop/menu_shop.h"
+#include "economy/shop/shop_nodes.h"
+#include "platform/canvas/controls/button.h"
 #include "shots.h"
 #include "support/menu_steps.h"
+#include "support/rich_player.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_manager.h"
 
 namespace dravelin {
 namespace {
@@ -25,14 +34,67 @@ void OpenTheOffer(GameDriver& game) {
     if (!game.RunUntil([] { return CanTap("TAKE IT"); }, 600)) throw std::runtime_error("no offer");
 }
 
-Shot RewardShot(std::string name, std::function<void(GameDriver&)> walk, float settle) {
+Shot RewardShot(std::string name, std::function<void(GameDriver&)> walk, float settle,
+                DriverOptions options = WithMenus()) {
     return {"rewards-" + name,
             [=](GameDriver& game) {
                 walk(game);
                 game.RunSeconds(settle);
                 return game.Screenshot();
             },
-            WithMenus()};
+            std::move(options)};
+}
+
+/// A player who can afford any pack.
+const DriverOptions& Rich() {
+    static const RichPlayer rich({{"CN", 20'000}});
+    return rich.options;
+}
+
+/// The shop's first pack, the starter, whose card shows what it holds.
+ShopItemPurchasable& OpenThePacks(GameDriver& game) {
+    PassTheGate(game);
+    LetTheDailySpinGo(game);
+    game.RunSeconds(1);
+    CollectTheWelcomeGifts(game);
+    TapWhenReady(game, "SHOP");
+    game.RunSeconds(1.5f);
+    return dynamic_cast<ShopItemPurchasable&>(
+        *FindMenu<MenuShop>()->showPanelItems->Nodes().front());
+}
+
+void BuyThePack(GameDriver& game) {
+    game.Tap(OpenThePacks(game).buttonAction->GetNode());
+    if (!game.RunUntil([] { return CanTap("COLLECT"); }, 600)) {
+        throw std::runtime_error("the pack was not bought");
+    }
+}
+
+/// A prize as the server grants it, at the hub.
+void ShowAPrize(GameDriver& game, GameEngineRewardItem& prize,
+                GameEnginePlayerAccountReward reward) {
+    PassTheGate(game);
+    LetTheDailySpinGo(game);
+    game.RunSeconds(1);
+    CollectTheWelcomeGifts(game);
+    game.RunSeconds(1);
+    auto& menus = static_cast<MenuManager&>(*GameEngineMenuManager::menuManager());
+    menus.PushMenu(menus.menuRewardPopup.Get());
+    reward.itemDefinition = &prize;
+    menus.menuRewardPopup->ShowReward(reward);
+}
+
+void ShowADivisionPrize(GameDriver& game) {
+    static RewardDivision prize;
+    ShowAPrize(
+        game, prize,
+        {.Id = "Season", .Currency = {{"CN", 1500}, {"CA", 3}}, .Items = {"DivisionCrownLeague"}});
+}
+
+void ShowATrophyPrize(GameDriver& game) {
+    static RewardTrophy prize;
+    ShowAPrize(game, prize,
+               {.Title = "TROPHY UNLOCKED", .Id = "Trophy", .Items = {"TrophyGoals50"}});
 }
 
 }  // namespace
@@ -53,6 +115,27 @@ Shots RewardsShots() {
                 }
             },
             2),
+        RewardShot("pack-bought", BuyThePack, 3, Rich()),
+        // The reveal of a prize, a few frames apart: each row swells in, bursts and counts up,
+        // 0.4 s after the one before.
+        RewardShot("division-reveal-1", ShowADivisionPrize, 0.1f),
+        RewardShot("division-reveal-2", ShowADivisionPrize, 0.3f),
+        RewardShot("division-reveal-3", ShowADivisionPrize, 0.5f),
+        RewardShot("division-reveal-4", ShowADivisionPrize, 0.7f),
+        RewardShot("division-reveal-5", ShowADivisionPrize, 0.9f),
+        RewardShot("division-reveal-6", ShowADivisionPrize, 1.2f),
+        RewardShot(
+            "pack-content",
+            [](GameDriver& game) {
+                game.Tap(*OpenThePacks(game).buttonInfo);
+                if (!game.RunUntil([] { return CanTap("OK"); })) {
+                    throw std::runtime_error("no content");
+                }
+            },
+            1),
+        RewardShot("division", ShowADivisionPrize, 2.5f),
+        RewardShot("trophy", ShowATrophyPrize, 2.5f),
+        RewardShot("trophy-revealing", ShowATrophyPrize, 0.6f),
     };
 }
 

@@ -38,6 +38,8 @@ FigureAppearance ContentReader::ReadAppearance(ContentRecord& record, FigureOutf
 
 void ContentReader::ReadCharacter(ContentRecord& record) {
     auto& character = NewItem<CharacterDefinition>(record);
+    character.rewardPopupNodeTemplate =
+        record.Get("rewardNode", std::string("RewardPopupCharacter"));
     characters_.Add(character.itemID, character);
     record.Required("position", character.playerType);
     if (character.itemCategory.empty()) {

@@ -96,6 +96,7 @@ void ContentReader::ReadCharacterPack(ContentRecord& record) {
 
 void ContentReader::ReadTrophy(ContentRecord& record) {
     auto& trophy = NewItem<TrophyDefinition>(record);
+    trophy.rewardPopupNodeTemplate = record.Get("rewardNode", std::string("RewardPopupTrophy"));
     if (!record.Has("type")) trophy.itemType = ItemType::Grantable;
     record.Required("unlock", trophy.type);
     record.Optional("difficulty", trophy.difficulty);

@@ -124,6 +124,7 @@ void ContentReader::ReadSlots(ContentRecord& record, TeamDefinition& team) {
 
 void ContentReader::ReadDivision(ContentRecord& record) {
     auto& division = NewItem<DivisionDefinition>(record);
+    division.rewardPopupNodeTemplate = record.Get("rewardNode", std::string("RewardPopupDivision"));
     divisions_.Add(division.itemID, division);
     divisionNames_.Add(division.itemName, division);
     RequireContent(division.itemName.find('/') == std::string::npos,

@@ -10,6 +10,7 @@
 #include "framework/helpers/json.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
+#include "platform/particles/particle_emitter.h"
 #include "platform/scene/scene.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/theme/controls.h"
@@ -24,11 +25,11 @@ bool ShownStill(std::string_view code) { return code == "CA" || code == "CN" || 
 /// And those that a purchase lists.
 bool ShownPurchased(std::string_view code) { return ShownStill(code) || code == "EN"; }
 
-/// What an item gives: its container's content, else its bundle's, else the item itself.
-CatalogItemContents ContentOf(const GameEngineItemDefinition& item) {
+/// What an item holds: its container's content, else its bundle's, else nothing.
+std::optional<CatalogItemContents> HeldBy(const GameEngineItemDefinition& item) {
     if (item.HasContainerContent()) return *item.catalogItem()->Container;
     if (item.HasBundleContent()) return *item.catalogItem()->Bundle;
-    return {.items = {item.itemID}};
+    return std::nullopt;
 }
 
 void SetActive(const auto& handle, bool active) {
@@ -55,7 +56,10 @@ void Popup::OnMenuOpening() {
     enableAnimation = true;
     enableEffects = true;
     audioClip = nullptr;
-    if (particleSystemBackground) particleSystemBackground->SetActive(true);
+    if (particleSystemBackground) {
+        particleSystemBackground->GetNode().SetActive(true);
+        particleSystemBackground->Play();
+    }
 }
 
 void Popup::RemoveButtons() {
@@ -130,19 +134,22 @@ void Popup::ShowPurchasedItem(GameEngineItemDefinition& shown) {
     reward.reset();
     PlayerAccount::Instance()->WriteRewardEvent("RewardShow", "player_reward_show", shown.itemID);
     ClearContent();
-    AddContentOf(shown, Presentation::Purchase);
+    AddContentOf(shown, Presentation::Purchase, true);
     SetMetadata();
 }
 
 void Popup::ShowItemContent(GameEngineItemDefinition& shown, const std::string& header,
                             const std::string& description, const std::string& buttonText) {
-    if (particleSystemBackground) particleSystemBackground->SetActive(false);
+    if (particleSystemBackground) {
+        particleSystemBackground->GetNode().SetActive(false);
+        particleSystemBackground->StopAndClear();
+    }
     enableAnimation = false;
     enableEffects = false;
     item = &shown;
     reward.reset();
     ClearContent();
-    AddContentOf(shown, Presentation::Still);
+    AddContentOf(shown, Presentation::Still, true);
     SetShownText(labelDescription, description);
     SetShownText(labelTitle, header);
     if (labelButton) labelButton->SetText(buttonText);
@@ -153,8 +160,15 @@ void Popup::ClearContent() {
     nodeCount = 0;
 }
 
-void Popup::AddContentOf(GameEngineItemDefinition& shown, Presentation presentation) {
-    const CatalogItemContents content = ContentOf(shown);
+void Popup::AddHeldContent(GameEngineItemDefinition& holder) {
+    AddContentOf(holder, Presentation::Still, false);
+}
+
+void Popup::AddContentOf(GameEngineItemDefinition& shown, Presentation presentation,
+                         bool itselfWhenEmpty) {
+    std::optional<CatalogItemContents> held = HeldBy(shown);
+    if (!held && !itselfWhenEmpty) return;
+    const CatalogItemContents content = held ? *held : CatalogItemContents{.items = {shown.itemID}};
     for (const CurrencyAmount& entry : content.currencies.value_or(CurrencyAmounts())) {
         const bool listed = presentation == Presentation::Still ? ShownStill(entry.code)
                                                                 : ShownPurchased(entry.code);

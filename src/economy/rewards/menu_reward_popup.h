@@ -17,7 +17,9 @@ namespace dravelin {
 class CanvasGroup;
 class GameEngineItemDefinition;
 class GameEngineRewardPopup;
+class GameEngineShopItemPanelAttribute;
 class Image;
+class ParticleEmitter;
 class Text;
 namespace theme {
 class PushButton;
@@ -34,7 +36,8 @@ public:
 };
 
 /// One row of the reward popup: a picture, a text and an "x" + count badge. It fades in after its
-/// delay, and pops as it appears.
+/// delay, and bursts into particles, and sounds when it carries a
+/// `GameEnginePlayAudioAnimationEvent`, as it appears.
 class GameEngineRewardPopupNode : public Component {
 public:
     // Set by the view
@@ -45,8 +48,8 @@ public:
     Handle<CanvasGroup> panelContent;
     Handle<Node> panelCount;
     Handle<Text> labelCount;
-    /// Flashes as the row appears.
-    Handle<Node> particleSystem;
+    /// Bursts as the row appears.
+    Handle<ParticleEmitter> particleSystem;
 
     // State
 
@@ -81,7 +84,7 @@ private:
 /// A row for an amount of a currency, whose number counts up while it appears.
 class GameEngineRewardPopupNodeCurrency : public GameEngineRewardPopupNode {
 public:
-    Handle<Node> particleSystemCoin, particleSystemCash, particleSystemSpark;
+    Handle<ParticleEmitter> particleSystemCoin, particleSystemCash, particleSystemSpark;
     std::string currency = "CN";
     /// The share of the amount shown.
     float factor = 0;
@@ -121,7 +124,8 @@ public:
     Handle<Image> image;
     TextureRef imageCoins, imageCash, imageEnergy, imageSpin, imageXP;
     AudioClipRef audioClipAnimated;
-    Handle<Node> particleSystemBackground;
+    /// Plays behind the rows while the popup is animated.
+    Handle<ParticleEmitter> particleSystemBackground;
 
     // State
 
@@ -153,6 +157,10 @@ public:
     void RemoveButtons();
     void SetTitle(const std::string& text);
     void SetDescription(const std::string& text);
+    /// Adds a row for each currency and item that the item holds (its container, else its
+    /// bundle), listing only those currencies that a still presentation shows. Nothing for an
+    /// item that holds nothing.
+    void AddHeldContent(GameEngineItemDefinition& holder);
 
     // Rows
 
@@ -175,12 +183,34 @@ private:
     enum class Presentation { Purchase, Still };
 
     void ClearContent();
-    void AddContentOf(GameEngineItemDefinition& shown, Presentation presentation);
+    void AddContentOf(GameEngineItemDefinition& shown, Presentation presentation,
+                      bool itselfWhenEmpty);
     void AddCurrencyEntry(std::string_view code, int amount);
     void ConsumeReward(RewardButton& button);
     void AfterClicked(RewardButton& button);
     GameEngineRewardPopupNode& MakeNode(const Template& fill);
     void SetShownText(const Handle<Text>& text, const std::string& value);
+};
+
+/// A character: its card, with a row for each attribute that it shows.
+class RewardPopupCharacter : public GameEngineRewardPopupNode {
+public:
+    Handle<Node> panelAttributes;
+    /// Makes an attribute row under the node it is given.
+    std::function<GameEngineShopItemPanelAttribute&(Node&)> panelAttributeTemplate;
+    Handle<Image> imageCard;
+
+    void Set(TextureRef picture, std::string text, int shownCount,
+             std::optional<std::string> currency, GameEngineItemDefinition* item) override;
+};
+
+/// A division, which a division's prize congratulates on.
+class RewardPopupDivision : public GameEngineRewardPopupNode {};
+
+/// A trophy, followed by rows of what it holds; its name in capitals.
+class RewardPopupTrophy : public GameEngineRewardPopupNode {
+public:
+    void OnNodeAdded(GameEngineRewardPopup& popup) override;
 };
 
 /// The game's reward popup.

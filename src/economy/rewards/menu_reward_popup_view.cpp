@@ -1,11 +1,14 @@
 #include "economy/rewards/menu_reward_popup.h"
 #include "economy/rewards/reward_menus.h"
+#include "economy/shop/shop_nodes.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/layout/layout_element.h"
+#include "platform/particles/particle_graphic.h"
 #include "platform/scene/scene.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/play_audio_animation_event.h"
 
 namespace dravelin {
 
@@ -15,40 +18,168 @@ namespace {
 
 constexpr Vec2 kPopupSize{880, 0};
 constexpr float kRowWidth = 148;
+constexpr float kCharacterWidth = 196;
 constexpr float kStageHeight = 132;
-constexpr Vec2 kGlowSize{124, 124};
+constexpr float kLabelHeight = 48;
+constexpr float kAttributeHeight = 22;
+constexpr int kAttributeRows = 3;
+/// Room for the tallest row, a character's card with its attributes.
+constexpr float kListHeight =
+    kStageHeight + kLabelHeight + kAttributeRows * (kAttributeHeight + 4) + 2 * kSmallGap;
+constexpr Vec2 kBurstArea{kRowWidth, kStageHeight};
 
-/// The stage of a row: the picture, over a glow that flashes as it appears, with the count on its
-/// corner. Answers the stage, to put further glows on.
-Box BuildRowFrame(Node& node, GameEngineRewardPopupNode& row) {
+constexpr std::string_view kItemSound = "ui/Swish";
+constexpr std::string_view kCurrencySound = "ui/Coin";
+
+/// A burst that plays once, when the row starts it.
+ParticleEffect Burst(std::string_view art, int count) {
+    return {
+        .playOnEnable = false,
+        .timeBase = TimeBase::Unscaled,
+        .duration = 1.5f,
+        .loop = false,
+        .bursts = {{0, count}},
+        .maxParticles = count,
+        .shape = EmitterShape::Ball,
+        .extent = Vec3(18, 18, 0),
+        .colorOverLife = {{0.7f, kWhite}, {1, kWhite.WithAlpha(0)}},
+        .texture = LoadTexture(art),
+    };
+}
+
+/// Coins leap out of the picture, spinning on edge, and fall back.
+ParticleEffect CoinBurst() {
+    ParticleEffect coins = Burst(picture::kCoin, 12);
+    coins.spread = 40;
+    coins.speed = {260, 420};
+    coins.gravity = Vec3(0, -900, 0);
+    coins.lifetime = {0.8f, 1.1f};
+    coins.size = {20, 28};
+    coins.tumble = {-540, 540};
+    return coins;
+}
+
+/// Notes flutter up and drift down.
+ParticleEffect CashBurst() {
+    ParticleEffect cash = Burst(picture::kCash, 9);
+    cash.spread = 60;
+    cash.speed = {200, 320};
+    cash.gravity = Vec3(0, -420, 0);
+    cash.drag = 1.5f;
+    cash.lifetime = {0.9f, 1.3f};
+    cash.size = {26, 34};
+    cash.aspect = 0.55f;
+    cash.angle = {-30, 30};
+    cash.spin = {-160, 160};
+    cash.tumble = {-300, 300};
+    return cash;
+}
+
+/// Stars spring out all round and shrink away.
+ParticleEffect SparkBurst() {
+    ParticleEffect sparks = Burst("effects/star", 16);
+    sparks.spread = 180;
+    sparks.speed = {140, 280};
+    sparks.drag = 3;
+    sparks.lifetime = {0.5f, 0.8f};
+    sparks.size = {10, 20};
+    sparks.sizeOverLife = {{0, 0.4f}, {0.15f, 1}, {1, 0.2f}};
+    sparks.angle = {0, 360};
+    sparks.spin = {-240, 240};
+    sparks.colors = {kGold, kWhite, Color::Hex(0xFFF09A)};
+    sparks.blend = Blend::Additive;
+    return sparks;
+}
+
+/// Sparkles rising slowly over the whole stage, for as long as the popup is animated.
+ParticleEffect BackgroundSparkles() {
+    return {
+        .timeBase = TimeBase::Unscaled,
+        .prewarm = true,
+        .rate = 18,
+        .maxParticles = 64,
+        .shape = EmitterShape::Box,
+        .extent = Vec3(340, 90, 0),
+        .spread = 25,
+        .lifetime = {1.4f, 2.2f},
+        .speed = {18, 40},
+        .size = {8, 18},
+        .sizeOverLife = {{0, 0}, {0.3f, 1}, {1, 0}},
+        .angle = {0, 360},
+        .spin = {-90, 90},
+        .colors = {kGold, kWhite, Color::Hex(0xFFE58A)},
+        .colorOverLife = {{0, kWhite.WithAlpha(0)},
+                          {0.3f, kWhite.WithAlpha(0.85f)},
+                          {1, kWhite.WithAlpha(0)}},
+        .texture = LoadTexture("effects/star"),
+        .blend = Blend::Additive,
+    };
+}
+
+Handle<ParticleEmitter> AddBurst(const Box& stage, std::string name, ParticleEffect effect) {
+    Node& holder = stage.Stack().Pin(Align::Center, kBurstArea).Named(std::move(name)).node();
+    return &AddCanvasParticles(holder, std::move(effect));
+}
+
+void AddSound(Node& node, std::string_view sound) {
+    node.Add<GameEnginePlayAudioAnimationEvent>().audioClip = LoadAudioClip(sound);
+}
+
+/// The stage of a row: the picture, with the count on its corner and the burst over it. Answers
+/// the content and the stage.
+std::pair<Box, Box> BuildRowFrame(Node& node, GameEngineRewardPopupNode& row) {
     const Box outer(node);
     const auto content = outer.Column(kSmallGap).Named("Content");
     row.panelContent = &content.node().Add<CanvasGroup>();
     const auto stage = content.Shape(RaisedStyle(Tone::Panel, kGap)).Height(kStageHeight);
-    row.particleSystem = stage.Art(picture::kRays).Pin(Align::Center, kGlowSize).node();
     row.image = stage.Art().Stretch(Insets::All(kGap));
-    row.label = content.Label({}, Type::Subheading).Centered().Height(48);
-    return stage;
+    row.label = content.Label({}, Type::Subheading).Centered().Height(kLabelHeight);
+    return {content, stage};
 }
 
-void BuildItemRow(Node& node) {
-    auto& row = node.Add<GameEngineRewardPopupNode>();
-    node.Add<LayoutElement>().SetFixed(kHorizontal, kRowWidth);
-    // An amount says itself; only items carry a count.
-    const auto badge =
-        BuildRowFrame(node, row).Tag("", Tone::Coral).Pin(Align::TopRight, {56, 28}, {-6, -6});
+void AddBadge(const Box& stage, GameEngineRewardPopupNode& row) {
+    const auto badge = stage.Tag("", Tone::Coral).Pin(Align::TopRight, {56, 28}, {-6, -6});
     row.panelCount = badge.node();
     row.labelCount = badge;
+}
+
+template <class Kind>
+Kind& BuildItemRow(Node& node) {
+    auto& row = node.Add<Kind>();
+    node.Add<LayoutElement>().SetFixed(kHorizontal, kRowWidth);
+    const Box stage = BuildRowFrame(node, row).second;
+    // An amount says itself; only items carry a count.
+    AddBadge(stage, row);
+    row.particleSystem = AddBurst(stage, "Sparks", SparkBurst());
+    AddSound(node, kItemSound);
+    return row;
+}
+
+void BuildCharacterRow(Node& node) {
+    auto& row = node.Add<RewardPopupCharacter>();
+    node.Add<LayoutElement>().SetFixed(kHorizontal, kCharacterWidth);
+    const Box outer(node);
+    const auto content = outer.Column(kSmallGap).Named("Content");
+    row.panelContent = &content.node().Add<CanvasGroup>();
+    const auto card = content.Shape(RaisedStyle(Tone::Panel, kGap)).Height(kStageHeight);
+    row.imageCard = card.Art().Stretch(Insets::All(4));
+    row.image = card.Art().Stretch(Insets::All(kGap));
+    AddBadge(card, row);
+    row.label = content.Label({}, Type::Subheading).Centered().Height(kLabelHeight / 2);
+    row.panelAttributes = content.Column(4).Named("Attributes").node();
+    row.panelAttributeTemplate = BuildCharacterAttributeRow;
+    row.particleSystem = AddBurst(card, "Sparks", SparkBurst());
+    AddSound(node, kItemSound);
 }
 
 void BuildCurrencyRow(Node& node) {
     auto& row = node.Add<GameEngineRewardPopupNodeCurrency>();
     node.Add<LayoutElement>().SetFixed(kHorizontal, kRowWidth);
-    BuildRowFrame(node, row);
-    // One glow serves every currency; the row picks it by its code.
-    row.particleSystemCoin = row.particleSystem;
-    row.particleSystemCash = row.particleSystem;
-    row.particleSystemSpark = row.particleSystem;
+    const Box stage = BuildRowFrame(node, row).second;
+    row.particleSystemCoin = AddBurst(stage, "Coins", CoinBurst());
+    row.particleSystemCash = AddBurst(stage, "Cash", CashBurst());
+    row.particleSystemSpark = AddBurst(stage, "Sparks", SparkBurst());
+    AddSound(node, kCurrencySound);
 }
 
 RewardButton& EquipButton(Element<PushButton> pushed) {
@@ -70,9 +201,10 @@ void BuildMenuRewardPopup(GameEngineRewardPopup& popup) {
     popup.labelTitle = window.Label({}, Type::Heading).Centered();
     popup.labelDescription = window.Label({}, Type::Body).Centered().Tinted(kQuiet);
 
-    const auto stage = window.Stack().Height(kStageHeight + 56 + kGap);
-    popup.particleSystemBackground =
-        stage.Art(picture::kRays).Pin(Align::Center, {300, 300}).node();
+    const auto stage = window.Stack().Height(kListHeight);
+    Node& background = stage.Stack().Pin(Align::Center, {300, 300}).Named("Background").node();
+    popup.particleSystemBackground = &AddCanvasParticles(background, BackgroundSparkles());
+    Box(background).Art(picture::kRays).Stretch();
     popup.listContent = stage.Row(kGap).Centered().node();
 
     const auto footer = window.Footer();
@@ -87,7 +219,7 @@ void BuildMenuRewardPopup(GameEngineRewardPopup& popup) {
         EquipButton(Box(node).Secondary("", {}));
     };
 
-    popup.templateRewardsNode = [](Node& node) { BuildItemRow(node); };
+    popup.templateRewardsNode = [](Node& node) { BuildItemRow<GameEngineRewardPopupNode>(node); };
     popup.templateRewardsNodeCurrency = [](Node& node) { BuildCurrencyRow(node); };
     popup.imageCoins = LoadTexture(picture::kCoins);
     popup.imageCash = LoadTexture(picture::kCashStack);
@@ -95,6 +227,13 @@ void BuildMenuRewardPopup(GameEngineRewardPopup& popup) {
     popup.imageSpin = LoadTexture(picture::kSpin);
     popup.imageXP = LoadTexture(picture::kStar);
     popup.audioClipAnimated = LoadAudioClip("ui/Reward");
+
+    // The rows that an item's definition may ask for by name.
+    RegisterTemplate("RewardPopupCharacter", BuildCharacterRow);
+    RegisterTemplate("RewardPopupDivision",
+                     [](Node& node) { BuildItemRow<RewardPopupDivision>(node); });
+    RegisterTemplate("RewardPopupTrophy",
+                     [](Node& node) { BuildItemRow<RewardPopupTrophy>(node); });
 }
 
 }  // namespace dravelin

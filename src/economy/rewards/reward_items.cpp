@@ -30,6 +30,7 @@ void ReplaceDefaultButton(GameEngineRewardPopup& popup, const std::string& capti
 void RewardDivision::SetMetadata(GameEngineRewardPopup& popup) {
     popup.SetTitle("CONGRATULATIONS!");
     for (const GameEngineRewardPopupNode* node : popup.Nodes()) {
+        if (!dynamic_cast<const RewardPopupDivision*>(node)) continue;
         if (const auto* division = dynamic_cast<const DivisionDefinition*>(node->itemDefinition)) {
             popup.SetDescription(division->divisionWonText);
         }

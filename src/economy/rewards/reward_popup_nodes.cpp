@@ -4,11 +4,16 @@
 #include <fmt/format.h>
 
 #include "economy/rewards/menu_reward_popup.h"
+#include "economy/shop/shop_item.h"
 #include "framework/core/defs.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/scene/scene.h"
+#include "platform/system/unicode.h"
+#include "ui/widgets/play_audio_animation_event.h"
 
 namespace dravelin {
 namespace {
@@ -21,12 +26,8 @@ void SetOpacity(const Handle<CanvasGroup>& group, float alpha) {
     if (group) group->alpha = alpha;
 }
 
-/// A short flash of the node, which the view draws as rays or a glow.
-void Flash(const Handle<Node>& effect) {
-    if (!effect) return;
-    effect->SetActive(true);
-    effect->SetLocalScale(Vec3(0.6f));
-    TweenLocalScale(*effect, Vec3(1), {.seconds = 0.3f, .timeBase = TimeBase::Unscaled});
+void StopEmitting(const Handle<ParticleEmitter>& effect) {
+    if (effect) effect->StopAndClear();
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ using Row = GameEngineRewardPopupNode;
 
 void Row::OnCreate() {
     Component::OnCreate();
-    SetActive(particleSystem, false);
+    StopEmitting(particleSystem);
 }
 
 void Row::Animate(float delay) {
@@ -93,10 +94,19 @@ void Row::Set(TextureRef picture, std::string text, int shownCount,
 void Row::Show() {
     SetOpacity(panelContent, 1);
     GetNode().SetLocalScale(Vec3(1));
-    if (menuReward && menuReward->enableEffects) PlayRevealAnimation();
+    if (!menuReward || !menuReward->enableEffects) return;
+    PlayRevealAnimation();
+    if (const auto* sound = GetNode().Get<GameEnginePlayAudioAnimationEvent>()) {
+        sound->PlayAudioAnimationEvent();
+    }
 }
 
-void Row::PlayRevealAnimation() { Flash(particleSystem); }
+void Row::PlayRevealAnimation() {
+    if (!particleSystem) return;
+    particleSystem->GetNode().SetActive(true);
+    particleSystem->StopAndClear();
+    particleSystem->Play();
+}
 
 void Row::AnimationDone() { animationEnded = true; }
 
@@ -107,9 +117,9 @@ using CurrencyRow = GameEngineRewardPopupNodeCurrency;
 void CurrencyRow::OnCreate() {
     Row::OnCreate();
     animationEnded = false;
-    for (const Handle<Node>& effect :
+    for (const Handle<ParticleEmitter>& effect :
          {particleSystemCoin, particleSystemCash, particleSystemSpark}) {
-        SetActive(effect, false);
+        StopEmitting(effect);
     }
 }
 
@@ -138,5 +148,34 @@ void CurrencyRow::OnFrame() {
 }
 
 void CurrencyRow::OnRevealProgress(float value) { factor = value; }
+
+// A character's card
+
+void RewardPopupCharacter::Set(TextureRef picture, std::string text, int shownCount,
+                               std::optional<std::string> currency,
+                               GameEngineItemDefinition* item) {
+    Row::Set(std::move(picture), std::move(text), shownCount, std::move(currency), item);
+    if (!item) return;
+    if (imageCard) imageCard->SetTexture(item->itemSpriteBackground);
+    if (!panelAttributes) return;
+    panelAttributes->DestroyChildren();
+    if (!panelAttributeTemplate) return;
+    std::vector<GameEngineShopItemPanelAttribute*> rows;
+    Build([&] {
+        for (const GameEngineItemAttribute* attribute : item->attributes) {
+            if (!attribute->display) continue;
+            rows.push_back(&panelAttributeTemplate(*panelAttributes));
+            rows.back()->SetAttribute(*attribute, *item);
+        }
+    });
+    for (GameEngineShopItemPanelAttribute* row : rows) row->UpdateValue();
+}
+
+// A trophy
+
+void RewardPopupTrophy::OnNodeAdded(GameEngineRewardPopup& popup) {
+    if (itemDefinition) popup.AddHeldContent(*itemDefinition);
+    if (label) label->SetText(ToUpper(label->GetText()));
+}
 
 }  // namespace dravelin

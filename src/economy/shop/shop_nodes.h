@@ -77,4 +77,7 @@ public:
     static std::string ValueText(float value);
 };
 
+/// A character's attribute row, under `parent`: the shop's cards and the reward popup's use it.
+GameEngineShopItemPanelAttribute& BuildCharacterAttributeRow(Node& parent);
+
 }  // namespace dravelin

@@ -13,6 +13,15 @@ namespace dravelin {
 
 using namespace theme;
 
+GameEngineShopItemPanelAttribute& BuildCharacterAttributeRow(Node& parent) {
+    const auto bar = Box(parent).AttributeBar({}, 0, Tone::Sky).Height(22);
+    auto& panel = bar.node().Add<PanelAttributeCharacter>();
+    panel.label = bar.node().Children().front()->Get<Text>();
+    panel.bar = bar;
+    panel.labelValue = bar.Label({}, Type::Caption).Width(40).Aligned(Align::Right);
+    return panel;
+}
+
 namespace {
 
 constexpr float kNodeWidth = 236;
@@ -125,15 +134,6 @@ GameEngineShopItem& BuildPurchasable(Node& parent) {
     return frame.node;
 }
 
-GameEngineShopItemPanelAttribute& BuildAttribute(Node& parent) {
-    const auto bar = Box(parent).AttributeBar({}, 0, Tone::Sky).Height(22);
-    auto& panel = bar.node().Add<PanelAttributeCharacter>();
-    panel.label = bar.node().Children().front()->Get<Text>();
-    panel.bar = bar;
-    panel.labelValue = bar.Label({}, Type::Caption).Width(40).Aligned(Align::Right);
-    return panel;
-}
-
 GameEngineShopItem& BuildCharacter(Node& parent) {
     auto frame = AddFrame<ShopItemCharacter>(parent);
     ShopItemCharacter& node = frame.node;
@@ -141,7 +141,7 @@ GameEngineShopItem& BuildCharacter(Node& parent) {
     node.areaOwn = own.node();
     node.labelOwnCount = own;
     node.panelAttributes = frame.column.Column(4).Named("Attributes").node();
-    node.attributeTemplate = BuildAttribute;
+    node.attributeTemplate = BuildCharacterAttributeRow;
     AddPurchaseFoot(frame);
     auto& deployed = AddNotice(frame.column, "Deployed", Tone::Sky);
     deployed.labelHint->SetText("IN YOUR TEAM");

@@ -5,13 +5,20 @@
 #include "data/items/reward_item.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "economy/rewards/menu_reward_popup.h"
+#include "economy/rewards/reward_bubble.h"
 #include "economy/rewards/reward_items.h"
+#include "economy/shop/shop_item.h"
+#include "menus/editor/menu_team_editor.h"
+#include "menus/heard_sounds.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
+#include "platform/particles/particle_emitter.h"
 #include "support/account_driver.h"
 #include "support/backend_spy.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_manager.h"
+#include "ui/widgets/play_audio_animation_event.h"
 
 namespace dravelin {
 namespace {
@@ -194,6 +201,166 @@ TEST_F(RewardPopup, ATrophyLeadsOnToTheHallOfFameOnceTheServerHasAnswered) {
     ASSERT_TRUE(game.RunUntil([&] { return menus.menuHallOfFame->IsOpen(); }));
     EXPECT_FALSE(Popup().IsOpen());
     EXPECT_EQ(BackendSpy::Current().FieldsOf("ConsumeReward").size(), 1u);
+}
+
+TEST_F(RewardPopup, ShowsACharacterAsACardWithItsAttributesAndATrophyWithWhatItHolds) {
+    RewardDivision division;
+    GameEnginePlayerAccountReward reward;
+    reward.Id = "Prizes";
+    reward.itemDefinition = &division;
+    reward.Items = {"Bobble", "DivisionCrownLeague", "TrophyGoals50"};
+    Push().ShowReward(reward);
+    game.RunSeconds(3);
+
+    // The trophy's own coins and cash follow it, and its name is in capitals.
+    EXPECT_THAT(Labels(),
+                ElementsAre("Bobble", "Crown League", "GOAL GETTER", "500 Coins", "2 Cash"));
+    const auto nodes = Popup().Nodes();
+    const auto* card = dynamic_cast<RewardPopupCharacter*>(nodes[0]);
+    ASSERT_NE(card, nullptr);
+    std::vector<std::string> attributes;
+    for (const Node* row : card->panelAttributes->Children()) {
+        const auto* attribute = row->Get<GameEngineShopItemPanelAttribute>();
+        ASSERT_NE(attribute, nullptr);
+        attributes.push_back(attribute->attribute->name);
+    }
+    EXPECT_EQ(attributes.size(), 3u) << "speed, skill and shooting";
+    EXPECT_NE(dynamic_cast<RewardPopupDivision*>(nodes[1]), nullptr);
+    EXPECT_NE(dynamic_cast<RewardPopupTrophy*>(nodes[2]), nullptr);
+    EXPECT_EQ(Popup().labelTitle->GetText(), "CONGRATULATIONS!");
+    EXPECT_EQ(Popup().labelDescription->GetText(), "You won the Crown League!");
+
+    // The division's words come from a division's row only.
+    GameEngineMenuManager::menuManager()->PopMenu();
+    game.RunSeconds(0.5f);
+    reward.Items = {"Bobble"};
+    Push().ShowReward(reward);
+    EXPECT_FALSE(Popup().labelDescription->GetNode().IsActiveSelf());
+}
+
+/// Whether the burst of a row is under way.
+bool Bursting(const GameEngineRewardPopupNode& node) {
+    return node.particleSystem && node.particleSystem->IsPlaying();
+}
+
+TEST_F(RewardPopup, BurstsAndSoundsEachRowAsItAppearsOverAnEffectThatAStillListingLacks) {
+    HeardSounds sounds;
+    GameEnginePlayerAccountReward reward;
+    reward.Currency = {{"CN", 250}, {"CA", 2}, {"SP", 1}};
+    reward.Items = {"Bobble"};
+    Push().ShowReward(reward);
+    ASSERT_TRUE(Popup().particleSystemBackground->IsEmitting());
+    auto nodes = Popup().Nodes();
+    ASSERT_EQ(nodes.size(), 4u);
+    const auto& coins = dynamic_cast<GameEngineRewardPopupNodeCurrency&>(*nodes[0]);
+    const auto& cash = dynamic_cast<GameEngineRewardPopupNodeCurrency&>(*nodes[1]);
+    EXPECT_EQ(coins.particleSystem.Get(), coins.particleSystemCoin.Get());
+    EXPECT_EQ(cash.particleSystem.Get(), cash.particleSystemCash.Get());
+    for (const auto* node : nodes) EXPECT_FALSE(Bursting(*node)) << "not before it appears";
+
+    // 0.5 s in, the coins have appeared and chinked; the cash is on its way.
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(Bursting(*nodes[0]));
+    EXPECT_FALSE(Bursting(*nodes[1]));
+    EXPECT_TRUE(sounds.Heard("ui/Coin"));
+    EXPECT_FALSE(sounds.Heard("ui/Reveal"));
+    game.RunSeconds(2);
+    EXPECT_TRUE(sounds.Heard("ui/Reveal")) << "the item's row";
+
+    // A still listing shows its rows at once, without effects, sounds or the background.
+    GameEngineMenuManager::menuManager()->PopMenu();
+    game.RunSeconds(0.5f);
+    sounds.Forget();
+    Push().ShowItemContent(Item("OfferWelcome"), "INSIDE", "", "OK");
+    game.RunFrames(2);
+    EXPECT_FALSE(Popup().particleSystemBackground->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Popup().particleSystemBackground->IsPlaying());
+    for (const auto* node : Popup().Nodes()) EXPECT_FALSE(Bursting(*node));
+    EXPECT_FALSE(sounds.Heard("ui/Coin"));
+    EXPECT_FALSE(sounds.Heard("ui/Reveal"));
+    EXPECT_FALSE(sounds.Heard("ui/Reward"));
+
+    // The next push brings the background back.
+    GameEngineMenuManager::menuManager()->PopMenu();
+    game.RunSeconds(0.5f);
+    Push().ShowVirtualCurrency("CN", 10);
+    EXPECT_TRUE(Popup().particleSystemBackground->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Popup().particleSystemBackground->IsEmitting());
+}
+
+TEST_F(RewardPopup, AGamepadAloneCollectsAndPressesEachExtraButton) {
+    auto& menus = static_cast<MenuManager&>(*GameEngineMenuManager::menuManager());
+    const int pad = game.PlugGamepad();
+    const auto pushAndSettle = [&](const std::function<void()>& fill) {
+        Push();
+        fill();
+        game.RunSeconds(1);
+    };
+
+    // An extra button beside COLLECT runs once the reward is collected.
+    auto reward = PlayerAccount::Instance()->GetPopupableReward();
+    ASSERT_TRUE(reward);
+    int clicks = 0;
+    pushAndSettle([&] {
+        Popup().ShowReward(*reward);
+        Popup().AddButton("MORE", [&clicks] { ++clicks; });
+    });
+    EXPECT_EQ(Focused(), "COLLECT") << "the first focus";
+    MoveFocusTo(game, pad, GamepadButton::Right, "MORE");
+    game.Press(pad, GamepadButton::South);
+    AwaitBackend(game);
+    ASSERT_TRUE(game.RunUntil([&] { return clicks == 1; }));
+    EXPECT_EQ(Item("RewardWelcome").instancesCount(), 0);
+    menus.PopMenu();
+    game.RunSeconds(0.5f);
+
+    // COLLECT closes a spin's prize.
+    pushAndSettle([&] { Popup().ShowVirtualCurrency("CN", 60); });
+    game.Press(pad, GamepadButton::South);
+    ASSERT_TRUE(game.RunUntil([] { return !Popup().IsOpen(); }));
+
+    // A trophy's button leads to the hall of fame, new players' to the team editor.
+    RewardTrophy trophy;
+    GameEnginePlayerAccountReward prize;
+    prize.Id = "Cup";
+    prize.itemDefinition = &trophy;
+    pushAndSettle([&] { Popup().ShowReward(prize); });
+    EXPECT_EQ(Focused(), "ADD TO HALL OF FAME");
+    game.Press(pad, GamepadButton::South);
+    ASSERT_TRUE(game.RunUntil([&] { return menus.menuHallOfFame->IsOpen(); }));
+    menus.BackMenu();
+    game.RunSeconds(1);
+
+    RewardPlayer players;
+    prize.itemDefinition = &players;
+    pushAndSettle([&] { Popup().ShowReward(prize); });
+    EXPECT_EQ(Focused(), "OPEN TEAM MANAGER");
+    game.Press(pad, GamepadButton::South);
+    ASSERT_TRUE(game.RunUntil([&] { return menus.menuTeamEditor->IsOpen(); }));
+    EXPECT_FALSE(Popup().IsOpen());
+}
+
+TEST_F(RewardPopup, ABubbleNamesTheUnlockedItemAndGoesSoonAfterItsAnimation) {
+    Node& node = CreateNode("Bubble");
+    auto& bubble = node.Add<RewardBubble>();
+    bubble.rewardText = &CreateNode("Name", &node).Add<Text>();
+    bubble.rewardCondition = &CreateNode("Condition", &node).Add<Text>();
+    bubble.labelImageText = &CreateNode("ImageText", &node).Add<Text>();
+    bubble.rewardImage = &CreateNode("Picture", &node).Add<Image>();
+    GameEngineItemDefinition& tutorial = Item("RewardPlayedTutorial");
+    bubble.rewardItem = &tutorial;
+    bubble.Show();
+    EXPECT_EQ(bubble.rewardText->GetText(), "Training Done");
+    EXPECT_EQ(bubble.rewardCondition->GetText(), "Play the tutorial");
+    EXPECT_EQ(bubble.rewardImage->GetTexture(), tutorial.itemSprite);
+    EXPECT_FALSE(bubble.labelImageText->GetNode().IsActiveSelf()) << "it has no picture text";
+
+    Handle<RewardBubble> shown(&bubble);
+    bubble.OnAnimationDone();
+    game.RunFrames(2);
+    EXPECT_TRUE(shown);
+    game.RunSeconds(0.2f);
+    EXPECT_FALSE(shown);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 
 constexpr Vec2 kPopupSize{880, 0};
 constexpr float kRowWidth = 148;
-constexpr float kCharacterWidth = 196;
+constexpr float kCharacterWidth = 188;
 constexpr float kStageHeight = 132;
 constexpr float kLabelHeight = 48;
 constexpr float kAttributeHeight = 22;
@@ -28,7 +28,7 @@ constexpr float kListHeight =
     kStageHeight + kLabelHeight + kAttributeRows * (kAttributeHeight + 4) + 2 * kSmallGap;
 constexpr Vec2 kBurstArea{kRowWidth, kStageHeight};
 
-constexpr std::string_view kItemSound = "ui/Swish";
+constexpr std::string_view kItemSound = "ui/Reveal";
 constexpr std::string_view kCurrencySound = "ui/Coin";
 
 /// A burst that plays once, when the row starts it.

@@ -51,16 +51,24 @@ const DriverOptions& Rich() {
     return rich.options;
 }
 
-/// The shop's first pack, the starter, whose card shows what it holds.
-ShopItemPurchasable& OpenThePacks(GameDriver& game) {
+/// The shop's card of a pack, by default the first one, the starter.
+ShopItemPurchasable& OpenThePacks(GameDriver& game, std::string_view pack = "PackStarter") {
     PassTheGate(game);
     LetTheDailySpinGo(game);
     game.RunSeconds(1);
     CollectTheWelcomeGifts(game);
     TapWhenReady(game, "SHOP");
     game.RunSeconds(1.5f);
-    return dynamic_cast<ShopItemPurchasable&>(
-        *FindMenu<MenuShop>()->showPanelItems->Nodes().front());
+    for (GameEngineShopItem* node : FindMenu<MenuShop>()->showPanelItems->Nodes()) {
+        if (node->Definition()->itemID == pack) return dynamic_cast<ShopItemPurchasable&>(*node);
+    }
+    throw std::runtime_error("no such pack");
+}
+
+/// What a pack holds, as its information button shows it.
+void OpenThePackContent(GameDriver& game, std::string_view pack) {
+    game.Tap(*OpenThePacks(game, pack).buttonInfo);
+    if (!game.RunUntil([] { return CanTap("OK"); })) throw std::runtime_error("no content");
 }
 
 void BuyThePack(GameDriver& game) {
@@ -125,13 +133,10 @@ Shots RewardsShots() {
         RewardShot("division-reveal-5", ShowADivisionPrize, 0.9f),
         RewardShot("division-reveal-6", ShowADivisionPrize, 1.2f),
         RewardShot(
-            "pack-content",
-            [](GameDriver& game) {
-                game.Tap(*OpenThePacks(game).buttonInfo);
-                if (!game.RunUntil([] { return CanTap("OK"); })) {
-                    throw std::runtime_error("no content");
-                }
-            },
+            "pack-content", [](GameDriver& game) { OpenThePackContent(game, "PackStarter"); }, 1),
+        // Four characters, the most that a pack holds.
+        RewardShot(
+            "pack-content-four", [](GameDriver& game) { OpenThePackContent(game, "PackShowtime"); },
             1),
         RewardShot("division", ShowADivisionPrize, 2.5f),
         RewardShot("trophy", ShowATrophyPrize, 2.5f),

@@ -27,6 +27,8 @@ constexpr int kAttributeRows = 3;
 constexpr float kListHeight =
     kStageHeight + kLabelHeight + kAttributeRows * (kAttributeHeight + 4) + 2 * kSmallGap;
 constexpr Vec2 kBurstArea{kRowWidth, kStageHeight};
+/// A row of a picture and its text.
+constexpr Vec2 kRowSize{kRowWidth, kStageHeight + kSmallGap + kLabelHeight};
 
 constexpr std::string_view kItemSound = "ui/Reveal";
 constexpr std::string_view kCurrencySound = "ui/Coin";
@@ -146,7 +148,7 @@ void AddBadge(const Box& stage, GameEngineRewardPopupNode& row) {
 template <class Kind>
 Kind& BuildItemRow(Node& node) {
     auto& row = node.Add<Kind>();
-    node.Add<LayoutElement>().SetFixed(kHorizontal, kRowWidth);
+    node.Add<LayoutElement>().SetFixed(kRowSize);
     const Box stage = BuildRowFrame(node, row).second;
     // An amount says itself; only items carry a count.
     AddBadge(stage, row);
@@ -157,7 +159,7 @@ Kind& BuildItemRow(Node& node) {
 
 void BuildCharacterRow(Node& node) {
     auto& row = node.Add<RewardPopupCharacter>();
-    node.Add<LayoutElement>().SetFixed(kHorizontal, kCharacterWidth);
+    node.Add<LayoutElement>().SetFixed({kCharacterWidth, kListHeight});
     const Box outer(node);
     const auto content = outer.Column(kSmallGap).Named("Content");
     row.panelContent = &content.node().Add<CanvasGroup>();
@@ -165,7 +167,7 @@ void BuildCharacterRow(Node& node) {
     row.imageCard = card.Art().Stretch(Insets::All(4));
     row.image = card.Art().Stretch(Insets::All(kGap));
     AddBadge(card, row);
-    row.label = content.Label({}, Type::Subheading).Centered().Height(kLabelHeight / 2);
+    row.label = content.Label({}, Type::Subheading).Centered().Height(kLabelHeight);
     row.panelAttributes = content.Column(4).Named("Attributes").node();
     row.panelAttributeTemplate = BuildCharacterAttributeRow;
     row.particleSystem = AddBurst(card, "Sparks", SparkBurst());
@@ -174,7 +176,7 @@ void BuildCharacterRow(Node& node) {
 
 void BuildCurrencyRow(Node& node) {
     auto& row = node.Add<GameEngineRewardPopupNodeCurrency>();
-    node.Add<LayoutElement>().SetFixed(kHorizontal, kRowWidth);
+    node.Add<LayoutElement>().SetFixed(kRowSize);
     const Box stage = BuildRowFrame(node, row).second;
     row.particleSystemCoin = AddBurst(stage, "Coins", CoinBurst());
     row.particleSystemCash = AddBurst(stage, "Cash", CashBurst());
@@ -201,11 +203,12 @@ void BuildMenuRewardPopup(GameEngineRewardPopup& popup) {
     popup.labelTitle = window.Label({}, Type::Heading).Centered();
     popup.labelDescription = window.Label({}, Type::Body).Centered().Tinted(kQuiet);
 
-    const auto stage = window.Stack().Height(kListHeight);
+    // As tall as the tallest row, whose pictures line up along the top.
+    const auto stage = window.Row(0).Centered().Named("Stage");
     Node& background = stage.Stack().Pin(Align::Center, {300, 300}).Named("Background").node();
     popup.particleSystemBackground = &AddCanvasParticles(background, BackgroundSparkles());
     Box(background).Art(picture::kRays).Stretch();
-    popup.listContent = stage.Row(kGap).Centered().node();
+    popup.listContent = stage.Row(kGap).Aligned(Align::Top).node();
 
     const auto footer = window.Footer();
     popup.panelButtons = footer.node();

@@ -81,5 +81,30 @@ TEST(OfferJourney, TheHeaderCountsTheOfferDownUntilAGamepadTakesIt) {
     EXPECT_FALSE(Visible(header.labelOfferTimeLeft));
 }
 
+TEST(OfferJourney, AGamepadOpensTheLetGoOfferAgainFromTheHeader) {
+    GameDriver game(WithMenus());
+    PlayTheTutorialToTheHub(game);
+    const int pad = game.PlugGamepad();
+    ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "QUICK GAME"));
+    game.RunSeconds(0.5f);
+    game.Press(pad, GamepadButton::East);
+    ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "COLLECT"));
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuOfferPopup->IsOpen(); }));
+    game.RunSeconds(0.5f);
+    game.Press(pad, GamepadButton::East);
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+
+    // Let go, it waits on the header's button, one step up from the hub.
+    MoveFocusTo(game, pad, GamepadButton::Up, "ButtonOffer");
+    game.Press(pad, GamepadButton::South);
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuOfferPopup->IsOpen(); }));
+    EXPECT_EQ(Menus().menuOfferPopup->offerItem, PlayerAccount::Instance()->activeOffer);
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "TAKE IT"; }));
+    game.RunSeconds(0.5f);
+    game.Press(pad, GamepadButton::East);
+    EXPECT_TRUE(game.RunUntil([] { return !Menus().menuOfferPopup->IsOpen(); }));
+    EXPECT_NE(PlayerAccount::Instance()->activeOffer, nullptr) << "let go again, not taken";
+}
+
 }  // namespace
 }  // namespace dravelin

@@ -210,6 +210,13 @@ TEST(WheelScreen, ShowsTheSlicesAndOffersOnlyASpinThatLandsOnOne) {
     spin.Pies.resize(14, {"CN", 1});
     wheel.Configure(spin);
     EXPECT_EQ(wheel.wheelPies[11]->labelValue->GetText(), "1,200") << "the first twelve are shown";
+
+    // Nor does the account count such a spin, so the wheel never comes up for it by itself.
+    Account().SpinGotConfiguration(
+        R"({"Free": {"Target": 12, "CanSpin": true, "Pies": [{"Type": "CN", "Value": 5}]},
+            "Premium": {"Target": 0, "CanSpin": false, "Premium": true, "Pies": []}})");
+    EXPECT_FALSE(Account().spinConfigurations.Free.CanSpin);
+    EXPECT_EQ(Account().SpinGetSpinnable(), nullptr);
 }
 
 TEST(WheelScreen, BrakesOverTheDistanceItWorkedOutAndAimsFourTurnsOnToTheTarget) {

@@ -6,6 +6,7 @@
 #include "framework/input/input.h"
 #include "menus/title/menu_main.h"
 #include "platform/canvas/text/text.h"
+#include "platform/system/browser.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
 #include "ui/menu/game_engine_menu_manager.h"
@@ -43,13 +44,42 @@ TEST(MoreGames, TheKeyboardOpensTheGamesThatHaveAStoreAndLeadsBackToTheTitle) {
             << entry->gameName;
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Tennis Smash", "Rally Cross", "Keeper Heroes",
-                                               "Basket Blitz"}));
+                                               "Basket Blitz", "Golf Drive", "Hockey Rush"}));
     EXPECT_TRUE(game.Shows("KEEPER HEROES"));
 
     // The focus starts on a game, and the cancel key leads back to the title.
     const Node* focused = GameEngineInput::Instance()->selectedObject();
     EXPECT_TRUE(focused && focused->IsWithin(Screen().GetNode()));
     game.Press(Key::Escape);
+    EXPECT_TRUE(
+        game.RunUntil([&] { return Menus().CurrentMenu == &title && title.IsInteractable(); }));
+}
+
+TEST(MoreGames, AGamepadOpensAGamesStorePageAndLeadsBackToTheTitle) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    std::vector<std::string> opened;
+    Engine::Get<Browser>().launch = [&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    PlayerAccount::Instance()->titleData.GameConfiguration->ForceFirstTutorial = false;
+    auto& title = *FindMenu<MenuMain>();
+    title.UpdateButtons(true);
+    const int pad = game.PlugGamepad();
+
+    MoveFocusTo(game, pad, GamepadButton::Down, "MORE GAMES");
+    game.Press(pad, GamepadButton::South);
+    ASSERT_TRUE(game.RunUntil(
+        [] { return Menus().CurrentMenu == &Screen() && Screen().IsInteractable(); }));
+    game.RunSeconds(0.3f);
+    MoveFocusTo(game, pad, GamepadButton::Down, "RALLY CROSS");
+    MoveFocusTo(game, pad, GamepadButton::Right, "BASKET BLITZ");
+    game.Press(pad, GamepadButton::South);
+    game.RunSeconds(0.3f);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.dravelin.invalid/apps/basket-blitz"});
+
+    game.Press(pad, GamepadButton::East);
     EXPECT_TRUE(
         game.RunUntil([&] { return Menus().CurrentMenu == &title && title.IsInteractable(); }));
 }

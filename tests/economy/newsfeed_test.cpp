@@ -117,6 +117,29 @@ TEST(Newsfeed, ShowsWhereItsListsAllowIt) {
     EXPECT_FALSE(newsfeed.isShowing) << "no picture for a landscape screen";
 }
 
+TEST(Newsfeed, AGamepadClosesItByItsCancelButtonOnceTheCloseButtonWorks) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    const int pad = game.PlugGamepad();
+    GameEngineNewsfeed& newsfeed = Newsfeed();
+    GameEngineNewsfeedFeed feed{.isEnabled = true, .name = "Test", .linkUrl = "https://x.invalid"};
+    feed.imageTextureLandscape = std::make_shared<Texture>(Picture({4, 4}));
+    newsfeed.feeds = {feed};
+    newsfeed.showLocations = "All";
+    newsfeed.pacingFirstInterstitialAfterMinutes = 0;
+    newsfeed.nextShowDate = UtcTime::min();
+    newsfeed.OnShowNewsfeed(std::string("Title"));
+    ASSERT_TRUE(newsfeed.isShowing);
+
+    game.RunSeconds(1);
+    game.Press(pad, GamepadButton::East);
+    game.RunSeconds(1);
+    EXPECT_TRUE(newsfeed.isShowing) << "too early";
+    game.RunSeconds(1.5f);
+    game.Press(pad, GamepadButton::East);
+    EXPECT_TRUE(game.RunUntil([&] { return !newsfeed.isShowing; }, 60));
+}
+
 TEST(Newsfeed, TakesOnlyPlainFileNamesForItsCache) {
     struct Case {
         const char* name;

@@ -59,7 +59,8 @@ TEST_F(OfferItem, TakesItsLayoutFromTheCatalogAndKeepsTheDefaultsOfWhatItLacks) 
                                    {"ColorBackgroundTime", "#0A1430"},
                                    {"ColorTimeLabel", "yellow"},
                                    {"TimeText", "ENDS IN #TIME#"},
-                                   {"HideTimer", "true"}});
+                                   {"HideTimer", "True"},
+                                   {"HideButtonTimer", "no"}});
     const GameEngineOfferItem& laid = *laidOut;
     EXPECT_EQ(laid.actionURL, "https://b.example");
     EXPECT_EQ(laid.rectButton.position, Vec2(-16, 16));

@@ -119,6 +119,33 @@ TEST(WheelJourney, TheDailySpinStopsOnTheDrawnSliceAndPaysItOnce) {
         [] { return Current() == GameEngineMenuManager::menuManager()->menuGameMode.Get(); }));
 }
 
+TEST(WheelJourney, AGamepadAloneSpinsCollectsAndTurnsTheVideoDown) {
+    GameDriver game(WithMenus());
+    ASSERT_NO_FATAL_FAILURE(OpenTheWheel(game));
+    const int pad = game.PlugGamepad();
+    const PlayerAccountSpinConfiguration spin = Wheel().spinConfiguration;
+    const PlayerAccountSpinConfigurationPie won = spin.Pies.at(spin.Target);
+    const int before = BalanceOf(won.Type);
+
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "SPIN"; }));
+    game.Press(pad, GamepadButton::South);
+    ASSERT_NO_FATAL_FAILURE(AwaitTheStop(game));
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "COLLECT"; }));
+    game.RunSeconds(0.5f);
+    game.Press(pad, GamepadButton::South);
+    ASSERT_TRUE(game.RunUntil(WheelIsUp));
+    EXPECT_EQ(BalanceOf(won.Type), before + won.Value);
+
+    game.Press(pad, GamepadButton::East);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("ONE MORE FREE TRY"); }));
+    game.RunSeconds(0.5f);
+    ASSERT_EQ(Focused(), "YES, WATCH VIDEO");
+    MoveFocusTo(game, pad, GamepadButton::Left, "NO, THANKS");
+    game.Press(pad, GamepadButton::South);
+    EXPECT_TRUE(game.RunUntil(
+        [] { return Current() == GameEngineMenuManager::menuManager()->menuGameMode.Get(); }));
+}
+
 TEST(WheelJourney, LeavingAnUnusedFreeSpinAsksAndTheSpinAnswerSpinsAfterAll) {
     GameDriver game(WithMenus());
     ASSERT_NO_FATAL_FAILURE(OpenTheWheel(game));
@@ -183,6 +210,13 @@ TEST(WheelScreen, ShowsTheSlicesAndOffersOnlyASpinThatLandsOnOne) {
     spin.Pies.resize(14, {"CN", 1});
     wheel.Configure(spin);
     EXPECT_EQ(wheel.wheelPies[11]->labelValue->GetText(), "1,200") << "the first twelve are shown";
+
+    // Nor does the account count such a spin, so the wheel never comes up for it by itself.
+    Account().SpinGotConfiguration(
+        R"({"Free": {"Target": 12, "CanSpin": true, "Pies": [{"Type": "CN", "Value": 5}]},
+            "Premium": {"Target": 0, "CanSpin": false, "Premium": true, "Pies": []}})");
+    EXPECT_FALSE(Account().spinConfigurations.Free.CanSpin);
+    EXPECT_EQ(Account().SpinGetSpinnable(), nullptr);
 }
 
 TEST(WheelScreen, BrakesOverTheDistanceItWorkedOutAndAimsFourTurnsOnToTheTarget) {

@@ -1,8 +1,10 @@
 #include "account/player_account.h"
 #include "economy/newsfeed/newsfeed.h"
+#include "economy/offers/offer_item.h"
 #include "economy/wheel/menu_wheel_fortune.h"
 #include "economy/wheel/wheel_of_fortune.h"
 #include "menus/title/menu_main.h"
+#include "platform/canvas/ui_rect.h"
 #include "shots.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
@@ -39,6 +41,32 @@ Shot WheelShot(std::string name, std::function<void(GameDriver&)> walk) {
             [walk = std::move(walk)](GameDriver& game) {
                 OpenWheel(game);
                 walk(game);
+                return game.Screenshot();
+            },
+            WithMenus()};
+}
+
+/// The wheel and its flapper, cut out of the screen, every `framesApart` frames of a spin.
+Picture WheelMotion(GameDriver& game, int count, int framesApart) {
+    const Rect wheel = UiRect::Of(*Wheel().wheel).ScreenRect();
+    // The flapper stands over the rim.
+    const Rect area{wheel.min - Vec2(8), wheel.max + Vec2(8, wheel.Size().y * 0.08f)};
+    std::vector<Picture> frames;
+    for (Picture& frame : game.Film(count, framesApart)) frames.push_back(Cropped(frame, area));
+    return ContactSheet(frames, 6, 0.5f);
+}
+
+/// A new player at the hub, the welcome gift collected and the offer let go: the header keeps the
+/// offer's button.
+Shot HeaderOfferShot(std::string name, bool hideButtonTimer) {
+    return {std::move(name),
+            [hideButtonTimer](GameDriver& game) {
+                PassTheGate(game);
+                CollectTheWelcomeGifts(game);
+                GameEngineOfferItem* offer = PlayerAccount::Instance()->activeOffer;
+                if (!offer) throw std::runtime_error("no offer in the header");
+                offer->hideButtonTimer = hideButtonTimer;
+                game.RunSeconds(1);
                 return game.Screenshot();
             },
             WithMenus()};
@@ -97,10 +125,36 @@ Shots WheelShots() {
         WheelShot("wheel-one-more-try",
                   [](GameDriver& game) {
                       Spin(game);
-                      game.RunSeconds(1);
+                      // The win is collected first, then the way out offers the video.
+                      Await(game, [] { return Wheel().granted && CanTap("COLLECT"); });
+                      game.RunSeconds(0.5f);
+                      game.Tap("COLLECT");
+                      Await(game, [] { return FindMenu<MenuWheelFortune>()->IsInteractable(); });
                       game.Press(Key::Escape);
                       game.RunSeconds(1);
                   }),
+        {"wheel-motion",
+         [](GameDriver& game) {
+             OpenWheel(game);
+             game.Tap("SPIN");
+             // From the push to the stop, which comes after about eight seconds.
+             return WheelMotion(game, 18, 28);
+         },
+         WithMenus()},
+        {"wheel-flapper",
+         [](GameDriver& game) {
+             OpenWheel(game);
+             game.Tap("SPIN");
+             // The last knobs, slow enough for each to lift the flapper.
+             Await(game, [] {
+                 return Wheel().wheelState == WheelOfFortune::WheelState::SlowDown &&
+                        Wheel().speed < 90;
+             });
+             return WheelMotion(game, 12, 4);
+         },
+         WithMenus()},
+        HeaderOfferShot("header-offer", false),
+        HeaderOfferShot("header-offer-untimed", true),
         WheelShot("wheel-premium",
                   [](GameDriver& game) {
                       // As a bought spin would show it.

@@ -59,6 +59,15 @@ std::vector<GameEngineMoreGamesDefinition> MakersOtherGames() {
         {"Basket Blitz", 10, Address("https://store.dravelin.invalid/apps/basket-blitz"),
          Address("https://video.dravelin.invalid/basket-blitz"), "Three points or nothing.",
          "moregames/basket_blitz"},
+        {"Golf Drive", 8, Address("https://store.dravelin.invalid/apps/golf-drive"),
+         Address("https://video.dravelin.invalid/golf-drive"), "One swing to the flag.",
+         "moregames/golf_drive"},
+        {"Hockey Rush",
+         6,
+         Address("https://store.dravelin.invalid/apps/hockey-rush"),
+         {},
+         "Fast skates, hard pucks.",
+         "moregames/hockey_rush"},
     };
 }
 
@@ -69,8 +78,9 @@ void BuildMoreGamesMenu(GameEngineMoreGamesMenu& menu) {
     const Page page(menu, "MORE GAMES", {.underHeader = false});
     page.Back([&menu] { menu.OnCloseClicked(); });
 
-    // Two columns of two fill a landscape screen; more games turn by pages.
-    const auto grid = page.Carousel(2, Box::Arrows::Yes);
+    // A landscape screen shows three columns of two, each a third of the area wide and half of it
+    // high; more games turn by columns.
+    const auto grid = page.Carousel(3, Box::Arrows::Yes);
     menu.scrollRect = grid;
     menu.entriesList = grid.Content().node();
     menu.sourcePage = BuildPage;

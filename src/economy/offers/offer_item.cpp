@@ -1,6 +1,8 @@
 #include "economy/offers/offer_item.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 
 #include "account/player_account.h"
@@ -36,6 +38,14 @@ std::optional<float> ParseFloat(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+/// "true" in any letter case, as the catalog and the backend write their flags.
+bool IsTrueText(std::string_view text) {
+    constexpr std::string_view kTrue = "true";
+    return std::ranges::equal(text, kTrue, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
 }
 
 }  // namespace
@@ -95,7 +105,7 @@ void Offer::ApplyCustomData() {
         if (auto value = data.Text(key)) target = ParseOfferColor(*value).value_or(target);
     };
     const auto flag = [&data](std::string_view key, bool& target) {
-        if (auto value = data.Text(key)) target = *value == "true" || *value == "True";
+        if (auto value = data.Text(key)) target = IsTrueText(*value);
         if (auto value = data.Bool(key)) target = *value;
     };
     const auto rect = [&](ButtonDefinition& target, std::string_view suffix) {
@@ -142,7 +152,7 @@ void Offer::Prepare() {
     if (first.instanceId != lastInstanceId) didPopup = false;
     if (first.instanceId == lastInstanceId && didPopup) return;
     const auto shown = first.customData.find("Shown");
-    shouldPopup = shown == first.customData.end() || shown->second != "true";
+    shouldPopup = shown == first.customData.end() || !IsTrueText(shown->second);
     lastInstanceId = first.instanceId;
 }
 

@@ -80,12 +80,13 @@ void MenuWheelFortune::PushClicked(bool spinAfterAbortClicked) {
 
 void MenuWheelFortune::OnLeave(Menu* menu) {
     if (!wheelOfFurtune) return BackToMenu(menu, true);
-    const WheelOfFortune& wheel = *wheelOfFurtune;
+    WheelOfFortune& wheel = *wheelOfFurtune;
     const PlayerAccountSpinConfiguration& spin = wheel.spinConfiguration;
     if (wheel.CanSpin() && !spin.Premium) return AskToLoseFreeSpin(menu);
     if (wheel.CanSpin()) {
         // A bought spin keeps for later, and the wheel stops coming up by itself.
         AccountConfiguration(true).cancelled = true;
+        wheelOfFurtune->spinConfiguration.cancelled = true;
         return BackToMenu(menu, true);
     }
     if (spin.VideoSpinAvailable && lastSpinWasFreeSpin) return OfferVideoSpin(menu);

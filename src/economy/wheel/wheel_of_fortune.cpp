@@ -108,7 +108,7 @@ void WheelOfFortune::Configure(const PlayerAccountSpinConfiguration& configurati
     for (std::size_t i = 0; i < configuration.Pies.size(); ++i) {
         if (i >= wheelPies.size()) {
             LogError(
-                "WheelOfFortune: Invalid spin configuration, index: {} wheelPies: {} "
+                "Invalid spin configuration, index: {} wheelPies: {} "
                 "configurationPies: {} premium: {}",
                 i, wheelPies.size(), configuration.Pies.size(), configuration.Premium);
             break;
@@ -140,9 +140,9 @@ void WheelOfFortune::Configure(const PlayerAccountSpinConfiguration& configurati
     if (labelHeaderSmall) labelHeaderSmall->SetText("");
     if (animatorButtonGlow) animatorButtonGlow->Play("Glow");
     if (!CanSpin()) {
-        // The slices show what the next spin may bring.
+        // The slices show what the next spin may bring, under the screen's own name rather than
+        // that of the spin just used.
         if (labelHeader) labelHeader->SetText("WHEEL OF FORTUNE");
-        if (labelHeaderSmall) labelHeaderSmall->SetText("NEW FREE SPIN DAILY");
         SetShown(imageSpin, false);
         return;
     }

@@ -281,27 +281,45 @@ void MenuHeader::OnPredefinedOfferChanged(int) {
     const MenuManager* manager = Manager();
     SetShown(buttonLeaderboards, manager && manager->menuLeaderboard);
     SetShown(buttonOffer, false);
+    SetShown(labelOfferTimeLeft, false);
 }
 
 void MenuHeader::OnOfferChanged(GameEngineOfferItem*) {
     // The offer is shown in its popup; without one the button would lead nowhere.
     const MenuManager* manager = Manager();
-    if (!Account().activeOffer || !manager || !manager->menuOfferPopup) {
-        return SetShown(buttonOffer, false);
+    GameEngineOfferItem* offer = Account().activeOffer;
+    if (!offer || !manager || !manager->menuOfferPopup) {
+        // The countdown goes with the offer it counts down.
+        SetShown(buttonOffer, false);
+        return SetShown(labelOfferTimeLeft, false);
     }
     SetShown(buttonLeaderboards, false);
     SetShown(buttonOffer, true);
+    if (auto* button = dynamic_cast<theme::PushButton*>(buttonOffer.Get());
+        button && button->icon && offer->spriteButtonImage) {
+        button->icon->SetTexture(offer->spriteButtonImage);
+    }
     UpdateOffer();
+    PlaceOfferTimeLeft(*offer);
+}
+
+void MenuHeader::PlaceOfferTimeLeft(const GameEngineOfferItem& offer) {
+    if (!labelOfferTimeLeft) return;
+    const ButtonDefinition& rect = offer.rectTimeLabel;
+    UiRect::Of(labelOfferTimeLeft->GetNode())
+        .SetAnchors(rect.anchorMin, rect.anchorMax)
+        .SetPivot(rect.pivot)
+        .SetAnchoredPosition(rect.position);
+    labelOfferTimeLeft->SetColor(rect.colorText);
 }
 
 void MenuHeader::UpdateOffer() {
     const GameEngineOfferItem* offer = Account().activeOffer;
-    if (!offer || !labelOfferTimeLeft) return;
+    if (!labelOfferTimeLeft) return;
     std::string left;
-    const bool expires = offer->ExpireTimeLeft(left);
-    SetShown(labelOfferTimeLeft, expires);
-    if (expires)
-        labelOfferTimeLeft->SetText(FormatHours(std::chrono::seconds(offer->ExpiresInSeconds())));
+    const bool shown = offer && offer->ExpireTimeLeft(left) && !offer->hideButtonTimer;
+    SetShown(labelOfferTimeLeft, shown);
+    if (shown) labelOfferTimeLeft->SetText(left);
 }
 
 void MenuHeader::OnOfferClicked() {

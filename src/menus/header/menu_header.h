@@ -137,6 +137,8 @@ private:
 
     void ShowMenu(Menu* menu) const;
     void ShowShopCurrency(const std::string& code) const;
+    /// Where and in which colour the offer asks for its countdown.
+    void PlaceOfferTimeLeft(const GameEngineOfferItem& offer);
     /// Whether another screen that shows the bar is open or opening.
     bool IsHostedElsewhere() const;
     void SetGroups(float alpha, bool receives);

@@ -103,6 +103,17 @@ Shots ShopShots() {
              return game.Screenshot();
          },
          WithMenus()},
+        {"shop-characters-end",
+         [](GameDriver& game) {
+             OpenShop(game);
+             GameEngineShopPanel& panel = *Shop().showPanelItems;
+             panel.SelectStore("Characters");
+             panel.Rebuild({}, true);
+             panel.scrollView->Scroll(ScrollEnd::End, false);
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"shop-pack-content", [](GameDriver& game) { return Content(game, {}, "PackStarter"); },
          WithMenus()},
         {"shop-pass-content",

@@ -4,7 +4,9 @@
 
 #include "data/definitions/character_definition.h"
 #include "data/definitions/ranked_item.h"
+#include "economy/shop/shop_item_offer.h"
 #include "economy/shop/shop_nodes.h"
+#include "framework/core/game_engine.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
@@ -206,6 +208,38 @@ TEST_F(ShopPanelTest, WithoutAPopupTheInformationButtonTurnsTheCardsPanelOverAnd
     week.OnInfoClicked();
     EXPECT_EQ(week.labelInfoPanelText->GetText(), "Seven days of games");
     EXPECT_TRUE(reports.heard.empty());
+}
+
+TEST_F(ShopPanelTest, AFreeOfferShowsOnlyWhatThePlayerCanTakeNow) {
+    panel->categoriesList.clear();
+    GameEngineBuildConfiguration& build = *GameEngine::buildConfiguration();
+    const bool socialNetwork = build.IsFacebookSDKSupported;
+    build.IsFacebookSDKSupported = true;
+    struct Case {
+        std::string id;
+        ItemType kind;
+        bool described;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"Video", ItemType::VideoWatch, true, true},
+        {"Undescribed", ItemType::VideoWatch, false, false},
+        // With no screen to log in from yet, an account without the link is offered nothing.
+        {"Login", ItemType::FacebookAccount, true, false},
+    };
+    for (const Case& c : cases) {
+        Add(c.id, "A", {}, {}, "ShopItemOffer");
+        items.back()->itemType = c.kind;
+        items.back()->configurationReceived = c.described;
+    }
+    panel->Rebuild({}, true);
+    build.IsFacebookSDKSupported = socialNetwork;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(panel->items[i]->GetNode().IsActiveSelf(), cases[i].shown) << cases[i].id;
+    }
+    const auto& video = dynamic_cast<GameEngineShopItemOffer&>(*panel->items[0]);
+    EXPECT_TRUE(video.buttonVideo->IsShown());
+    EXPECT_FALSE(video.buttonLinkFacebook->IsShown());
 }
 
 }  // namespace

@@ -230,9 +230,11 @@ TEST(ShopJourney, TheFansGiftIsCollectedForFreeAndComesBackSixHoursLater) {
     EXPECT_EQ(Account().userProfile.coins(), coins + 60);
     auto& refreshed = dynamic_cast<GameEngineShopItemOffer&>(NodeOf("FanGift"));
     EXPECT_EQ(refreshed.buttonGrantable->labelHint->GetText(), "NEXT IN\n05:59:59");
-    game.Tap(refreshed.buttonAction->GetNode());
+    // Nothing to collect while it recharges, and the button shows it.
+    EXPECT_FALSE(refreshed.buttonAction->IsInteractable());
+    refreshed.OnButtonClicked();
     game.RunSeconds(1);
-    EXPECT_EQ(PurchasesSent(), 1) << "nothing to collect while it recharges";
+    EXPECT_EQ(PurchasesSent(), 1);
 }
 
 TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought) {
@@ -346,6 +348,151 @@ TEST(ShopJourney, ALikeIsPaidOnceAndOpensTheMakersPageThatTheCatalogNames) {
         game.RunSeconds(2);
     }
     EXPECT_EQ(Account().userProfile.coins(), coins + 100);
+}
+
+// By gamepad alone
+
+Node* Selected() { return GameEngineInput::Instance()->selectedObject(); }
+
+/// Presses the pad's `direction` until the focus is on `target`.
+void FocusOn(GameDriver& game, int pad, GamepadButton direction, const Node& target) {
+    constexpr int kPressLimit = 12;
+    for (int count = 0; count < kPressLimit && Selected() != &target; ++count) {
+        game.Press(pad, direction);
+        game.RunSeconds(0.3f);
+    }
+    ASSERT_EQ(Selected(), &target) << "the focus is on " << Focused();
+}
+
+void Choose(GameDriver& game, int pad) {
+    game.Press(pad, GamepadButton::South);
+    game.RunSeconds(0.3f);
+}
+
+/// From the hub, whose first tile has the focus, by its shop tile.
+void OpenShopByPad(GameDriver& game, int pad) {
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+    game.RunSeconds(0.5f);
+    MoveFocusTo(game, pad, GamepadButton::Down, "TEAM EDITOR");
+    MoveFocusTo(game, pad, GamepadButton::Right, "SHOP");
+    Choose(game, pad);
+    ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
+    game.RunSeconds(0.5f);
+}
+
+/// The pad's way from the selected tab to another tab's page.
+void TurnToPage(GameDriver& game, int pad, std::string_view storeID) {
+    const auto& tabs = Shop().shopCategoryOverview;
+    const auto at = [&tabs](const auto& found) {
+        return std::ranges::find_if(tabs, found) - tabs.begin();
+    };
+    const auto from = at([](const auto& tab) { return tab == Shop().selectedCategoryNode; });
+    const auto to = at([&](const auto& tab) { return tab->storeID == storeID; });
+    ASSERT_LT(to, std::ssize(tabs));
+    ASSERT_NO_FATAL_FAILURE(FocusOn(game, pad, GamepadButton::Up, tabs[from]->button->GetNode()));
+    ASSERT_NO_FATAL_FAILURE(FocusOn(game, pad,
+                                    to < from ? GamepadButton::Left : GamepadButton::Right,
+                                    tabs[to]->button->GetNode()));
+    Choose(game, pad);
+    ASSERT_TRUE(game.RunUntil([&] { return Shop().selectedCategoryNode->storeID == storeID; }));
+    game.RunSeconds(0.5f);
+}
+
+/// Down from the tab to the first card, then right to the card of `itemID`, and chooses it.
+void ChooseCard(GameDriver& game, int pad, std::string_view itemID) {
+    const std::vector<GameEngineShopItem*> nodes = Shop().showPanelItems->Nodes();
+    if (std::ranges::none_of(
+            nodes, [](const auto* node) { return Selected() == &node->buttonAction->GetNode(); })) {
+        FocusOn(game, pad, GamepadButton::Down, nodes.front()->buttonAction->GetNode());
+    }
+    FocusOn(game, pad, GamepadButton::Right, NodeOf(itemID).buttonAction->GetNode());
+    Choose(game, pad);
+}
+
+/// The reward popup's COLLECT, chosen, and the shop on top again.
+void CollectByPad(GameDriver& game, int pad) {
+    ASSERT_TRUE(game.RunUntil([] { return OnAPopup("COLLECT") != nullptr; }, 900));
+    game.RunSeconds(0.5f);
+    MoveFocusTo(game, pad, GamepadButton::Left, "COLLECT");
+    Choose(game, pad);
+    ASSERT_TRUE(game.RunUntil(
+        [] { return Menus().CurrentMenu.Get() == &Shop() && Shop().IsInteractable(); }));
+    game.RunSeconds(0.5f);
+}
+
+TEST(ShopJourney, AGamepadBuysAPackACoinPackAndAPassAndTakesEveryFreeOffer) {
+    RichPlayer rich({{"CN", 20'000}, {"CA", 100}});
+    rich.options.prepare = [] { BackendSpy::Install(); };
+    GameDriver game(rich.options);
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    const int pad = game.PlugGamepad();
+    ASSERT_NO_FATAL_FAILURE(OpenShopByPad(game, pad));
+    ASSERT_EQ(Shop().selectedCategoryNode->storeID, "CharacterPacks");
+
+    // A pack, and what it holds, shown by its information button.
+    const int coins = Account().userProfile.coins();
+    ASSERT_NO_FATAL_FAILURE(ChooseCard(game, pad, "PackStarter"));
+    ASSERT_NO_FATAL_FAILURE(CollectByPad(game, pad));
+    EXPECT_EQ(Account().userProfile.coins(), coins - 1'400);
+    EXPECT_GT(Items::Instance()->GetItemDefinitionByID("Dusty")->RemainingUses(), 0);
+    const auto& starter = dynamic_cast<ShopItemPurchasable&>(NodeOf("PackStarter"));
+    ASSERT_NO_FATAL_FAILURE(FocusOn(game, pad, GamepadButton::Up, *starter.buttonInfo));
+    Choose(game, pad);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("Starter Pack CONTENT"); }));
+    game.RunSeconds(0.5f);
+    MoveFocusTo(game, pad, GamepadButton::Down, "OK");
+    Choose(game, pad);
+    ASSERT_TRUE(game.RunUntil([] { return Menus().CurrentMenu.Get() == &Shop(); }));
+    game.RunSeconds(0.5f);
+
+    // Every free offer of the coin page, and a coin pack bought with cash.
+    ASSERT_NO_FATAL_FAILURE(TurnToPage(game, pad, "Coins"));
+    struct Offer {
+        const char* itemID;
+        int coins;
+    };
+    for (const Offer offer : {Offer{"FanGift", 60},
+                              {"FreeCoinsVideo", 30},
+                              {"LikeUs", 50},
+                              {"FollowUs", 50},
+                              {"RateUs", 50}}) {
+        const int before = Account().userProfile.coins();
+        ASSERT_NO_FATAL_FAILURE(ChooseCard(game, pad, offer.itemID));
+        // The sponsor's video runs to its end first.
+        if (std::string_view(offer.itemID) == "FreeCoinsVideo") game.RunSeconds(7);
+        ASSERT_NO_FATAL_FAILURE(CollectByPad(game, pad)) << offer.itemID;
+        EXPECT_EQ(Account().userProfile.coins(), before + offer.coins) << offer.itemID;
+    }
+    const int cash = Account().GetVirtualCurrencyBalance("CA");
+    const int before = Account().userProfile.coins();
+    ASSERT_NO_FATAL_FAILURE(ChooseCard(game, pad, "CoinsMedium"));
+    ASSERT_NO_FATAL_FAILURE(CollectByPad(game, pad));
+    EXPECT_EQ(Account().userProfile.coins(), before + 1'650);
+    EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), cash - 30);
+
+    // A pass.
+    ASSERT_NO_FATAL_FAILURE(TurnToPage(game, pad, "Energy"));
+    ASSERT_NO_FATAL_FAILURE(ChooseCard(game, pad, "DayPass"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NEW Day Pass!"); }));
+    EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), cash - 40);
+    EXPECT_GT(NodeOf("DayPass").Definition()->instancesCount(), 0);
+}
+
+TEST(ShopJourney, AGamepadLeadsAPlayerShortOfCoinsToTheCoinPage) {
+    DriverOptions options = WithMenus();
+    GameDriver game(options);
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    const int pad = game.PlugGamepad();
+    ASSERT_NO_FATAL_FAILURE(OpenShopByPad(game, pad));
+    ASSERT_NO_FATAL_FAILURE(ChooseCard(game, pad, "PackStarter"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("OUT OF COINS"); }));
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "GET MORE"; }));
+    Choose(game, pad);
+    ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
+    EXPECT_EQ(Shop().selectedCategoryNode->storeID, "Coins");
+    EXPECT_TRUE(game.Shows("INSUFFICIENT COINS"));
 }
 
 TEST(ShopJourney, TheInformationButtonOfACardHasASoundOfItsOwn) {

@@ -76,6 +76,7 @@ void CoinMover::ReturnToPool(Coin coin) {
     coin.speed = Random().Range(speedMin, speedMax);
     coin.amplitude = Random().Range(amplitudeMin, amplitudeMax);
     coin.sinBase = Random().Range(0.0f, kHalfTurn);
+    coin.image->SetColor({1, 1, 1, 0});
     coin.image->GetNode().SetActive(false);
     inactive_.push_back(coin);
 }

@@ -1,7 +1,9 @@
 #include "economy/shop/menu_out_of_coins_popup.h"
 
+#include "account/player_account.h"
 #include "framework/audio/audio.h"
 #include "framework/helpers/numbers.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
 #include "ui/menu/game_engine_menu_manager.h"
 
@@ -22,6 +24,12 @@ void GameEngineOutOfCoinsPopup::Show(const std::string& currencyCode, int amount
     onShowShop = std::move(showShop);
     if (labelTitle) labelTitle->SetText(TitleFor(currencyCode));
     if (labelHeader) labelHeader->SetText(HeaderFor(currencyCode, amount));
+    if (!imageCurrency) return;
+    const auto* configuration = PlayerAccount::Instance()->GetCurrencyConfiguration(currencyCode);
+    if (configuration) {
+        imageCurrency->SetTexture(configuration->spriteStack ? configuration->spriteStack
+                                                             : configuration->sprite);
+    }
 }
 
 void GameEngineOutOfCoinsPopup::OnMenuOpening() {

@@ -7,12 +7,15 @@
 
 namespace dravelin {
 
+class Image;
 class Text;
 
 /// Tells the player how much money is missing, and leads to where more can be had.
 class GameEngineOutOfCoinsPopup : public Menu {
 public:
     Handle<Text> labelTitle, labelHeader, labelDescription;
+    /// A pile of the missing currency.
+    Handle<Image> imageCurrency;
     std::string currency;
     /// Runs after the popup has gone, when the player wants more.
     std::function<void()> onShowShop;

@@ -116,11 +116,16 @@ void MenuShop::OnItemsChanged() {
             GameEngineNavigatableContent::SetNavigationDown(node->button->GetNode(), first);
         }
     }
-    if (selectedCategoryNode && selectedCategoryNode->button) {
-        const std::size_t linked = std::min<std::size_t>(3, nodes.size());
-        for (std::size_t i = 0; i < linked; ++i) {
-            GameEngineNavigatableContent::SetNavigationUp(nodes[i]->GetNode(),
-                                                          selectedCategoryNode->button.Get());
+    // Up leads back to the selected tab: from the first three cards, and also from the cards
+    // further along the list, which would otherwise climb to the header's far end.
+    Selectable* tab = selectedCategoryNode && selectedCategoryNode->button
+                          ? selectedCategoryNode->button.Get()
+                          : nullptr;
+    if (tab) {
+        for (GameEngineShopItem* node : nodes) {
+            GameEngineNavigatableContent::SetNavigationUp(node->GetNode(), tab);
+            if (Selectable* price = node->GetFocusable(false))
+                GameEngineNavigatableContent::SetNavigationUp(price->GetNode(), tab);
         }
     }
     // A card's information button lies above its price, on the way up to the tabs.
@@ -133,6 +138,7 @@ void MenuShop::OnItemsChanged() {
         if (!info || !price) continue;
         GameEngineNavigatableContent::SetNavigationUp(price->GetNode(), info);
         GameEngineNavigatableContent::SetNavigationDown(info->GetNode(), price);
+        if (tab) GameEngineNavigatableContent::SetNavigationUp(info->GetNode(), tab);
     }
     UpdateCategories();
 }

@@ -91,7 +91,7 @@ void BuildMenuShop(MenuShop& menu) {
 void BuildMenuOutOfCoinsPopup(MenuOutOfCoinsPopup& menu) {
     const Popup popup(menu, "OUT OF COINS", {560, 0}, Tone::Coral);
     menu.labelTitle = popup.Title();
-    popup.Art(picture::kCoins).Height(120);
+    menu.imageCurrency = popup.Art(picture::kCoins).Height(120);
     menu.labelHeader = popup.Label({}, Type::Heading).Centered().Tinted(kGold);
     menu.labelDescription = popup.Label({}, Type::Body).Centered();
     popup.Label("Get more in the shop, where some come for free.", Type::Body).Centered();

@@ -7,7 +7,9 @@
 #include "framework/audio/audio.h"
 #include "framework/config/device.h"
 #include "framework/core/game_engine.h"
+#include "framework/developer/analytics.h"
 #include "framework/helpers/numbers.h"
+#include "platform/canvas/controls/button.h"
 #include "platform/system/browser.h"
 #include "ui/menu/menu.h"
 #include "ui/widgets/currency_label.h"
@@ -48,7 +50,8 @@ void GameEngineShopItemOffer::SetStoreItem(std::shared_ptr<GameEngineStoreItem> 
     const bool browser = build && build->isWebBrowserSupported();
     const bool socialNetwork = build && build->isFacebookSDKSupported();
 
-    bool shown = GetNode().IsActiveSelf();
+    // An offer that the catalog has not described yet has nothing to give.
+    bool shown = definition.configurationReceived;
     if ((kind == ItemType::FacebookLike || kind == ItemType::TwitterLike) && !browser) {
         shown = false;
     }
@@ -56,6 +59,7 @@ void GameEngineShopItemOffer::SetStoreItem(std::shared_ptr<GameEngineStoreItem> 
     for (const auto& button : buttons) {
         if (button) button->SetShown(false);
     }
+    if (buttonAction) buttonAction->SetInteractable(true);
     if (!definition.IsAvailable()) shown = false;
 
     switch (kind) {
@@ -66,12 +70,13 @@ void GameEngineShopItemOffer::SetStoreItem(std::shared_ptr<GameEngineStoreItem> 
         case ItemType::VideoWatch: Show(buttonVideo); break;
         case ItemType::FacebookLike: Show(buttonLikeFacebook); break;
         case ItemType::FacebookAccount:
-            if (!socialNetwork) {
+            // The game has no screen yet to log in with the social network from, so only an
+            // account that is linked already is offered the gift, which it collects at once.
+            if (!socialNetwork || !PlayerAccount::Instance()->userProfile.IsFacebookAccount()) {
                 shown = false;
                 break;
             }
-            Show(buttonLinkFacebook,
-                 PlayerAccount::Instance()->userProfile.IsFacebookAccount() ? "GET" : "LOGIN");
+            Show(buttonLinkFacebook, "GET");
             break;
         case ItemType::TwitterLike: Show(buttonTwitter); break;
         case ItemType::RateApp: Show(buttonRate); break;
@@ -99,8 +104,10 @@ void GameEngineShopItemOffer::SetStoreItem(std::shared_ptr<GameEngineStoreItem> 
 }
 
 void GameEngineShopItemOffer::UpdateRechargeGrantable() {
-    if (buttonGrantable)
-        buttonGrantable->ShowHint(RechargeHint(Definition()->availableInSeconds()));
+    const int wait = Definition()->availableInSeconds();
+    if (buttonGrantable) buttonGrantable->ShowHint(RechargeHint(wait));
+    // Until the gift is back, the button shows that it has nothing to give.
+    if (buttonAction) buttonAction->SetInteractable(wait == 0);
 }
 
 bool GameEngineShopItemOffer::IsShown(
@@ -163,8 +170,7 @@ void GameEngineShopItemOffer::OnRateApp() {
 }
 
 void GameEngineShopItemOffer::OnFacebookLink() {
-    // The login screen that would link the account is not part of this game yet, so only an
-    // account that has the link already collects.
+    // The node shows only to an account that has the link already (see `SetStoreItem`).
     if (!PlayerAccount::Instance()->userProfile.IsFacebookAccount()) return;
     GameEngineAudio::Instance()->Click(false);
     Grant();
@@ -189,6 +195,11 @@ void GameEngineShopItemOffer::OnGrantableItem() {
 }
 
 void GameEngineShopItemOffer::Grant() {
+    const GameEngineItemDefinition& item = *Definition();
+    for (const auto& [code, amount] : item.bundledVirtualCurrencies) {
+        GameEngineAnalytics::Instance()->VirtualCurrencyChanged(SaturatedInt(amount), code, &item,
+                                                                "FreeOffer", item.itemID);
+    }
     Menu* host = HostingMenu();
     if (host) host->ShowSpinner(std::nullopt, Menu::kNoTimeout);
     PlayerAccount::Instance()->GrantItem(

@@ -6,6 +6,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/layout/line_layout.h"
 #include "platform/scene/scene.h"
+#include "ui/focus/focusable.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/currency_label.h"
 
@@ -117,7 +118,8 @@ template <class NodeKind>
 void AddInfoButton(Frame<NodeKind>& frame) {
     NodeKind& node = frame.node;
     const auto info = frame.stage.Shape(SunkenStyle(kControlRadius)).Stretch().Named("Info");
-    const auto lines = info.Column(2).Stretch(Insets::Symmetric(8, 6));
+    // The header keeps clear of the information button in the corner.
+    const auto lines = info.Column(2).Stretch({kTouchSize + 4, 6, 8, 6});
     node.labelInfoPanelHeader = lines.Label({}, Type::Strong).Centered().Height(24);
     node.labelInfoPanelText = lines.Label({}, Type::Note).Centered().Grow();
     node.panelInfo = info.node();
@@ -200,8 +202,9 @@ GameEngineShopItem& BuildPass(Node& parent) {
 
 /// One way of an offer: its sign and what it asks of the player, above the node's button.
 Handle<GameEngineShopItemPurchasableButton> AddWay(Box column, std::string_view art,
-                                                   std::string text) {
-    const auto row = column.Row(kSmallGap).Centered().Height(44);
+                                                   std::string text, float height = 32) {
+    // Not a button of its own: the card's one button below it takes the tap.
+    const auto row = column.Row(kSmallGap).Centered().Height(height);
     row.Icon(art, 28).Tinted(kSky);
     auto& way = row.node().Add<GameEngineShopItemPurchasableButton>();
     way.labelHint = row.Label(std::move(text), Type::Strong);
@@ -215,7 +218,7 @@ GameEngineShopItem& BuildShopItemOffer(Node& parent) {
     auto frame = AddFrame<GameEngineShopItemOffer>(parent);
     GameEngineShopItemOffer& node = frame.node;
     node.labelDescription->GetNode().SetActive(true);
-    const auto bringing = frame.column.Pill().Centered();
+    const auto bringing = frame.column.Pill().Centered().Height(36);
     auto& amount = bringing.node().Add<GameEnginePlayerAccountCurrencyLabelRepresentation>();
     amount.imageCurrency = bringing.Icon(picture::kCoin, 28);
     amount.labelValue = bringing.Label({}, Type::Number).Tinted(kGold);
@@ -230,11 +233,15 @@ GameEngineShopItem& BuildShopItemOffer(Node& parent) {
     node.buttonRate = AddWay(column, icon::kStar, "RATE THE GAME");
     node.buttonOfferwall = AddWay(column, icon::kGift, "FREE OFFERS");
     node.buttonLinkFacebook = AddWay(column, icon::kProfile, "LOGIN");
-    node.buttonGrantable = AddWay(column, icon::kGift, {});
+    // Its wait takes two lines.
+    node.buttonGrantable = AddWay(column, icon::kGift, {}, 38);
     node.buttons = {node.buttonVideo,    node.buttonLikeFacebook, node.buttonTwitter,
                     node.buttonRate,     node.buttonOfferwall,    node.buttonLinkFacebook,
                     node.buttonGrantable};
-    node.buttonAction = column.Primary("FREE", [&node] { node.OnButtonClicked(); });
+    const auto action = column.Primary("FREE", [&node] { node.OnButtonClicked(); });
+    // A gift that is not back yet switches the button off, and the arrows still reach it.
+    action.node().GetOrAdd<GameEngineFocusable>().selectableIfNotInteractable = true;
+    node.buttonAction = action;
     return node;
 }
 

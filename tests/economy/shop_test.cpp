@@ -341,12 +341,10 @@ TEST(ShopJourney, ALikeIsPaidOnceAndOpensTheMakersPageThatTheCatalogNames) {
     ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
     DismissPopups(game);
 
-    // The server gives a like away once.
-    GameEngineShopItem& like = NodeOf("LikeUs");
-    if (like.GetNode().IsActive()) {
-        game.Tap(like.buttonAction->GetNode());
-        game.RunSeconds(2);
-    }
+    // A like is given once, so its card goes once the list has been refreshed.
+    game.RunSeconds(3.5f);
+    EXPECT_FALSE(NodeOf("LikeUs").GetNode().IsActive());
+    EXPECT_FALSE(NodeOf("FollowUs").GetNode().IsActive());
     EXPECT_EQ(Account().userProfile.coins(), coins + 100);
 }
 

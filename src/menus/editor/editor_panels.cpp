@@ -9,6 +9,8 @@
 #include "framework/audio/audio.h"
 #include "menus/pickers/preview_stand.h"
 #include "menus/pickers/team_card.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/render/skinned_drawable.h"
@@ -35,6 +37,16 @@ void LinkUpDown(Selectable* control, Selectable* above, Selectable* below) {
     if (auto* links = control->GetNode().Get<GameEngineFocusable>()) {
         links->SetNavigationUp(above);
         links->SetNavigationDown(below);
+    }
+}
+
+/// Only to the given controls; none for null.
+void LinkSideways(Selectable* control, Selectable* left, Selectable* right) {
+    if (!control) return;
+    if (auto* links = control->GetNode().Get<GameEngineFocusable>()) {
+        links->SetNavigationLeft(left);
+        links->SetNavigationRight(right);
+        links->leftAuto = links->rightAuto = false;
     }
 }
 
@@ -83,10 +95,16 @@ void PanelEditTeamNode::SetTeam(TeamDefinition& team, Selectable* above, Selecta
     teamDefinition = &team;
     UpdateTeam();
     LinkUpDown(inputTeamName.Get(), above, inputTeamAbbreviation.Get());
-    LinkUpDown(inputTeamAbbreviation.Get(), inputTeamName.Get(), below);
-    for (Button* button : {buttonLogo.Get(), buttonTeamHome.Get(), buttonTeamAway.Get()}) {
-        LinkUpDown(button, above, below);
-    }
+    LinkUpDown(inputTeamAbbreviation.Get(), inputTeamName.Get(), buttonTeamHome.Get());
+    LinkUpDown(buttonLogo.Get(), above, below);
+    LinkUpDown(buttonTeamHome.Get(), inputTeamAbbreviation.Get(), below);
+    LinkUpDown(buttonTeamAway.Get(), inputTeamAbbreviation.Get(), below);
+    // Sideways the focus stays on the card: the cards of the other pages are out of sight.
+    LinkSideways(buttonLogo.Get(), nullptr, inputTeamName.Get());
+    LinkSideways(inputTeamName.Get(), buttonLogo.Get(), nullptr);
+    LinkSideways(inputTeamAbbreviation.Get(), buttonLogo.Get(), nullptr);
+    LinkSideways(buttonTeamHome.Get(), buttonLogo.Get(), buttonTeamAway.Get());
+    LinkSideways(buttonTeamAway.Get(), buttonTeamHome.Get(), nullptr);
 }
 
 void PanelEditTeamNode::UpdateTeam() {
@@ -236,8 +254,10 @@ void PlayerNodeSmall::OnClicked() {
 }
 
 void PlayerNodeSmall::Deployed() {
-    GameEngineAudio::Instance()->Click(false);
-    SetSelected(true);
+    if (animator) animator->Play(kDeployAnimation);
+    if (!audioClipDeploy.empty()) {
+        GameEngineAudio::Instance()->PlayOneShot(LoadAudioClip(audioClipDeploy), true, 1);
+    }
 }
 
 // Player tab

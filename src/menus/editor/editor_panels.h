@@ -11,6 +11,7 @@
 
 namespace dravelin {
 
+class Animator;
 class CanvasGroup;
 class InputField;
 class Meter;
@@ -112,15 +113,20 @@ public:
     Handle<CanvasGroup> canvasGroup;
     Handle<Node> panelAttributes;
     Handle<Button> button;
+    /// Plays `kDeployAnimation`.
+    Handle<Animator> animator;
+    std::string audioClipDeploy;
     PlayerDefinition* playerDefinition = nullptr;
     std::function<void(PlayerNodeSmall&)> onPlayerNodeClicked;
+
+    static constexpr std::string_view kDeployAnimation = "PlayerDeploy";
 
     bool selected() const { return selected_; }
     void SetSelected(bool selected);
     void SetFadeIfNotSelected(bool fade);
     void SetPlayer(PlayerDefinition& player);
     void OnClicked();
-    /// The little show of a character that has just come into the slot.
+    /// The little show of a character that has just come into the slot, with its sound.
     void Deployed();
 
 private:
@@ -148,6 +154,7 @@ public:
 };
 
 class GameEngineShopPanel;
+class PanelTeachSwipe;
 class ShopItemCharacter;
 
 /// The characters that can be deployed into the chosen slot, as the shop sells them.
@@ -160,6 +167,8 @@ public:
     Handle<Text> labelTeamName;
     /// Says why no characters are listed.
     Handle<Node> panelNoCharacters;
+    /// Shows how to turn to other characters, once nothing here can be deployed.
+    Handle<PanelTeachSwipe> panelTeachSwipe;
     /// The shop's categories that each slot takes, keeper first.
     std::array<std::string, kPlayersPerTeam> characterFilterPerPosition;
     TeamDefinition* teamDefinition = nullptr;

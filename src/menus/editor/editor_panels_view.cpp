@@ -1,11 +1,15 @@
 #include "economy/shop/shop_panel.h"
 #include "menus/editor/editor_panels.h"
+#include "menus/options/teach_hints.h"
 #include "menus/pickers/preview_stand.h"
 #include "menus/pickers/team_card.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/state_machine.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/graphics/camera_view.h"
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
 #include "ui/scroll/scroll_indicators.h"
 
 namespace dravelin {
@@ -20,6 +24,28 @@ constexpr float kPlayerCardHeight = 124;
 constexpr float kKitPreviewWidth = 180;
 constexpr float kLogoWidth = 170;
 constexpr int kCharactersInView = 2;
+constexpr float kTeamLineHeight = 32;
+
+constexpr const char* kPop = "Pop";
+/// What a card sounds like when a character comes into its slot.
+constexpr std::string_view kDeploySound = "ui/Swish";
+
+/// The card swells and settles back, with a little overshoot.
+ClipRef DeployClip() {
+    return MakeClip({.duration = 0.6f,
+                     .tracks = {ClipTrack{{kPop, ChannelKind::Value},
+                                          {{0, Vec3(1)},
+                                           {0.15f, Vec3(1.25f), Ease::Out},
+                                           {0.35f, Vec3(0.94f), Ease::InOut},
+                                           {0.6f, Vec3(1), Ease::Out}}}}});
+}
+
+struct DeployMachine : Service {
+    StateMachineRef machine =
+        MakeStateMachine({.states = {{.name = "Idle"},
+                                     {.name = std::string(PlayerNodeSmall::kDeployAnimation),
+                                      .clip = DeployClip()}}});
+};
 
 Element<InputField> AddEntry(Box parent, std::string caption, std::string placeholder) {
     parent.Label(std::move(caption), Type::Caption).Height(kCaptionHeight);
@@ -145,6 +171,16 @@ Element<PlayerNodeSmall> AddPlayerNodeSmall(Box parent) {
     card.imagePreview = portrait.Art();
     card.labelPlayerName = column.Label({}, Type::Caption).Centered().Verbatim().Height(18);
     card.panelAttributes = column.Column(2).Named("Attributes").Hidden();
+    auto& animator =
+        plate.node().Add<Animator>(Engine::Get<DeployMachine>().machine, TimeBase::Unscaled);
+    animator.BindValue(
+        kPop, card,
+        [node = Handle<Node>(plate.node())](float scale) {
+            if (node) node->SetLocalScale({scale, scale, 1});
+        },
+        1);
+    card.animator = animator;
+    card.audioClipDeploy = kDeploySound;
     return card;
 }
 
@@ -184,15 +220,22 @@ Element<PanelEditPlayer> AddPanelEditPlayer(Box parent) {
 }
 
 Element<PanelChangePlayers> AddPanelChangePlayers(Box parent) {
-    const Area plate = parent.Stack().Named("Get Players Panel");
+    const Area plate = parent.Column(kSmallGap).Named("Get Players Panel");
     auto& panel = plate.node().Add<PanelChangePlayers>();
-    const Area characters = plate.Stack().Named("Characters");
-    const Area team = plate.Row(kSmallGap).Pin(Align::BottomLeft, {300, 24});
-    panel.imageTeamLogo = AddTeamLogo(team).Width(24);
-    panel.labelTeamName = team.Label({}, Type::Caption).Verbatim().Grow();
+    // The team above its characters, clear of the cards at every shape of screen.
+    const Area team = plate.Row(kSmallGap).Named("Team").Height(kTeamLineHeight);
+    panel.imageTeamLogo = AddTeamLogo(team).Width(kTeamLineHeight);
+    panel.labelTeamName = team.Label({}, Type::Strong).Verbatim().Grow();
+    const Area characters = plate.Stack().Named("Characters").Grow();
     const auto carousel = characters.Carousel(kCharactersInView, Box::Arrows::Yes);
     // A card that counts what the player owns needs the room of the dots.
     carousel->scrollIndicators->GetNode().SetActive(false);
+    // The arrows are for fingers: a controller turns the list from the list itself.
+    for (Button* arrow : carousel.node().GetAllInChildren<Button>()) {
+        if (arrow->GetNode().Parent()->Parent() == &carousel.node()) {
+            arrow->navigation.mode = NavigationMode::None;
+        }
+    }
     auto& shop = characters.node().Add<GameEngineShopPanel>();
     shop.snapScrollView = carousel;
     shop.scrollContent = carousel.Content().node();
@@ -201,6 +244,9 @@ Element<PanelChangePlayers> AddPanelChangePlayers(Box parent) {
     panel.panelNoCharacters =
         characters.EmptyNotice("No characters are for sale for this place.", picture::kPlayer)
             .node();
+    // Waits until the editor finds that there is nothing to deploy.
+    panel.panelTeachSwipe = AddPanelTeachSwipe(characters, "TeachSwipeCharacters", -1,
+                                               PanelTeachSwipe::Direction::RightToLeft);
     // The keeper's place, seven of defence and midfield, three of attack.
     for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
         panel.characterFilterPerPosition[slot] = slot == 0   ? "Goal"

@@ -1,4 +1,6 @@
 #include "menus/editor/menu_team_editor.h"
+#include "menus/options/teach_hints.h"
+#include "ui/focus/focusable.h"
 #include "ui/theme/theme.h"
 
 namespace dravelin {
@@ -9,6 +11,18 @@ namespace {
 
 constexpr int kPlayerCardColumns = 4;
 constexpr float kPlayerCardsWidth = 392;
+constexpr const char* kCustomizeInfoURL = "https://dravelin-football.example/customize";
+/// What buying a character sounds like on this screen.
+constexpr const char* kPurchasedSound = "ui/Reward";
+
+/// Sideways along the footer, over the buttons that the tab hides.
+void ChainSideways(const std::vector<Selectable*>& row) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        auto& links = *row[i]->GetNode().Get<GameEngineFocusable>();
+        links.left.assign(row.rbegin() + static_cast<std::ptrdiff_t>(row.size() - i), row.rend());
+        links.right.assign(row.begin() + static_cast<std::ptrdiff_t>(i + 1), row.end());
+    }
+}
 
 }  // namespace
 
@@ -39,20 +53,29 @@ void BuildMenuTeamEditor(MenuTeamEditor& menu) {
     menu.playerNodes = AddPlayerNodes(cards, kPlayerCardColumns);
 
     const Area footer = page.Footer();
+    menu.buttonCustomizeInfo =
+        footer.IconButton(icon::kInfo, [&menu] { menu.OnCustomizeInfoClicked(); });
+    menu.customizeInfoURL = kCustomizeInfoURL;
     menu.buttonResetLeague = footer.Danger(
         "RESET LEAGUE", [&menu] { menu.OnResetLeagueClicked(); }, icon::kTrash);
     menu.buttonResetTeam = footer.Danger(
         "RESET TEAM", [&menu] { menu.OnResetTeamClicked(); }, icon::kTrash);
     footer.Spacer();
-    footer.Secondary(
+    const auto squad = footer.Secondary(
         "SQUAD", [&menu] { menu.OnPlayerEditorClicked(); }, icon::kShirt);
     menu.buttonDeployPlayer = footer.Primary(
         "DEPLOY", [&menu] { menu.OnChangePlayerClicked(); }, icon::kCheck);
-    footer
-        .Primary(
-            "DONE", [&menu] { menu.OnNextClicked(); }, icon::kForward)
-        .Width(200)
-        .FocusFirst();
+    // Waits until the editor finds something to deploy.
+    menu.panelTeachTouch =
+        AddPanelTeachTouch(Box(menu.buttonDeployPlayer->GetNode()), "TeachTouchDeploy", -1);
+    menu.audioClipPurchased = kPurchasedSound;
+    const auto done = footer
+                          .Primary(
+                              "DONE", [&menu] { menu.OnNextClicked(); }, icon::kForward)
+                          .Width(200)
+                          .FocusFirst();
+    ChainSideways({menu.buttonCustomizeInfo.Get(), menu.buttonResetLeague.Get(),
+                   menu.buttonResetTeam.Get(), &*squad, menu.buttonDeployPlayer.Get(), &*done});
 }
 
 }  // namespace dravelin

@@ -94,17 +94,22 @@ void PanelEditTeamNode::OnCreate() {
 void PanelEditTeamNode::SetTeam(TeamDefinition& team, Selectable* above, Selectable* below) {
     teamDefinition = &team;
     UpdateTeam();
-    LinkUpDown(inputTeamName.Get(), above, inputTeamAbbreviation.Get());
-    LinkUpDown(inputTeamAbbreviation.Get(), inputTeamName.Get(), buttonTeamHome.Get());
-    LinkUpDown(buttonLogo.Get(), above, below);
-    LinkUpDown(buttonTeamHome.Get(), inputTeamAbbreviation.Get(), below);
-    LinkUpDown(buttonTeamAway.Get(), inputTeamAbbreviation.Get(), below);
+    Selectable* logo = buttonLogo.Get();
+    Selectable* name = inputTeamName.Get();
+    Selectable* shortName = inputTeamAbbreviation.Get();
+    Selectable* home = buttonTeamHome.Get();
+    Selectable* away = buttonTeamAway.Get();
+    LinkUpDown(logo, above, below);
+    LinkUpDown(name, above, home);
+    LinkUpDown(shortName, above, away);
+    LinkUpDown(home, name, below);
+    LinkUpDown(away, shortName, below);
     // Sideways the focus stays on the card: the cards of the other pages are out of sight.
-    LinkSideways(buttonLogo.Get(), nullptr, inputTeamName.Get());
-    LinkSideways(inputTeamName.Get(), buttonLogo.Get(), nullptr);
-    LinkSideways(inputTeamAbbreviation.Get(), buttonLogo.Get(), nullptr);
-    LinkSideways(buttonTeamHome.Get(), buttonLogo.Get(), buttonTeamAway.Get());
-    LinkSideways(buttonTeamAway.Get(), buttonTeamHome.Get(), nullptr);
+    LinkSideways(logo, nullptr, name);
+    LinkSideways(name, logo, shortName);
+    LinkSideways(shortName, name, nullptr);
+    LinkSideways(home, logo, away);
+    LinkSideways(away, home, nullptr);
 }
 
 void PanelEditTeamNode::UpdateTeam() {
@@ -315,11 +320,13 @@ void PanelChangePlayers::RebuildShop(TeamDefinition& team, int slot) {
     panelNoCharacters->SetActive(Cards().empty());
 }
 
+void PanelChangePlayers::ShowTeam(TeamDefinition& team) {
+    if (imageTeamLogo) ShowTeamLogo(*imageTeamLogo, team);
+    if (labelTeamName) labelTeamName->SetText(team.nameTeam());
+}
+
 void PanelChangePlayers::SetPlayer(PlayerDefinition& player) {
-    if (player.teamDefinition) {
-        ShowTeamLogo(*imageTeamLogo, *player.teamDefinition);
-        labelTeamName->SetText(player.teamDefinition->nameTeam());
-    }
+    if (player.teamDefinition) ShowTeam(*player.teamDefinition);
     UpdateAllCharacters(player);
     const std::vector<ShopItemCharacter*> cards = Cards();
     const auto jumpTo = [this](const ShopItemCharacter& card) {

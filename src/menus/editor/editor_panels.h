@@ -163,6 +163,7 @@ public:
     Handle<GameEngineShopPanel> shopPanel;
     /// Holds the focus to turn the pages of characters.
     Handle<Selectable> selectable;
+    /// Above the team's cards, beside the panel.
     Handle<Image> imageTeamLogo;
     Handle<Text> labelTeamName;
     /// Says why no characters are listed.
@@ -175,6 +176,7 @@ public:
 
     void RebuildShop(TeamDefinition& team, int slot);
     void SetPlayer(PlayerDefinition& player);
+    void ShowTeam(TeamDefinition& team);
     void UpdateAllCharacters(const PlayerDefinition& player);
     void TurnPage(int step);
     /// The card in view; null without one.

@@ -20,11 +20,12 @@ namespace {
 
 constexpr float kCaptionHeight = 20;
 constexpr float kEntryHeight = kTouchSize;
-constexpr float kPlayerCardHeight = 124;
+constexpr float kPlayerCardHeight = 112;
 constexpr float kKitPreviewWidth = 180;
 constexpr float kLogoWidth = 170;
+constexpr float kShortNameWidth = 160;
 constexpr int kCharactersInView = 2;
-constexpr float kTeamLineHeight = 32;
+constexpr float kNoBonusesIconSize = 48;
 
 constexpr const char* kPop = "Pop";
 /// What a card sounds like when a character comes into its slot.
@@ -96,10 +97,13 @@ Element<PanelEditTeamNode> AddPanelEditTeamNode(Box parent) {
     node.imageTeamLogo = AddTeamLogo(logo).Stretch(Insets::All(12));
     logo.Icon(icon::kEdit, 28).Pin(Align::BottomRight, {28, 28}, {8, 8});
 
-    const Area names = row.Column(4).Grow();
-    node.inputTeamName = AddEntry(names, "TEAM NAME", "Team name");
-    node.inputTeamAbbreviation = AddEntry(names, "SHORT NAME", "Short name");
-    const Area kits = names.Row().Height(kTouchSize);
+    const Area names = row.Column(kSmallGap).Grow();
+    // Both names on one line, so that the card fits under the leagues on a wide screen.
+    const Area line = names.Row(kSmallGap).Height(kCaptionHeight + kEntryHeight);
+    node.inputTeamName = AddEntry(line.Column(0).Grow(), "TEAM NAME", "Team name");
+    node.inputTeamAbbreviation =
+        AddEntry(line.Column(0).Width(kShortNameWidth), "SHORT NAME", "Short name");
+    const Area kits = names.Row(kSmallGap).Height(kTouchSize);
     node.buttonTeamHome = kits.Secondary(
                                   "HOME KIT",
                                   [&node] {
@@ -214,19 +218,18 @@ Element<PanelEditPlayer> AddPanelEditPlayer(Box parent) {
     bonuses.Label("BONUSES", Type::Caption).Height(kCaptionHeight);
     const Area rows = bonuses.Stack().Grow();
     panel.panelAttributes = rows.Column(4).Named("Attributes");
-    panel.panelNoAttributes =
-        rows.EmptyNotice("Bought players bring bonuses", picture::kStar).node();
+    // Smaller than a list's empty notice, so that it fits under the fields on a wide screen.
+    const Area none = rows.Column(kSmallGap).Named("No Bonuses").Stretch().Centered();
+    none.Icon(picture::kStar, kNoBonusesIconSize)->SetAlpha(0.6f);
+    none.Label("Bought players bring bonuses", Type::Lead).Centered().Tinted(kQuiet);
+    panel.panelNoAttributes = none.node();
     return panel;
 }
 
 Element<PanelChangePlayers> AddPanelChangePlayers(Box parent) {
-    const Area plate = parent.Column(kSmallGap).Named("Get Players Panel");
+    const Area plate = parent.Stack().Named("Get Players Panel");
     auto& panel = plate.node().Add<PanelChangePlayers>();
-    // The team above its characters, clear of the cards at every shape of screen.
-    const Area team = plate.Row(kSmallGap).Named("Team").Height(kTeamLineHeight);
-    panel.imageTeamLogo = AddTeamLogo(team).Width(kTeamLineHeight);
-    panel.labelTeamName = team.Label({}, Type::Strong).Verbatim().Grow();
-    const Area characters = plate.Stack().Named("Characters").Grow();
+    const Area characters = plate.Stack().Named("Characters");
     const auto carousel = characters.Carousel(kCharactersInView, Box::Arrows::Yes);
     // A card that counts what the player owns needs the room of the dots.
     carousel->scrollIndicators->GetNode().SetActive(false);

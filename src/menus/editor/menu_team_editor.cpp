@@ -281,6 +281,7 @@ void MenuTeamEditor::UpdateSelectedTeam() {
 void MenuTeamEditor::ShowPlayers() {
     TeamDefinition* team = editedTeam();
     if (!team) return;
+    panelChangePlayers->ShowTeam(*team);
     for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
         PlayerNodeSmall& card = *playerNodes[slot];
         card.SetPlayer(team->players[slot]);

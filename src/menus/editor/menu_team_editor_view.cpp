@@ -1,5 +1,6 @@
 #include "menus/editor/menu_team_editor.h"
 #include "menus/options/teach_hints.h"
+#include "menus/pickers/team_card.h"
 #include "ui/focus/focusable.h"
 #include "ui/theme/theme.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kPlayerCardColumns = 4;
 constexpr float kPlayerCardsWidth = 392;
+constexpr float kTeamLineHeight = 32;
 constexpr const char* kCustomizeInfoURL = "https://dravelin-football.example/customize";
 /// What buying a character sounds like on this screen.
 constexpr const char* kPurchasedSound = "ui/Reward";
@@ -48,8 +50,11 @@ void BuildMenuTeamEditor(MenuTeamEditor& menu) {
     menu.panelEditTeams = AddPanelEditTeams(panels);
     menu.panelEditPlayer = AddPanelEditPlayer(panels);
     menu.panelChangePlayers = AddPanelChangePlayers(panels);
-    const Area cards = body.Column(0).Named("Player Nodes").Width(kPlayerCardsWidth);
+    const Area cards = body.Column(kSmallGap).Named("Player Nodes").Width(kPlayerCardsWidth);
     menu.panelPlayerNodes = cards.node();
+    const Area team = cards.Row(kSmallGap).Named("Team").Height(kTeamLineHeight);
+    menu.panelChangePlayers->imageTeamLogo = AddTeamLogo(team).Width(kTeamLineHeight);
+    menu.panelChangePlayers->labelTeamName = team.Label({}, Type::Strong).Verbatim().Grow();
     menu.playerNodes = AddPlayerNodes(cards, kPlayerCardColumns);
 
     const Area footer = page.Footer();

@@ -259,6 +259,23 @@ TEST(TeamEditor, EveryControlOfEveryTabIsReachedByGamepadAlone) {
         EXPECT_EQ(Focused(), &card->buttonAction->GetNode()) << card->GetNode().name;
     }
 
+    // The league kit's popup by gamepad: its address, and back out to the button that opened it.
+    game.Tap("LEAGUES");
+    game.RunSeconds(0.5f);
+    Node& kitButton = Editor().panelEditLeagues->buttonConfiguration->GetNode();
+    GameEngineInput::Instance()->SelectObject(&kitButton);
+    game.RunFrames(2);
+    game.Press(pad, GamepadButton::South);
+    game.RunSeconds(0.5f);
+    PanelDownload& popup = *Editor().panelDownload;
+    ASSERT_TRUE(popup.IsOpen());
+    EXPECT_EQ(Focused(), &popup.buttonAction->GetNode());
+    MoveFocusTo(game, pad, GamepadButton::Up, "https://");
+    game.Press(pad, GamepadButton::East);
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_EQ(Focused(), &kitButton);
+
     // South on the list of teams enters the card in view.
     game.Tap("TEAM");
     game.RunSeconds(0.5f);
@@ -534,6 +551,7 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     EXPECT_EQ(team.players[0].purchasedCharacterDefinition, &character);
     EXPECT_EQ(character.deployableCount(), 0);
     EXPECT_FALSE(editor.buttonDeployPlayer->IsInteractable()) << "the slot holds it already";
+    EXPECT_EQ(editor.GetSelectedPlayer(), 0) << "and stays chosen";
     const std::string characterID = character.itemID;
 
     game.Restart();

@@ -483,8 +483,10 @@ void MenuTeamEditor::DeployCharacter(int slot, CharacterDefinition& character) {
     PlayerDefinition& player = team->players[slot];
     if (player.IsPurchased()) player.Revoke();
     player.Assign(character.instances.front().instanceId);
-    ShowPlayers();
-    for (const Handle<PlayerNodeSmall>& card : playerNodes) card->SetFadeIfNotSelected(true);
+    // The cards show their players again, and the slot stays chosen.
+    for (int other = 0; other < kPlayersPerTeam; ++other) {
+        playerNodes[other]->SetPlayer(team->players[other]);
+    }
     playerNodes[slot]->Deployed();
     TeamManager::Instance()->SaveTeam(*team);
     TeamManager::Instance()->OnPlayerDeployed();
@@ -525,8 +527,10 @@ void MenuTeamEditor::ShopItemInterfaceOnInsufficientFunds(GameEngineShopItem& /*
     menuOutOfCoinsPopup->Show(currency, missing, Guarded([this, currency] {
                                   if (!menuItems) return;
                                   menuManager->ShowMenu(menuItems.Get());
-                                  if (const auto header = MenuShop::InsufficientHeader(currency)) {
-                                      menuItems->ShowCurrency(currency, header);
+                                  // Characters cost coins or cash; other pages stay shut.
+                                  if (currency == "CN" || currency == "CA") {
+                                      menuItems->ShowCurrency(
+                                          currency, MenuShop::InsufficientHeader(currency));
                                   }
                               }));
 }

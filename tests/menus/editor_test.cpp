@@ -15,6 +15,7 @@
 #include "match/figure/stick.h"
 #include "match/rules/game.h"
 #include "match/rules/global.h"
+#include "menus/editor/ball_preview.h"
 #include "menus/editor/menu_team_editor.h"
 #include "menus/heard_sounds.h"
 #include "menus/options/teach_hints.h"
@@ -369,6 +370,10 @@ TEST(TeamEditor, LoadsTheHostedLeagueKitAndKeepsItsNamesPicturesAndKitsAfterARes
     EXPECT_EQ(Team("THW").nameTeam(), oldThornwick) << "a team with pictures alone keeps its name";
     EXPECT_TRUE(Team("THW").customLogo()) << "but gets its logo";
     EXPECT_EQ(Editor().downloadedItems, 12) << "two league pictures and ten of teams";
+    const PanelEditLeagues& leagues = *Editor().panelEditLeagues;
+    EXPECT_TRUE(leagues.ballPreview->GetNode().IsActive());
+    EXPECT_EQ(leagues.materialLeagueBall->texture, CrownLeague().ballTexture())
+        << "the turning ball wears the kit's ball";
     game.RunSeconds(1);
 
     game.Restart();

@@ -7,6 +7,7 @@
 #include "economy/shop/shop_nodes.h"
 #include "economy/shop/shop_panel.h"
 #include "framework/audio/audio.h"
+#include "menus/editor/ball_preview.h"
 #include "menus/pickers/preview_stand.h"
 #include "menus/pickers/team_card.h"
 #include "platform/animation/animator.h"
@@ -72,8 +73,12 @@ void PanelEditLeagues::SetDivision(DivisionDefinition& division) {
 void PanelEditLeagues::UpdateDivision() {
     if (!divisionDefinition) return;
     imageLeagueLogo->SetTexture(divisionDefinition->logo());
-    imageLeagueBall->SetTexture(divisionDefinition->ballTexture());
+    if (materialLeagueBall) materialLeagueBall->texture = divisionDefinition->ballTexture();
     ShowInField(*inputLeagueName, divisionDefinition->seasonName());
+}
+
+void PanelEditLeagues::ShowBall(bool show) {
+    if (ballPreview) ballPreview->GetNode().SetActive(show);
 }
 
 void PanelEditLeagues::OnLeagueNameEdited() {

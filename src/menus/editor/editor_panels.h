@@ -6,12 +6,14 @@
 #include "data/definitions/division_definition.h"
 #include "menus/pickers/league_select.h"
 #include "menus/pickers/panel_team_stats.h"
+#include "platform/render/material.h"
 #include "ui/scroll/snap_scroll_view.h"
 #include "ui/theme/box.h"
 
 namespace dravelin {
 
 class Animator;
+class BallPreviewStand;
 class CanvasGroup;
 class InputField;
 class Meter;
@@ -21,7 +23,10 @@ class PlayerDefinition;
 class PanelEditLeagues : public Component {
 public:
     Handle<PanelTeamLeagueSelectLeague> panelLeagueSelect;
-    Handle<Image> imageLeagueLogo, imageLeagueBall;
+    Handle<Image> imageLeagueLogo;
+    /// The ball turning on its stand, and the material that it wears.
+    Handle<BallPreviewStand> ballPreview;
+    MaterialRef materialLeagueBall;
     Handle<InputField> inputLeagueName;
     Handle<Button> buttonLogo, buttonBall, buttonConfiguration;
     std::function<void()> onLeagueEdited, onLeagueLogoEdit, onLeagueBallEdit,
@@ -30,6 +35,7 @@ public:
 
     void SetDivision(DivisionDefinition& division);
     void UpdateDivision();
+    void ShowBall(bool show);
     void OnLeagueNameEdited();
     void OnLeagueLogoEditClicked() const { Raise(onLeagueLogoEdit); }
     void OnLeagueBallEditClicked() const { Raise(onLeagueBallEdit); }

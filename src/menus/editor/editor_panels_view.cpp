@@ -1,4 +1,5 @@
 #include "economy/shop/shop_panel.h"
+#include "menus/editor/ball_preview.h"
 #include "menus/editor/editor_panels.h"
 #include "menus/options/teach_hints.h"
 #include "menus/pickers/preview_stand.h"
@@ -24,6 +25,7 @@ constexpr float kPlayerCardHeight = 112;
 constexpr float kKitPreviewWidth = 180;
 constexpr float kLogoWidth = 170;
 constexpr float kShortNameWidth = 160;
+constexpr float kBallViewSize = 160;
 constexpr int kCharactersInView = 2;
 constexpr float kNoBonusesIconSize = 48;
 
@@ -69,7 +71,13 @@ Element<PanelEditLeagues> AddPanelEditLeagues(Box parent) {
 
     const auto ball = body.Panel().Named("League Ball").Grow();
     ball.Label("BALL", Type::Caption).Centered().Height(kCaptionHeight);
-    panel.imageLeagueBall = ball.Art().Grow();
+    BallPreviewStand& stand = BallPreviewStand::Create();
+    // Square, so that the ball is whole however narrow the panel.
+    const Area turning = ball.Stack().Grow();
+    turning.Art(picture::kRays).Pin(Align::Center, {kBallViewSize, kBallViewSize});
+    turning.View(*stand.camera).Pin(Align::Center, {kBallViewSize, kBallViewSize});
+    panel.ballPreview = stand;
+    panel.materialLeagueBall = stand.material;
     panel.buttonBall = ball.Secondary(
         "DOWNLOAD BALL", [&panel] { panel.OnLeagueBallEditClicked(); }, icon::kDownload);
 

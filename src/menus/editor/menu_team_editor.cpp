@@ -145,6 +145,7 @@ void MenuTeamEditor::OnMenuOpening() {
 
 void MenuTeamEditor::OnMenuClosed() {
     panelEditTeams->HideKits();
+    panelEditLeagues->ShowBall(false);
     Menu::OnMenuClosed();
 }
 
@@ -330,6 +331,7 @@ void MenuTeamEditor::ShowTab(Tab tab) {
     SetActive(panelEditLeagues, look.leagues);
     SetActive(panelEditTeams, look.teams);
     if (!look.teams) panelEditTeams->HideKits();
+    panelEditLeagues->ShowBall(look.leagues);
     SetActive(panelEditPlayer, look.player);
     SetActive(panelChangePlayers, look.changePlayers);
     SetActive(panelPlayerNodes, look.cards);

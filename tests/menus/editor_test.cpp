@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,16 @@
 #include "match/figure/stick.h"
 #include "match/rules/game.h"
 #include "match/rules/global.h"
+#include "menus/editor/ball_preview.h"
 #include "menus/editor/menu_team_editor.h"
+#include "menus/heard_sounds.h"
+#include "menus/options/teach_hints.h"
+#include "platform/animation/animator.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/events/selection.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/services/backend_address.h"
+#include "platform/system/browser.h"
 #include "platform/system/json.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
@@ -175,6 +181,126 @@ bool HasColour(const TextureRef& texture, Pixel colour) {
     return texture && std::ranges::count(texture->Pixels().pixels, colour) > 0;
 }
 
+/// The controls of the editor that a finger could press now. The arrows beside a list are left out,
+/// and so are the prices of the characters beside the one in view: a gamepad turns the list from
+/// the list itself.
+std::vector<const Node*> PressableControls() {
+    const ShopItemCharacter* inView = Editor().panelChangePlayers->SelectedCard();
+    std::vector<const Node*> controls;
+    for (const Selectable* control : Editor().GetNode().GetAllInChildren<Selectable>()) {
+        const auto* card = control->GetNode().GetInParents<ShopItemCharacter>();
+        if (control->navigation.mode == NavigationMode::None || (card && card != inView)) continue;
+        if (TapPoint(control->GetNode())) controls.push_back(&control->GetNode());
+    }
+    return controls;
+}
+
+std::string PathOf(const Node& node) {
+    std::string path = node.name;
+    for (const Node* above = node.Parent(); above && !above->Get<GameEngineMenu>();
+         above = above->Parent()) {
+        path = above->name + "/" + path;
+    }
+    return path;
+}
+
+/// Everything that the gamepad's four moves lead to from the focus, and from there on. A list's
+/// sideways moves turn its pages and keep the focus, so they are left out.
+std::set<const Node*> ReachedByPad(GameDriver& game, int pad) {
+    std::set<const Node*> reached{Focused()};
+    std::vector<Handle<Node>> open{const_cast<Node*>(Focused())};
+    while (!open.empty()) {
+        const Handle<Node> from = open.back();
+        open.pop_back();
+        for (const GamepadButton move :
+             {GamepadButton::Up, GamepadButton::Down, GamepadButton::Left, GamepadButton::Right}) {
+            const bool sideways = move == GamepadButton::Left || move == GamepadButton::Right;
+            if (!from || (sideways && from->name == "Stepper")) continue;
+            GameEngineInput::Instance()->SelectObject(from.Get());
+            game.RunFrames(2);
+            game.Press(pad, move);
+            game.RunFrames(4);
+            Node* to = const_cast<Node*>(Focused());
+            if (to && reached.insert(to).second) open.emplace_back(to);
+        }
+    }
+    return reached;
+}
+
+TEST(TeamEditor, EveryControlOfEveryTabIsReachedByGamepadAlone) {
+    RichPlayer rich({{"CN", 20'000}});
+    GameDriver game(rich.options);
+    OpenEditor(game);
+    const int pad = game.PlugGamepad();
+    for (const char* tab : {"LEAGUES", "TEAM", "PLAYERS", "GET PLAYERS"}) {
+        game.Tap(tab);
+        game.RunSeconds(0.5f);
+        const std::set<const Node*> reached = ReachedByPad(game, pad);
+        for (const Node* control : PressableControls()) {
+            EXPECT_TRUE(reached.contains(control)) << tab << ": " << PathOf(*control);
+        }
+    }
+
+    // Down from the list of characters leads to the price of the one in view, on every page that
+    // shows one; a character beyond the player's rank has none.
+    PanelChangePlayers& panel = *Editor().panelChangePlayers;
+    Node& list = panel.selectable->GetNode();
+    const int pages = panel.shopPanel->snapScrollView->pages();
+    ASSERT_GT(pages, 1);
+    for (int page = 0; page < pages; ++page) {
+        GameEngineInput::Instance()->SelectObject(&list);
+        game.RunFrames(2);
+        if (page > 0) game.Press(pad, GamepadButton::Right);
+        game.RunSeconds(0.5f);
+        game.Press(pad, GamepadButton::Down);
+        game.RunFrames(4);
+        const ShopItemCharacter* card = panel.SelectedCard();
+        ASSERT_TRUE(card);
+        if (!card->buttonPurchase->IsShown()) continue;
+        EXPECT_EQ(Focused(), &card->buttonAction->GetNode()) << card->GetNode().name;
+    }
+
+    // The league kit's popup by gamepad: its address, and back out to the button that opened it.
+    game.Tap("LEAGUES");
+    game.RunSeconds(0.5f);
+    Node& kitButton = Editor().panelEditLeagues->buttonConfiguration->GetNode();
+    GameEngineInput::Instance()->SelectObject(&kitButton);
+    game.RunFrames(2);
+    game.Press(pad, GamepadButton::South);
+    game.RunSeconds(0.5f);
+    PanelDownload& popup = *Editor().panelDownload;
+    ASSERT_TRUE(popup.IsOpen());
+    EXPECT_EQ(Focused(), &popup.buttonAction->GetNode());
+    MoveFocusTo(game, pad, GamepadButton::Up, "https://");
+    game.Press(pad, GamepadButton::East);
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_EQ(Focused(), &kitButton);
+
+    // South on the list of teams enters the card in view.
+    game.Tap("TEAM");
+    game.RunSeconds(0.5f);
+    GameEngineInput::Instance()->SelectObject(
+        &Editor().panelEditTeams->panelTeamSelect->selectable->GetNode());
+    game.RunFrames(2);
+    game.Press(pad, GamepadButton::South);
+    game.RunFrames(4);
+    EXPECT_EQ(Focused(), &Editor().selectedTeam->buttonLogo->GetNode());
+}
+
+TEST(TeamEditor, ItsInfoButtonOpensThePageOnCustomisingInTheBrowser) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    std::vector<std::string> opened;
+    Engine::Get<Browser>().launch = [&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    game.Tap(Editor().buttonCustomizeInfo->GetNode());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened.front().starts_with("https://")) << opened.front();
+}
+
 TEST(TeamEditor, RenamesATeamAndItsKeeperByKeysAloneAndKeepsThemAfterARestart) {
     GameDriver game(WithMenus());
     OpenEditor(game);
@@ -190,7 +316,8 @@ TEST(TeamEditor, RenamesATeamAndItsKeeperByKeysAloneAndKeepsThemAfterARestart) {
     game.RunSeconds(0.5f);
     EXPECT_TRUE(game.Shows("EDIT TEAM"));
     const PanelEditTeamNode& card = *editor.selectedTeam;
-    PressTo(game, Key::Down, card.inputTeamName->GetNode());
+    PressTo(game, Key::Down, card.buttonLogo->GetNode());
+    PressTo(game, Key::Right, card.inputTeamName->GetNode());
     game.Press(Key::Enter);
     Retype(game, *card.inputTeamName, "Pampas Lions");
     EXPECT_EQ(team.nameTeam(), "Pampas Lions");
@@ -243,6 +370,10 @@ TEST(TeamEditor, LoadsTheHostedLeagueKitAndKeepsItsNamesPicturesAndKitsAfterARes
     EXPECT_EQ(Team("THW").nameTeam(), oldThornwick) << "a team with pictures alone keeps its name";
     EXPECT_TRUE(Team("THW").customLogo()) << "but gets its logo";
     EXPECT_EQ(Editor().downloadedItems, 12) << "two league pictures and ten of teams";
+    const PanelEditLeagues& leagues = *Editor().panelEditLeagues;
+    EXPECT_TRUE(leagues.ballPreview->GetNode().IsActive());
+    EXPECT_EQ(leagues.materialLeagueBall->texture, CrownLeague().ballTexture())
+        << "the turning ball wears the kit's ball";
     game.RunSeconds(1);
 
     game.Restart();
@@ -360,6 +491,11 @@ TEST(TeamEditor, APictureLandsOnTheTeamItWasAskedForWhateverIsChosenWhenItArrive
     EXPECT_FALSE(all.back()->customLogo());
 }
 
+/// The teaching hint of that name has been offered.
+bool Offered(std::string_view hint) {
+    return GameEngineStorage::Instance()->plist.getBool(TeachHint::StorageKey(hint), false);
+}
+
 /// Turns the list of characters to the first that the player owns none of.
 ShopItemCharacter* ShowUnownedCharacter(GameDriver& game) {
     PanelChangePlayers& panel = *Editor().panelChangePlayers;
@@ -389,6 +525,9 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     ASSERT_TRUE(card);
     auto& character = dynamic_cast<CharacterDefinition&>(*card->Definition());
     EXPECT_FALSE(editor.buttonDeployPlayer->IsInteractable()) << "nothing bought yet";
+    game.RunSeconds(1);
+    EXPECT_TRUE(Offered("TeachSwipeCharacters")) << "to look at the other characters";
+    HeardSounds heard;
 
     // By keys alone: from the footer to the list of characters, enter to its price, and on to
     // the deploy button once the character is bought.
@@ -398,14 +537,26 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     ASSERT_EQ(Focused(), &card->buttonAction->GetNode()) << "enter leads to the price";
     game.Press(Key::Enter);
     ASSERT_TRUE(game.RunUntil([&] { return character.deployableCount() > 0; }, 900));
-    game.RunSeconds(1);
+    const Node& count = card->labelOwnCount->GetNode();
+    game.RunSeconds(0.25f);
+    EXPECT_TRUE(heard.Heard("ui/Reward"));
+    EXPECT_TRUE(card->particleOwn->IsActive()) << "stars burst from the count";
+    EXPECT_NEAR(count.LocalScale().x, 2, 0.15f) << "the count swells";
+    game.RunSeconds(2);
+    EXPECT_FLOAT_EQ(count.LocalScale().x, 1) << "and settles after four pulses";
     ASSERT_TRUE(editor.buttonDeployPlayer->IsInteractable());
+    EXPECT_TRUE(Offered("TeachTouchDeploy")) << "to deploy what was bought";
     PressTo(game, Key::Right, editor.buttonDeployPlayer->GetNode(), 2);
     game.Press(Key::Enter);
+    game.RunFrames(6);
+    EXPECT_EQ(editor.playerNodes[0]->animator->CurrentState().name,
+              NameHash(PlayerNodeSmall::kDeployAnimation));
+    EXPECT_TRUE(heard.Heard("ui/Swish"));
     game.RunSeconds(1);
     EXPECT_EQ(team.players[0].purchasedCharacterDefinition, &character);
     EXPECT_EQ(character.deployableCount(), 0);
     EXPECT_FALSE(editor.buttonDeployPlayer->IsInteractable()) << "the slot holds it already";
+    EXPECT_EQ(editor.GetSelectedPlayer(), 0) << "and stays chosen";
     const std::string characterID = character.itemID;
 
     game.Restart();

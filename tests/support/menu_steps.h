@@ -71,7 +71,11 @@ inline void LetTheDailySpinGo(GameDriver& game) {
     account.ExecuteServerScript("RewardSpin", giveUp, PlayerAccount::OnResult(answer),
                                 PlayerAccount::OnScriptError(answer));
     account.SpinUpdateConfigurations(answer, answer);
-    if (!game.RunUntil([&] { return answers == 2; })) throw std::runtime_error("no spins");
+    // Generous, for a driver that does not wait for the server in each frame on a busy machine.
+    constexpr int kAnswerFrameLimit = 6000;
+    if (!game.RunUntil([&] { return answers == 2; }, kAnswerFrameLimit)) {
+        throw std::runtime_error("no spins");
+    }
 }
 
 enum class By { Taps, Keys };

@@ -27,6 +27,8 @@ class ShopItemCharacter : public ShopItemPurchasable {
 public:
     Handle<Node> areaOwn, areaDeployed;
     Handle<Text> labelOwnCount;
+    /// Stars that burst from the count once switched on; the team editor does so after a purchase.
+    Handle<Node> particleOwn;
 
     bool deployed() const { return deployed_; }
     /// Set by the team editor's player change.

@@ -5,6 +5,7 @@
 #include "economy/shop/shop_panel.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/layout/line_layout.h"
+#include "platform/particles/particle_graphic.h"
 #include "platform/scene/scene.h"
 #include "ui/focus/focusable.h"
 #include "ui/theme/theme.h"
@@ -136,12 +137,36 @@ GameEngineShopItem& BuildPurchasable(Node& parent) {
     return frame.node;
 }
 
+/// A burst of gold stars, once each time it is switched on.
+ParticleEffect OwnSparkles() {
+    return {.timeBase = TimeBase::Unscaled,
+            .loop = false,
+            .bursts = {{0, 14}},
+            .shape = EmitterShape::Box,
+            .extent = {20, 8, 0},
+            .spread = 180,
+            .flat = true,
+            .lifetime = {0.4f, 0.8f},
+            .speed = {80, 160},
+            .drag = 2,
+            .size = {10, 18},
+            .sizeOverLife = {{0, 1}, {1, 0}},
+            .spin = {-180, 180},
+            .colors = {kGold},
+            .texture = LoadTexture(picture::kStar)};
+}
+
 GameEngineShopItem& BuildCharacter(Node& parent) {
     auto frame = AddFrame<ShopItemCharacter>(parent);
     ShopItemCharacter& node = frame.node;
     const auto own = frame.stage.Tag({}, Tone::Lime).Pin(Align::BottomRight, {56, 28});
     node.areaOwn = own.node();
     node.labelOwnCount = own;
+    const auto sparkles =
+        frame.stage.Stack().Named("ParticleOwn").Pin(Align::BottomRight, {56, 28});
+    AddCanvasParticles(sparkles.node(), OwnSparkles());
+    sparkles.node().SetActive(false);
+    node.particleOwn = sparkles.node();
     node.panelAttributes = frame.column.Column(4).Named("Attributes").node();
     node.attributeTemplate = BuildCharacterAttributeRow;
     AddPurchaseFoot(frame);

@@ -7,8 +7,11 @@
 #include "economy/shop/shop_nodes.h"
 #include "economy/shop/shop_panel.h"
 #include "framework/audio/audio.h"
+#include "menus/editor/ball_preview.h"
 #include "menus/pickers/preview_stand.h"
 #include "menus/pickers/team_card.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/render/skinned_drawable.h"
@@ -38,6 +41,16 @@ void LinkUpDown(Selectable* control, Selectable* above, Selectable* below) {
     }
 }
 
+/// Only to the given controls; none for null.
+void LinkSideways(Selectable* control, Selectable* left, Selectable* right) {
+    if (!control) return;
+    if (auto* links = control->GetNode().Get<GameEngineFocusable>()) {
+        links->SetNavigationLeft(left);
+        links->SetNavigationRight(right);
+        links->leftAuto = links->rightAuto = false;
+    }
+}
+
 TextureRef BackgroundOf(const PlayerDefinition& player) {
     return player.IsPurchased() ? player.purchasedCharacterDefinition->itemSpriteBackground
                                 : nullptr;
@@ -60,8 +73,12 @@ void PanelEditLeagues::SetDivision(DivisionDefinition& division) {
 void PanelEditLeagues::UpdateDivision() {
     if (!divisionDefinition) return;
     imageLeagueLogo->SetTexture(divisionDefinition->logo());
-    imageLeagueBall->SetTexture(divisionDefinition->ballTexture());
+    if (materialLeagueBall) materialLeagueBall->texture = divisionDefinition->ballTexture();
     ShowInField(*inputLeagueName, divisionDefinition->seasonName());
+}
+
+void PanelEditLeagues::ShowBall(bool show) {
+    if (ballPreview) ballPreview->GetNode().SetActive(show);
 }
 
 void PanelEditLeagues::OnLeagueNameEdited() {
@@ -82,11 +99,22 @@ void PanelEditTeamNode::OnCreate() {
 void PanelEditTeamNode::SetTeam(TeamDefinition& team, Selectable* above, Selectable* below) {
     teamDefinition = &team;
     UpdateTeam();
-    LinkUpDown(inputTeamName.Get(), above, inputTeamAbbreviation.Get());
-    LinkUpDown(inputTeamAbbreviation.Get(), inputTeamName.Get(), below);
-    for (Button* button : {buttonLogo.Get(), buttonTeamHome.Get(), buttonTeamAway.Get()}) {
-        LinkUpDown(button, above, below);
-    }
+    Selectable* logo = buttonLogo.Get();
+    Selectable* name = inputTeamName.Get();
+    Selectable* shortName = inputTeamAbbreviation.Get();
+    Selectable* home = buttonTeamHome.Get();
+    Selectable* away = buttonTeamAway.Get();
+    LinkUpDown(logo, above, below);
+    LinkUpDown(name, above, home);
+    LinkUpDown(shortName, above, away);
+    LinkUpDown(home, name, below);
+    LinkUpDown(away, shortName, below);
+    // Sideways the focus stays on the card: the cards of the other pages are out of sight.
+    LinkSideways(logo, nullptr, name);
+    LinkSideways(name, logo, shortName);
+    LinkSideways(shortName, name, nullptr);
+    LinkSideways(home, logo, away);
+    LinkSideways(away, home, nullptr);
 }
 
 void PanelEditTeamNode::UpdateTeam() {
@@ -236,8 +264,10 @@ void PlayerNodeSmall::OnClicked() {
 }
 
 void PlayerNodeSmall::Deployed() {
-    GameEngineAudio::Instance()->Click(false);
-    SetSelected(true);
+    if (animator) animator->Play(kDeployAnimation);
+    if (!audioClipDeploy.empty()) {
+        GameEngineAudio::Instance()->PlayOneShot(LoadAudioClip(audioClipDeploy), true, 1);
+    }
 }
 
 // Player tab
@@ -295,11 +325,13 @@ void PanelChangePlayers::RebuildShop(TeamDefinition& team, int slot) {
     panelNoCharacters->SetActive(Cards().empty());
 }
 
+void PanelChangePlayers::ShowTeam(TeamDefinition& team) {
+    if (imageTeamLogo) ShowTeamLogo(*imageTeamLogo, team);
+    if (labelTeamName) labelTeamName->SetText(team.nameTeam());
+}
+
 void PanelChangePlayers::SetPlayer(PlayerDefinition& player) {
-    if (player.teamDefinition) {
-        ShowTeamLogo(*imageTeamLogo, *player.teamDefinition);
-        labelTeamName->SetText(player.teamDefinition->nameTeam());
-    }
+    if (player.teamDefinition) ShowTeam(*player.teamDefinition);
     UpdateAllCharacters(player);
     const std::vector<ShopItemCharacter*> cards = Cards();
     const auto jumpTo = [this](const ShopItemCharacter& card) {

@@ -6,11 +6,14 @@
 #include "data/definitions/division_definition.h"
 #include "menus/pickers/league_select.h"
 #include "menus/pickers/panel_team_stats.h"
+#include "platform/render/material.h"
 #include "ui/scroll/snap_scroll_view.h"
 #include "ui/theme/box.h"
 
 namespace dravelin {
 
+class Animator;
+class BallPreviewStand;
 class CanvasGroup;
 class InputField;
 class Meter;
@@ -20,7 +23,10 @@ class PlayerDefinition;
 class PanelEditLeagues : public Component {
 public:
     Handle<PanelTeamLeagueSelectLeague> panelLeagueSelect;
-    Handle<Image> imageLeagueLogo, imageLeagueBall;
+    Handle<Image> imageLeagueLogo;
+    /// The ball turning on its stand, and the material that it wears.
+    Handle<BallPreviewStand> ballPreview;
+    MaterialRef materialLeagueBall;
     Handle<InputField> inputLeagueName;
     Handle<Button> buttonLogo, buttonBall, buttonConfiguration;
     std::function<void()> onLeagueEdited, onLeagueLogoEdit, onLeagueBallEdit,
@@ -29,6 +35,7 @@ public:
 
     void SetDivision(DivisionDefinition& division);
     void UpdateDivision();
+    void ShowBall(bool show);
     void OnLeagueNameEdited();
     void OnLeagueLogoEditClicked() const { Raise(onLeagueLogoEdit); }
     void OnLeagueBallEditClicked() const { Raise(onLeagueBallEdit); }
@@ -112,15 +119,20 @@ public:
     Handle<CanvasGroup> canvasGroup;
     Handle<Node> panelAttributes;
     Handle<Button> button;
+    /// Plays `kDeployAnimation`.
+    Handle<Animator> animator;
+    std::string audioClipDeploy;
     PlayerDefinition* playerDefinition = nullptr;
     std::function<void(PlayerNodeSmall&)> onPlayerNodeClicked;
+
+    static constexpr std::string_view kDeployAnimation = "PlayerDeploy";
 
     bool selected() const { return selected_; }
     void SetSelected(bool selected);
     void SetFadeIfNotSelected(bool fade);
     void SetPlayer(PlayerDefinition& player);
     void OnClicked();
-    /// The little show of a character that has just come into the slot.
+    /// The little show of a character that has just come into the slot, with its sound.
     void Deployed();
 
 private:
@@ -148,6 +160,7 @@ public:
 };
 
 class GameEngineShopPanel;
+class PanelTeachSwipe;
 class ShopItemCharacter;
 
 /// The characters that can be deployed into the chosen slot, as the shop sells them.
@@ -156,16 +169,20 @@ public:
     Handle<GameEngineShopPanel> shopPanel;
     /// Holds the focus to turn the pages of characters.
     Handle<Selectable> selectable;
+    /// Above the team's cards, beside the panel.
     Handle<Image> imageTeamLogo;
     Handle<Text> labelTeamName;
     /// Says why no characters are listed.
     Handle<Node> panelNoCharacters;
+    /// Shows how to turn to other characters, once nothing here can be deployed.
+    Handle<PanelTeachSwipe> panelTeachSwipe;
     /// The shop's categories that each slot takes, keeper first.
     std::array<std::string, kPlayersPerTeam> characterFilterPerPosition;
     TeamDefinition* teamDefinition = nullptr;
 
     void RebuildShop(TeamDefinition& team, int slot);
     void SetPlayer(PlayerDefinition& player);
+    void ShowTeam(TeamDefinition& team);
     void UpdateAllCharacters(const PlayerDefinition& player);
     void TurnPage(int step);
     /// The card in view; null without one.

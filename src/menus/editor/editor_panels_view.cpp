@@ -1,11 +1,16 @@
 #include "economy/shop/shop_panel.h"
+#include "menus/editor/ball_preview.h"
 #include "menus/editor/editor_panels.h"
+#include "menus/options/teach_hints.h"
 #include "menus/pickers/preview_stand.h"
 #include "menus/pickers/team_card.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/state_machine.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/graphics/camera_view.h"
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
 #include "ui/scroll/scroll_indicators.h"
 
 namespace dravelin {
@@ -16,10 +21,34 @@ namespace {
 
 constexpr float kCaptionHeight = 20;
 constexpr float kEntryHeight = kTouchSize;
-constexpr float kPlayerCardHeight = 124;
+constexpr float kPlayerCardHeight = 112;
 constexpr float kKitPreviewWidth = 180;
 constexpr float kLogoWidth = 170;
+constexpr float kShortNameWidth = 160;
+constexpr float kBallViewSize = 160;
 constexpr int kCharactersInView = 2;
+constexpr float kNoBonusesIconSize = 48;
+
+constexpr const char* kPop = "Pop";
+/// What a card sounds like when a character comes into its slot.
+constexpr std::string_view kDeploySound = "ui/Swish";
+
+/// The card swells and settles back, with a little overshoot.
+ClipRef DeployClip() {
+    return MakeClip({.duration = 0.6f,
+                     .tracks = {ClipTrack{{kPop, ChannelKind::Value},
+                                          {{0, Vec3(1)},
+                                           {0.15f, Vec3(1.25f), Ease::Out},
+                                           {0.35f, Vec3(0.94f), Ease::InOut},
+                                           {0.6f, Vec3(1), Ease::Out}}}}});
+}
+
+struct DeployMachine : Service {
+    StateMachineRef machine =
+        MakeStateMachine({.states = {{.name = "Idle"},
+                                     {.name = std::string(PlayerNodeSmall::kDeployAnimation),
+                                      .clip = DeployClip()}}});
+};
 
 Element<InputField> AddEntry(Box parent, std::string caption, std::string placeholder) {
     parent.Label(std::move(caption), Type::Caption).Height(kCaptionHeight);
@@ -42,7 +71,13 @@ Element<PanelEditLeagues> AddPanelEditLeagues(Box parent) {
 
     const auto ball = body.Panel().Named("League Ball").Grow();
     ball.Label("BALL", Type::Caption).Centered().Height(kCaptionHeight);
-    panel.imageLeagueBall = ball.Art().Grow();
+    BallPreviewStand& stand = BallPreviewStand::Create();
+    // Square, so that the ball is whole however narrow the panel.
+    const Area turning = ball.Stack().Grow();
+    turning.Art(picture::kRays).Pin(Align::Center, {kBallViewSize, kBallViewSize});
+    turning.View(*stand.camera).Pin(Align::Center, {kBallViewSize, kBallViewSize});
+    panel.ballPreview = stand;
+    panel.materialLeagueBall = stand.material;
     panel.buttonBall = ball.Secondary(
         "DOWNLOAD BALL", [&panel] { panel.OnLeagueBallEditClicked(); }, icon::kDownload);
 
@@ -70,10 +105,13 @@ Element<PanelEditTeamNode> AddPanelEditTeamNode(Box parent) {
     node.imageTeamLogo = AddTeamLogo(logo).Stretch(Insets::All(12));
     logo.Icon(icon::kEdit, 28).Pin(Align::BottomRight, {28, 28}, {8, 8});
 
-    const Area names = row.Column(4).Grow();
-    node.inputTeamName = AddEntry(names, "TEAM NAME", "Team name");
-    node.inputTeamAbbreviation = AddEntry(names, "SHORT NAME", "Short name");
-    const Area kits = names.Row().Height(kTouchSize);
+    const Area names = row.Column(kSmallGap).Grow();
+    // Both names on one line, so that the card fits under the leagues on a wide screen.
+    const Area line = names.Row(kSmallGap).Height(kCaptionHeight + kEntryHeight);
+    node.inputTeamName = AddEntry(line.Column(0).Grow(), "TEAM NAME", "Team name");
+    node.inputTeamAbbreviation =
+        AddEntry(line.Column(0).Width(kShortNameWidth), "SHORT NAME", "Short name");
+    const Area kits = names.Row(kSmallGap).Height(kTouchSize);
     node.buttonTeamHome = kits.Secondary(
                                   "HOME KIT",
                                   [&node] {
@@ -145,6 +183,16 @@ Element<PlayerNodeSmall> AddPlayerNodeSmall(Box parent) {
     card.imagePreview = portrait.Art();
     card.labelPlayerName = column.Label({}, Type::Caption).Centered().Verbatim().Height(18);
     card.panelAttributes = column.Column(2).Named("Attributes").Hidden();
+    auto& animator =
+        plate.node().Add<Animator>(Engine::Get<DeployMachine>().machine, TimeBase::Unscaled);
+    animator.BindValue(
+        kPop, card,
+        [node = Handle<Node>(plate.node())](float scale) {
+            if (node) node->SetLocalScale({scale, scale, 1});
+        },
+        1);
+    card.animator = animator;
+    card.audioClipDeploy = kDeploySound;
     return card;
 }
 
@@ -178,8 +226,11 @@ Element<PanelEditPlayer> AddPanelEditPlayer(Box parent) {
     bonuses.Label("BONUSES", Type::Caption).Height(kCaptionHeight);
     const Area rows = bonuses.Stack().Grow();
     panel.panelAttributes = rows.Column(4).Named("Attributes");
-    panel.panelNoAttributes =
-        rows.EmptyNotice("Bought players bring bonuses", picture::kStar).node();
+    // Smaller than a list's empty notice, so that it fits under the fields on a wide screen.
+    const Area none = rows.Column(kSmallGap).Named("No Bonuses").Stretch().Centered();
+    none.Icon(picture::kStar, kNoBonusesIconSize)->SetAlpha(0.6f);
+    none.Label("Bought players bring bonuses", Type::Lead).Centered().Tinted(kQuiet);
+    panel.panelNoAttributes = none.node();
     return panel;
 }
 
@@ -187,12 +238,15 @@ Element<PanelChangePlayers> AddPanelChangePlayers(Box parent) {
     const Area plate = parent.Stack().Named("Get Players Panel");
     auto& panel = plate.node().Add<PanelChangePlayers>();
     const Area characters = plate.Stack().Named("Characters");
-    const Area team = plate.Row(kSmallGap).Pin(Align::BottomLeft, {300, 24});
-    panel.imageTeamLogo = AddTeamLogo(team).Width(24);
-    panel.labelTeamName = team.Label({}, Type::Caption).Verbatim().Grow();
     const auto carousel = characters.Carousel(kCharactersInView, Box::Arrows::Yes);
     // A card that counts what the player owns needs the room of the dots.
     carousel->scrollIndicators->GetNode().SetActive(false);
+    // The arrows are for fingers: a controller turns the list from the list itself.
+    for (Button* arrow : carousel.node().GetAllInChildren<Button>()) {
+        if (arrow->GetNode().Parent()->Parent() == &carousel.node()) {
+            arrow->navigation.mode = NavigationMode::None;
+        }
+    }
     auto& shop = characters.node().Add<GameEngineShopPanel>();
     shop.snapScrollView = carousel;
     shop.scrollContent = carousel.Content().node();
@@ -201,6 +255,9 @@ Element<PanelChangePlayers> AddPanelChangePlayers(Box parent) {
     panel.panelNoCharacters =
         characters.EmptyNotice("No characters are for sale for this place.", picture::kPlayer)
             .node();
+    // Waits until the editor finds that there is nothing to deploy.
+    panel.panelTeachSwipe = AddPanelTeachSwipe(characters, "TeachSwipeCharacters", -1,
+                                               PanelTeachSwipe::Direction::RightToLeft);
     // The keeper's place, seven of defence and midfield, three of attack.
     for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
         panel.characterFilterPerPosition[slot] = slot == 0   ? "Goal"

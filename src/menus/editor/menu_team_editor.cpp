@@ -10,11 +10,16 @@
 #include "economy/shop/shop_nodes.h"
 #include "economy/shop/shop_panel.h"
 #include "framework/audio/audio.h"
+#include "framework/core/game_engine.h"
 #include "framework/developer/analytics.h"
 #include "framework/input/input.h"
 #include "framework/storage/storage.h"
 #include "menus/editor/menu_player_editor.h"
+#include "menus/options/teach_hints.h"
+#include "platform/animation/tween.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/canvas/controls/input_field.h"
+#include "platform/system/browser.h"
 #include "ui/focus/focusable.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
@@ -62,6 +67,19 @@ constexpr TabLook kTabs[] = {
     {"GET PLAYERS", false, false, false, true, true},
 };
 
+/// How soon a hint of the get-players tab offers itself, and the delay that keeps it away.
+constexpr float kHintDelay = 0.5f;
+constexpr float kHintNever = 999999;
+
+void SetHintDelay(TeachHint* hint, float delay) {
+    if (hint) hint->delay = delay;
+}
+
+/// The count of a bought character swells to this, and back, four times over.
+constexpr float kPulseScale = 2;
+constexpr float kPulseSeconds = 0.25f;
+constexpr int kPulses = 4;
+
 /// The slots that a character of each kind may take, the likeliest first.
 constexpr int kMidfielderSlots[] = {6, 5, 7, 2, 3, 1, 4};
 constexpr int kStrikerSlots[] = {9, 8, 10};
@@ -95,6 +113,10 @@ void MenuTeamEditor::OnCreate() {
             OnPlayerNodeSmallClicked(clicked);
         };
     }
+    // Confirming on the list of teams enters the card in view.
+    if (auto* teams = dynamic_cast<Button*>(panelEditTeams->panelTeamSelect->selectable.Get())) {
+        teams->onClick.Subscribe(*this, [this] { OnEnterEditModeClicked(); });
+    }
     panelChangePlayers->shopPanel->snapScrollView->onPageChange.Subscribe(
         *this, [this](int /*page*/, Node* node) {
             OnCharacterPageChanged(node ? node->Get<ShopItemCharacter>() : nullptr);
@@ -103,6 +125,10 @@ void MenuTeamEditor::OnCreate() {
 
 void MenuTeamEditor::OnMenuOpening() {
     Menu::OnMenuOpening();
+    if (buttonCustomizeInfo) {
+        const GameEngineBuildConfiguration* build = GameEngine::buildConfiguration();
+        buttonCustomizeInfo->GetNode().SetActive(build && build->isWebBrowserSupported());
+    }
     panelEditLeagues->GetNode().SetActive(true);
     panelEditTeams->GetNode().SetActive(true);
     panelEditLeagues->panelLeagueSelect->scrollView->selectionInterface = this;
@@ -119,6 +145,7 @@ void MenuTeamEditor::OnMenuOpening() {
 
 void MenuTeamEditor::OnMenuClosed() {
     panelEditTeams->HideKits();
+    panelEditLeagues->ShowBall(false);
     Menu::OnMenuClosed();
 }
 
@@ -233,10 +260,10 @@ void MenuTeamEditor::SelectTeam(PanelEditTeamNode& node) {
     selectedTeam = node;
     UpdateSelectedTeam();
     if (auto* links = LinksOf(panelEditTeams->panelLeagueSelect->selectable.Get())) {
-        links->SetNavigationDown(node.inputTeamName.Get());
+        links->SetNavigationDown(node.buttonLogo.Get());
     }
     if (auto* links = LinksOf(panelEditTeams->panelTeamSelect->selectable.Get())) {
-        links->SetNavigationUp(node.inputTeamAbbreviation.Get());
+        links->SetNavigationUp(node.buttonLogo.Get());
     }
 }
 
@@ -255,6 +282,7 @@ void MenuTeamEditor::UpdateSelectedTeam() {
 void MenuTeamEditor::ShowPlayers() {
     TeamDefinition* team = editedTeam();
     if (!team) return;
+    panelChangePlayers->ShowTeam(*team);
     for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
         PlayerNodeSmall& card = *playerNodes[slot];
         card.SetPlayer(team->players[slot]);
@@ -303,6 +331,7 @@ void MenuTeamEditor::ShowTab(Tab tab) {
     SetActive(panelEditLeagues, look.leagues);
     SetActive(panelEditTeams, look.teams);
     if (!look.teams) panelEditTeams->HideKits();
+    panelEditLeagues->ShowBall(look.leagues);
     SetActive(panelEditPlayer, look.player);
     SetActive(panelChangePlayers, look.changePlayers);
     SetActive(panelPlayerNodes, look.cards);
@@ -392,14 +421,23 @@ void MenuTeamEditor::OnChangePlayerNodeClicked() {
 
 void MenuTeamEditor::UpdateChangePlayerSelectedCharacterStat(ShopItemCharacter* card) {
     if (!card) card = panelChangePlayers->SelectedCard();
-    const auto* character =
-        card ? dynamic_cast<const CharacterDefinition*>(card->Definition()) : nullptr;
-    bool deployable = character && character->deployableCount() > 0;
-    const int slot = GetSelectedPlayer();
-    if (deployable && slot >= 0 && editedTeam()) {
-        const PlayerDefinition& player = editedTeam()->players[slot];
-        deployable = player.purchasedCharacterDefinition != character;
+    if (!card) {
+        buttonDeployPlayer->SetInteractable(false);
+        return;
     }
+    const auto* character = dynamic_cast<const CharacterDefinition*>(card->Definition());
+    TeachHint* swipe = panelChangePlayers->panelTeachSwipe.Get();
+    bool deployable = character && character->deployableCount() > 0;
+    if (deployable) {
+        SetHintDelay(panelTeachTouch.Get(), kHintDelay);
+        SetHintDelay(swipe, kHintNever);
+        const int slot = GetSelectedPlayer();
+        if (slot >= 0 && editedTeam()) {
+            deployable = editedTeam()->players[slot].purchasedCharacterDefinition != character;
+        }
+    }
+    // Nothing to deploy here: the player is shown how to look at the other characters.
+    if (!deployable) SetHintDelay(swipe, kHintDelay);
     buttonDeployPlayer->SetInteractable(deployable);
     LinkCharacterList(card, deployable);
 }
@@ -413,10 +451,31 @@ void MenuTeamEditor::LinkCharacterList(ShopItemCharacter* card, bool deployable)
         links->SetNavigationDown(priced ? price : nullptr);
         links->SetNavigationConfirm(priced ? price : nullptr);
     }
-    if (GameEngineFocusable* links = priced ? LinksOf(price) : nullptr) {
-        links->SetNavigationUp(list);
-        links->SetNavigationRight(deployable ? static_cast<Selectable*>(buttonDeployPlayer.Get())
-                                             : playerNodes[0]->button.Get());
+    GameEngineFocusable* links = LinksOf(price);
+    if (!links) return;
+    links->SetNavigationUp(priced ? list : nullptr);
+    links->SetNavigationRight(!priced      ? nullptr
+                              : deployable ? static_cast<Selectable*>(buttonDeployPlayer.Get())
+                                           : playerNodes[0]->button.Get());
+    // The prices of the other cards are reached by turning the list.
+    links->SetNavigationLeft(nullptr);
+    links->leftAuto = false;
+}
+
+void MenuTeamEditor::PulseOwnCount(ShopItemCharacter& card) {
+    if (!card.labelOwnCount) return;
+    Node& label = card.labelOwnCount->GetNode();
+    ownCountPulse_.Cancel();
+    label.SetLocalScale({1, 1, 1});
+    ownCountPulse_ = TweenLocalScale(label, {kPulseScale, kPulseScale, 1},
+                                     {.seconds = kPulseSeconds,
+                                      .ease = Ease::Linear,
+                                      .passes = 2 * kPulses,
+                                      .yoyo = true,
+                                      .timeBase = TimeBase::Unscaled});
+    if (card.particleOwn) {
+        card.particleOwn->SetActive(false);
+        card.particleOwn->SetActive(true);
     }
 }
 
@@ -426,8 +485,10 @@ void MenuTeamEditor::DeployCharacter(int slot, CharacterDefinition& character) {
     PlayerDefinition& player = team->players[slot];
     if (player.IsPurchased()) player.Revoke();
     player.Assign(character.instances.front().instanceId);
-    ShowPlayers();
-    for (const Handle<PlayerNodeSmall>& card : playerNodes) card->SetFadeIfNotSelected(true);
+    // The cards show their players again, and the slot stays chosen.
+    for (int other = 0; other < kPlayersPerTeam; ++other) {
+        playerNodes[other]->SetPlayer(team->players[other]);
+    }
     playerNodes[slot]->Deployed();
     TeamManager::Instance()->SaveTeam(*team);
     TeamManager::Instance()->OnPlayerDeployed();
@@ -454,6 +515,10 @@ void MenuTeamEditor::ShopItemInterfaceOnItemPurchased(GameEngineShopItem& item) 
     if (const GameEngineItemDefinition* bought = item.Definition()) {
         GameEngineAnalytics::Instance()->DesignEvent("Player:Purchased:" + bought->itemName);
     }
+    if (!audioClipPurchased.empty()) {
+        GameEngineAudio::Instance()->PlayOneShot(LoadAudioClip(audioClipPurchased), true, 1);
+    }
+    if (ShopItemCharacter* card = panelChangePlayers->SelectedCard()) PulseOwnCount(*card);
 }
 
 void MenuTeamEditor::ShopItemInterfaceOnInsufficientFunds(GameEngineShopItem& /*item*/,
@@ -464,8 +529,10 @@ void MenuTeamEditor::ShopItemInterfaceOnInsufficientFunds(GameEngineShopItem& /*
     menuOutOfCoinsPopup->Show(currency, missing, Guarded([this, currency] {
                                   if (!menuItems) return;
                                   menuManager->ShowMenu(menuItems.Get());
-                                  if (const auto header = MenuShop::InsufficientHeader(currency)) {
-                                      menuItems->ShowCurrency(currency, header);
+                                  // Characters cost coins or cash; other pages stay shut.
+                                  if (currency == "CN" || currency == "CA") {
+                                      menuItems->ShowCurrency(
+                                          currency, MenuShop::InsufficientHeader(currency));
                                   }
                               }));
 }
@@ -532,6 +599,18 @@ void MenuTeamEditor::OnBackClicked() {
 void MenuTeamEditor::OnHomeClicked() {
     GameEngineAudio::Instance()->Click(false);
     menuManager->ShowMenu(menuManager->menuGameMode.Get());
+}
+
+void MenuTeamEditor::OnCustomizeInfoClicked() {
+    GameEngineAudio::Instance()->Click(false);
+    if (!customizeInfoURL.empty()) Engine::Get<Browser>().Open(customizeInfoURL);
+}
+
+void MenuTeamEditor::OnEnterEditModeClicked() {
+    GameEngineAudio::Instance()->Click(false);
+    if (selectedTeam && selectedTeam->buttonLogo) {
+        GameEngineInput::Instance()->Select(&selectedTeam->buttonLogo->GetNode(), false);
+    }
 }
 
 void MenuTeamEditor::OnPlayerEditorClicked() {

@@ -16,6 +16,7 @@ class DivisionDefinition;
 class GameEngineOutOfCoinsPopup;
 class MenuPlayerEditor;
 class MenuShop;
+class PanelTeachTouch;
 class TeamDefinition;
 
 /// Where the user renames leagues, teams and players, fetches their pictures from the web, and
@@ -58,11 +59,18 @@ public:
     Handle<theme::ChoiceButton> buttonEditLeague, buttonEditTeam, buttonEditPlayer,
         buttonChangePlayer;
     Handle<Button> buttonResetTeam, buttonResetLeague, buttonDeployPlayer;
+    /// Shown where there is a web browser.
+    Handle<Button> buttonCustomizeInfo;
+    /// Over the deploy button, once there is something to deploy.
+    Handle<PanelTeachTouch> panelTeachTouch;
     Handle<Node> scrollIndicatorLeagues, scrollIndicatorTeams;
     std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> playerNodes;
     Handle<MenuPlayerEditor> menuPlayerEditor;
     Handle<GameEngineOutOfCoinsPopup> menuOutOfCoinsPopup;
     Handle<MenuShop> menuItems;
+    std::string audioClipPurchased;
+    /// The maker's page on customising teams and leagues.
+    std::string customizeInfoURL;
 
     // State
 
@@ -92,6 +100,9 @@ public:
     void OnNextClicked() { OnBackClicked(); }
     void OnHomeClicked();
     void OnPlayerEditorClicked();
+    void OnCustomizeInfoClicked();
+    /// The way of a controller into the team's card.
+    void OnEnterEditModeClicked();
     void OnChangePlayerClicked();
     void OnResetTeamClicked();
     void OnResetLeagueClicked();
@@ -153,6 +164,9 @@ private:
     void OnLeagueEdited();
     void OnPlayerEdited(PlayerDefinition& player);
     void LinkCharacterList(ShopItemCharacter* card, bool deployable);
+    /// The count of what the player owns swells four times.
+    void PulseOwnCount(ShopItemCharacter& card);
+    Ticket ownCountPulse_;
 
     void OpenDownload(DownloadType type, const std::string& header, const std::string& prompt);
     Selectable* OpenerOf(DownloadType type) const;

@@ -1,4 +1,7 @@
 #include "menus/editor/menu_team_editor.h"
+#include "menus/options/teach_hints.h"
+#include "menus/pickers/team_card.h"
+#include "ui/focus/focusable.h"
 #include "ui/theme/theme.h"
 
 namespace dravelin {
@@ -9,6 +12,19 @@ namespace {
 
 constexpr int kPlayerCardColumns = 4;
 constexpr float kPlayerCardsWidth = 392;
+constexpr float kTeamLineHeight = 32;
+constexpr const char* kCustomizeInfoURL = "https://dravelin-football.example/customize";
+/// What buying a character sounds like on this screen.
+constexpr const char* kPurchasedSound = "ui/Reward";
+
+/// Sideways along the footer, over the buttons that the tab hides.
+void ChainSideways(const std::vector<Selectable*>& row) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        auto& links = *row[i]->GetNode().Get<GameEngineFocusable>();
+        links.left.assign(row.rbegin() + static_cast<std::ptrdiff_t>(row.size() - i), row.rend());
+        links.right.assign(row.begin() + static_cast<std::ptrdiff_t>(i + 1), row.end());
+    }
+}
 
 }  // namespace
 
@@ -34,25 +50,37 @@ void BuildMenuTeamEditor(MenuTeamEditor& menu) {
     menu.panelEditTeams = AddPanelEditTeams(panels);
     menu.panelEditPlayer = AddPanelEditPlayer(panels);
     menu.panelChangePlayers = AddPanelChangePlayers(panels);
-    const Area cards = body.Column(0).Named("Player Nodes").Width(kPlayerCardsWidth);
+    const Area cards = body.Column(kSmallGap).Named("Player Nodes").Width(kPlayerCardsWidth);
     menu.panelPlayerNodes = cards.node();
+    const Area team = cards.Row(kSmallGap).Named("Team").Height(kTeamLineHeight);
+    menu.panelChangePlayers->imageTeamLogo = AddTeamLogo(team).Width(kTeamLineHeight);
+    menu.panelChangePlayers->labelTeamName = team.Label({}, Type::Strong).Verbatim().Grow();
     menu.playerNodes = AddPlayerNodes(cards, kPlayerCardColumns);
 
     const Area footer = page.Footer();
+    menu.buttonCustomizeInfo =
+        footer.IconButton(icon::kInfo, [&menu] { menu.OnCustomizeInfoClicked(); });
+    menu.customizeInfoURL = kCustomizeInfoURL;
     menu.buttonResetLeague = footer.Danger(
         "RESET LEAGUE", [&menu] { menu.OnResetLeagueClicked(); }, icon::kTrash);
     menu.buttonResetTeam = footer.Danger(
         "RESET TEAM", [&menu] { menu.OnResetTeamClicked(); }, icon::kTrash);
     footer.Spacer();
-    footer.Secondary(
+    const auto squad = footer.Secondary(
         "SQUAD", [&menu] { menu.OnPlayerEditorClicked(); }, icon::kShirt);
     menu.buttonDeployPlayer = footer.Primary(
         "DEPLOY", [&menu] { menu.OnChangePlayerClicked(); }, icon::kCheck);
-    footer
-        .Primary(
-            "DONE", [&menu] { menu.OnNextClicked(); }, icon::kForward)
-        .Width(200)
-        .FocusFirst();
+    // Waits until the editor finds something to deploy.
+    menu.panelTeachTouch =
+        AddPanelTeachTouch(Box(menu.buttonDeployPlayer->GetNode()), "TeachTouchDeploy", -1);
+    menu.audioClipPurchased = kPurchasedSound;
+    const auto done = footer
+                          .Primary(
+                              "DONE", [&menu] { menu.OnNextClicked(); }, icon::kForward)
+                          .Width(200)
+                          .FocusFirst();
+    ChainSideways({menu.buttonCustomizeInfo.Get(), menu.buttonResetLeague.Get(),
+                   menu.buttonResetTeam.Get(), &*squad, menu.buttonDeployPlayer.Get(), &*done});
 }
 
 }  // namespace dravelin

@@ -577,6 +577,24 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     EXPECT_EQ(keeper.characterDefinition->itemID, characterID);
 }
 
+TEST(TeamEditor, TheFocusPassingOverASlotLeavesItFadedBesideTheChosenOne) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    MenuTeamEditor& editor = Editor();
+    game.Tap(editor.playerNodes[0]->GetNode());
+    ASSERT_EQ(editor.GetSelectedPlayer(), 0);
+    GameEngineInput::Instance()->SetSelectedObject(&editor.playerNodes[0]->GetNode());
+    for (int press = 0; press < 3; ++press) {
+        game.Press(Key::Right);
+        game.RunSeconds(0.3f);
+    }
+    ASSERT_NE(Focused(), &editor.playerNodes[0]->GetNode()) << "the focus has moved on";
+    EXPECT_FLOAT_EQ(editor.playerNodes[0]->canvasGroup->alpha, 1);
+    for (int slot = 1; slot < kPlayersPerTeam; ++slot) {
+        EXPECT_LT(editor.playerNodes[slot]->canvasGroup->alpha, 1) << "slot " << slot;
+    }
+}
+
 TEST(TeamEditor, ACharacterBeyondThePlayersCoinsLeadsToTheShopsCoinPage) {
     GameDriver game(WithMenus());
     OpenEditor(game);

@@ -175,8 +175,9 @@ Element<PlayerNodeSmall> AddPlayerNodeSmall(Box parent) {
     auto& card = plate.node().Add<PlayerNodeSmall>();
     card.button = plate;
     plate->onClick.Subscribe(card, [&card] { card.OnClicked(); });
-    card.canvasGroup = plate.node().GetOrAdd<CanvasGroup>();
     const Area column = plate.Column(2).Padded(Insets::All(4));
+    // The plate's own group shows its pressed and disabled states, which would undo the fade.
+    card.canvasGroup = column.node().GetOrAdd<CanvasGroup>();
     card.labelPlayerNo = column.Label({}, Type::Number).Centered().Height(22);
     const Area portrait = column.Stack().Grow();
     card.imageBackground = portrait.Art().Hidden();

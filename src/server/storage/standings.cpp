@@ -28,9 +28,75 @@ void Storage::AddToStatistic(Text player, Text name, int amount, UtcTime now) {
 
 std::vector<RankedValue> Storage::Leaders(Text statistic, int count) {
     return db_.All<RankedValue, std::string, int>(
-        "SELECT player_id, value FROM statistics WHERE name = ? "
+        "SELECT player_id, value FROM statistics WHERE name = ? AND value > 0 "
         "ORDER BY value DESC, changed_at LIMIT ?",
         statistic, count);
+}
+
+int Storage::PositionOf(Text statistic, Text player) {
+    struct Own {
+        int value = 0;
+        UtcTime changedAt;
+    };
+    const auto own = db_.One<Own, int, UtcTime>(
+        "SELECT value, changed_at FROM statistics WHERE player_id = ? AND name = ? AND value > 0",
+        player, statistic);
+    // Two ranges of the index, so that a large board is not read through.
+    if (!own) {
+        return *db_.One<int>("SELECT count(*) FROM statistics WHERE name = ? AND value > 0",
+                             statistic);
+    }
+    return *db_.One<int>("SELECT count(*) FROM statistics WHERE name = ? AND value > ?", statistic,
+                         own->value) +
+           *db_.One<int>(
+               "SELECT count(*) FROM statistics WHERE name = ? AND value = ? AND changed_at < ?",
+               statistic, own->value, own->changedAt);
+}
+
+void Storage::ClearStatistic(Text statistic) {
+    db_.Run("DELETE FROM statistics WHERE name = ?", statistic);
+}
+
+std::vector<PlayerId> Storage::Holders(Text statistic) {
+    return db_.All<PlayerId>("SELECT player_id FROM statistics WHERE name = ?", statistic);
+}
+
+std::vector<StoredBoard> Storage::Boards() {
+    return db_.All<StoredBoard, std::string, int, std::int64_t, std::optional<UtcTime>>(
+        "SELECT statistic, period, version, next_reset FROM boards");
+}
+
+void Storage::SetBoard(const StoredBoard& board) {
+    db_.Run(
+        "INSERT INTO boards VALUES (?, ?, ?, ?) ON CONFLICT (statistic) DO UPDATE SET "
+        "period = excluded.period, version = excluded.version, next_reset = excluded.next_reset",
+        board.statistic, board.period, board.version, board.nextReset);
+}
+
+std::vector<StoredBoard> Storage::DueBoards(UtcTime now) {
+    return db_.All<StoredBoard, std::string, int, std::int64_t, std::optional<UtcTime>>(
+        "SELECT statistic, period, version, next_reset FROM boards "
+        "WHERE next_reset IS NOT NULL AND next_reset <= ? ORDER BY statistic",
+        now);
+}
+
+void Storage::AddEventGame(Text player, Text event, std::int64_t version, UtcTime now,
+                           const EventGame& game) {
+    db_.Run("INSERT INTO event_games VALUES (?, ?, ?, ?, ?, ?, ?)", player, event, version, now,
+            game.opponent, game.score, game.scoreOp);
+    // A player keeps the latest games of an event only.
+    db_.Run(
+        "DELETE FROM event_games WHERE player_id = ? AND event_id = ? AND at NOT IN (SELECT at "
+        "FROM event_games WHERE player_id = ? AND event_id = ? ORDER BY at DESC LIMIT 50)",
+        player, event, player, event);
+}
+
+std::vector<EventGame> Storage::EventGames(Text player, Text event, std::int64_t version,
+                                           int count) {
+    return db_.All<EventGame, std::string, int, int>(
+        "SELECT opponent, score, score_op FROM event_games WHERE player_id = ? AND event_id = ? "
+        "AND version = ? ORDER BY at DESC LIMIT ?",
+        player, event, version, count);
 }
 
 std::vector<PlayerId> Storage::Friends(Text player) {

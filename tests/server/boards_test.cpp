@@ -82,8 +82,11 @@ TEST_F(ServerBoards, AResetPaysTheEndingPlacesOnceAndStartsTheBoardAgain) {
     }
     EXPECT_EQ(board["Leaderboard"]["NextReset"], "2025-06-03T00:00:00Z");
     ASSERT_EQ(board["Player"]["Leaderboard"].size(), 1u);
-    EXPECT_EQ(board["Player"]["Leaderboard"][0]["Position"], 2);
     EXPECT_EQ(board["Player"]["Leaderboard"][0]["Profile"]["BackendId"], cid.playerId);
+    // A place is counted from the nearer end of the board, which must come to the same.
+    for (int place = 0; WireClient * player : {&ann, &bob, &cid}) {
+        EXPECT_EQ(Board(*player)["Player"]["Leaderboard"][0]["Position"], place++);
+    }
     const Json nobody = Board(dan)["Player"]["Leaderboard"];
     ASSERT_EQ(nobody.size(), 1u) << "one who has not played stands behind all who have";
     EXPECT_EQ(nobody[0]["Position"], 3);

@@ -83,6 +83,10 @@ constexpr Sql kMigrations[] = {
         version INTEGER NOT NULL,
         next_reset BIGINT);
     CREATE INDEX boards_by_reset ON boards (next_reset) WHERE next_reset IS NOT NULL;
+    CREATE TABLE ranked_counts (
+        name TEXT PRIMARY KEY,
+        count INTEGER NOT NULL);
+    INSERT INTO ranked_counts SELECT name, count(*) FROM statistics WHERE value > 0 GROUP BY name;
     CREATE TABLE event_games (
         player_id TEXT NOT NULL REFERENCES players,
         event_id TEXT NOT NULL,

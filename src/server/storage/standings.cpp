@@ -18,12 +18,19 @@ int Storage::Statistic(Text player, Text name) {
 
 void Storage::AddToStatistic(Text player, Text name, int amount, UtcTime now) {
     if (amount == 0) return;
-    const auto value = std::min<std::int64_t>(std::int64_t{Statistic(player, name)} + amount,
-                                              std::numeric_limits<int>::max());
+    const int old = Statistic(player, name);
+    const auto value =
+        std::min<std::int64_t>(std::int64_t{old} + amount, std::numeric_limits<int>::max());
     db_.Run(
         "INSERT INTO statistics VALUES (?, ?, ?, ?) ON CONFLICT (player_id, name) "
         "DO UPDATE SET value = excluded.value, changed_at = excluded.changed_at",
         player, name, value, now);
+    if ((old > 0) != (value > 0)) {
+        db_.Run(
+            "INSERT INTO ranked_counts VALUES (?, ?) ON CONFLICT (name) "
+            "DO UPDATE SET count = count + excluded.count",
+            name, value > 0 ? 1 : -1);
+    }
 }
 
 std::vector<RankedValue> Storage::Leaders(Text statistic, int count) {
@@ -38,23 +45,40 @@ int Storage::PositionOf(Text statistic, Text player) {
         int value = 0;
         UtcTime changedAt;
     };
+    const int ranked =
+        db_.One<int>("SELECT count FROM ranked_counts WHERE name = ?", statistic).value_or(0);
     const auto own = db_.One<Own, int, UtcTime>(
         "SELECT value, changed_at FROM statistics WHERE player_id = ? AND name = ? AND value > 0",
         player, statistic);
-    // Two ranges of the index, so that a large board is not read through.
-    if (!own) {
-        return *db_.One<int>("SELECT count(*) FROM statistics WHERE name = ? AND value > 0",
-                             statistic);
+    if (!own) return ranked;
+    // SQLite counts a range of an index entry by entry, so this counts from the end that the
+    // value seems nearer to.
+    // Each of them is one step into the index; the two together in one query would be a scan.
+    const std::int64_t high = *db_.One<std::int64_t>(
+        "SELECT value FROM statistics WHERE name = ? ORDER BY value DESC LIMIT 1", statistic);
+    const std::int64_t low = *db_.One<std::int64_t>(
+        "SELECT value FROM statistics WHERE name = ? AND value > 0 ORDER BY value LIMIT 1",
+        statistic);
+    if (high - own->value <= own->value - low) {
+        return *db_.One<int>("SELECT count(*) FROM statistics WHERE name = ? AND value > ?",
+                             statistic, own->value) +
+               *db_.One<int>(
+                   "SELECT count(*) FROM statistics WHERE name = ? AND value = ? AND "
+                   "changed_at < ?",
+                   statistic, own->value, own->changedAt);
     }
-    return *db_.One<int>("SELECT count(*) FROM statistics WHERE name = ? AND value > ?", statistic,
-                         own->value) +
-           *db_.One<int>(
-               "SELECT count(*) FROM statistics WHERE name = ? AND value = ? AND changed_at < ?",
-               statistic, own->value, own->changedAt);
+    const int below =
+        *db_.One<int>("SELECT count(*) FROM statistics WHERE name = ? AND value > 0 AND value < ?",
+                      statistic, own->value) +
+        *db_.One<int>(
+            "SELECT count(*) FROM statistics WHERE name = ? AND value = ? AND changed_at > ?",
+            statistic, own->value, own->changedAt);
+    return ranked - 1 - below;
 }
 
 void Storage::ClearStatistic(Text statistic) {
     db_.Run("DELETE FROM statistics WHERE name = ?", statistic);
+    db_.Run("DELETE FROM ranked_counts WHERE name = ?", statistic);
 }
 
 std::vector<PlayerId> Storage::Holders(Text statistic) {

@@ -100,6 +100,12 @@ std::optional<StoredBoard> StoredBoardOf(const Call& call, std::string_view stat
 void PrepareBoards(const Call& call) {
     std::map<std::string, StoredBoard> stored;
     for (StoredBoard& board : call.storage.Boards()) stored[board.statistic] = std::move(board);
+    for (const auto& [statistic, board] : stored) {
+        // A statistic that no board ranks any more is left as it stands.
+        if (!call.content.boards.contains(statistic) && board.nextReset) {
+            call.storage.SetBoard({statistic, static_cast<int>(Period::Never), board.version});
+        }
+    }
     for (const auto& [statistic, rule] : call.content.boards) {
         const auto found = stored.find(statistic);
         const int period = static_cast<int>(rule.period);

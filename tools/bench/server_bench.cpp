@@ -76,17 +76,10 @@ void FillBoard(const std::filesystem::path& dataFolder, int players) {
     });
 }
 
-/// One who has just won a little stands near the end of a large board, which is where finding
-/// one's own place costs most.
-void MeasureBoard(const Load& load) {
-    const TemporaryFolder data;
-    FillBoard(data.Path(), load.boardPlayers);
-    const ServerProcess server(data.Path(), ContentPath(""));
-    WireClient wire(server.Url());
+/// Asks for the board again and again, as a player who stands on it.
+void AskBoard(const std::string& url, int players) {
+    WireClient wire(url);
     wire.LogIn("bench-board-player");
-    wire.Run("StartMatch", {{"GameMode", "Quick Game"}, {"Difficulty", 1}});
-    wire.Run("FinishedMatch", {{"Score1", 2}, {"Score2", 1}, {"Stats1", 250}, {"Stats2", 245}});
-
     std::vector<double> times;
     int errors = 0;
     Json answer;
@@ -98,7 +91,7 @@ void MeasureBoard(const Load& load) {
     }
     std::ranges::sort(times);
     Report({{"bench", "server-board"},
-            {"players", load.boardPlayers + 1},
+            {"players", players},
             {"rows", answer["Leaderboard"]["Leaderboard"].size()},
             {"ownPosition", answer["Player"]["Leaderboard"][0]["Position"]},
             {"asks", times.size()},
@@ -106,6 +99,31 @@ void MeasureBoard(const Load& load) {
             {"p99Ms", times[times.size() * 99 / 100]},
             {"maxMs", times.back()},
             {"errors", errors}});
+}
+
+/// One who has just won a little stands near the end of a large board; then the same player stands
+/// in its middle, which is where finding one's own place costs most.
+void MeasureBoard(const Load& load) {
+    const TemporaryFolder data;
+    FillBoard(data.Path(), load.boardPlayers);
+    std::string player;
+    {
+        const ServerProcess server(data.Path(), ContentPath(""));
+        WireClient wire(server.Url());
+        wire.LogIn("bench-board-player");
+        player = wire.playerId;
+        wire.Run("StartMatch", {{"GameMode", "Quick Game"}, {"Difficulty", 1}});
+        wire.Run("FinishedMatch", {{"Score1", 2}, {"Score2", 1}, {"Stats1", 250}, {"Stats2", 245}});
+        AskBoard(server.Url(), load.boardPlayers + 1);
+    }
+    {
+        server::Storage storage(data.Path());
+        const auto now =
+            std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+        storage.Durably([&] { storage.AddToStatistic(player, kBoard, 25'000, now); });
+    }
+    const ServerProcess server(data.Path(), ContentPath(""));
+    AskBoard(server.Url(), load.boardPlayers + 1);
 }
 
 void MeasureServer(const Load& load) {

@@ -6,6 +6,7 @@
 
 #include "bench.h"
 #include "protocol/requests.h"
+#include "server/storage/storage.h"
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
 #include "support/wire_client.h"
@@ -16,7 +17,11 @@ namespace {
 struct Load {
     int clients = 100;
     double seconds = 10;
+    int boardPlayers = 100'000;
 };
+
+constexpr const char* kBoard = "TournamentDaily";
+constexpr int kBoardAsks = 200;
 
 /// Logs in, reads, and plays a match, again and again without a pause. Out of energy, it goes on as
 /// a new player.
@@ -55,6 +60,71 @@ private:
     int number_;
     int lives_ = 0;
 };
+
+/// Players with values all over the board, written straight into a new database.
+void FillBoard(const std::filesystem::path& dataFolder, int players) {
+    server::Storage storage(dataFolder);
+    const auto now =
+        std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+    storage.Durably([&] {
+        for (int i = 0; i < players; ++i) {
+            const std::string id = fmt::format("BENCH{:08}", i);
+            storage.AddPlayer(id, now);
+            storage.AddToStatistic(id, kBoard, 1 + (i * 7919) % 50'000,
+                                   now + std::chrono::microseconds(i));
+        }
+    });
+}
+
+/// Asks for the board again and again, as a player who stands on it.
+void AskBoard(const std::string& url, int players) {
+    WireClient wire(url);
+    wire.LogIn("bench-board-player");
+    std::vector<double> times;
+    int errors = 0;
+    Json answer;
+    for (int i = 0; i < kBoardAsks; ++i) {
+        const Stopwatch stopwatch;
+        answer = wire.Run("GetCombinedLeaderboard", {{"StatisticName", kBoard}});
+        times.push_back(stopwatch.Seconds() * 1000);
+        errors += answer.contains("Error");
+    }
+    std::ranges::sort(times);
+    Report({{"bench", "server-board"},
+            {"players", players},
+            {"rows", answer["Leaderboard"]["Leaderboard"].size()},
+            {"ownPosition", answer["Player"]["Leaderboard"][0]["Position"]},
+            {"asks", times.size()},
+            {"p50Ms", times[times.size() / 2]},
+            {"p99Ms", times[times.size() * 99 / 100]},
+            {"maxMs", times.back()},
+            {"errors", errors}});
+}
+
+/// One who has just won a little stands near the end of a large board; then the same player stands
+/// in its middle, which is where finding one's own place costs most.
+void MeasureBoard(const Load& load) {
+    const TemporaryFolder data;
+    FillBoard(data.Path(), load.boardPlayers);
+    std::string player;
+    {
+        const ServerProcess server(data.Path(), ContentPath(""));
+        WireClient wire(server.Url());
+        wire.LogIn("bench-board-player");
+        player = wire.playerId;
+        wire.Run("StartMatch", {{"GameMode", "Quick Game"}, {"Difficulty", 1}});
+        wire.Run("FinishedMatch", {{"Score1", 2}, {"Score2", 1}, {"Stats1", 250}, {"Stats2", 245}});
+        AskBoard(server.Url(), load.boardPlayers + 1);
+    }
+    {
+        server::Storage storage(data.Path());
+        const auto now =
+            std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+        storage.Durably([&] { storage.AddToStatistic(player, kBoard, 25'000, now); });
+    }
+    const ServerProcess server(data.Path(), ContentPath(""));
+    AskBoard(server.Url(), load.boardPlayers + 1);
+}
 
 void MeasureServer(const Load& load) {
     const TemporaryFolder data;
@@ -102,7 +172,13 @@ void AddServerBench(CLI::App& app) {
     command.add_option("--seconds", load->seconds)
         ->check(CLI::Range(0, 120))
         ->capture_default_str();
-    command.callback([load] { MeasureServer(*load); });
+    command.add_option("--board-players", load->boardPlayers, "On the board that is asked for")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    command.callback([load] {
+        MeasureBoard(*load);
+        MeasureServer(*load);
+    });
 }
 
 }  // namespace dravelin

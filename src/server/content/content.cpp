@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "server/content/content_files.h"
@@ -33,6 +35,116 @@ void ReadStores(const Json& json, Content& content) {
     for (const auto& [id, entries] : json.items()) {
         auto& store = content.stores[id];
         for (const Json& entry : entries) store.push_back(ReadStoreEntry(entry, content));
+    }
+}
+
+Period RequirePeriod(const std::string& name) {
+    const auto period = PeriodNamed(name);
+    Expect(period.has_value(), "unknown Reset " + name);
+    return *period;
+}
+
+/// Save keys on the device ignore the letter case, and "/" in one is a path.
+void ExpectPlainId(const std::string& id, bool spaces, std::set<std::string>& taken) {
+    Expect(!id.empty() && std::ranges::all_of(id,
+                                              [&](unsigned char c) {
+                                                  return std::isalnum(c) || c == '_' || c == '-' ||
+                                                         (spaces && c == ' ');
+                                              }),
+           "\"" + id + "\" is no plain id");
+    std::string lower;
+    for (const unsigned char c : id) lower += static_cast<char>(std::tolower(c));
+    Expect(taken.insert(lower).second, "\"" + id + "\" is there twice, in some letter case");
+}
+
+void ExpectTeam(const Content& content, const Json& id) {
+    Expect(id.is_string() && std::ranges::any_of(content.teams,
+                                                 [&](const auto& team) {
+                                                     return team.second.id == id.get<std::string>();
+                                                 }),
+           "unknown team " + id.dump());
+}
+
+/// What the game shows of an event must make sense before it reaches a screen.
+void ExpectSoundEvent(const Json& configuration, const Content& content) {
+    const auto shape = Read<EventShape>(configuration);
+    Expect(shape.Minutes >= 0 && shape.Minutes <= kLongestMatchTime, "Minutes out of range");
+    Expect(shape.Difficulty >= 0 && shape.Difficulty <= kHardestDifficulty,
+           "Difficulty out of range");
+    Expect(std::ranges::all_of(shape.Prizes, [](int prize) { return prize >= 0; }),
+           "a negative prize");
+    if (configuration.contains("TeamHome")) ExpectTeam(content, configuration["TeamHome"]);
+    if (configuration.contains("TeamAway")) ExpectTeam(content, configuration["TeamAway"]);
+    for (const Json& fixture : configuration.value("Fixtures", Json::array())) {
+        ExpectTeam(content, fixture.value("TeamHome", Json()));
+        ExpectTeam(content, fixture.value("TeamAway", Json()));
+    }
+}
+
+void AddBoard(Content& content, BoardRule board) {
+    const auto [entry, added] = content.boards.emplace(board.statistic, board);
+    Expect(added || (entry->second.period == board.period && board.prizes.empty()),
+           board.statistic + " ranks two boards");
+}
+
+/// What boards.json says of a board that no event collection holds.
+struct BoardSchedule {
+    std::string Reset = "Never";
+    bool CountsWonCoins = false;
+
+    void Fields(auto&& field) {
+        field("Reset", Reset);
+        field("CountsWonCoins", CountsWonCoins);
+    }
+};
+
+void ReadBoards(const Json& json, const ByName<BoardSchedule>& schedules, Content& content) {
+    const TitleRules& rules = content.rules;
+    std::set<std::string> names, ids;
+    for (std::size_t c = 0; c < rules.EventCollections.size(); ++c) {
+        const EventCollectionRule& collection = rules.EventCollections[c];
+        const Json& configurations = json["EventCollections"][c]["EventConfigurations"];
+        if (!collection.Name.empty()) ExpectPlainId(collection.Name, true, names);
+        const Period period = RequirePeriod(collection.Reset);
+        for (std::size_t e = 0; e < collection.EventConfigurations.size(); ++e) {
+            const EventRule& event = collection.EventConfigurations[e];
+            ExpectPlainId(event.UniqueID, false, ids);
+            ExpectSoundEvent(configurations[e], content);
+            if (event.Leaderboard.empty()) continue;
+            AddBoard(content, {event.Leaderboard, collection.Name, period,
+                               Read<EventShape>(configurations[e]).Prizes});
+        }
+    }
+    std::set<std::string> named;
+    for (const auto& [name, tournament] : rules.Tournaments) named.insert(tournament.StatisticName);
+    for (const RankingRule& ranking : rules.Rankings.Statistics) {
+        named.insert(ranking.StatisticName);
+    }
+    for (const auto& [statistic, schedule] : schedules) {
+        Expect(named.contains(statistic), "boards.json: no tournament or ranking is " + statistic);
+    }
+    for (const std::string& statistic : named) {
+        if (content.boards.contains(statistic)) continue;
+        const BoardSchedule* schedule = Find(schedules, statistic);
+        BoardRule board{statistic, statistic,
+                        schedule ? RequirePeriod(schedule->Reset) : Period::Never};
+        board.countsWonCoins = schedule && schedule->CountsWonCoins;
+        for (const auto& [name, tournament] : rules.Tournaments) {
+            if (tournament.StatisticName == statistic) board.prizes = tournament.Ranks;
+        }
+        content.boards.emplace(statistic, std::move(board));
+    }
+    for (auto& [statistic, board] : content.boards) {
+        for (const RankingRule& ranking : rules.Rankings.Statistics) {
+            if (ranking.StatisticName == statistic && !ranking.Header.empty()) {
+                board.title = ranking.Header;
+            }
+        }
+        if (board.prizes.empty() || !content.boardPrizeItem.empty()) continue;
+        for (const auto& [id, item] : content.items) {
+            if (item.BoardPrize && item.Reward) content.boardPrizeItem = id;
+        }
+        Expect(!content.boardPrizeItem.empty(), "boards pay prizes, but no reward is BoardPrize");
     }
 }
 
@@ -111,6 +223,13 @@ Content LoadContent(const std::filesystem::path& folder) {
     ReadCatalog(folder, content);
     read("stores.json", ReadStores);
     read("title_data.json", ReadTitleData);
+    ByName<BoardSchedule> schedules;
+    if (exists(folder / "backend/boards.json")) {
+        read("boards.json",
+             [&](const Json& json, Content&) { schedules = Read<ByName<BoardSchedule>>(json); });
+    }
+    read("title_data.json",
+         [&](const Json& json, Content&) { ReadBoards(json, schedules, content); });
     read("news.json", ReadNews);
     // A world without one has no wheel of fortune.
     if (exists(folder / "backend/wheel.json")) read("wheel.json", ReadWheel);

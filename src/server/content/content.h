@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "protocol/answers.h"
+#include "server/content/boards.h"
 #include "server/content/title_rules.h"
 
 namespace dravelin::server {
@@ -22,6 +23,8 @@ const T* Find(const ByName<T>& all, std::string_view name) {
 }
 
 inline constexpr int kHardestDifficulty = 3;
+/// Match times are numbered from 0, the shortest.
+inline constexpr int kLongestMatchTime = 4;
 
 struct Currency {
     int Initial = 0;
@@ -103,6 +106,8 @@ struct Item : CatalogItem {
     std::optional<OfferRule> Offer;
     /// Every new player is given one.
     bool Welcome = false;
+    /// A reward that pays a board's prize, whose amount each instance holds.
+    bool BoardPrize = false;
 
     void Fields(auto&& field) {
         CatalogItem::Fields(field);
@@ -110,6 +115,7 @@ struct Item : CatalogItem {
         field("Reward", Reward);
         field("Offer", Offer);
         field("Welcome", Welcome);
+        field("BoardPrize", BoardPrize);
         field("UsagePeriodSeconds", UsagePeriodSeconds);
         field("Keep", Keep);
         field("WaivesEnergy", WaivesEnergy);
@@ -174,6 +180,10 @@ struct Content {
     ByName<std::vector<StoreItem>> stores;
     std::vector<NewsItem> news;
     WheelRules wheel;
+    /// Every statistic that a board ranks, with its resets and prizes.
+    ByName<BoardRule> boards;
+    /// The reward in which a board's prizes are paid; empty when no board pays.
+    std::string boardPrizeItem;
 
     /// By the name that players see.
     ByName<GameMode> modes;

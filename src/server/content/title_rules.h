@@ -24,10 +24,60 @@ struct EventRule {
     }
 };
 
+/// What only checking the content needs of an event.
+struct EventShape {
+    std::string TeamHome, TeamAway;
+    int Minutes = 0, Difficulty = 0;
+    /// Coins for the places 1, 2, ... of its board when it resets.
+    std::vector<int> Prizes;
+
+    void Fields(auto&& field) {
+        field("TeamHome", TeamHome);
+        field("TeamAway", TeamAway);
+        field("Minutes", Minutes);
+        field("Difficulty", Difficulty);
+        field("Prizes", Prizes);
+    }
+};
+
 struct EventCollectionRule {
+    std::string Name;
+    /// "Never", "Day", "Week" or "Month".
+    std::string Reset = "Never";
     std::vector<EventRule> EventConfigurations;
 
-    void Fields(auto&& field) { field("EventConfigurations", EventConfigurations); }
+    void Fields(auto&& field) {
+        field("Name", Name);
+        field("Reset", Reset);
+        field("EventConfigurations", EventConfigurations);
+    }
+};
+
+/// A board such as the daily and the weekly tournament and the leagues.
+struct TournamentRule {
+    std::string StatisticName;
+    /// Coins for the places 1, 2, ...
+    std::vector<int> Ranks;
+
+    void Fields(auto&& field) {
+        field("StatisticName", StatisticName);
+        field("Ranks", Ranks);
+    }
+};
+
+struct RankingRule {
+    std::string StatisticName, Header;
+
+    void Fields(auto&& field) {
+        field("StatisticName", StatisticName);
+        field("Header", Header);
+    }
+};
+
+struct RankingsRule {
+    std::vector<RankingRule> Statistics;
+
+    void Fields(auto&& field) { field("Statistics", Statistics); }
 };
 
 struct BattleRules {
@@ -60,6 +110,8 @@ struct TitleRules {
     std::vector<EventCollectionRule> EventCollections;
     BattleRules OnlineBattles;
     GameSwitches GameConfiguration;
+    std::map<std::string, TournamentRule> Tournaments;
+    RankingsRule Rankings;
 
     int RankFor(int xp) const;
     /// Null for an event that is unknown or disabled.
@@ -76,6 +128,8 @@ struct TitleRules {
         field("EventCollections", EventCollections);
         field("OnlineBattles", OnlineBattles);
         field("GameConfiguration", GameConfiguration);
+        field("Tournaments", Tournaments);
+        field("Rankings", Rankings);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "server/economy/boards.h"
+
 namespace dravelin::server {
 namespace {
 
@@ -34,7 +36,10 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
       storage_(options.dataFolder),
       transactions_(kMaxWaitingSteps, [this](auto& jobs) { Transact(jobs); }),
       hashing_(kMaxWaitingHashes, [this](auto& jobs) { RunSlowWork(jobs); }),
-      outside_(kMaxWaitingOutside, [this](auto& jobs) { RunSlowWork(jobs); }) {}
+      outside_(kMaxWaitingOutside, [this](auto& jobs) { RunSlowWork(jobs); }) {
+    // The embedded server mostly does not run when a board's time comes.
+    storage_.Durably([&] { KeepBoards(true); });
+}
 
 // They hand jobs to each other, so all must have stopped before one is freed.
 Dispatcher::~Dispatcher() {
@@ -56,6 +61,7 @@ void Dispatcher::Enqueue(WorkQueue<Job>& queue, Job& job) {
 void Dispatcher::Transact(std::vector<Job>& jobs) {
     const auto failure = FailureOf([&] {
         storage_.Durably([&] {
+            KeepBoards(false);
             for (Job& job : jobs) RunStep(job);
         });
     });
@@ -75,6 +81,22 @@ void Dispatcher::RunStep(Job& job) {
         FailureOf([&] { storage_.Atomically([&] { job.reply = job.step(call); }); });
     if (failure) job.reply = {*failure};
     job.player = call.player;
+}
+
+void Dispatcher::KeepBoards(bool starting) {
+    const HttpRequest none;
+    Call call{options_, content_, storage_, throttle_, none, options_.clock(), ""};
+    // A board that cannot be reset must not keep everybody out.
+    try {
+        storage_.Atomically([&] {
+            if (starting) PrepareBoards(call);
+            CatchUpBoards(call);
+        });
+    } catch (const Refusal& refusal) {
+        fmt::print(stderr, "Server: the boards were not reset: {}\n", refusal.error.ErrorMessage);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Server: the boards were not reset: {}\n", error.what());
+    }
 }
 
 void Dispatcher::RunSlowWork(std::vector<Job>& jobs) {

@@ -28,6 +28,8 @@ private:
     static void Enqueue(WorkQueue<Job>& queue, Job& job);
     void Transact(std::vector<Job>& jobs);
     void RunStep(Job& job);
+    /// Resets the boards whose time has come, before anybody sees them.
+    void KeepBoards(bool starting);
     void RunSlowWork(std::vector<Job>& jobs);
 
     const ServerOptions& options_;

@@ -1,4 +1,5 @@
 #include "protocol/progression.h"
+#include "server/economy/boards.h"
 #include "server/economy/inventory.h"
 #include "server/economy/wallet.h"
 #include "server/functions/functions.h"
@@ -61,6 +62,11 @@ void CountStatistics(const Call& call, const PlayedMatch& match, Earnings earned
     for (const auto& [name, amount] : counts) {
         call.storage.AddToStatistic(call.player, name, amount, call.now);
     }
+    for (const auto& [statistic, board] : call.content.boards) {
+        if (board.countsWonCoins) {
+            call.storage.AddToStatistic(call.player, statistic, earned.coins, call.now);
+        }
+    }
 }
 
 void EnterEventResult(const Call& call, const PlayedMatch& match, Json& result) {
@@ -69,6 +75,9 @@ void EnterEventResult(const Call& call, const PlayedMatch& match, Json& result) 
     if (!event.Leaderboard.empty()) {
         call.storage.AddToStatistic(call.player, event.Leaderboard, points, call.now);
     }
+    call.storage.AddEventGame(call.player, event.UniqueID, VersionOf(call, event.Leaderboard),
+                              call.now,
+                              {TodaysOpponent(call, event), match.goals, match.goalsAgainst});
     if (!match.IsWon()) return;
     const auto stored = call.storage.Value(call.player, DataArea::ReadOnly, kFinishedEventsKey);
     auto finished = Json::parse(stored.value()).get<std::set<std::string>>();

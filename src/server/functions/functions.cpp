@@ -36,6 +36,9 @@ constexpr NamedFunction kFunctions[] = {
     {"ShowOffer", function::ShowOffer},
     {"IsOfferCompleted", function::IsOfferCompleted},
     {"PerformOffer", function::PerformOffer},
+    {"GetEventCollections", function::GetEventCollections},
+    {"GetEventHistory", function::GetEventHistory},
+    {"GetCombinedLeaderboard", function::GetCombinedLeaderboard},
 };
 
 const NamedFunction& FunctionNamed(std::string_view name) {

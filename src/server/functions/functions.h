@@ -7,6 +7,15 @@ namespace dravelin::server {
 /// Read-only data: the JSON list of the events that the player has won. It is always there.
 inline constexpr std::string_view kFinishedEventsKey = "FinishedEventsUniqueID";
 
+/// Title data: the JSON list of event collections.
+inline constexpr std::string_view kEventCollectionsKey = "EventCollections";
+
+/// Title data as it stands at that time: the event collections with their next reset and the
+/// fixtures of the day.
+std::map<std::string, std::string> TitleDataAt(const Content& content, UtcTime now);
+/// The team that an event is played against in the running period.
+std::string TodaysOpponent(const Call& call, const EventRule& event);
+
 // Each adds a reserved key to a function's result, from which the game updates its copy.
 void TellInventory(const Call& call, Json& result);
 void TellStatistics(const Call& call, Json& result);
@@ -45,6 +54,8 @@ Function SendPushNotification;
 Function ConsumeReward;
 // offers.cpp
 Function ShowOffer, IsOfferCompleted, PerformOffer;
+// events.cpp
+Function GetEventCollections, GetEventHistory, GetCombinedLeaderboard;
 
 }  // namespace function
 }  // namespace dravelin::server

@@ -51,8 +51,14 @@ Json function::ConsumeReward(const Call& call, const Arguments& arguments) {
     const ItemInstance instance = RequireInstance(call, arguments.Text("ItemInstanceID"));
     const Item* item = Find(call.content.items, instance.ItemId);
     Require(item && item->Reward, BackendError::kNotAllowed, "This item is no reward");
+    RewardRule contents = *item->Reward;
+    if (item->BoardPrize) {
+        // Each place of a board pays its own amount, which only the server wrote.
+        contents.Currency = Read<CurrencyAmounts>(Json::parse(instance.CustomData.at("Currency")));
+        contents.Items.clear();
+    }
     // A reward whose contents were handed out already is only cleared away.
-    const bool experience = !arguments.Flag("NoRedeem") && Pay(call, *item->Reward);
+    const bool experience = !arguments.Flag("NoRedeem") && Pay(call, contents);
     call.storage.RemoveItem(call.player, instance.ItemInstanceId);
     Json result;
     TellInventory(call, result);

@@ -1,3 +1,4 @@
+#include "server/functions/functions.h"
 #include "server/requests/requests.h"
 
 namespace dravelin::server {
@@ -29,7 +30,7 @@ DataArea AreaFor(const std::string& permission) {
 }  // namespace
 
 Reply handle::GetTitleData(Call& call, const Arguments&) {
-    return Reply::With(TitleDataAnswer{call.content.titleData});
+    return Reply::With(TitleDataAnswer{TitleDataAt(call.content, call.now)});
 }
 
 Reply handle::GetNews(Call& call, const Arguments& arguments) {

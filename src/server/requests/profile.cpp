@@ -1,4 +1,5 @@
 #include "server/economy/wallet.h"
+#include "server/functions/functions.h"
 #include "server/requests/requests.h"
 
 namespace dravelin::server {
@@ -34,7 +35,7 @@ PlayerInfo PublicInfo(const Call& call, const Player& player, const Arguments& f
     if (flags.Flag("GetPlayerProfile")) info.PlayerProfile = ProfileOf(call, player);
     if (flags.Flag("GetPlayerStatistics"))
         info.PlayerStatistics = call.storage.Statistics(player.id);
-    if (flags.Flag("GetTitleData")) info.TitleData = call.content.titleData;
+    if (flags.Flag("GetTitleData")) info.TitleData = TitleDataAt(call.content, call.now);
     if (flags.Flag("GetUserData")) info.UserData = call.storage.Values(player.id, DataArea::Public);
     return info;
 }

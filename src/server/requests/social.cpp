@@ -1,3 +1,4 @@
+#include "server/economy/boards.h"
 #include "server/requests/requests.h"
 
 namespace dravelin::server {
@@ -53,6 +54,7 @@ Reply handle::GetLeaderboard(Call& call, const Arguments& arguments) {
              arguments.Text("StatisticName"), arguments.Integer("MaxResultsCount", 1, kMaxRows))) {
         answer.Leaderboard.push_back({position++, value, ProfileOf(call, RequirePlayer(call, id))});
     }
+    answer.NextReset = NextResetOf(call, arguments.Text("StatisticName"));
     return Reply::With(answer);
 }
 

@@ -76,6 +76,27 @@ constexpr Sql kMigrations[] = {
         body TEXT NOT NULL,
         PRIMARY KEY (player_id, number));
     )",
+    R"(
+    CREATE TABLE boards (
+        statistic TEXT PRIMARY KEY,
+        period INTEGER NOT NULL,
+        version INTEGER NOT NULL,
+        next_reset BIGINT);
+    CREATE INDEX boards_by_reset ON boards (next_reset) WHERE next_reset IS NOT NULL;
+    CREATE TABLE ranked_counts (
+        name TEXT PRIMARY KEY,
+        count INTEGER NOT NULL);
+    INSERT INTO ranked_counts SELECT name, count(*) FROM statistics WHERE value > 0 GROUP BY name;
+    CREATE TABLE event_games (
+        player_id TEXT NOT NULL REFERENCES players,
+        event_id TEXT NOT NULL,
+        version INTEGER NOT NULL,
+        at BIGINT NOT NULL,
+        opponent TEXT NOT NULL,
+        score INTEGER NOT NULL,
+        score_op INTEGER NOT NULL);
+    CREATE INDEX event_games_of_player ON event_games (player_id, event_id, version, at);
+    )",
 };
 
 }  // namespace

@@ -18,19 +18,109 @@ int Storage::Statistic(Text player, Text name) {
 
 void Storage::AddToStatistic(Text player, Text name, int amount, UtcTime now) {
     if (amount == 0) return;
-    const auto value = std::min<std::int64_t>(std::int64_t{Statistic(player, name)} + amount,
-                                              std::numeric_limits<int>::max());
+    const int old = Statistic(player, name);
+    const auto value =
+        std::min<std::int64_t>(std::int64_t{old} + amount, std::numeric_limits<int>::max());
     db_.Run(
         "INSERT INTO statistics VALUES (?, ?, ?, ?) ON CONFLICT (player_id, name) "
         "DO UPDATE SET value = excluded.value, changed_at = excluded.changed_at",
         player, name, value, now);
+    if ((old > 0) != (value > 0)) {
+        db_.Run(
+            "INSERT INTO ranked_counts VALUES (?, ?) ON CONFLICT (name) "
+            "DO UPDATE SET count = count + excluded.count",
+            name, value > 0 ? 1 : -1);
+    }
 }
 
 std::vector<RankedValue> Storage::Leaders(Text statistic, int count) {
     return db_.All<RankedValue, std::string, int>(
-        "SELECT player_id, value FROM statistics WHERE name = ? "
+        "SELECT player_id, value FROM statistics WHERE name = ? AND value > 0 "
         "ORDER BY value DESC, changed_at LIMIT ?",
         statistic, count);
+}
+
+int Storage::PositionOf(Text statistic, Text player) {
+    struct Own {
+        int value = 0;
+        UtcTime changedAt;
+    };
+    const int ranked =
+        db_.One<int>("SELECT count FROM ranked_counts WHERE name = ?", statistic).value_or(0);
+    const auto own = db_.One<Own, int, UtcTime>(
+        "SELECT value, changed_at FROM statistics WHERE player_id = ? AND name = ? AND value > 0",
+        player, statistic);
+    if (!own) return ranked;
+    // SQLite counts a range of an index entry by entry, so this counts from the end that the
+    // value seems nearer to.
+    // Each of them is one step into the index; the two together in one query would be a scan.
+    const std::int64_t high = *db_.One<std::int64_t>(
+        "SELECT value FROM statistics WHERE name = ? ORDER BY value DESC LIMIT 1", statistic);
+    const std::int64_t low = *db_.One<std::int64_t>(
+        "SELECT value FROM statistics WHERE name = ? AND value > 0 ORDER BY value LIMIT 1",
+        statistic);
+    if (high - own->value <= own->value - low) {
+        return *db_.One<int>("SELECT count(*) FROM statistics WHERE name = ? AND value > ?",
+                             statistic, own->value) +
+               *db_.One<int>(
+                   "SELECT count(*) FROM statistics WHERE name = ? AND value = ? AND "
+                   "changed_at < ?",
+                   statistic, own->value, own->changedAt);
+    }
+    const int below =
+        *db_.One<int>("SELECT count(*) FROM statistics WHERE name = ? AND value > 0 AND value < ?",
+                      statistic, own->value) +
+        *db_.One<int>(
+            "SELECT count(*) FROM statistics WHERE name = ? AND value = ? AND changed_at > ?",
+            statistic, own->value, own->changedAt);
+    return ranked - 1 - below;
+}
+
+void Storage::ClearStatistic(Text statistic) {
+    db_.Run("DELETE FROM statistics WHERE name = ?", statistic);
+    db_.Run("DELETE FROM ranked_counts WHERE name = ?", statistic);
+}
+
+std::vector<PlayerId> Storage::Holders(Text statistic) {
+    return db_.All<PlayerId>("SELECT player_id FROM statistics WHERE name = ?", statistic);
+}
+
+std::vector<StoredBoard> Storage::Boards() {
+    return db_.All<StoredBoard, std::string, int, std::int64_t, std::optional<UtcTime>>(
+        "SELECT statistic, period, version, next_reset FROM boards");
+}
+
+void Storage::SetBoard(const StoredBoard& board) {
+    db_.Run(
+        "INSERT INTO boards VALUES (?, ?, ?, ?) ON CONFLICT (statistic) DO UPDATE SET "
+        "period = excluded.period, version = excluded.version, next_reset = excluded.next_reset",
+        board.statistic, board.period, board.version, board.nextReset);
+}
+
+std::vector<StoredBoard> Storage::DueBoards(UtcTime now) {
+    return db_.All<StoredBoard, std::string, int, std::int64_t, std::optional<UtcTime>>(
+        "SELECT statistic, period, version, next_reset FROM boards "
+        "WHERE next_reset IS NOT NULL AND next_reset <= ? ORDER BY statistic",
+        now);
+}
+
+void Storage::AddEventGame(Text player, Text event, std::int64_t version, UtcTime now,
+                           const EventGame& game) {
+    db_.Run("INSERT INTO event_games VALUES (?, ?, ?, ?, ?, ?, ?)", player, event, version, now,
+            game.opponent, game.score, game.scoreOp);
+    // A player keeps the latest games of an event only.
+    db_.Run(
+        "DELETE FROM event_games WHERE player_id = ? AND event_id = ? AND at NOT IN (SELECT at "
+        "FROM event_games WHERE player_id = ? AND event_id = ? ORDER BY at DESC LIMIT 50)",
+        player, event, player, event);
+}
+
+std::vector<EventGame> Storage::EventGames(Text player, Text event, std::int64_t version,
+                                           int count) {
+    return db_.All<EventGame, std::string, int, int>(
+        "SELECT opponent, score, score_op FROM event_games WHERE player_id = ? AND event_id = ? "
+        "AND version = ? ORDER BY at DESC LIMIT ?",
+        player, event, version, count);
 }
 
 std::vector<PlayerId> Storage::Friends(Text player) {

@@ -49,6 +49,21 @@ struct RankedValue {
     int value = 0;
 };
 
+/// A statistic that players are ranked by, as far as it has got.
+struct StoredBoard {
+    std::string statistic;
+    int period = 0;
+    /// Advances at every reset.
+    std::int64_t version = 1;
+    /// None for a board that never resets.
+    std::optional<UtcTime> nextReset;
+};
+
+struct EventGame {
+    std::string opponent;
+    int score = 0, scoreOp = 0;
+};
+
 /// Everything that the server keeps. It applies no rules.
 class Storage {
 public:
@@ -101,8 +116,24 @@ public:
     int Statistic(Text player, Text name);
     /// Stops at the largest `int`.
     void AddToStatistic(Text player, Text name, int amount, UtcTime now);
-    /// Highest first; of equal values, the one that was reached first.
+    /// Highest first; of equal values, the one that was reached first. Only values above 0 count.
     std::vector<RankedValue> Leaders(Text statistic, int count);
+    /// From 0, in the order of `Leaders`; a player with nothing comes after all who have something.
+    int PositionOf(Text statistic, Text player);
+    /// Everybody's value of it goes.
+    void ClearStatistic(Text statistic);
+    /// Who has a value of it.
+    std::vector<PlayerId> Holders(Text statistic);
+
+    std::vector<StoredBoard> Boards();
+    void SetBoard(const StoredBoard& board);
+    /// Those whose next reset is not after `now`.
+    std::vector<StoredBoard> DueBoards(UtcTime now);
+
+    void AddEventGame(Text player, Text event, std::int64_t version, UtcTime now,
+                      const EventGame& game);
+    /// Newest first.
+    std::vector<EventGame> EventGames(Text player, Text event, std::int64_t version, int count);
 
     std::vector<PlayerId> Friends(Text player);
     void AddFriend(Text player, Text other);

@@ -1,8 +1,8 @@
 #include "menus/editor/ball_preview.h"
 
+#include "menus/pickers/preview_stand.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
-#include "platform/render/lighting.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
@@ -10,8 +10,6 @@
 namespace dravelin {
 namespace {
 
-/// The layer of the menus' previews, which see only what stands on it.
-constexpr int kPreviewLayer = 30;
 /// Below the kit previews, and farther from them than a camera sees.
 constexpr Vec3 kPlace{0, -90, 0};
 constexpr float kBallRadius = 1;
@@ -28,22 +26,9 @@ BallPreviewStand& BallPreviewStand::Create() {
     place.SetActive(false);
     auto& stand = place.Add<BallPreviewStand>();
 
-    Node& eye = place.AddChild("Camera");
-    eye.SetLocalPosition({0, 0, -6});
-    eye.LookAt(place.ToWorld({0, 0, 0}));
-    auto& camera = eye.Add<Camera>();
-    camera.target = Camera::Target::Canvas;
-    camera.fieldOfView = 24;
-    camera.nearPlane = 3;
-    camera.farPlane = 9;
-    camera.visibleLayers = LayerBit(kPreviewLayer);
-    stand.camera = camera;
-
-    Node& light = place.AddChild("Sun");
-    light.SetRotation(FromEuler(35, 25, 0));
-    auto& sun = light.Add<Sun>();
-    sun.litLayers = LayerBit(kPreviewLayer);
-    sun.shadows = Shadows::Off;
+    stand.camera = AddPreviewCameraAndSun(
+        place,
+        {.eye = {0, 0, -6}, .target = {0, 0, 0}, .fieldOfView = 24, .nearPlane = 3, .farPlane = 9});
 
     // Brighter than white, as the match's ball, so that its shaded side stays light.
     stand.material = MakeMaterial({.name = "LeagueBall", .color = {1.2f, 1.2f, 1.2f, 1}});

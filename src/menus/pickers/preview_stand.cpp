@@ -11,7 +11,6 @@
 namespace dravelin {
 namespace {
 
-constexpr int kPreviewLayer = 30;
 /// Farther apart than their cameras see.
 constexpr float kStandSpacing = 30;
 constexpr int kCentreForward = 9;
@@ -29,27 +28,6 @@ Node& AddPlace() {
     return place;
 }
 
-Camera& AddCamera(Node& place) {
-    Node& eye = place.AddChild("Camera");
-    eye.SetLocalPosition({0, 2.3f, -8});
-    eye.LookAt(place.ToWorld({0, 1.06f, 0}));
-    auto& camera = eye.Add<Camera>();
-    camera.target = Camera::Target::Canvas;
-    camera.fieldOfView = 20.5f;
-    camera.nearPlane = 4;
-    camera.farPlane = 12;
-    camera.visibleLayers = LayerBit(kPreviewLayer);
-    return camera;
-}
-
-void AddSun(Node& place) {
-    Node& node = place.AddChild("Sun");
-    node.SetRotation(FromEuler(35, 25, 0));
-    auto& sun = node.Add<Sun>();
-    sun.litLayers = LayerBit(kPreviewLayer);
-    sun.shadows = Shadows::Off;
-}
-
 MeshRef DiscOfLawn() {
     constexpr int kSides = 40;
     MeshBuilder disc;
@@ -62,11 +40,34 @@ MeshRef DiscOfLawn() {
 
 }  // namespace
 
+Camera& AddPreviewCameraAndSun(Node& place, const PreviewLens& lens) {
+    Node& eye = place.AddChild("Camera");
+    eye.SetLocalPosition(lens.eye);
+    eye.LookAt(place.ToWorld(lens.target));
+    auto& camera = eye.Add<Camera>();
+    camera.target = Camera::Target::Canvas;
+    camera.fieldOfView = lens.fieldOfView;
+    camera.nearPlane = lens.nearPlane;
+    camera.farPlane = lens.farPlane;
+    camera.visibleLayers = LayerBit(kPreviewLayer);
+
+    Node& light = place.AddChild("Sun");
+    light.SetRotation(FromEuler(35, 25, 0));
+    auto& sun = light.Add<Sun>();
+    sun.litLayers = LayerBit(kPreviewLayer);
+    sun.shadows = Shadows::Off;
+    return camera;
+}
+
 PreviewStand& PreviewStand::Create() {
     Node& place = AddPlace();
     auto& stand = place.Add<PreviewStand>();
-    stand.camera = AddCamera(place);
-    AddSun(place);
+    // A long lens from a little above, on a figure's middle.
+    stand.camera = AddPreviewCameraAndSun(place, {.eye = {0, 2.3f, -8},
+                                                  .target = {0, 1.06f, 0},
+                                                  .fieldOfView = 20.5f,
+                                                  .nearPlane = 4,
+                                                  .farPlane = 12});
     place.AddChild("Disc").Add<Drawable>(DiscOfLawn(), MakeMaterial());
     stand.turntable_ = place.AddChild("Turntable");
     return stand;

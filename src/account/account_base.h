@@ -27,6 +27,7 @@ class PlayerAccount;
 struct GameEngineStore;
 struct GameEngineStoreItem;
 struct GameEngineStoreItemPrices;
+struct GameEnginePlayerAccountFriendsListResults;
 
 /// The one way to the backend. Nothing logs in by itself, and while nobody is logged in nothing is
 /// sent. Every callback may be empty; one that reports a refusal on this device runs before the
@@ -298,6 +299,9 @@ public:
     virtual void RemoveFriend(const std::string& playerID, OnSuccess onSuccess,
                               OnBackendError onError);
     virtual void InviteFacebookFriends() {}
+    /// In the backend's order, social-network friends included.
+    virtual void GetFriendsList(
+        AccountCallback<GameEnginePlayerAccountFriendsListResults> onSuccess, OnError onError);
     /// When the leaderboard starts afresh, if ever. A cached time is told at once, and one that has
     /// passed is then followed by the new one.
     virtual void GetResetTime(const std::string& statistic,

@@ -1,5 +1,8 @@
 #include "app/menu_scene.h"
 
+#include "account/login/menu_login_brenvoltix.h"
+#include "account/login/panel_profile.h"
+#include "account/social/menu_friends.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/season_menus.h"
 #include "economy/rewards/reward_menus.h"
@@ -49,6 +52,27 @@ void IntroduceResultScreens(MenuManager& manager) {
     }
 }
 
+// The account: logging in, the profiles and the friends
+
+void AddAccountScreens(Node& canvas) {
+    BuildMenuLoginBrenvoltix(
+        AddMenu<MenuLoginBrenvoltix>(canvas, "MenuLoginBrenvoltix", MenuMotion::Popup));
+    BuildMenuPlayerProfile(AddMenu<MenuPlayerProfile>(canvas, "MenuPlayerProfile"));
+    BuildMenuPlayerProfilePopup(
+        AddMenu<MenuPlayerProfilePopup>(canvas, "MenuPlayerProfilePopup", MenuMotion::Popup));
+    BuildMenuFriends(AddMenu<MenuFriends>(canvas, "MenuFriends"));
+}
+
+void IntroduceAccountScreens(MenuManager& manager) {
+    manager.menuLoginBrenvoltix = FindMenu<MenuLoginBrenvoltix>();
+    if (auto* profile = FindMenu<MenuPlayerProfile>()) {
+        profile->menuGameModeSelect = manager.menuGameMode;
+    }
+    if (auto* friends = FindMenu<MenuFriends>()) {
+        friends->menuProfilePopup = FindMenu<MenuPlayerProfilePopup>();
+    }
+}
+
 void AddScreens(Node& canvas) {
     // The header over the menus, and the hub of the ways to play
     AddMenuHeader(canvas);
@@ -65,6 +89,7 @@ void AddScreens(Node& canvas) {
     AddRewardMenus(canvas);
     AddEditorMenus(canvas);
     AddFortuneMenus(canvas);
+    AddAccountScreens(canvas);
 }
 
 /// The screens that the title screen may hand over to after a match.
@@ -107,6 +132,7 @@ void IntroduceScreens(MenuManager& manager) {
         ListScreensAfterMatch(*title, MenuCanvas(manager));
     }
     IntroduceResultScreens(manager);
+    IntroduceAccountScreens(manager);
     if (auto* hub = dynamic_cast<MenuGameMode*>(manager.menuGameMode.Get())) {
         hub->IntroduceScreens(manager);
     }

@@ -224,8 +224,8 @@ TEST_F(ShopPanelTest, AFreeOfferShowsOnlyWhatThePlayerCanTakeNow) {
     const std::vector<Case> cases{
         {"Video", ItemType::VideoWatch, true, true},
         {"Undescribed", ItemType::VideoWatch, false, false},
-        // With no screen to log in from yet, an account without the link is offered nothing.
-        {"Login", ItemType::FacebookAccount, true, false},
+        // An account without the link is offered the login screen.
+        {"Login", ItemType::FacebookAccount, true, true},
     };
     for (const Case& c : cases) {
         Add(c.id, "A", {}, {}, "ShopItemOffer");
@@ -240,6 +240,8 @@ TEST_F(ShopPanelTest, AFreeOfferShowsOnlyWhatThePlayerCanTakeNow) {
     const auto& video = dynamic_cast<GameEngineShopItemOffer&>(*panel->items[0]);
     EXPECT_TRUE(video.buttonVideo->IsShown());
     EXPECT_FALSE(video.buttonLinkFacebook->IsShown());
+    const auto& login = dynamic_cast<GameEngineShopItemOffer&>(*panel->items[2]);
+    EXPECT_TRUE(login.buttonLinkFacebook->IsShown());
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ bool Adapter::ReceivedAccountInfo(PlayerAccountProfile& profile, const PlayerInf
     if (info.UserData) profile.UpdateLocalUserData(*info.UserData);
     if (info.UserReadOnlyData) profile.UpdateLocalUserReadOnly(*info.UserReadOnlyData);
     profile.userDisplayName = GetDisplayUserName(profile);
+    // The own country comes from the device; another player's from the server.
+    if (!profile.isLocalUser && info.PlayerProfile) {
+        profile.userCountryCode = info.PlayerProfile->CountryCode;
+    }
     if (profile.isLocalUser) ApplyLocalProfile(info);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "account/account_base.h"
 #include "account/backend/account_backend.h"
+#include "account/social/social_records.h"
 
 namespace dravelin {
 
@@ -10,6 +11,25 @@ void Account::AddFriend(const std::string& playerMatchString, OnSuccess onSucces
                         OnBackendError onError) {
     if (ErrorOnInvalidState(onError)) return;
     Adapter::Instance()->AddFriend(playerMatchString, onSuccess, onError);
+}
+
+void Account::GetFriendsList(AccountCallback<GameEnginePlayerAccountFriendsListResults> onSuccess,
+                             OnError onError) {
+    if (ErrorOnInvalidState(onError)) return;
+    const auto onAnswer = [onSuccess](const FriendsAnswer& answer) {
+        if (!onSuccess) return;
+        GameEnginePlayerAccountFriendsListResults results;
+        for (const FriendInfo& entry : answer.Friends) {
+            const PublicProfile& friendProfile = entry.Profile;
+            results.entries.push_back({friendProfile.BackendId,
+                                       friendProfile.DisplayName.empty()
+                                           ? "Guest_" + friendProfile.BackendId
+                                           : friendProfile.DisplayName,
+                                       entry.FacebookId});
+        }
+        onSuccess(results);
+    };
+    Adapter::Instance()->GetFriendsList(onAnswer, Formatting(onError), true);
 }
 
 void Account::RemoveFriend(const std::string& playerID, OnSuccess onSuccess,

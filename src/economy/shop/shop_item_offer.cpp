@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "account/login/menu_login_brenvoltix.h"
 #include "account/player_account.h"
 #include "economy/ads/ads.h"
 #include "framework/audio/audio.h"
@@ -12,6 +13,7 @@
 #include "platform/canvas/controls/button.h"
 #include "platform/system/browser.h"
 #include "ui/menu/menu.h"
+#include "ui/menu/menu_manager.h"
 #include "ui/widgets/currency_label.h"
 
 namespace dravelin {
@@ -70,13 +72,12 @@ void GameEngineShopItemOffer::SetStoreItem(std::shared_ptr<GameEngineStoreItem> 
         case ItemType::VideoWatch: Show(buttonVideo); break;
         case ItemType::FacebookLike: Show(buttonLikeFacebook); break;
         case ItemType::FacebookAccount:
-            // The game has no screen yet to log in with the social network from, so only an
-            // account that is linked already is offered the gift, which it collects at once.
-            if (!socialNetwork || !PlayerAccount::Instance()->userProfile.IsFacebookAccount()) {
+            if (!socialNetwork) {
                 shown = false;
                 break;
             }
-            Show(buttonLinkFacebook, "GET");
+            Show(buttonLinkFacebook,
+                 PlayerAccount::Instance()->userProfile.IsFacebookAccount() ? "GET" : "LOGIN");
             break;
         case ItemType::TwitterLike: Show(buttonTwitter); break;
         case ItemType::RateApp: Show(buttonRate); break;
@@ -170,11 +171,19 @@ void GameEngineShopItemOffer::OnRateApp() {
 }
 
 void GameEngineShopItemOffer::OnFacebookLink() {
-    // The node shows only to an account that has the link already (see `SetStoreItem`).
-    if (!PlayerAccount::Instance()->userProfile.IsFacebookAccount()) return;
-    GameEngineAudio::Instance()->Click(false);
-    Grant();
-    UpdateAllItems();
+    if (PlayerAccount::Instance()->userProfile.IsFacebookAccount()) {
+        GameEngineAudio::Instance()->Click(false);
+        Grant();
+        UpdateAllItems();
+        return;
+    }
+    GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
+    if (!manager || !manager->menuLoginBrenvoltix) return;
+    MenuLoginBrenvoltix* login = manager->menuLoginBrenvoltix.Get();
+    MenuCallbacks hooks;
+    hooks.onMenuOpened = [login] { login->OnLoginFacebook(); };
+    hooks.onMenuClosed = Guarded([this] { UpdateAllItems(); });
+    manager->PushMenu(login, hooks);
 }
 
 void GameEngineShopItemOffer::OnGrantableItem() {

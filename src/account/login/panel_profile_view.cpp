@@ -1,0 +1,117 @@
+#include "account/login/panel_profile.h"
+#include "menus/widgets/rank_status.h"
+#include "ui/theme/theme.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kPictureSize = 112;
+constexpr float kStatisticHeight = 30;
+
+/// A caption at the left and its value at the right.
+Handle<Text> AddStatistic(Box column, std::string caption) {
+    const auto row = column.Row(kSmallGap).Height(kStatisticHeight);
+    row.Label(std::move(caption), Type::Body).Grow();
+    return row.Label({}, Type::Strong).Aligned(Align::Right).Tinted(kGold).Grow();
+}
+
+PanelProfile& BuildPanelProfile(Box parent) {
+    const auto stack = parent.Stack().Named("PanelProfile").Grow();
+    auto& panel = stack.node().Add<PanelProfile>();
+
+    const auto content = stack.Row(kGap).Named("Content");
+    panel.panelProfile = content.node();
+
+    const auto card = content.Panel().Width(360);
+    const auto identity = card.Row(kGap).Height(kPictureSize);
+    const auto frame = identity.Shape(SunkenStyle(kCardRadius)).Width(kPictureSize);
+    panel.imageProfilePicture = frame.Art(picture::kFriends).Stretch(Insets::All(6));
+    panel.imageCountry = frame.Art().Pin(Align::BottomRight, {36, 24}, {-4, 4});
+    const auto names = identity.Column(2).Grow();
+    panel.labelUserName = names.Label({}, Type::Heading).Verbatim().Height(36);
+    panel.labelPlayerAccountID = names.Label({}, Type::Note).Verbatim().Height(22);
+    panel.labelCoins = names.Label({}, Type::Number).Tinted(kGold).Height(30);
+    panel.labelTouchToShare = names.Label("Touch to share your ID", Type::Note).Height(20);
+
+    const auto rank = card.Row(kGap).Height(56);
+    const auto badge = rank.Stack().Width(56);
+    panel.rankStatus = BuildRankStatus(badge.node());
+    const auto progress = rank.Column(2).Grow();
+    panel.labelLeague = progress.Label({}, Type::Subheading).Height(24);
+    panel.xpBar = progress.ProgressBar(0, Tone::Lime).Height(12);
+    panel.labelXP = progress.Label({}, Type::Note).Height(20);
+
+    const auto statistics = content.Panel().Grow();
+    statistics.Label("STATISTICS", Type::Heading).Height(36);
+    panel.labelWonGames = AddStatistic(statistics, "Games won");
+    panel.labelGoals = AddStatistic(statistics, "Goals");
+    panel.labelWonCoins = AddStatistic(statistics, "Coins won");
+    panel.labelWonTournaments = AddStatistic(statistics, "Tournaments won");
+    panel.labelWonEvents = AddStatistic(statistics, "Events won");
+
+    const auto loading = stack.Column(kGap).Named("Loading").Centered().Hidden();
+    panel.panelLoading = loading.node();
+    panel.imageSpinner = loading.Icon(picture::kBusy, 64);
+    loading.Label("LOADING...", Type::Subheading).Centered().Height(30);
+
+    const auto notFound = stack.Column(kGap).Named("NotFound").Centered().Hidden();
+    panel.panelUserNotFound = notFound.node();
+    notFound.Icon(icon::kWarning, 64).Tinted(kCoral);
+    panel.labelUserNotFound = notFound.Label({}, Type::Subheading).Centered().Height(30);
+    return panel;
+}
+
+}  // namespace
+
+void BuildMenuPlayerProfile(MenuPlayerProfile& menu) {
+    const Page page(menu, "PROFILE");
+    page.Back([&menu] { menu.OnBackClicked(); });
+    menu.labelSubTitle = page.Bar().Label({}, Type::Note).Tinted(kGold);
+    page.Home([&menu] { menu.OnHomeClicked(); });
+
+    PanelProfile& profile = BuildPanelProfile(page);
+    menu.panelProfile = profile;
+
+    const Area footer = page.Footer();
+    menu.buttonLinkToFacebook =
+        footer
+            .Secondary(
+                "LINK SOCIAL ACCOUNT", [&menu] { menu.OnLinkToFacebook(); }, icon::kFriends)
+            .node();
+    menu.buttonUnlinkBrenvoltixID =
+        footer
+            .Secondary(
+                "LOG OUT", [&menu] { menu.OnUnlinkBrenvoltixID(); }, icon::kExit)
+            .node();
+    menu.buttonLinkBrenvoltixID =
+        footer
+            .Primary(
+                "LOG IN OR REGISTER", [&menu] { menu.OnLinkBrenvoltixID(); }, icon::kProfile)
+            .FocusFirst()
+            .node();
+    footer
+        .Secondary(
+            "SHARE ID", [&profile] { profile.OnShareClicked(); }, icon::kShare)
+        .Named("ShareProfile")
+        .Hidden();
+}
+
+void BuildMenuPlayerProfilePopup(MenuPlayerProfilePopup& menu) {
+    const Popup window(menu, "PLAYER", {880, 0});
+    window.Close([&menu] { menu.OnBackClicked(); });
+    const auto body = window.Stack().Height(300);
+    menu.panelProfile = BuildPanelProfile(body);
+    const auto add =
+        window.Footer()
+            .Primary(
+                "ADD AS FRIEND", [&menu] { menu.OnAddAsFriendClicked(); }, icon::kAddFriend)
+            .Width(300)
+            .FocusFirst();
+    menu.buttonAddAsFriend = add;
+    menu.labelAddFriends = add->label;
+}
+
+}  // namespace dravelin

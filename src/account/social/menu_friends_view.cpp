@@ -1,0 +1,90 @@
+#include "account/social/menu_friends.h"
+#include "platform//canvas/controls/input_field.h"
+#include "ui/menu/menu_manager.h"
+#include "ui/scroll/scroll_view.h"
+#include "ui/theme/theme.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kRowHeight = 64;
+constexpr float kSideWidth = 380;
+
+FriendEntry& AddFriendEntry(Node& content) {
+    const Box list(content);
+    const auto plate = list.Panel(Tone::Night).Named("FriendEntry").Height(kRowHeight);
+    auto& row = plate.node().Add<FriendEntry>();
+    const auto line = plate.Row(kSmallGap).Grow();
+    row.imageProfile = line.Icon(icon::kProfile, 36).Tinted(kSky);
+    row.labelName = line.Label({}, Type::Strong).Verbatim().Grow();
+    row.imageOnlineStatus = line.Icon(icon::kRecord, 16).Hidden();
+    row.buttonViewProfile = line.Secondary("PROFILE", nullptr, icon::kProfile).Width(170);
+    row.buttonRemove = line.IconButton(icon::kTrash, nullptr, Tone::Coral).Width(kTouchSize);
+    return row;
+}
+
+}  // namespace
+
+void BuildMenuFriends(MenuFriends& menu) {
+    menu.addRow = AddFriendEntry;
+
+    const Page page(menu, "FRIENDS");
+    menu.buttonBack = page.Back([&menu] { menu.OnBackClicked(); });
+    page.Home([&menu] {
+        if (menu.menuManager && menu.menuManager->menuGameMode) {
+            menu.menuManager->ShowMenu(menu.menuManager->menuGameMode.Get(), true);
+        }
+    });
+
+    const auto body = page.Row(kGap).Grow();
+    const auto shelf = body.Shape(SunkenStyle(kCardRadius)).Grow();
+    const auto list = shelf.List(kVertical, kSmallGap).Stretch(Insets::All(kGap)).Named("Friends");
+    menu.scrollView = list;
+    menu.content = list.Content().node();
+    menu.textNoFriends = shelf.Label({}, Type::Lead)
+                             .Centered()
+                             .Tinted(kQuiet)
+                             .Stretch(Insets::All(kGap * 2))
+                             .Named("NoFriends");
+
+    const auto side = body.Column(kGap).Width(kSideWidth);
+    const auto adding = side.Panel().Named("PanelAddFriend").Hidden();
+    menu.panelAddFriend = adding.node();
+    adding.Label("ADD A FRIEND", Type::Heading).Height(32);
+    adding.Label("Their player ID, or the e-mail address of their account.", Type::Note);
+    menu.inputAddFriend = adding.Input("Player ID or e-mail").Height(kTouchSize);
+    menu.labelMessage = adding.Label({}, Type::Strong).Tinted(kCoral).Height(26);
+    const auto addButtons = adding.Row(kSmallGap).Height(kTouchSize);
+    menu.buttonBackAddFriendPanel =
+        addButtons.Secondary("CLOSE", [&menu] { menu.OnAddNewFriendClose(); }).Grow();
+    addButtons
+        .Primary(
+            "ADD", [&menu] { menu.OnAddNewFriendSearch(); }, icon::kSearch)
+        .Grow();
+
+    menu.panelSeperator = side.Divider().node();
+    const auto social = side.Column(kSmallGap).Named("PanelSocial");
+    menu.panelFacebook = social.node();
+    social.Label("Play with the friends you already have.", Type::Note);
+    social
+        .Secondary(
+            "CONNECT SOCIAL ACCOUNT", [&menu] { menu.OnConnectFacebook(); }, icon::kFriends)
+        .Height(kTouchSize);
+    const auto invite = side.Column(kSmallGap).Named("PanelInvite").Hidden();
+    menu.panelFacebookInvite = invite.node();
+    invite
+        .Secondary(
+            "INVITE FRIENDS", [&menu] { menu.OnInviteFacebookFriends(); }, icon::kMail)
+        .Height(kTouchSize);
+    side.Spacer();
+
+    menu.buttonAdd = page.Footer()
+                         .Primary(
+                             "ADD FRIEND", [&menu] { menu.OnAddNewFriend(); }, icon::kAddFriend)
+                         .FocusFirst();
+}
+
+}  // namespace dravelin

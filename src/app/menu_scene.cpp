@@ -1,5 +1,6 @@
 #include "app/menu_scene.h"
 
+#include "account/notifications/notification_menus.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/season_menus.h"
 #include "economy/rewards/reward_menus.h"
@@ -65,6 +66,7 @@ void AddScreens(Node& canvas) {
     AddRewardMenus(canvas);
     AddEditorMenus(canvas);
     AddFortuneMenus(canvas);
+    AddNotificationMenus(canvas);
 }
 
 /// The screens that the title screen may hand over to after a match.
@@ -100,6 +102,7 @@ void IntroduceScreens(MenuManager& manager) {
     manager.menuHallOfFame = FindMenu<MenuHallOfFame>();
     manager.menuItems = FindMenu<MenuShop>();
     IntroduceRewardMenus(manager);
+    IntroduceNotificationMenus(manager);
     manager.menuTeamEditor = FindMenu<MenuTeamEditor>();
     manager.intialMenu = manager.menuMain.Get();
     if (auto* title = dynamic_cast<MenuMain*>(manager.menuMain.Get())) {

@@ -173,6 +173,8 @@ struct Content {
     std::string catalogAnswer;
     ByName<std::vector<StoreItem>> stores;
     std::vector<NewsItem> news;
+    /// What every player finds in the message centre, each an object with a plain "Id".
+    std::vector<Json> notifications;
     WheelRules wheel;
 
     /// By the name that players see.

@@ -36,6 +36,8 @@ constexpr NamedFunction kFunctions[] = {
     {"ShowOffer", function::ShowOffer},
     {"IsOfferCompleted", function::IsOfferCompleted},
     {"PerformOffer", function::PerformOffer},
+    {"CheckForNotifications", function::CheckForNotifications},
+    {"CompleteNotification", function::CompleteNotification},
 };
 
 const NamedFunction& FunctionNamed(std::string_view name) {

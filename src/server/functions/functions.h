@@ -43,6 +43,8 @@ Function ShouldShowInterstitial, DidShowInterstitial, RequestRewardedVideo, Rewa
 Function SendPushNotification;
 // rewards.cpp
 Function ConsumeReward;
+// notifications.cpp
+Function CheckForNotifications, CompleteNotification;
 // offers.cpp
 Function ShowOffer, IsOfferCompleted, PerformOffer;
 

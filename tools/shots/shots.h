@@ -40,11 +40,13 @@ Shots ShopShots();
 Shots RewardsShots();
 Shots EditorShots();
 Shots WheelShots();
+Shots MessageShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots, &ActionShots, &MatchShots,   &FigureShots,  &GalleryShots, &EngineShots,
-    &HudShots,   &WorldShots,  &StadiumShots, &ResultShots,  &SetupShots,   &AdsShots,
-    &HubShots,   &SeasonShots, &ShopShots,    &RewardsShots, &EditorShots,  &WheelShots,
+    &StartShots,   &ActionShots, &MatchShots, &FigureShots,  &GalleryShots,
+    &EngineShots,  &HudShots,    &WorldShots, &StadiumShots, &ResultShots,
+    &SetupShots,   &AdsShots,    &HubShots,   &SeasonShots,  &ShopShots,
+    &RewardsShots, &EditorShots, &WheelShots, &MessageShots,
 };
 
 }  // namespace dravelin

@@ -3,10 +3,12 @@
 #include "account/notifications/menu_notification_popup.h"
 #include "account/player_account.h"
 #include "framework/audio/audio.h"
+#include "menus/header/menu_header.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/controls/scroll_rect.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
+#include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/scroll/scroll_view.h"
 
@@ -87,6 +89,12 @@ void MenuMessageCenter::Rebuild() {
         rows.front()->button->navigation.up = buttonBack.Get();
     }
     if (labelNoNews) labelNoNews->SetActive(false);
+}
+
+void MenuMessageCenter::OnCreate() {
+    Menu::OnCreate();
+    location = "MessageCenter";
+    menuHeader = FindMenu<MenuHeader>();
 }
 
 void MenuMessageCenter::OnMenuOpen() {

@@ -46,6 +46,7 @@ public:
     void OnBackClicked();
     void OnHomeClicked();
 
+    void OnCreate() override;
     void OnMenuOpen() override;
     void OnMenuPoped(GameEngineMenu* popedMenu) override;
 

@@ -15,8 +15,9 @@ constexpr float kPictureSize = 72;
 
 void BuildNewsEntry(Node& node) {
     auto& entry = node.Add<NewsEntry>();
-    const auto row =
-        Box(node).ListRow([&entry] { entry.OnClicked(); }).Stretch().Height(kRowHeight);
+    // The list stacks the rows by their own heights.
+    Element<NewsEntry>(entry).Height(kRowHeight);
+    const auto row = Box(node).ListRow([&entry] { entry.OnClicked(); }).Stretch();
     entry.button = &*row;
     entry.image = row.Art().Size(kPictureSize, kPictureSize);
     const auto texts = row.Column(2).Grow();

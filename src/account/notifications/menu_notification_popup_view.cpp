@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kPopupSize{720, 0};
 constexpr float kPictureHeight = 220;
-constexpr Vec2 kButtonSize{260, 56};
+constexpr Vec2 kButtonSize{340, 56};
 
 }  // namespace
 

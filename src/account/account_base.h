@@ -307,16 +307,29 @@ public:
     virtual void GetResetTime(const std::string& statistic,
                               AccountCallback<std::optional<UtcTime>> onTime, OnError onError);
 
-    // Notifications, of which the account keeps none
+    // Notifications and title news (notifications/). Lists only grow until the next login.
 
-    virtual void GetTitleNews() {}
-    virtual void GetNotifications() {}
-    virtual void UpdateNotifications(const std::string& /*json*/) {}
-    virtual void CheckForNotifications(OnSuccess /*onUpdated*/) {}
-    virtual std::shared_ptr<GameEnginePlayerAccountNotification> GetNotificationForTypes(
-        NotificationType /*types*/) {
-        return nullptr;
-    }
+    using NotificationRef = std::shared_ptr<GameEnginePlayerAccountNotification>;
+    std::vector<NotificationRef> playerNotifications, titleNews;
+    /// Ids shown since the application started; a new login keeps them.
+    std::vector<std::string> notificationShownInSession;
+
+    /// Starts both lists afresh and asks for the title's news.
+    virtual void GetTitleNews();
+    /// The player's notifications from read-only data.
+    virtual void GetNotifications();
+    /// Adds those of a JSON list whose ids are new.
+    virtual void UpdateNotifications(const std::string& json);
+    /// Only while logged in; `onUpdated` runs once the answer has been applied.
+    virtual void CheckForNotifications(OnSuccess onUpdated);
+    /// Announces it when it may show now.
+    void UpdateNotification(GameEnginePlayerAccountNotification& notification);
+    bool HasNotificationWithID(std::string_view id) const;
+    /// The first that may show now, the player's before the news.
+    virtual NotificationRef GetNotificationForTypes(NotificationType types);
+    bool HasUnreadMessageCenterNotifications();
+    bool HasMessageCenterContent();
+    std::vector<NotificationRef> GetMessageCenterNotifications();
 
     // Events, which do not create the account
 

@@ -2,6 +2,7 @@
 
 #include "account/login/menu_login_brenvoltix.h"
 #include "account/login/panel_profile.h"
+#include "account/notifications/notification_menus.h"
 #include "account/social/menu_friends.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/season_menus.h"
@@ -90,6 +91,7 @@ void AddScreens(Node& canvas) {
     AddEditorMenus(canvas);
     AddFortuneMenus(canvas);
     AddAccountScreens(canvas);
+    AddNotificationMenus(canvas);
 }
 
 /// The screens that the title screen may hand over to after a match.
@@ -125,6 +127,7 @@ void IntroduceScreens(MenuManager& manager) {
     manager.menuHallOfFame = FindMenu<MenuHallOfFame>();
     manager.menuItems = FindMenu<MenuShop>();
     IntroduceRewardMenus(manager);
+    IntroduceNotificationMenus(manager);
     manager.menuTeamEditor = FindMenu<MenuTeamEditor>();
     manager.intialMenu = manager.menuMain.Get();
     if (auto* title = dynamic_cast<MenuMain*>(manager.menuMain.Get())) {

@@ -41,12 +41,13 @@ Shots RewardsShots();
 Shots EditorShots();
 Shots WheelShots();
 Shots AccountShots();
+Shots MessageShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots,   &ActionShots, &MatchShots, &FigureShots,  &GalleryShots,
     &EngineShots,  &HudShots,    &WorldShots, &StadiumShots, &ResultShots,
     &SetupShots,   &AdsShots,    &HubShots,   &SeasonShots,  &ShopShots,
-    &RewardsShots, &EditorShots, &WheelShots, &AccountShots,
+    &RewardsShots, &EditorShots, &WheelShots, &AccountShots, &MessageShots,
 };
 
 }  // namespace dravelin

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "account/notifications/menu_message_center.h"
 #include "account/player_account.h"
 #include "data/items/item_registry.h"
 #include "data/profile/game_profile.h"
@@ -237,7 +238,9 @@ void MenuHeader::UpdateAvailability() {
         if (labelSpinAvailable)
             labelSpinAvailable->SetText(std::to_string(freeSpins + premiumSpins));
     }
-    // The account keeps no message centre yet, so there is nothing to show of it.
+    const bool messageCenter = manager && manager->menuMessageCenter;
+    SetShown(buttonMessages, messageCenter && account.HasMessageCenterContent());
+    SetShown(panelMessageAvailable, messageCenter && account.HasUnreadMessageCenterNotifications());
     SetShown(panelShopItemAvailable, account.CanPurchaseAnyItemWithCashVirtualCurrency({}));
 }
 
@@ -347,8 +350,9 @@ void MenuHeader::OnHomeClicked() { ShowMenu(Manager()->menuMain.Get()); }
 
 void MenuHeader::OnMessageClicked() {
     GameEngineAudio::Instance()->Click(false);
-    const Node* node = MenuCanvas(*Manager()).FindChild("MenuMessageCenter");
-    if (Menu* menu = node ? node->Get<Menu>() : nullptr) Manager()->ShowMenu(menu, true);
+    if (MenuMessageCenter* menu = Manager()->menuMessageCenter.Get()) {
+        Manager()->ShowMenu(menu, true);
+    }
 }
 
 void MenuHeader::OnShopClicked() {

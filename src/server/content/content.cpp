@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <set>
 
 #include "server/content/content_files.h"
 #include "server/core/record_json.h"
@@ -172,6 +173,37 @@ void ReadNews(Json& json, Content& content) {
     content.news = Read<std::vector<NewsItem>>(json);
 }
 
+// The game keeps the read mark of each under a save key that ignores case and treats "/" as a path,
+// so ids are plain and distinct without regard to case.
+bool IsPlainId(const std::string& id) {
+    return !id.empty() && std::ranges::all_of(id, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    });
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void ReadNotifications(Json& json, Content& content) {
+    Expect(json.is_array(), "notifications are a list");
+    std::set<std::string> ids;
+    for (const NewsItem& item : content.news) {
+        Expect(IsPlainId(item.NewsId), "news id '" + item.NewsId + "' is not plain");
+        Expect(ids.insert(Lowered(item.NewsId)).second, "news id " + item.NewsId + " twice");
+    }
+    for (Json& notification : json) {
+        Expect(notification.is_object() && notification.contains("Id") &&
+                   notification["Id"].is_string(),
+               "a notification needs an Id");
+        const std::string id = notification["Id"].get<std::string>();
+        Expect(IsPlainId(id), "notification id '" + id + "' is not plain");
+        Expect(ids.insert(Lowered(id)).second, "notification id " + id + " twice");
+        content.notifications.push_back(std::move(notification));
+    }
+}
+
 void ReadWheel(const Json& json, Content& content) {
     content.wheel = Read<WheelRules>(json);
     Expect(content.currencies.contains("SF") && content.currencies.contains("SP"),
@@ -231,6 +263,8 @@ Content LoadContent(const std::filesystem::path& folder) {
     read("title_data.json",
          [&](const Json& json, Content&) { ReadBoards(json, schedules, content); });
     read("news.json", ReadNews);
+    if (exists(folder / "backend/notifications.json"))
+        read("notifications.json", ReadNotifications);
     // A world without one has no wheel of fortune.
     if (exists(folder / "backend/wheel.json")) read("wheel.json", ReadWheel);
     return content;

@@ -179,6 +179,8 @@ struct Content {
     std::string catalogAnswer;
     ByName<std::vector<StoreItem>> stores;
     std::vector<NewsItem> news;
+    /// What every player finds in the message centre, each an object with a plain "Id".
+    std::vector<Json> notifications;
     WheelRules wheel;
     /// Every statistic that a board ranks, with its resets and prizes.
     ByName<BoardRule> boards;

@@ -39,6 +39,8 @@ constexpr NamedFunction kFunctions[] = {
     {"GetEventCollections", function::GetEventCollections},
     {"GetEventHistory", function::GetEventHistory},
     {"GetCombinedLeaderboard", function::GetCombinedLeaderboard},
+    {"CheckForNotifications", function::CheckForNotifications},
+    {"CompleteNotification", function::CompleteNotification},
 };
 
 const NamedFunction& FunctionNamed(std::string_view name) {

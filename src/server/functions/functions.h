@@ -52,6 +52,8 @@ Function ShouldShowInterstitial, DidShowInterstitial, RequestRewardedVideo, Rewa
 Function SendPushNotification;
 // rewards.cpp
 Function ConsumeReward;
+// notifications.cpp
+Function CheckForNotifications, CompleteNotification;
 // offers.cpp
 Function ShowOffer, IsOfferCompleted, PerformOffer;
 // events.cpp

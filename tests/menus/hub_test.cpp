@@ -22,6 +22,7 @@
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
+#include "support/rich_player.h"
 #include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
@@ -332,6 +333,31 @@ TEST(Hub, TheHeaderCountsDownTheWeeklyTournamentAndAsksAgainOnceItHasEnded) {
     EXPECT_TRUE(Header().panelTournaments->IsActiveSelf());
     EXPECT_TRUE(Header().labelResetTime->GetText().starts_with("04:59:"))
         << Header().labelResetTime->GetText();
+}
+
+TEST(Hub, TheHeaderCutsNoTextWithEveryButtonShownAtEveryScreenShape) {
+    RichPlayer rich({{"CN", 120'000}, {"CA", 9'000}});
+    GameDriver game(rich.options);
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    MenuHeader& header = Header();
+    for (const Vec2i& size : {Vec2i(960, 720), Vec2i(1136, 640), Vec2i(1512, 648)}) {
+        SCOPED_TRACE("at " + std::to_string(size.x) + "x" + std::to_string(size.y));
+        game.Resize(size);
+        game.RunSeconds(0.6f);
+        for (const Handle<Button>& tool :
+             {header.buttonMessages, header.buttonWheel, header.buttonVideo, header.buttonFriends,
+              header.buttonShop, header.buttonProfile}) {
+            ASSERT_TRUE(tool->GetNode().IsActive()) << tool->GetNode().name << " is shown";
+        }
+        ASSERT_TRUE(header.panelTournaments->IsActive());
+        for (Text* text : header.GetNode().GetAllInChildren<Text>()) {
+            const TextLayout& layout = text->Layout();
+            if (layout.characters.empty()) continue;
+            EXPECT_LE(layout.size.x, text->GetRect().Width() + 0.5f) << text->GetText();
+            EXPECT_NE(layout.characters.back().character.code, U'…') << text->GetText();
+        }
+    }
 }
 
 TEST(Hub, OfflineExplainsWhatIsMissingAndLocksAllButTheQuickGameAndTraining) {

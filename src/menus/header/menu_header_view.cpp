@@ -2,6 +2,7 @@
 #include "menus/widgets/rank_status.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/layout/layout_element.h"
+#include "platform/canvas/layout/line_layout.h"
 #include "ui/theme/theme.h"
 
 namespace dravelin {
@@ -10,12 +11,16 @@ using namespace theme;
 
 namespace {
 
-constexpr float kBalanceWidth = 156;
+constexpr float kBalanceWidth = 160;
 /// Long names shrink to fit.
-constexpr float kNameWidth = 128;
-/// What the balances and the tournament give up when every button of the bar is shown.
-constexpr float kNarrowBalance = 124;
-constexpr float kNarrowTournament = 112;
+constexpr float kNameWidth = 120;
+/// What the balances and the tournament give up when every button of the bar is shown. A
+/// balance keeps room for "120,500".
+constexpr float kNarrowBalance = 154;
+constexpr float kNarrowTournament = 96;
+/// Between the buttons of the account's part, and inside a balance's pill.
+constexpr float kTightGap = kSmallGap / 2;
+constexpr float kBalanceIconSize = 32;
 
 /// As long as the row allows, between the two, and never longer.
 void Squeezable(Node& node, float least, float wanted) {
@@ -30,7 +35,8 @@ Element<RoundedBox> AddBalance(Box row, std::string_view art, Handle<Image>& ima
                                Handle<Text>& label, Handle<Button>& addButton, Action add) {
     const auto pill = row.Pill().Height(kTouchSize).Padded({6, 0, 0, 0});
     Squeezable(pill.node(), kNarrowBalance, kBalanceWidth);
-    image = pill.Icon(art, 40);
+    pill.node().Get<RowLayout>()->SetSpacing(kTightGap);
+    image = pill.Icon(art, kBalanceIconSize);
     label = pill.Label({}, Type::Number).Aligned(Align::Right).Grow();
     addButton = pill.IconButton(icon::kPlus, std::move(add), Tone::Lime);
     return pill;
@@ -71,7 +77,7 @@ MenuHeader& AddMenuHeader(Node& canvas) {
         offers, icon::kRanking, [&header] { header.OnGameCenterClicked(); }, "ButtonRanking");
 
     // What needs an account
-    const auto top = row.Row(kSmallGap).Grow().Aligned(Align::Right).Named("Account");
+    const auto top = row.Row(kTightGap).Grow().Aligned(Align::Right).Named("Account");
     header.canvasHeaderPanelTop = top.node().Add<CanvasGroup>();
     const auto tournament = top.Column(0).Grow().Centered().Named("Tournament");
     tournament.node().GetOrAdd<LayoutElement>().SetMin(kHorizontal, kNarrowTournament);

@@ -351,6 +351,9 @@ TEST(Hub, TheHeaderCutsNoTextWithEveryButtonShownAtEveryScreenShape) {
             ASSERT_TRUE(tool->GetNode().IsActive()) << tool->GetNode().name << " is shown";
         }
         ASSERT_TRUE(header.panelTournaments->IsActive());
+        // The widest name a guest can be given.
+        header.labelUserName->SetText("Guest_DDDDDDDDDD");
+        game.RunFrames(2);
         for (Text* text : header.GetNode().GetAllInChildren<Text>()) {
             const TextLayout& layout = text->Layout();
             if (layout.characters.empty()) continue;

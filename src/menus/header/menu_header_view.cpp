@@ -13,11 +13,11 @@ namespace {
 
 constexpr float kBalanceWidth = 160;
 /// Long names shrink to fit.
-constexpr float kNameWidth = 120;
+constexpr float kNameWidth = 128;
 /// What the balances and the tournament give up when every button of the bar is shown. A
 /// balance keeps room for "120,500".
 constexpr float kNarrowBalance = 154;
-constexpr float kNarrowTournament = 96;
+constexpr float kNarrowTournament = 88;
 /// Between the buttons of the account's part, and inside a balance's pill.
 constexpr float kTightGap = kSmallGap / 2;
 constexpr float kBalanceIconSize = 32;

@@ -217,9 +217,11 @@ void BuildMenuRewardPopup(GameEngineRewardPopup& popup) {
     popup.labelButton = collect->label;
     BindKey(*collect, "UICancel");
     // A button fills the node that the popup makes for it.
-    popup.buttonTemplate = [](Node& node) {
+    // A button that stands in for COLLECT is the popup's one main action, and looks it.
+    popup.buttonTemplate = [&popup](Node& node) {
         node.Add<LayoutElement>().SetFixed(kHorizontal, 280);
-        EquipButton(Box(node).Secondary("", {}));
+        const bool alone = !popup.buttonDefault || !popup.buttonDefault->GetNode().IsActiveSelf();
+        EquipButton(alone ? Box(node).Primary("", {}) : Box(node).Secondary("", {}));
     };
 
     popup.templateRewardsNode = [](Node& node) { BuildItemRow<GameEngineRewardPopupNode>(node); };

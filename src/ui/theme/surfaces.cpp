@@ -11,7 +11,8 @@ namespace {
 constexpr float kTagHeight = 28;
 constexpr float kBadgeSize = 28;
 constexpr float kBarHeight = 14;
-constexpr float kAttributeCaptionWidth = 96;
+/// Room for SPEED, SKILL and SHOOT.
+constexpr float kAttributeCaptionWidth = 60;
 constexpr int kAttributeNotches = 10;
 
 Element<RoundedBox> AsRow(Element<RoundedBox> shape, float sidePadding) {

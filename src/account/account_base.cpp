@@ -11,6 +11,8 @@ void GameEnginePlayerAccount::OnCreate() {
     InitializeCurrency();
     CreateStores();
     InitializeFacebook();
+    InitializeEvents();
+    InitializeLeaderboard();
     Every(
         0, kLoginCheckSeconds, [this] { LoginCheck(); }, TimeBase::Unscaled);
 }

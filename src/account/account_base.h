@@ -13,6 +13,7 @@
 #include "account/account_reward.h"
 #include "account/currency_configuration.h"
 #include "account/notifications/notification.h"
+#include "account/social/social_records.h"
 #include "account/title_data/title_data.h"
 #include "framework/core/singleton.h"
 #include "platform/system/clock.h"
@@ -27,7 +28,6 @@ class PlayerAccount;
 struct GameEngineStore;
 struct GameEngineStoreItem;
 struct GameEngineStoreItemPrices;
-struct GameEnginePlayerAccountFriendsListResults;
 
 /// The one way to the backend. Nothing logs in by itself, and while nobody is logged in nothing is
 /// sent. Every callback may be empty; one that reports a refusal on this device runs before the
@@ -288,10 +288,64 @@ public:
     bool OfflineCoinUsage(const std::string& code, int amount);
     void SyncOfflineStorage();
 
-    // Other players (social/)
+    // Event collections (title_data/events.cpp)
 
+    /// A "GetEventCollections" request is under way.
+    bool isUpdatingEventCollections = false;
+    /// Names of collections and leaderboards that count as expired, for trying things out.
+    std::vector<std::string> DEBUG_ExpireEvents;
+
+    /// Starts listening for title data.
+    void InitializeEvents();
+    /// Restarts the expiry checks, and refreshes every collection.
+    virtual void EventsTitleDataReceived();
+    /// Refreshes the collections when one has expired; run every Network.EventsUpdateRate seconds.
+    virtual void PeriodicallyUpdateExpiredEventCollections();
+    /// Links the events to their collections and asks when their leaderboards reset.
+    virtual void ParseEventCollections();
+    bool HasAnyEventCollectionExpired();
+    /// Whether the refreshed collection differs from the one of that name, or is new.
+    bool EventCollectionChanged(EventCollection& collection);
+    bool EventCollectionsChanged(std::vector<EventCollection>& collections);
+    void DirtyAllEventCollections(bool dirty);
+    /// The result object of the server's "GetEventCollections".
+    void GetEventCollections(AccountCallback<Json> onSuccess, OnSuccess onFailure);
+    /// At most one refresh at a time, and only while logged in.
+    void UpdateEventCollections();
+
+    // Leaderboards (social/leaderboards.cpp)
+
+    /// By statistic; kept for the run.
+    std::map<std::string, GameEnginePlayerAccountLeaderboardResults> leaderboardCache;
     /// By statistic.
     std::map<std::string, UtcTime> leaderboardCacheResetTime;
+
+    virtual void InitializeLeaderboard();
+    virtual GameEnginePlayerAccountLeaderboardEntry BuildLeaderboardEntry(
+        const LeaderboardRow& row);
+    /// The board's top and the page around the player.
+    virtual void GetCombinedLeaderboardEntries(
+        const std::string& statistic,
+        std::function<void(const LeaderboardAnswer& leaderboard, const LeaderboardAnswer& player)>
+            onSuccess,
+        OnScriptError onError);
+    /// Drops the cached board and fetches it again, for whoever asks next.
+    virtual void ClearAndUpdateLederboard(const std::string& statistic);
+    /// The cached board, which is fetched again behind the caller's back once it is too old.
+    virtual std::optional<GameEnginePlayerAccountLeaderboardResults> GetCachedLeaderboardEntries(
+        const std::string& statistic);
+    /// With `useCached`, a board younger than Network.LeaderboardMaxAge comes at once.
+    virtual void GetLeaderboardEntries(
+        const std::string& statistic, bool useCached,
+        AccountCallback<GameEnginePlayerAccountLeaderboardResults> onSuccess, OnError onError);
+    virtual std::optional<UtcTime> GetCachedResetTime(const std::string& statistic);
+    bool CacheExpired(const std::string& statistic) const;
+    /// The player's past games of an event against others.
+    virtual void GetEventHistory(const std::string& eventID,
+                                 AccountCallback<GameEnginePlayerAccountGetHistoryResult> onSuccess,
+                                 OnScriptError onError);
+
+    // Other players (social/)
 
     /// By player id or mail address.
     virtual void AddFriend(const std::string& playerMatchString, OnSuccess onSuccess,
@@ -341,6 +395,7 @@ public:
     static Event<>& onOfferReceived() { return events().offerReceived; }
     static Event<>& onRewardReceived() { return events().rewardReceived; }
     static Event<>& onTitleDataReceived() { return events().titleDataReceived; }
+    static Event<>& onEventCollectionsUpdated() { return events().eventCollectionsUpdated; }
     static Event<const GameEnginePlayerAccountNotification&>& onNotificationReceived() {
         return events().notificationReceived;
     }
@@ -376,8 +431,8 @@ public:
 protected:
     struct Events : Service {
         Event<> accountInfoUpdated, inventoryUpdated, offerReceived, rewardReceived,
-            titleDataReceived, virtualCurrencyChanged, playerLogin, rewardAvailable,
-            reLoginRequired, spinWheelConfigurationReceived;
+            titleDataReceived, eventCollectionsUpdated, virtualCurrencyChanged, playerLogin,
+            rewardAvailable, reLoginRequired, spinWheelConfigurationReceived;
         Event<GameEngineOfferItem*> offerChanged;
         Event<int> predefinedOfferChanged;
         Event<const GameEnginePlayerAccountNotification&> notificationReceived;
@@ -437,6 +492,8 @@ private:
     void RestartOfferTimer();
 
     Ticket offerTimer_;
+    /// The repeating expiry check of the event collections.
+    Ticket eventsTimer_;
 };
 
 }  // namespace dravelin

@@ -31,8 +31,11 @@ protected:
     }
 
     static std::shared_ptr<EventConfiguration> FairFight() {
-        return std::make_shared<EventConfiguration>(EventConfiguration{
-            .UniqueID = "DailyFairFight", .Leaderboard = "EventDailyFairFight", .Fee = 20});
+        auto event = std::make_shared<EventConfiguration>();
+        event->UniqueID = "DailyFairFight";
+        event->Leaderboard = "EventDailyFairFight";
+        event->Fee = 20;
+        return event;
     }
 };
 

@@ -135,7 +135,9 @@ TEST_F(Progression, PaysByDifficultyAndStrengthInWholeSteps) {
          {"XPCalculation", R"({"Online": {"InitialXP": 42}, "QuickGame": {"InitialXP": 79.6, )" +
                                match + R"(}, "Division": {"InitialXP": 101, )" + season + "}}"}});
     Profile().selectedBet = 70;
-    const EventConfiguration event{.Prize = 900, .XP = 33};
+    EventConfiguration event;
+    event.Prize = 900;
+    event.XP = 33;
 
     struct Case {
         GameMode mode;

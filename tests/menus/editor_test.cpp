@@ -452,10 +452,10 @@ TEST(TeamEditor, AKitLoadedWithoutALoginRenamesAndEndsWithoutWaitingForASave) {
 }
 
 TEST(TeamEditor, RefusesASecondDownloadWhileOneRuns) {
-    DriverOptions options = WithMenus();
-    options.networkWait = {};
-    GameDriver game(options);
+    GameDriver game(WithMenus());
     OpenEditor(game);
+    // The hub's offers have come; only the download runs on while frames pass.
+    game.SetNetworkWait({});
     game.Tap("LEAGUES");
     game.Tap("LEAGUE KIT");
     game.RunSeconds(0.5f);
@@ -471,10 +471,9 @@ TEST(TeamEditor, RefusesASecondDownloadWhileOneRuns) {
 }
 
 TEST(TeamEditor, APictureLandsOnTheTeamItWasAskedForWhateverIsChosenWhenItArrives) {
-    DriverOptions options = WithMenus();
-    options.networkWait = {};
-    GameDriver game(options);
+    GameDriver game(WithMenus());
     OpenEditor(game);
+    game.SetNetworkWait({});
     game.Tap("TEAM");
     MenuTeamEditor& editor = Editor();
     TeamDefinition& asked = *editor.editedTeam();

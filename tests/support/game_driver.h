@@ -53,6 +53,8 @@ public:
     const std::filesystem::path& DataFolder() const { return options_.game.dataFolder; }
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
+    /// From the next frame on, as `DriverOptions::networkWait`.
+    void SetNetworkWait(std::chrono::milliseconds wait) { options_.networkWait = wait; }
     /// False when `condition` still does not hold after `frameLimit` frames.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition,
                                 int frameLimit = kDefaultFrameLimit);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "account/social/social_records.h"
+#include "platform/scene/component.h"
+
+namespace dravelin {
+
+class GameEngineMenu;
+class GameEngineScrollView;
+class GameEnginePlayerAccountCurrencyLabelRepresentation;
+class Image;
+class MenuPlayerProfilePopup;
+class RankStatus;
+class Text;
+class UiRect;
+
+/// A row of a leaderboard: place, picture, flag, name and score or coins.
+class LeaderboardEntry : public Component {
+public:
+    std::function<void()> onClicked;
+    Handle<Text> labelRank, labelName;
+    /// One of the two shows the amount.
+    Handle<Text> labelScore;
+    Handle<GameEnginePlayerAccountCurrencyLabelRepresentation> labelCurrency;
+    Handle<Image> imageProfile, imageCountry;
+    std::string avatarURL, country;
+    Handle<RankStatus> rankStatus;
+    Handle<Node> panelBackground;
+
+    /// Shows the picture, which it loads once and keeps in the entry, and the flag.
+    void UpdateProfile(GameEnginePlayerAccountLeaderboardEntry& entry);
+    void SetAvatarSprite(const TextureRef& sprite);
+    void OnClicked();
+};
+
+/// Makes a row under the list's content.
+using LeaderboardRowTemplate = std::function<LeaderboardEntry&(Node& content)>;
+
+/// A leaderboard's rows with the local player's own row fixed beside them. Pressing a row opens
+/// that player's profile.
+class PanelLeaderboard : public Component {
+public:
+    LeaderboardRowTemplate rowTemplate;
+    Handle<LeaderboardEntry> playerEntry;
+    Handle<GameEngineScrollView> scrollView;
+    Handle<UiRect> scrollRect;
+    /// Where the rows go.
+    Handle<Node> content;
+    Handle<MenuPlayerProfilePopup> menuProfilePopup;
+    /// Of the last filled board.
+    std::optional<UtcTime> nextReset;
+    std::optional<std::string> topPlayerName;
+
+    void OnCreate() override;
+
+    /// Fills the panel from the account; `onDone` runs after the answer or the error. An empty
+    /// template stands for the panel's own.
+    void UpdateLeaderboard(GameEngineMenu& menu, const std::string& statistic,
+                           const LeaderboardRowTemplate& rowTemplate, bool useCachedVersion,
+                           bool scrollToTop, std::function<void()> onDone);
+    void UpdateLeaderboardFromEntries(GameEnginePlayerAccountLeaderboardResults results,
+                                      const LeaderboardRowTemplate& rowTemplate, bool scrollToTop);
+    /// The rows made, the own row aside.
+    std::vector<LeaderboardEntry*> Rows() const;
+};
+
+}  // namespace dravelin

@@ -111,6 +111,9 @@ void ReadBoards(const Json& json, const ByName<BoardSchedule>& schedules, Conten
             const EventRule& event = collection.EventConfigurations[e];
             ExpectPlainId(event.UniqueID, false, ids);
             ExpectSoundEvent(configurations[e], content);
+            // Its board's reset is what lets a won event be played again.
+            Expect(period == Period::Never || !event.Leaderboard.empty(),
+                   event.UniqueID + " resets, so it needs a Leaderboard");
             if (event.Leaderboard.empty()) continue;
             AddBoard(content, {event.Leaderboard, collection.Name, period,
                                Read<EventShape>(configurations[e]).Prizes});

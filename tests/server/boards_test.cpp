@@ -60,6 +60,14 @@ protected:
         }
         return prizes;
     }
+    /// As "DAILY CUP: 1ST".
+    static std::vector<std::string> PrizeTitles(WireClient& owner) {
+        std::vector<std::string> titles;
+        for (const Json& prize : Prizes(owner)) {
+            titles.push_back(Json::parse(prize["CustomData"]["Title"].get<std::string>()));
+        }
+        return titles;
+    }
     static Json Finished(const Json& answer) {
         return Json::parse(answer["UserReadOnlyData"]["Data"]["FinishedEventsUniqueID"]["Value"]
                                .get<std::string>());
@@ -212,6 +220,57 @@ TEST_F(ServerBoards, AnEventsFeePaysForOneMatchWhosePlaceIsPaidOnceAfterTheReset
     Play(ann, 1, 0);
     EXPECT_EQ(Balance("CN"), before + 100 - kCupFee + kCupPrize);
     EXPECT_EQ(Finished(ann.Run("GetEventCollections")), Json::array({"cup"}));
+}
+
+TEST_F(ServerBoards, ALeagueBoardCountsTheCoinsOfItsOwnPlayersAndPaysOnceAWeek) {
+    Json title = Json::parse(kTitleData);
+    title["Tournaments"]["LeagueRookie"] = {{"StatisticName", "Rookies"}, {"Ranks", {40}}};
+    title["Tournaments"]["LeagueTalented"] = {{"StatisticName", "Talents"}, {"Ranks", {90}}};
+    title["EventCollections"][1]["EventConfigurations"][0].update({{"Prize", 30}, {"XP", 100}});
+    WriteContent("backend/title_data.json", title.dump());
+    WriteContent("backend/boards.json",
+                 R"({"Rookies": {"Reset": "Week"}, "Talents": {"Reset": "Week"}})");
+    Restart();
+    WireClient bob = LoggedIn("bob");
+    Play(ann, 1, 0);
+    // Bob's win takes him into the next league, whose board the coins of that win go to.
+    Play(bob, 1, 0, "open");
+    Play(bob, 0, 1, "open");
+
+    const auto players = [](const Json& board) {
+        std::vector<std::pair<std::string, int>> rows;
+        for (const Json& row : board["Leaderboard"]["Leaderboard"]) {
+            rows.emplace_back(row["Profile"]["BackendId"].get<std::string>(),
+                              row["StatValue"].get<int>());
+        }
+        return rows;
+    };
+    using Rows = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(players(Board(ann, "Rookies")), Rows({{ann.playerId, kCupPrize}}));
+    EXPECT_EQ(players(Board(ann, "Talents")), Rows({{bob.playerId, 30}}));
+    EXPECT_EQ(Board(ann, "Rookies")["Leaderboard"]["NextReset"], "2025-06-09T00:00:00Z");
+
+    Wait(6 * 24h);
+    ann.LogIn("ann");
+    EXPECT_EQ(PrizeTitles(ann), std::vector<std::string>({"DAILY CUP: 1ST"}));
+    // The server is down when the week ends.
+    server.reset();
+    Wait(25h);
+    Restart();
+    bob.url = ann.url;
+    ann.LogIn("ann");
+    bob.LogIn("bob");
+    EXPECT_EQ(PrizeTitles(ann), std::vector<std::string>({"DAILY CUP: 1ST", "ROOKIES: 1ST"}));
+    EXPECT_EQ(PrizeTitles(bob), std::vector<std::string>({"TALENTS: 1ST"}));
+    EXPECT_EQ(Json::parse(Prizes(bob)[0]["CustomData"]["Currency"].get<std::string>()),
+              Json({{"CN", 90}}));
+    EXPECT_TRUE(players(Board(ann, "Rookies")).empty());
+    EXPECT_EQ(Board(ann, "Rookies")["Leaderboard"]["NextReset"], "2025-06-16T00:00:00Z");
+    Restart();
+    bob.url = ann.url;
+    Wait(1h);
+    EXPECT_EQ(PrizeTitles(ann).size(), 2u) << "a week is paid once";
+    EXPECT_EQ(PrizeTitles(bob).size(), 1u);
 }
 
 TEST_F(ServerBoards, AnswersOnlyForKnownBoardsAndSensiblePages) {

@@ -150,6 +150,15 @@ void ReadBoards(const Json& json, const ByName<BoardSchedule>& schedules, Conten
         }
         Expect(!content.boardPrizeItem.empty(), "boards pay prizes, but no reward is BoardPrize");
     }
+    // The game finds the tournament of a league by the league's name.
+    for (League& league : content.leagues) {
+        const auto tournament = rules.Tournaments.find("League" + league.name);
+        if (tournament == rules.Tournaments.end()) continue;
+        league.statistic = tournament->second.StatisticName;
+        const BoardRule* board = Find(content.boards, league.statistic);
+        Expect(board && !board->countsWonCoins,
+               league.statistic + " counts the coins of the " + league.name + " league alone");
+    }
 }
 
 void ReadTitleData(const Json& json, Content& content) {

@@ -66,6 +66,10 @@ void CountStatistics(const Call& call, const PlayedMatch& match, Earnings earned
             call.storage.AddToStatistic(call.player, statistic, earned.coins, call.now);
         }
     }
+    // The rank already counts this match's experience, so the coins go where the player now plays.
+    if (const BoardRule* league = LeagueBoardOf(call)) {
+        call.storage.AddToStatistic(call.player, league->statistic, earned.coins, call.now);
+    }
 }
 
 void EnterEventResult(const Call& call, const PlayedMatch& match, Json& result) {

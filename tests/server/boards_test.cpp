@@ -63,12 +63,12 @@ protected:
     /// As "DAILY CUP: 1ST".
     static std::vector<std::string> PrizeTitles(WireClient& owner) {
         std::vector<std::string> titles;
-        for (const Json& prize : Prizes(owner)) {
+        for (Json prize : Prizes(owner)) {
             titles.push_back(Json::parse(prize["CustomData"]["Title"].get<std::string>()));
         }
         return titles;
     }
-    static Json Finished(const Json& answer) {
+    static Json Finished(Json answer) {
         return Json::parse(answer["UserReadOnlyData"]["Data"]["FinishedEventsUniqueID"]["Value"]
                                .get<std::string>());
     }

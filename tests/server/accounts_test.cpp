@@ -176,6 +176,42 @@ TEST_F(ServerAccounts, TellsOthersOnlyWhatIsPublic) {
     EXPECT_EQ(bob.Ask("GetFriends")["Friends"].size(), 0u);
 }
 
+TEST_F(ServerAccounts, RegisteredFriendsSeeEachOthersProfileAndRankAndNothingPrivate) {
+    WireClient bob = LoggedIn("bob");
+    ASSERT_EQ(ErrorOf(Register(ann, "ann_a", "ann@example.org", "ann's secret")), Json());
+    ASSERT_EQ(ErrorOf(Register(bob, "bob_b", "bob@example.org", "bob's secret")), Json());
+    ann.Run("StartMatch", {{"GameMode", "Quick"}, {"Difficulty", 0}});
+    ann.Run("FinishedMatch", {{"Score1", 1}, {"Score2", 0}, {"Stats1", 180}, {"Stats2", 180}});
+    ASSERT_GT(Statistic("XP"), 0) << "so that Bob has a rank to see";
+    ASSERT_EQ(ErrorOf(ann.Ask("AddFriend", {{"FriendBackendId", bob.playerId}})), Json());
+    ASSERT_EQ(ErrorOf(bob.Ask("AddFriend", {{"FriendEmail", "ann@example.org"}})), Json());
+
+    struct Side {
+        WireClient *viewer, *seen;
+        std::string device, username, mail;
+    };
+    for (const Side& side : {Side{&ann, &bob, "bob", "bob_b", "bob@example.org"},
+                             Side{&bob, &ann, "ann", "ann_a", "ann@example.org"}}) {
+        const Json friends = side.viewer->Ask("GetFriends")["Friends"];
+        ASSERT_EQ(friends.size(), 1u);
+        const Json info = Info(*side.viewer, side.seen->playerId);
+        const Json xp = FindIn(Info(*side.seen)["PlayerStatistics"], "StatisticName", "XP");
+        for (const Json& profile : {friends[0]["Profile"], info["PlayerProfile"]}) {
+            EXPECT_EQ(profile["BackendId"], side.seen->playerId);
+            EXPECT_EQ(FindIn(profile["Statistics"], "StatisticName", "XP")["Value"],
+                      xp.is_null() ? Json(0) : xp["Value"])
+                << "the game works out the rank from it";
+        }
+        const std::string shown = friends.dump() + info.dump();
+        for (const std::string& secret :
+             {side.mail, side.username, side.seen->ticket, side.device + "----",
+              std::string("UserVirtualCurrency"), std::string("UserInventory"),
+              std::string("UserReadOnlyData")}) {
+            EXPECT_THAT(shown, Not(HasSubstr(secret))) << side.username;
+        }
+    }
+}
+
 TEST_F(ServerAccounts, CleansDisplayNames) {
     const std::pair<std::string, std::string> cases[] = {
         {"  Ann \n Lee ", "Ann Lee"},

@@ -24,15 +24,28 @@ protected:
         Restart();
     }
 
-    static void Play(WireClient& player, int goals, int against) {
-        for (const auto& [function, arguments] :
-             {std::pair<const char*, Json>{"PrepareStartEvent",
-                                           {{"Event", "cup"}, {"Fee", 0}, {"Currency", "CN"}}},
-              {"StartMatch", {{"GameMode", "Daily"}, {"Difficulty", 0}, {"Currency", "CN"}}},
-              {"FinishedMatch",
-               {{"Score1", goals}, {"Score2", against}, {"Stats1", 200}, {"Stats2", 200}}}}) {
-            ASSERT_EQ(ErrorOf(player.Run(function, arguments)), Json()) << function;
-        }
+    static constexpr int kCupFee = 20, kCupPrize = 50;
+
+    static Json Prepare(WireClient& player, const char* event = "cup") {
+        return player.Run("PrepareStartEvent", {{"Event", event},
+                                                {"Fee", event == std::string("cup") ? kCupFee : 0},
+                                                {"Currency", "CN"}});
+    }
+    static Json Start(WireClient& player, const char* event = "cup") {
+        return player.Run("StartMatch", {{"GameMode", "Daily"},
+                                         {"Difficulty", 0},
+                                         {"Fee", event == std::string("cup") ? kCupFee : 0},
+                                         {"Currency", "CN"}});
+    }
+    static Json Finish(WireClient& player, int goals, int against) {
+        return player.Run(
+            "FinishedMatch",
+            {{"Score1", goals}, {"Score2", against}, {"Stats1", 200}, {"Stats2", 200}});
+    }
+    static void Play(WireClient& player, int goals, int against, const char* event = "cup") {
+        ASSERT_EQ(ErrorOf(Prepare(player, event)), Json());
+        ASSERT_EQ(ErrorOf(Start(player, event)), Json());
+        ASSERT_EQ(ErrorOf(Finish(player, goals, against)), Json());
     }
 
     static Json Board(WireClient& asker, const char* statistic = "Cup") {
@@ -47,6 +60,18 @@ protected:
         }
         return prizes;
     }
+    /// As "DAILY CUP: 1ST".
+    static std::vector<std::string> PrizeTitles(WireClient& owner) {
+        std::vector<std::string> titles;
+        for (Json prize : Prizes(owner)) {
+            titles.push_back(Json::parse(prize["CustomData"]["Title"].get<std::string>()));
+        }
+        return titles;
+    }
+    static Json Finished(Json answer) {
+        return Json::parse(answer["UserReadOnlyData"]["Data"]["FinishedEventsUniqueID"]["Value"]
+                               .get<std::string>());
+    }
 
     static Json Collections(WireClient& asker) {
         return Json::parse(asker.Run("GetEventCollections")["EventCollections"].get<std::string>());
@@ -56,7 +81,7 @@ protected:
       "XP": [0, 100, 150, 200],
       "EventCollections": [
         {"Name": "Daily Cup", "Reset": "Day", "EventConfigurations": [
-          {"UniqueID": "cup", "Leaderboard": "Cup", "Prize": 50, "Prizes": [100, 60],
+          {"UniqueID": "cup", "Leaderboard": "Cup", "Fee": 20, "Prize": 50, "Prizes": [100, 60],
            "Fixtures": [{"TeamHome": "LOW", "TeamAway": "TOP"}, {"TeamHome": "TOP", "TeamAway": "LOW"}]}]},
         {"Name": "For Ever", "EventConfigurations": [{"UniqueID": "open", "Leaderboard": "Open"}]}],
       "Tournaments": {"WeeklyCoins": {"StatisticName": "Coins", "Ranks": [7]}},
@@ -68,15 +93,17 @@ TEST_F(ServerBoards, AResetPaysTheEndingPlacesOnceAndStartsTheBoardAgain) {
     WireClient bob = LoggedIn("bob"), cid = LoggedIn("cid"), dan = LoggedIn("dan");
     Play(ann, 2, 1);
     Play(ann, 3, 0);
-    Play(bob, 1, 0);
+    Play(bob, 3, 0);
     Play(cid, 1, 1);
+    Play(dan, 0, 2);
 
+    // The goals scored, so that the most goals win; a player without one is left out.
     const Json board = Board(cid);
     ASSERT_EQ(board["Leaderboard"]["Leaderboard"].size(), 3u);
     for (int place = 0; place < 3; ++place) {
         const Json& row = board["Leaderboard"]["Leaderboard"][place];
         EXPECT_EQ(row["Position"], place);
-        EXPECT_EQ(row["StatValue"], std::vector({6, 3, 1})[place]);
+        EXPECT_EQ(row["StatValue"], std::vector({5, 3, 1})[place]);
         EXPECT_EQ(row["Profile"]["BackendId"],
                   std::vector({ann.playerId, bob.playerId, cid.playerId})[place]);
     }
@@ -88,15 +115,18 @@ TEST_F(ServerBoards, AResetPaysTheEndingPlacesOnceAndStartsTheBoardAgain) {
         EXPECT_EQ(Board(*player)["Player"]["Leaderboard"][0]["Position"], place++);
     }
     const Json nobody = Board(dan)["Player"]["Leaderboard"];
-    ASSERT_EQ(nobody.size(), 1u) << "one who has not played stands behind all who have";
+    ASSERT_EQ(nobody.size(), 1u) << "one without a goal stands behind all who have one";
     EXPECT_EQ(nobody[0]["Position"], 3);
     EXPECT_EQ(nobody[0]["StatValue"], 0);
 
     const Json history = ann.Run("GetEventHistory", {{"Event", "cup"}})["Games"];
     ASSERT_EQ(history.size(), 2u);
     EXPECT_EQ(history[0]["Score"], 3);
-    EXPECT_EQ(history[0]["Result"], 1);
     EXPECT_EQ(history[0]["ID"], Collections(ann)[0]["EventConfigurations"][0]["TeamAway"]);
+    // As a history row reads it: 2 a win, 1 a draw, 0 a loss.
+    for (const auto& [player, result] : {std::pair{&ann, 2}, {&cid, 1}, {&dan, 0}}) {
+        EXPECT_EQ(player->Run("GetEventHistory", {{"Event", "cup"}})["Games"][0]["Result"], result);
+    }
 
     Wait(24h);
     for (auto [player, device] : {std::pair{&ann, "ann"}, {&bob, "bob"}, {&cid, "cid"}}) {
@@ -150,6 +180,99 @@ TEST_F(ServerBoards, ABoardThatResetWhileTheServerWasDownPaysOnceWhenItStarts) {
     EXPECT_EQ(prizes[1]["CustomData"]["Title"], R"("COINS THIS WEEK: 1ST")");
 }
 
+TEST_F(ServerBoards, AnEventsFeePaysForOneMatchWhosePlaceIsPaidOnceAfterTheReset) {
+    Wait(12h);
+    ann.LogIn("ann");
+    const int coins = Balance("CN"), energy = Balance("EN");
+    ASSERT_EQ(ErrorOf(Prepare(ann)), Json());
+    ASSERT_EQ(ErrorOf(Start(ann)), Json());
+    EXPECT_EQ(Balance("CN"), coins - kCupFee);
+    // Stepping back from the kick-off and starting again, with or without preparing again, is
+    // still the one match.
+    EXPECT_EQ(ErrorOf(Start(ann)), Json());
+    EXPECT_EQ(ErrorOf(Prepare(ann)), Json());
+    EXPECT_EQ(ErrorOf(Start(ann)), Json());
+    EXPECT_EQ(Balance("CN"), coins - kCupFee);
+    EXPECT_EQ(Balance("EN"), energy - 1);
+    ASSERT_EQ(ErrorOf(Finish(ann, 2, 0)), Json());
+    EXPECT_EQ(Balance("CN"), coins - kCupFee + kCupPrize);
+    EXPECT_EQ(ErrorOf(Start(ann)), "NotAllowed") << "a played match needs a new preparation";
+    EXPECT_EQ(ErrorOf(Finish(ann, 2, 0)), "NoOpenMatch");
+    EXPECT_EQ(Balance("CN"), coins - kCupFee + kCupPrize);
+
+    const Json own = Board(ann)["Player"]["Leaderboard"][0];
+    EXPECT_EQ(own["Position"], 0);
+    EXPECT_EQ(own["StatValue"], 2);
+    EXPECT_EQ(Finished(ann.Run("GetEventCollections")), Json::array({"cup"}));
+
+    // The game asks for the collections again once the cup has reset, and learns from that
+    // answer that the cup may be played again.
+    Wait(13h);
+    EXPECT_EQ(Finished(ann.Run("GetEventCollections")), Json::array());
+    const auto prizes = Prizes(ann);
+    ASSERT_EQ(prizes.size(), 1u);
+    const Json collect{{"ItemInstanceID", prizes[0]["ItemInstanceId"]}};
+    const int before = Balance("CN");
+    EXPECT_EQ(ErrorOf(ann.Run("ConsumeReward", collect)), Json());
+    EXPECT_EQ(ErrorOf(ann.Run("ConsumeReward", collect)), "NotFound");
+    EXPECT_EQ(Balance("CN"), before + 100);
+
+    Play(ann, 1, 0);
+    EXPECT_EQ(Balance("CN"), before + 100 - kCupFee + kCupPrize);
+    EXPECT_EQ(Finished(ann.Run("GetEventCollections")), Json::array({"cup"}));
+}
+
+TEST_F(ServerBoards, ALeagueBoardCountsTheCoinsOfItsOwnPlayersAndPaysOnceAWeek) {
+    Json title = Json::parse(kTitleData);
+    title["Tournaments"]["LeagueRookie"] = {{"StatisticName", "Rookies"}, {"Ranks", {40}}};
+    title["Tournaments"]["LeagueTalented"] = {{"StatisticName", "Talents"}, {"Ranks", {90}}};
+    title["EventCollections"][1]["EventConfigurations"][0].update({{"Prize", 30}, {"XP", 100}});
+    WriteContent("backend/title_data.json", title.dump());
+    WriteContent("backend/boards.json",
+                 R"({"Rookies": {"Reset": "Week"}, "Talents": {"Reset": "Week"}})");
+    Restart();
+    WireClient bob = LoggedIn("bob");
+    Play(ann, 1, 0);
+    // Bob's win takes him into the next league, whose board the coins of that win go to.
+    Play(bob, 1, 0, "open");
+    Play(bob, 0, 1, "open");
+
+    const auto players = [](const Json& board) {
+        std::vector<std::pair<std::string, int>> rows;
+        for (const Json& row : board["Leaderboard"]["Leaderboard"]) {
+            rows.emplace_back(row["Profile"]["BackendId"].get<std::string>(),
+                              row["StatValue"].get<int>());
+        }
+        return rows;
+    };
+    using Rows = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(players(Board(ann, "Rookies")), Rows({{ann.playerId, kCupPrize}}));
+    EXPECT_EQ(players(Board(ann, "Talents")), Rows({{bob.playerId, 30}}));
+    EXPECT_EQ(Board(ann, "Rookies")["Leaderboard"]["NextReset"], "2025-06-09T00:00:00Z");
+
+    Wait(6 * 24h);
+    ann.LogIn("ann");
+    EXPECT_EQ(PrizeTitles(ann), std::vector<std::string>({"DAILY CUP: 1ST"}));
+    // The server is down when the week ends.
+    server.reset();
+    Wait(25h);
+    Restart();
+    bob.url = ann.url;
+    ann.LogIn("ann");
+    bob.LogIn("bob");
+    EXPECT_EQ(PrizeTitles(ann), std::vector<std::string>({"DAILY CUP: 1ST", "ROOKIES: 1ST"}));
+    EXPECT_EQ(PrizeTitles(bob), std::vector<std::string>({"TALENTS: 1ST"}));
+    EXPECT_EQ(Json::parse(Prizes(bob)[0]["CustomData"]["Currency"].get<std::string>()),
+              Json({{"CN", 90}}));
+    EXPECT_TRUE(players(Board(ann, "Rookies")).empty());
+    EXPECT_EQ(Board(ann, "Rookies")["Leaderboard"]["NextReset"], "2025-06-16T00:00:00Z");
+    Restart();
+    bob.url = ann.url;
+    Wait(1h);
+    EXPECT_EQ(PrizeTitles(ann).size(), 2u) << "a week is paid once";
+    EXPECT_EQ(PrizeTitles(bob).size(), 1u);
+}
+
 TEST_F(ServerBoards, AnswersOnlyForKnownBoardsAndSensiblePages) {
     const Json before = Info(ann);
     const std::pair<Json, const char*> cases[] = {
@@ -197,6 +320,8 @@ TEST_F(ServerBoards, ContentWithAnUnsafeIdOrAnUnplayableEventStopsTheServer) {
         {R"({"Name": "Daily/Cup"})", "is no plain id"},
         {R"({"Name": "daily cup"})", "there twice"},
         {R"({"Reset": "Hourly"})", "unknown Reset Hourly"},
+        {R"({"Reset": "Day", "EventConfigurations": [{"UniqueID": "other"}]})",
+         "other resets, so it needs a Leaderboard"},
         {R"({"EventConfigurations": [{"UniqueID": "other", "Minutes": 9}]})",
          "Minutes out of range"},
         {R"({"EventConfigurations": [{"UniqueID": "other", "Difficulty": -1}]})", "Difficulty"},

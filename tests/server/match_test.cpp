@@ -128,7 +128,7 @@ TEST_F(ServerMatch, RefusesForgedFeesAndEvents) {
     EXPECT_EQ(ErrorOf(Prepare("derby", 0)), "NotAllowed");
     EXPECT_EQ(ErrorOf(Prepare("elite", 0)), "NotAllowed");
     EXPECT_TRUE(Prepare("dear", 5000).contains("InsufficientFunds"));
-    EXPECT_EQ(ErrorOf(Start("Daily", 0, 300)), "NotFound");
+    EXPECT_EQ(ErrorOf(Start("Daily", 0, 300)), "NotAllowed") << "not prepared";
     Prepare("derby", 300);
     EXPECT_EQ(ErrorOf(Start("Daily", 0, 0)), "NotAllowed");
     EXPECT_EQ(Info(ann), before);
@@ -145,7 +145,7 @@ TEST_F(ServerMatch, AnEventCostsItsFeeOnceAndCountsOnItsOwnBoard) {
     EXPECT_EQ(Statistic("Forged"), 0);
     Json row = ann.Ask("GetLeaderboard",
                        {{"StatisticName", "Derby"}, {"MaxResultsCount", 1}})["Leaderboard"][0];
-    EXPECT_EQ(row["StatValue"], 3);
+    EXPECT_EQ(row["StatValue"], 2) << "the goals scored";
     EXPECT_EQ(row["Profile"]["BackendId"], ann.playerId);
     EXPECT_EQ(ErrorOf(Buy(ann, "Ace", 1)), Json()) << "rank 2 is reached";
 }

@@ -87,6 +87,7 @@ private:
     static constexpr const char* kContent = R"({
       "teams/all.json": {"teams": [{"id": "LOW", "no": 1, "ratings": [60, 60, 60]},
                                    {"id": "TOP", "no": 2, "ratings": [80, 80, 80]}]},
+      "definitions/ranks.json": {"leagues": [{"name": "Rookie", "rankTo": 2}, {"name": "Talented", "rankTo": 9}]},
       "definitions/divisions.json": [{"id": "DivisionDuel", "name": "Duel", "teams": ["LOW", "TOP"], "rounds": 2}],
       "definitions/game_modes.json": [
         {"id": "ModeQuick", "name": "Quick", "mode": "QuickGame"}, {"id": "ModeLeague", "name": "League", "mode": "League"},

@@ -111,6 +111,9 @@ void ReadBoards(const Json& json, const ByName<BoardSchedule>& schedules, Conten
             const EventRule& event = collection.EventConfigurations[e];
             ExpectPlainId(event.UniqueID, false, ids);
             ExpectSoundEvent(configurations[e], content);
+            // Its board's reset is what lets a won event be played again.
+            Expect(period == Period::Never || !event.Leaderboard.empty(),
+                   event.UniqueID + " resets, so it needs a Leaderboard");
             if (event.Leaderboard.empty()) continue;
             AddBoard(content, {event.Leaderboard, collection.Name, period,
                                Read<EventShape>(configurations[e]).Prizes});
@@ -146,6 +149,15 @@ void ReadBoards(const Json& json, const ByName<BoardSchedule>& schedules, Conten
             if (item.BoardPrize && item.Reward) content.boardPrizeItem = id;
         }
         Expect(!content.boardPrizeItem.empty(), "boards pay prizes, but no reward is BoardPrize");
+    }
+    // The game finds the tournament of a league by the league's name.
+    for (League& league : content.leagues) {
+        const auto tournament = rules.Tournaments.find("League" + league.name);
+        if (tournament == rules.Tournaments.end()) continue;
+        league.statistic = tournament->second.StatisticName;
+        const BoardRule* board = Find(content.boards, league.statistic);
+        Expect(board && !board->countsWonCoins,
+               league.statistic + " counts the coins of the " + league.name + " league alone");
     }
 }
 

@@ -136,6 +136,15 @@ struct Team {
     float skill = 0;
 };
 
+/// A league of ranks, and the board of its tournament, where its players' won coins count.
+struct League {
+    std::string name;
+    /// The first rank above it.
+    int rankTo = 0;
+    /// Empty when title data has no tournament for it.
+    std::string statistic;
+};
+
 struct Division {
     std::string id, name;
     std::set<std::string> teamIds;
@@ -190,6 +199,8 @@ struct Content {
     /// By the name that players see.
     ByName<GameMode> modes;
     std::vector<Division> divisions;
+    /// From the lowest ranks up.
+    std::vector<League> leagues;
     /// By number.
     std::map<int, Team> teams;
     float lowestSkill = 0, highestSkill = 0;

@@ -46,6 +46,17 @@ ModeKind KindOfMode(const std::string& mode) {
     return kind ? *kind : ModeKind::Single;
 }
 
+void ReadLeagues(const Json& json, Content& content) {
+    int rankFrom = 0;
+    for (const Json& given : json.at("leagues")) {
+        League league{given.at("name").get<std::string>(), given.at("rankTo").get<int>()};
+        Expect(league.rankTo > rankFrom, "the league " + league.name + " holds no rank");
+        rankFrom = league.rankTo;
+        content.leagues.push_back(std::move(league));
+    }
+    Expect(!content.leagues.empty(), "no leagues");
+}
+
 }  // namespace
 
 void ReadWorld(const std::filesystem::path& folder, Content& content) {
@@ -55,6 +66,8 @@ void ReadWorld(const std::filesystem::path& folder, Content& content) {
     ReadFile(folder / "definitions/divisions.json", [&](const Json& json) {
         for (const Json& division : json) content.divisions.push_back(ReadDivision(division));
     });
+    ReadFile(folder / "definitions/ranks.json",
+             [&](const Json& json) { ReadLeagues(json, content); });
     ReadFile(folder / "definitions/game_modes.json", [&](const Json& json) {
         for (const Json& mode : json) {
             content.modes[mode.at("name").get<std::string>()] = {

@@ -125,6 +125,16 @@ std::optional<UtcTime> NextResetOf(const Call& call, std::string_view statistic)
     return board ? board->nextReset : std::nullopt;
 }
 
+const BoardRule* LeagueBoardOf(const Call& call) {
+    const auto& leagues = call.content.leagues;
+    const int rank = RankOf(call);
+    const auto league = std::ranges::find_if(
+        leagues, [rank](const League& league) { return league.rankTo > rank; });
+    // The highest league has no ceiling.
+    const League& found = league == leagues.end() ? leagues.back() : *league;
+    return found.statistic.empty() ? nullptr : Find(call.content.boards, found.statistic);
+}
+
 std::int64_t VersionOf(const Call& call, std::string_view statistic) {
     const auto board = StoredBoardOf(call, statistic);
     return board ? board->version : 1;

@@ -17,6 +17,9 @@ void CatchUpBoards(const Call& call);
 
 /// None for a board that never resets, or that the content does not know.
 std::optional<UtcTime> NextResetOf(const Call& call, std::string_view statistic);
+/// The board of the league that the player's rank is in; null when that league has none.
+const BoardRule* LeagueBoardOf(const Call& call);
+
 /// The running version of the board, which counts from 1.
 std::int64_t VersionOf(const Call& call, std::string_view statistic);
 

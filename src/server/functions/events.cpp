@@ -46,8 +46,13 @@ const EventRule& RequireEvent(const Call& call, const Arguments& arguments) {
     return *event;
 }
 
-int ResultOf(const EventGame& game) {
-    return game.score > game.scoreOp ? 1 : game.score == game.scoreOp ? 0 : -1;
+/// As the rows of an event's history read it.
+enum class GameResult { Lose = 0, Draw = 1, Win = 2 };
+
+GameResult ResultOf(const EventGame& game) {
+    return game.score > game.scoreOp    ? GameResult::Win
+           : game.score == game.scoreOp ? GameResult::Draw
+                                        : GameResult::Lose;
 }
 
 }  // namespace
@@ -75,8 +80,12 @@ std::string TodaysOpponent(const Call& call, const EventRule& event) {
 Json function::GetEventCollections(const Call& call, const Arguments&) {
     const auto data = TitleDataAt(call.content, call.now);
     const auto collections = data.find(std::string(kEventCollectionsKey));
-    return {{std::string(kEventCollectionsKey),
-             collections == data.end() ? "[]" : collections->second}};
+    Json result{{std::string(kEventCollectionsKey),
+                 collections == data.end() ? "[]" : collections->second}};
+    // The game asks again when a collection has reset, and that reset may have freed events that
+    // it still holds as won.
+    TellFinishedEvents(call, result);
+    return result;
 }
 
 Json function::GetEventHistory(const Call& call, const Arguments& arguments) {
@@ -89,7 +98,7 @@ Json function::GetEventHistory(const Call& call, const Arguments& arguments) {
                          {"ID", game.opponent},
                          {"Country", ""},
                          {"Avatar", ""},
-                         {"Result", ResultOf(game)},
+                         {"Result", static_cast<int>(ResultOf(game))},
                          {"Score", game.score},
                          {"ScoreOp", game.scoreOp}});
     }

@@ -9,7 +9,6 @@ namespace dravelin::server {
 namespace {
 
 constexpr int kMaxScore = 99;
-constexpr int kEventPointsForWin = 3, kEventPointsForDraw = 1;
 
 PlayedMatch UseUpOpenMatch(const Call& call, const Arguments& report) {
     const auto open = call.Note<OpenMatch>(OpenMatch::kNote);
@@ -67,13 +66,17 @@ void CountStatistics(const Call& call, const PlayedMatch& match, Earnings earned
             call.storage.AddToStatistic(call.player, statistic, earned.coins, call.now);
         }
     }
+    // The rank already counts this match's experience, so the coins go where the player now plays.
+    if (const BoardRule* league = LeagueBoardOf(call)) {
+        call.storage.AddToStatistic(call.player, league->statistic, earned.coins, call.now);
+    }
 }
 
 void EnterEventResult(const Call& call, const PlayedMatch& match, Json& result) {
     const EventRule& event = *match.Event;
-    const int points = match.IsWon() ? kEventPointsForWin : match.IsDrawn() * kEventPointsForDraw;
+    // The event's card promises its prize to the player with the most goals.
     if (!event.Leaderboard.empty()) {
-        call.storage.AddToStatistic(call.player, event.Leaderboard, points, call.now);
+        call.storage.AddToStatistic(call.player, event.Leaderboard, match.goals, call.now);
     }
     call.storage.AddEventGame(call.player, event.UniqueID, VersionOf(call, event.Leaderboard),
                               call.now,

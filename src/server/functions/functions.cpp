@@ -69,13 +69,16 @@ void TellStatistics(const Call& call, Json& result) {
     result["UserStatistics"] = Write(call.storage.Statistics(call.player));
 }
 
+void TellFinishedEvents(const Call& call, Json& result) {
+    result["UserReadOnlyData"]["Data"][std::string(kFinishedEventsKey)]["Value"] =
+        call.storage.Value(call.player, DataArea::ReadOnly, kFinishedEventsKey).value_or("[]");
+}
+
 void SetReadOnly(const Call& call, std::string_view key, const std::string& value, Json& result) {
     call.storage.SetValue(call.player, DataArea::ReadOnly, key, value);
+    result["UserReadOnlyData"]["Data"][std::string(key)]["Value"] = value;
     // The game takes its list of finished events anew from every piece of read-only data.
-    for (const std::string_view name : {key, kFinishedEventsKey}) {
-        result["UserReadOnlyData"]["Data"][std::string(name)]["Value"] =
-            call.storage.Value(call.player, DataArea::ReadOnly, name).value();
-    }
+    TellFinishedEvents(call, result);
 }
 
 Reply handle::CallFunction(Call& call, const Arguments& arguments) {

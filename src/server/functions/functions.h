@@ -19,6 +19,8 @@ std::string TodaysOpponent(const Call& call, const EventRule& event);
 // Each adds a reserved key to a function's result, from which the game updates its copy.
 void TellInventory(const Call& call, Json& result);
 void TellStatistics(const Call& call, Json& result);
+/// The events that the player has won since their boards last reset.
+void TellFinishedEvents(const Call& call, Json& result);
 /// The gifts and offers that every new player finds in the inventory.
 void GiveWelcomeItems(const Call& call);
 /// Also stores the value.

@@ -33,13 +33,27 @@ OpenMatch WantedMatch(const Call& call, const Arguments& arguments) {
     const int fee = OfferedFee(arguments);
     if (mode->kind == ModeKind::Event) {
         const auto prepared = call.Note<std::string>(kPreparedEventNote);
-        match.Event = RequireOpenEvent(call, prepared.value_or(""), fee);
+        Require(prepared.has_value(), E::kNotAllowed, "Each start of an event is prepared first");
+        match.Event = RequireOpenEvent(call, *prepared, fee);
         match.Fee = fee;
     } else if (mode->kind == ModeKind::Battle) {
         Require(call.content.rules.OnlineBattles.Allows(fee), E::kWrongPrice, "No such stake");
         match.Fee = fee;
     }
     return match;
+}
+
+/// An event's match that was paid for and has not been played yet, when the player starts that
+/// event again, as after stepping back from the kick-off.
+std::optional<OpenMatch> UnplayedEventMatch(const Call& call, const Arguments& arguments) {
+    const GameMode* mode = Find(call.content.modes, arguments.Text("GameMode"));
+    if (!mode || mode->kind != ModeKind::Event) return std::nullopt;
+    auto open = call.Note<OpenMatch>(OpenMatch::kNote);
+    if (!open || !open->Event) return std::nullopt;
+    const auto prepared = call.Note<std::string>(kPreparedEventNote);
+    if (prepared && *prepared != open->Event->UniqueID) return std::nullopt;
+    open->Difficulty = arguments.Integer("Difficulty", 0, kHardestDifficulty);
+    return open;
 }
 
 bool HasUnlimitedEnergy(const Call& call) {
@@ -68,15 +82,24 @@ int PlayerLevel(const Call& call) {
 
 Json function::PrepareStartEvent(const Call& call, const Arguments& arguments) {
     const EventRule& event = RequireOpenEvent(call, arguments.Text("Event"), OfferedFee(arguments));
-    if (Wallet(call).Balance(kCoins) < event.Fee) return {{"InsufficientFunds", true}};
+    const auto open = call.Note<OpenMatch>(OpenMatch::kNote);
+    const bool isPaid = open && open->Event && open->Event->UniqueID == event.UniqueID;
+    if (!isPaid && Wallet(call).Balance(kCoins) < event.Fee) return {{"InsufficientFunds", true}};
     if (!arguments.Flag("CheckFundsOnly")) call.SetNote(kPreparedEventNote, event.UniqueID);
     return Json::object();
 }
 
 Json function::StartMatch(const Call& call, const Arguments& arguments) {
+    Json result{{"PlayerLevel", PlayerLevel(call)}};
+    // One fee, and one energy, pays for one match of an event.
+    if (const auto unplayed = UnplayedEventMatch(call, arguments)) {
+        call.SetNote(OpenMatch::kNote, *unplayed);
+        call.DropNote(kPreparedEventNote);
+        TellInventory(call, result);
+        return result;
+    }
     const OpenMatch match = WantedMatch(call, arguments);
     const int energy = EnergyFor(call, match.Kind);
-    Json result{{"PlayerLevel", PlayerLevel(call)}};
 
     Wallet wallet(call);
     if (wallet.Balance(kCoins) < match.Fee) {
@@ -87,6 +110,7 @@ Json function::StartMatch(const Call& call, const Arguments& arguments) {
         wallet.Debit(kCoins, match.Fee);
         wallet.Debit(kEnergy, energy);
         call.SetNote(OpenMatch::kNote, match);
+        if (match.Event) call.DropNote(kPreparedEventNote);
         if (match.Kind == ModeKind::Season) CountSeasonMatch(call);
     }
     TellInventory(call, result);

@@ -97,6 +97,45 @@ constexpr Sql kMigrations[] = {
         score_op INTEGER NOT NULL);
     CREATE INDEX event_games_of_player ON event_games (player_id, event_id, version, at);
     )",
+    // How many players stand in each stretch of a board, so that a place is counted from a few
+    // hundred rows. The buckets are those of `BucketOf` in standings.cpp.
+    R"(
+    CREATE TABLE ranked_buckets (
+        name TEXT NOT NULL,
+        bucket INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (name, bucket));
+    INSERT INTO ranked_buckets
+    SELECT name, bucket, count(*) FROM (SELECT name, CASE
+        WHEN value < 64 THEN value
+        WHEN value < 128 THEN (1 << 6) | (value >> 1)
+        WHEN value < 256 THEN (2 << 6) | (value >> 2)
+        WHEN value < 512 THEN (3 << 6) | (value >> 3)
+        WHEN value < 1024 THEN (4 << 6) | (value >> 4)
+        WHEN value < 2048 THEN (5 << 6) | (value >> 5)
+        WHEN value < 4096 THEN (6 << 6) | (value >> 6)
+        WHEN value < 8192 THEN (7 << 6) | (value >> 7)
+        WHEN value < 16384 THEN (8 << 6) | (value >> 8)
+        WHEN value < 32768 THEN (9 << 6) | (value >> 9)
+        WHEN value < 65536 THEN (10 << 6) | (value >> 10)
+        WHEN value < 131072 THEN (11 << 6) | (value >> 11)
+        WHEN value < 262144 THEN (12 << 6) | (value >> 12)
+        WHEN value < 524288 THEN (13 << 6) | (value >> 13)
+        WHEN value < 1048576 THEN (14 << 6) | (value >> 14)
+        WHEN value < 2097152 THEN (15 << 6) | (value >> 15)
+        WHEN value < 4194304 THEN (16 << 6) | (value >> 16)
+        WHEN value < 8388608 THEN (17 << 6) | (value >> 17)
+        WHEN value < 16777216 THEN (18 << 6) | (value >> 18)
+        WHEN value < 33554432 THEN (19 << 6) | (value >> 19)
+        WHEN value < 67108864 THEN (20 << 6) | (value >> 20)
+        WHEN value < 134217728 THEN (21 << 6) | (value >> 21)
+        WHEN value < 268435456 THEN (22 << 6) | (value >> 22)
+        WHEN value < 536870912 THEN (23 << 6) | (value >> 23)
+        WHEN value < 1073741824 THEN (24 << 6) | (value >> 24)
+        WHEN value < 2147483648 THEN (25 << 6) | (value >> 25)
+        END AS bucket FROM statistics WHERE value > 0)
+    GROUP BY name, bucket;
+    )",
 };
 
 }  // namespace

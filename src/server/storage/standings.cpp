@@ -1,9 +1,29 @@
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "server/storage/storage.h"
 
 namespace dravelin::server {
+namespace {
+
+/// A bucket holds one value below 64, and above that a stretch of a 32nd of its values' size; the
+/// buckets keep the values' order. The migration that made the table computes the same in SQL.
+constexpr int kBucketBits = 6;
+
+int BucketOf(int value) {
+    const int bits = static_cast<int>(std::bit_width(static_cast<unsigned>(value)));
+    const int shift = std::max(0, bits - kBucketBits);
+    return (shift << kBucketBits) | (value >> shift);
+}
+
+/// The highest value in the bucket of `value`.
+std::int64_t BucketTop(int value) {
+    const int shift = BucketOf(value) >> kBucketBits;
+    return ((std::int64_t{value >> shift} + 1) << shift) - 1;
+}
+
+}  // namespace
 
 std::vector<StatisticValue> Storage::Statistics(Text player) {
     return db_.All<StatisticValue, std::string, int>(
@@ -31,6 +51,19 @@ void Storage::AddToStatistic(Text player, Text name, int amount, UtcTime now) {
             "DO UPDATE SET count = count + excluded.count",
             name, value > 0 ? 1 : -1);
     }
+    if (old > 0 && value > 0 && BucketOf(old) == BucketOf(static_cast<int>(value))) return;
+    if (old > 0) {
+        db_.Run("UPDATE ranked_buckets SET count = count - 1 WHERE name = ? AND bucket = ?", name,
+                BucketOf(old));
+        db_.Run("DELETE FROM ranked_buckets WHERE name = ? AND bucket = ? AND count = 0", name,
+                BucketOf(old));
+    }
+    if (value > 0) {
+        db_.Run(
+            "INSERT INTO ranked_buckets VALUES (?, ?, 1) ON CONFLICT (name, bucket) "
+            "DO UPDATE SET count = count + 1",
+            name, BucketOf(static_cast<int>(value)));
+    }
 }
 
 std::vector<RankedValue> Storage::Leaders(Text statistic, int count) {
@@ -51,34 +84,23 @@ int Storage::PositionOf(Text statistic, Text player) {
         "SELECT value, changed_at FROM statistics WHERE player_id = ? AND name = ? AND value > 0",
         player, statistic);
     if (!own) return ranked;
-    // SQLite counts a range of an index entry by entry, so this counts from the end that the
-    // value seems nearer to.
-    // Each of them is one step into the index; the two together in one query would be a scan.
-    const std::int64_t high = *db_.One<std::int64_t>(
-        "SELECT value FROM statistics WHERE name = ? ORDER BY value DESC LIMIT 1", statistic);
-    const std::int64_t low = *db_.One<std::int64_t>(
-        "SELECT value FROM statistics WHERE name = ? AND value > 0 ORDER BY value LIMIT 1",
-        statistic);
-    if (high - own->value <= own->value - low) {
-        return *db_.One<int>("SELECT count(*) FROM statistics WHERE name = ? AND value > ?",
-                             statistic, own->value) +
-               *db_.One<int>(
-                   "SELECT count(*) FROM statistics WHERE name = ? AND value = ? AND "
-                   "changed_at < ?",
-                   statistic, own->value, own->changedAt);
-    }
-    const int below =
-        *db_.One<int>("SELECT count(*) FROM statistics WHERE name = ? AND value > 0 AND value < ?",
-                      statistic, own->value) +
-        *db_.One<int>(
-            "SELECT count(*) FROM statistics WHERE name = ? AND value = ? AND changed_at > ?",
-            statistic, own->value, own->changedAt);
-    return ranked - 1 - below;
+    // Those in higher buckets, then those in the player's own bucket who are ahead.
+    const int bucket = BucketOf(own->value);
+    return *db_.One<int>(
+               "SELECT coalesce(sum(count), 0) FROM ranked_buckets WHERE name = ? AND bucket > ?",
+               statistic, bucket) +
+           *db_.One<int>(
+               "SELECT count(*) FROM statistics WHERE name = ? AND value > ? AND value <= ?",
+               statistic, own->value, BucketTop(own->value)) +
+           *db_.One<int>(
+               "SELECT count(*) FROM statistics WHERE name = ? AND value = ? AND changed_at < ?",
+               statistic, own->value, own->changedAt);
 }
 
 void Storage::ClearStatistic(Text statistic) {
     db_.Run("DELETE FROM statistics WHERE name = ?", statistic);
     db_.Run("DELETE FROM ranked_counts WHERE name = ?", statistic);
+    db_.Run("DELETE FROM ranked_buckets WHERE name = ?", statistic);
 }
 
 std::vector<PlayerId> Storage::Holders(Text statistic) {

@@ -151,6 +151,16 @@ Shots AccountShots() {
              return game.Screenshot();
          },
          WithMenus()},
+        {"account-player-unknown",
+         [](GameDriver& game) {
+             OpenHub(game);
+             auto& popup = *FindMenu<MenuPlayerProfilePopup>();
+             popup.playerID = "0000000000";
+             Menus().PushMenu(&popup);
+             game.RunSeconds(1.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"account-player-ranked",
          [](GameDriver& game) {
              OpenHub(game);

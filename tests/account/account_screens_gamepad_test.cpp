@@ -218,6 +218,16 @@ TEST(AccountScreensByGamepad, TheMessageCentreAndItsPopupAreReachedAndBackReturn
     EXPECT_EQ(FocusedNode(), &row) << "the focus goes back to the message that was read";
     Press(game, pad, GamepadButton::East);
     EXPECT_FALSE(centre.IsOpen());
+
+    // Without messages the focus still stands on the page, and Back still leaves it.
+    PlayerAccount::Instance()->playerNotifications.clear();
+    PlayerAccount::Instance()->titleNews.clear();
+    Menus().ShowMenu(&centre);
+    game.RunSeconds(0.5f);
+    ASSERT_TRUE(centre.labelNoNews->IsActive());
+    ExpectEveryControlReached(game, pad, centre, "empty message centre");
+    Press(game, pad, GamepadButton::East);
+    EXPECT_FALSE(centre.IsOpen());
 }
 
 }  // namespace

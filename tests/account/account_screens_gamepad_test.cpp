@@ -176,6 +176,35 @@ TEST(AccountScreensByGamepad, EveryPanelOfTheLoginIsReachedAndBackLeavesItPanelB
     EXPECT_TRUE(Menus().menuGameMode->IsOpen());
 }
 
+TEST(AccountScreensByGamepad, ARegisteredPlayerLogsOutByGamepadAndBackThenLeadsToTheHub) {
+    GameDriver game(WithMenus());
+    AtTheHub(game);
+    PlayerAccount& account = *PlayerAccount::Instance();
+    bool registered = false;
+    account.AddBrenvoltixID("anna", "left instep", "anna@example.org",
+                            [&registered](const auto&) { registered = true; }, {});
+    ASSERT_TRUE(game.RunUntil([&registered] { return registered; }));
+    const std::string annaId = account.userProfile.userPlayerAccountID;
+    const int pad = game.PlugGamepad();
+    // The profile is opened from the options, so that Back would go there if nothing changed.
+    Menus().ShowMenu(Menus().menuOptions.Get());
+    game.RunSeconds(0.5f);
+    Menus().ShowMenu(Menus().menuPlayerProfile.Get());
+    game.RunSeconds(1);
+    auto& profile = *FindMenu<MenuPlayerProfile>();
+    ASSERT_TRUE(profile.buttonUnlinkBrenvoltixID->IsActive());
+    ExpectEveryControlReached(game, pad, profile, "registered profile");
+
+    FocusOn(game, pad, GamepadButton::Down, *profile.buttonUnlinkBrenvoltixID);
+    Press(game, pad);
+    ASSERT_TRUE(game.RunUntil([&] { return account.userProfile.userPlayerAccountID != annaId; }));
+    game.RunSeconds(1);
+    ASSERT_TRUE(profile.buttonLinkBrenvoltixID->IsActive());
+    ExpectEveryControlReached(game, pad, profile, "profile after logging out");
+    Press(game, pad, GamepadButton::East);
+    EXPECT_TRUE(Menus().menuGameMode->IsOpen()) << "another account leads back to the hub";
+}
+
 TEST(AccountScreensByGamepad, AnotherPlayersCardAddsAFriendByGamepadAndBackClosesIt) {
     GameDriver game(WithMenus());
     AtTheHub(game);

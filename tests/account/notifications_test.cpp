@@ -182,7 +182,13 @@ TEST_F(NotificationPopup, TheBackButtonOfARewardRunsItsAction) {
     popup.OnBackClicked();
     EXPECT_EQ(opened, std::vector<std::string>{"https://dravelin.invalid/gift"});
 
+    Show({.Id = "Bare", .HideBack = true});
+    EXPECT_TRUE(popup.panelBack->IsActiveSelf()) << "without an action, back is the way out";
+    popup.OnBackClicked();
+    Settle();
+
     Show({.Id = "Plain",
+          .ActionLabel = "READ",
           .Action = "OpenURL",
           .ActionParam = "https://dravelin.invalid/plain",
           .HideBack = true});

@@ -2,6 +2,7 @@
 #include "account/login/panel_profile.h"
 #include "account/player_account.h"
 #include "account/social/menu_friends.h"
+#include "platform/canvas/controls/input_field.h"
 #include "platform/services/backend_address.h"
 #include "shots.h"
 #include "support/menu_steps.h"
@@ -34,6 +35,26 @@ std::string MakeFriend(GameDriver& game, const std::string& name) {
     return other.playerId;
 }
 
+/// A second player on the same server who has won a few quick games, and so holds a rank.
+std::string MakeRankedPlayer(const std::string& name) {
+    WireClient other(Engine::Get<BackendAddress>().url);
+    other.LogIn("ranked-" + name);
+    other.Ask("SetDisplayName", {{"DisplayName", name}});
+    constexpr int kWins = 8;
+    for (int win = 0; win < kWins; ++win) {
+        other.Run("StartMatch", {{"GameMode", "Quick Game"}, {"Difficulty", 2}});
+        other.Run("FinishedMatch",
+                  {{"Score1", 3}, {"Score2", 1}, {"Stats1", 220}, {"Stats2", 200}});
+    }
+    return other.playerId;
+}
+
+void OpenLogin(GameDriver& game) {
+    OpenHub(game);
+    Menus().PushMenu(Menus().menuLoginBrenvoltix.Get());
+    game.RunSeconds(1);
+}
+
 void OpenFriends(GameDriver& game) {
     Menus().ShowMenu(Menus().menuFriends.Get());
     game.RunSeconds(1.5f);
@@ -48,6 +69,29 @@ Shots AccountShots() {
              OpenHub(game);
              Menus().PushMenu(Menus().menuLoginBrenvoltix.Get());
              game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"account-login-error",
+         [](GameDriver& game) {
+             OpenLogin(game);
+             auto& login = *FindMenu<MenuLoginBrenvoltix>();
+             login.inputLoginUserName->SetText("nobody");
+             login.inputLoginPassword->SetText("wrong foot");
+             game.Tap("LOG IN");
+             if (!game.RunUntil([&login] { return !login.IsSpinnerActive(); })) {
+                 throw std::runtime_error("no answer to the login");
+             }
+             game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"account-login-gamepad",
+         [](GameDriver& game) {
+             OpenLogin(game);
+             const int pad = game.PlugGamepad();
+             game.Press(pad, GamepadButton::Down);
+             game.RunSeconds(0.5f);
              return game.Screenshot();
          },
          WithMenus()},
@@ -103,6 +147,26 @@ Shots AccountShots() {
              MakeFriend(game, "Mira Okafor");
              OpenFriends(game);
              game.Tap("PROFILE");
+             game.RunSeconds(1.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"account-player-unknown",
+         [](GameDriver& game) {
+             OpenHub(game);
+             auto& popup = *FindMenu<MenuPlayerProfilePopup>();
+             popup.playerID = "0000000000";
+             Menus().PushMenu(&popup);
+             game.RunSeconds(1.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"account-player-ranked",
+         [](GameDriver& game) {
+             OpenHub(game);
+             auto& popup = *FindMenu<MenuPlayerProfilePopup>();
+             popup.playerID = MakeRankedPlayer("Jonas Lindqvist-Baptiste");
+             Menus().PushMenu(&popup);
              game.RunSeconds(1.5f);
              return game.Screenshot();
          },

@@ -1,5 +1,6 @@
 #include "account/notifications/menu_message_center.h"
 #include "account/notifications/menu_notification_popup.h"
+#include "account/player_account.h"
 #include "platform/canvas/graphics/image.h"
 #include "shots.h"
 #include "support/menu_steps.h"
@@ -50,6 +51,20 @@ Shots MessageShots() {
         MessageShot("messages-centre", -1),
         MessageShot("messages-welcome", 0),
         MessageShot("messages-news", 1),
+        {"messages-centre-empty",
+         [](GameDriver& game) {
+             PassTheGate(game);
+             CollectTheWelcomeGifts(game);
+             game.RunSeconds(1);
+             // As for a player whose messages have not come yet.
+             PlayerAccount& account = *PlayerAccount::Instance();
+             account.playerNotifications.clear();
+             account.titleNews.clear();
+             Menus().ShowMenu(Menus().menuMessageCenter.Get());
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"messages-hub",
          [](GameDriver& game) {
              PassTheGate(game);

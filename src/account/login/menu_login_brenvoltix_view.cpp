@@ -34,7 +34,7 @@ void BuildMenuLoginBrenvoltix(MenuLoginBrenvoltix& menu) {
     menu.inputLoginUserName = AddField(login, "User name");
     menu.inputLoginPassword = AddField(login, "Password", true);
     menu.labelStatusLogin = AddStatus(login);
-    const auto loginButtons = login.Row(kSmallGap).Height(kTouchSize);
+    const auto loginButtons = login.Row(kSmallGap).Height(kButtonHeight);
     loginButtons
         .Primary(
             "LOG IN", [&menu] { menu.OnLogin(); }, icon::kCheck)
@@ -43,7 +43,7 @@ void BuildMenuLoginBrenvoltix(MenuLoginBrenvoltix& menu) {
         .Secondary(
             "REGISTER", [&menu] { menu.OnShowRegisterPanel(); }, icon::kProfile)
         .Grow();
-    const auto otherWays = login.Row(kSmallGap).Height(kTouchSize);
+    const auto otherWays = login.Row(kSmallGap).Height(kButtonHeight);
     otherWays
         .Secondary(
             "FORGOT PASSWORD", [&menu] { menu.OnShowForgotPasswordPaneFl(); }, icon::kMail)
@@ -67,7 +67,7 @@ void BuildMenuLoginBrenvoltix(MenuLoginBrenvoltix& menu) {
     menu.inputRegisterPassword = AddField(registering, "Password", true);
     menu.inputRegisterEMail = AddField(registering, "E-mail address");
     menu.labelStatusRegister = AddStatus(registering);
-    const auto registerButtons = registering.Row(kSmallGap).Height(kTouchSize);
+    const auto registerButtons = registering.Row(kSmallGap).Height(kButtonHeight);
     registerButtons
         .Secondary(
             "BACK", [&menu] { menu.OnShowLoginPanel(); }, icon::kBack)
@@ -82,7 +82,7 @@ void BuildMenuLoginBrenvoltix(MenuLoginBrenvoltix& menu) {
     forgot.Label("We send a link to set a new password to your e-mail address.", Type::Body);
     menu.inputForgotPasswordEMail = AddField(forgot, "E-mail address");
     menu.labelStatusForgotPassword = AddStatus(forgot);
-    const auto forgotButtons = forgot.Row(kSmallGap).Height(kTouchSize);
+    const auto forgotButtons = forgot.Row(kSmallGap).Height(kButtonHeight);
     forgotButtons
         .Secondary(
             "BACK", [&menu] { menu.OnShowLoginPanel(); }, icon::kBack)

@@ -9,17 +9,25 @@ using namespace theme;
 namespace {
 
 constexpr float kPictureSize = 112;
-constexpr float kStatisticHeight = 30;
+
+/// The own profile has the page to itself, and spaces its statistics out; another player's card
+/// sits in a popup. Both are as high as their statistics, so that no card ends in an empty band.
+struct ProfileLayout {
+    float statisticHeight;
+    float height;
+};
+constexpr ProfileLayout kOnAPage{44, 336};
+constexpr ProfileLayout kInAPopup{30, 264};
 
 /// A caption at the left and its value at the right.
-Handle<Text> AddStatistic(Box column, std::string caption) {
-    const auto row = column.Row(kSmallGap).Height(kStatisticHeight);
+Handle<Text> AddStatistic(Box column, std::string caption, float height) {
+    const auto row = column.Row(kSmallGap).Height(height);
     row.Label(std::move(caption), Type::Body).Grow();
     return row.Label({}, Type::Strong).Aligned(Align::Right).Tinted(kGold).Grow();
 }
 
-PanelProfile& BuildPanelProfile(Box parent) {
-    const auto stack = parent.Stack().Named("PanelProfile").Grow();
+PanelProfile& BuildPanelProfile(Box parent, ProfileLayout layout) {
+    const auto stack = parent.Stack().Named("PanelProfile").Height(layout.height);
     auto& panel = stack.node().Add<PanelProfile>();
 
     const auto content = stack.Row(kGap).Named("Content");
@@ -36,6 +44,8 @@ PanelProfile& BuildPanelProfile(Box parent) {
     panel.labelCoins = names.Label({}, Type::Number).Tinted(kGold).Height(30);
     panel.labelTouchToShare = names.Label("Touch to share your ID", Type::Note).Height(20);
 
+    // The rank stands at the foot of the card, level with the last statistic.
+    card.Spacer();
     const auto rank = card.Row(kGap).Height(56);
     const auto badge = rank.Stack().Width(56);
     panel.rankStatus = BuildRankStatus(badge.node());
@@ -46,11 +56,11 @@ PanelProfile& BuildPanelProfile(Box parent) {
 
     const auto statistics = content.Panel().Grow();
     statistics.Label("STATISTICS", Type::Heading).Height(36);
-    panel.labelWonGames = AddStatistic(statistics, "Games won");
-    panel.labelGoals = AddStatistic(statistics, "Goals");
-    panel.labelWonCoins = AddStatistic(statistics, "Coins won");
-    panel.labelWonTournaments = AddStatistic(statistics, "Tournaments won");
-    panel.labelWonEvents = AddStatistic(statistics, "Events won");
+    panel.labelWonGames = AddStatistic(statistics, "Games won", layout.statisticHeight);
+    panel.labelGoals = AddStatistic(statistics, "Goals", layout.statisticHeight);
+    panel.labelWonCoins = AddStatistic(statistics, "Coins won", layout.statisticHeight);
+    panel.labelWonTournaments = AddStatistic(statistics, "Tournaments won", layout.statisticHeight);
+    panel.labelWonEvents = AddStatistic(statistics, "Events won", layout.statisticHeight);
 
     const auto loading = stack.Column(kGap).Named("Loading").Centered().Hidden();
     panel.panelLoading = loading.node();
@@ -72,7 +82,7 @@ void BuildMenuPlayerProfile(MenuPlayerProfile& menu) {
     menu.labelSubTitle = page.Bar().Label({}, Type::Note).Tinted(kGold);
     page.Home([&menu] { menu.OnHomeClicked(); });
 
-    PanelProfile& profile = BuildPanelProfile(page);
+    PanelProfile& profile = BuildPanelProfile(page, kOnAPage);
     menu.panelProfile = profile;
 
     const Area footer = page.Footer();
@@ -102,8 +112,7 @@ void BuildMenuPlayerProfile(MenuPlayerProfile& menu) {
 void BuildMenuPlayerProfilePopup(MenuPlayerProfilePopup& menu) {
     const Popup window(menu, "PLAYER", {880, 0});
     window.Close([&menu] { menu.OnBackClicked(); });
-    const auto body = window.Stack().Height(300);
-    menu.panelProfile = BuildPanelProfile(body);
+    menu.panelProfile = BuildPanelProfile(window, kInAPopup);
     const auto add =
         window.Footer()
             .Primary(

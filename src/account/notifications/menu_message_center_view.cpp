@@ -20,7 +20,8 @@ void BuildNewsEntry(Node& node) {
     const auto row = Box(node).ListRow([&entry] { entry.OnClicked(); }).Stretch();
     entry.button = &*row;
     entry.image = row.Art().Size(kPictureSize, kPictureSize);
-    const auto texts = row.Column(2).Grow();
+    // A short message stands in the middle of its row, beside its picture.
+    const auto texts = row.Column(2).Grow().Aligned(Align::Left);
     entry.labelTitle = texts.Label({}, Type::Strong).Aligned(Align::Left);
     entry.labelMessage = texts.Label({}, Type::Note).Aligned(Align::TopLeft);
     entry.imageNew = row.Tag("NEW", Tone::Coral).node();

@@ -71,7 +71,9 @@ void MenuNotificationPopup::ShowNotification(
         }
     }
     SetShown(panelAction, !note.ActionLabel.empty());
-    SetShown(panelBack, !note.HideBack);
+    // A popup without an action keeps its way back, whatever the notification asks, so that it can
+    // never hold the player.
+    SetShown(panelBack, !note.HideBack || note.ActionLabel.empty());
 }
 
 void MenuNotificationPopup::ShowOldPrice(const std::string& price, const std::string& currency) {

@@ -29,8 +29,12 @@ LeaderboardEntry& BuildRow(Box parent, Tone tone, std::string name) {
     if (tone != Tone::Panel) row->face->SetStyle(SurfaceStyle(tone, kControlRadius));
     entry.panelBackground = row.node();
     entry.labelRank = row.Label({}, Type::Number).Centered().Width(kPlaceWidth);
-    entry.imageProfile = row.Icon(icon::kProfile, kPictureSize).Tinted(kSky);
-    entry.imageCountry = row.Art().Size(kFlagWidth, kFlagHeight);
+    // Slots of their own, so that names line up whether or not the pictures show.
+    entry.imageProfile = row.Stack()
+                             .Size(kPictureSize, kPictureSize)
+                             .Icon(icon::kProfile, kPictureSize)
+                             .Tinted(kSky);
+    entry.imageCountry = row.Stack().Size(kFlagWidth, kFlagHeight).Art();
     entry.labelName = row.Label({}, Type::Strong).Aligned(Align::Left).Verbatim().Grow();
     const auto badge = row.Stack().Size(kBadgeSize, kBadgeSize);
     entry.rankStatus = &BuildRankStatus(badge.node());

@@ -224,6 +224,10 @@ void MenuLeaderboard::LinkRankings() {
     if (rows.empty() || !rows.front()->button) return;
     Link(rows.front()->button.Get(), MoveDirection::Up, buttonBack.Get());
     Link(buttonBack.Get(), MoveDirection::Down, rows.front()->button.Get());
+    // The two buttons of the title bar lie far apart, with nothing between them to move over.
+    Link(buttonBack.Get(), MoveDirection::Right, buttonHome.Get());
+    Link(buttonHome.Get(), MoveDirection::Left, buttonBack.Get());
+    Link(buttonHome.Get(), MoveDirection::Down, rows.front()->button.Get());
 }
 
 void MenuLeaderboard::Rebuild(const PlayerAccountTitleDataRanking& ranking, RankingNode& node,

@@ -67,7 +67,7 @@ public:
     // Set by the view, and by the scene
 
     Handle<PanelLeaderboard> panelLeaderboard;
-    Handle<Button> buttonBack;
+    Handle<Button> buttonBack, buttonHome;
     Handle<MenuPlayerProfilePopup> menuProfilePopup;
     Handle<Node> panelResetDetails;
     Handle<Text> labelRank1, labelRank2, labelRank3, labelResetTime, labelLeaderboardHeader;

@@ -52,7 +52,7 @@ Handle<Text> PrizeLine(Box details) {
 void BuildMenuLeaderboard(MenuLeaderboard& menu) {
     const Page page(menu, "RANKINGS");
     menu.buttonBack = &*page.Back([&menu] { menu.OnBackClicked(); });
-    page.Home([&menu] { menu.OnHomeClicked(); });
+    menu.buttonHome = &*page.Home([&menu] { menu.OnHomeClicked(); });
 
     const auto body = page.Row(kGap).Grow();
 

@@ -160,8 +160,15 @@ TEST_F(RankingsScreen, APressOnARowOpensThatPlayersProfileOncePerPressAfterRefre
 }
 
 TEST_F(RankingsScreen, WorksByGamepadAlone) {
+    // From the hub's tile.
     const int pad = game.PlugGamepad();
-    Open();
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    game.RunSeconds(1);
+    MoveFocusTo(game, pad, GamepadButton::Down, "TEAM EDITOR");
+    MoveFocusTo(game, pad, GamepadButton::Right, "RANKING");
+    game.Press(pad, GamepadButton::South);
+    AwaitBoard();
+    ASSERT_TRUE(Rankings().IsOpen());
     MoveFocusTo(game, pad, GamepadButton::Down, "This Week");
     game.Press(pad, GamepadButton::South);
     AwaitBoard();

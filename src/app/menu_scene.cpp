@@ -4,6 +4,8 @@
 #include "account/login/panel_profile.h"
 #include "account/notifications/notification_menus.h"
 #include "account/social/menu_friends.h"
+#include "account/social/menu_leaderboard.h"
+#include "account/social/panel_leaderboard.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/season_menus.h"
 #include "economy/rewards/reward_menus.h"
@@ -62,6 +64,7 @@ void AddAccountScreens(Node& canvas) {
     BuildMenuPlayerProfilePopup(
         AddMenu<MenuPlayerProfilePopup>(canvas, "MenuPlayerProfilePopup", MenuMotion::Popup));
     BuildMenuFriends(AddMenu<MenuFriends>(canvas, "MenuFriends"));
+    BuildMenuLeaderboard(AddMenu<MenuLeaderboard>(canvas, "MenuLeaderboard"));
 }
 
 void IntroduceAccountScreens(MenuManager& manager) {
@@ -71,6 +74,12 @@ void IntroduceAccountScreens(MenuManager& manager) {
     }
     if (auto* friends = FindMenu<MenuFriends>()) {
         friends->menuProfilePopup = FindMenu<MenuPlayerProfilePopup>();
+    }
+    if (auto* rankings = FindMenu<MenuLeaderboard>()) {
+        rankings->menuProfilePopup = FindMenu<MenuPlayerProfilePopup>();
+        if (rankings->panelLeaderboard) {
+            rankings->panelLeaderboard->menuProfilePopup = rankings->menuProfilePopup;
+        }
     }
 }
 

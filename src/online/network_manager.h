@@ -1,17 +1,23 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "framework/core/game_engine.h"
 #include "online/chat/challenge_request.h"
+#include "online/chat/chat_friend.h"
 #include "online/connection_settings.h"
+#include "online/network_listener.h"
 #include "online/network_player.h"
 
 namespace dravelin {
 
-/// The connection to the realtime service. It is never made, so there is no opponent.
+/// The connection to the realtime service. It is never made, so there is no opponent, and the chat
+/// never reports a friend online.
 class NetworkManager : public GameEngineSingleton<NetworkManager> {
 public:
     static constexpr TemplateAttribute kTemplate{"GameEngineNetworkManager"};
@@ -46,6 +52,33 @@ public:
         challengeRequests.pop_front();
         return oldest;
     }
+
+    // Friends on the chat
+
+    /// Created when absent. Without a chat connection the friend stays offline.
+    std::shared_ptr<GameEngineChatFriend> AddChatFriend(const std::string& userID) {
+        if (auto known = GetChatFriend(userID)) return known;
+        return chatFriends.emplace_back(
+            std::make_shared<GameEngineChatFriend>(GameEngineChatFriend{userID}));
+    }
+    /// Null for someone who is not a chat friend.
+    std::shared_ptr<GameEngineChatFriend> GetChatFriend(const std::string& userID) const {
+        const auto found = std::ranges::find(chatFriends, userID, &GameEngineChatFriend::userID);
+        return found == chatFriends.end() ? nullptr : *found;
+    }
+    std::vector<std::shared_ptr<GameEngineChatFriend>> chatFriends;
+
+    // Listeners
+
+    /// A listener added twice hears everything twice.
+    void AddListener(IGameEngineNetworkManagerListener* listener) { listeners.push_back(listener); }
+    /// Removes the first registration.
+    void RemoveListener(IGameEngineNetworkManagerListener* listener) {
+        if (const auto found = std::ranges::find(listeners, listener); found != listeners.end()) {
+            listeners.erase(found);
+        }
+    }
+    std::vector<IGameEngineNetworkManagerListener*> listeners;
 };
 
 }  // namespace dravelin

@@ -4,8 +4,12 @@
 #include "account/login/panel_profile.h"
 #include "account/player_account.h"
 #include "account/social/menu_friends.h"
+#include "framework/audio/audio.h"
+#include "online/network_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/controls/input_field.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
 #include "platform/services/backend_address.h"
 #include "platform/system/files.h"
@@ -290,6 +294,49 @@ TEST(ProfilePanel, CountsWonGamesWithATruncatedShare) {
         {0, 0, "0 of 0"}, {2, 1, "2 of 3 (66%)"}, {1, 0, "1 of 1 (100%)"}, {1, 2, "1 of 3 (33%)"}};
     for (const auto& [wins, losses, text] : cases) {
         EXPECT_EQ(PanelProfile::WonGamesText(wins, losses), text);
+    }
+}
+
+TEST_F(FriendsScreen, ShowsTheChatStatusAndSoundsWhenAnInvitedFriendOrAPlayingOneComesOnline) {
+    AddedFriend("tobi's tablet");
+    Friends().Rebuild();
+    ASSERT_TRUE(game.RunUntil([] { return Friends().RowCount() == 1; }));
+    FriendEntry& row = *Friends().content->Children().front()->Get<FriendEntry>();
+    ASSERT_TRUE(row.chatFriend);
+    EXPECT_EQ(NetworkManager::Instance()->GetChatFriend(row.playerID), row.chatFriend);
+    EXPECT_EQ(row.imageOnlineStatus->GetColor(), FriendEntry::kOfflineColor)
+        << "without a chat every friend is offline";
+    EXPECT_EQ(Text(row.labelChallenge), "INVITE");
+
+    struct Step {
+        int status;
+        bool invite;
+        Color light;
+        const char* challenge;
+        bool sound;
+    };
+    const Step steps[] = {
+        {0, true, FriendEntry::kOfflineColor, "WAITING...", false},
+        {2, false, FriendEntry::kOnlineColor, "CHALLENGE", true},
+        {2, false, FriendEntry::kOnlineColor, "CHALLENGE", false},
+        {FriendEntry::kPlaying, false, FriendEntry::kPlayingColor, "CHALLENGE", false},
+        {2, false, FriendEntry::kOnlineColor, "CHALLENGE", true},
+        {0, false, FriendEntry::kOfflineColor, "INVITE", false},
+        {2, false, FriendEntry::kOnlineColor, "CHALLENGE", false},
+    };
+    AudioSource& interfaceSound = *GameEngineAudio::Instance()->audioSourceUI;
+    int number = 0;
+    for (const Step& step : steps) {
+        ++number;
+        interfaceSound.Stop();
+        if (step.invite) row.invited = true;
+        // What the chat would do when the friend's status changes.
+        row.chatFriend->onlineStatus = step.status;
+        Friends().OnChatOnlineStatusChanged(*row.chatFriend);
+        game.RunFrames(2);
+        EXPECT_EQ(row.imageOnlineStatus->GetColor(), step.light) << "step " << number;
+        EXPECT_EQ(Text(row.labelChallenge), step.challenge) << "step " << number;
+        EXPECT_EQ(interfaceSound.IsPlaying(), step.sound) << "step " << number;
     }
 }
 

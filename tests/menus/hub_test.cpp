@@ -233,20 +233,25 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
     MenuButton& training = HubButton<MenuButtonTutorial>();
     MenuButton& shop = HubButton<MenuButtonShop>();
     MenuButton& teamEditor = HubButton<MenuButtonTeamEditor>();
+    MenuButton& ranking = HubButton<MenuButtonRanking>();
     struct Case {
         MenuButton& from;
         Key key;
         MenuButton& to;
     };
-    // The team editor lies under the quick game's card, and the shop under the leagues'.
+    // The team editor and the shop lie under the quick game's card, the hall of fame under the
+    // leagues', and the ranking under the free coins'.
     for (const Case& c : {Case{teamEditor, Key::Up, quickGame},
-                          {shop, Key::Up, leagues},
+                          {shop, Key::Up, quickGame},
+                          {hallOfFame, Key::Up, leagues},
+                          {ranking, Key::Up, freeCoins},
                           {training, Key::Up, freeCoins},
                           {leagues, Key::Up, seasons},
                           {freeCoins, Key::Left, leagues},
                           {teamEditor, Key::Right, shop},
                           {shop, Key::Right, hallOfFame},
-                          {hallOfFame, Key::Right, training},
+                          {hallOfFame, Key::Right, ranking},
+                          {ranking, Key::Right, training},
                           {quickGame, Key::Down, teamEditor}}) {
         Selection::Get().Select(&c.from.button->GetNode());
         game.Press(c.key);

@@ -5,6 +5,7 @@
 #include "platform/canvas/controls/input_field.h"
 #include "platform/services/backend_address.h"
 #include "shots.h"
+#include "support/board_steps.h"
 #include "support/menu_steps.h"
 #include "support/wire_client.h"
 #include "ui/menu/menu_builder.h"
@@ -58,6 +59,15 @@ void OpenLogin(GameDriver& game) {
 void OpenFriends(GameDriver& game) {
     Menus().ShowMenu(Menus().menuFriends.Get());
     game.RunSeconds(1.5f);
+}
+
+/// The rankings, with players of the same server on the day's board, the local one among them.
+void OpenRankings(GameDriver& game) {
+    PlayersWhoWinCoins(Engine::Get<BackendAddress>().url,
+                       {"Mira Okafor", "Tobi", "", "Lena Johansson", "Kwame", "Ines"});
+    LocalPlayerWins(game);
+    Menus().ShowMenu(Menus().menuLeaderboard.Get());
+    game.RunSeconds(2);
 }
 
 }  // namespace
@@ -138,6 +148,31 @@ Shots AccountShots() {
              OpenFriends(game);
              game.Tap("ADD FRIEND");
              game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"leaderboard",
+         [](GameDriver& game) {
+             OpenHub(game);
+             OpenRankings(game);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"leaderboard-weekly",
+         [](GameDriver& game) {
+             OpenHub(game);
+             OpenRankings(game);
+             game.Tap("This Week");
+             game.RunSeconds(1.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"leaderboard-player",
+         [](GameDriver& game) {
+             OpenHub(game);
+             OpenRankings(game);
+             game.Tap("Kwame");
+             game.RunSeconds(1.5f);
              return game.Screenshot();
          },
          WithMenus()},

@@ -7,6 +7,7 @@
 #include "account/player_account.h"
 #include "framework/audio/audio.h"
 #include "framework/core/game_engine.h"
+#include "online/network_manager.h"
 #include "platform//canvas/controls/button.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/graphics/image.h"
@@ -48,8 +49,46 @@ void Link(const Handle<Button>& from, MoveDirection direction, const Handle<Butt
 }  // namespace
 
 void FriendEntry::UpdateProfile() {
-    // The chat service tells who is online; without it the light stays off.
-    Show(imageOnlineStatus, false);
+    if (!facebookID.empty()) {
+        GameEnginePlayerAccount::GetUserFacebookAvatar(facebookID,
+                                                       Guarded([this](TextureRef picture) {
+                                                           // A picture that does not load leaves
+                                                           // the row's own.
+                                                           if (picture && imageProfile)
+                                                               imageProfile->SetTexture(picture);
+                                                       }));
+    }
+    UpdateOnlineStatus();
+}
+
+void FriendEntry::UpdateOnlineStatus() {
+    if (!imageOnlineStatus || !chatFriend) return;
+    imageOnlineStatus->SetColor(kOfflineColor);
+    if (IsOnline()) {
+        bool stoppedPlaying = false;
+        if (IsPlaying()) {
+            wasPlaying = true;
+            imageOnlineStatus->SetColor(kPlayingColor);
+        } else {
+            imageOnlineStatus->SetColor(kOnlineColor);
+            stoppedPlaying = wasPlaying;
+            wasPlaying = false;
+        }
+        SetText(labelChallenge, "CHALLENGE");
+        if (invited) {
+            invited = false;
+            PlayCameOnline();
+        } else if (stoppedPlaying) {
+            PlayCameOnline();
+        }
+        return;
+    }
+    wasOffline = true;
+    SetText(labelChallenge, invited ? "WAITING..." : "INVITE");
+}
+
+void FriendEntry::PlayCameOnline() const {
+    if (audioClipCameOnline) GameEngineAudio::Instance()->PlayOneShot(audioClipCameOnline, true, 1);
 }
 
 void MenuFriends::OnCreate() {
@@ -59,9 +98,22 @@ void MenuFriends::OnCreate() {
 
 void MenuFriends::OnMenuOpen() {
     Menu::OnMenuOpen();
+    NetworkManager::Instance()->AddListener(this);
     SetText(labelMessage, "");
     Show(panelAddFriend, false);
     Rebuild();
+}
+
+void MenuFriends::OnMenuClose() {
+    Menu::OnMenuClose();
+    NetworkManager::Instance()->RemoveListener(this);
+}
+
+void MenuFriends::OnChatOnlineStatusChanged(const GameEngineChatFriend& /*chatFriend*/) {
+    if (!content) return;
+    for (Node* child : content->Children()) {
+        if (auto* row = child->Get<FriendEntry>()) row->UpdateOnlineStatus();
+    }
 }
 
 void MenuFriends::OnApplicationPause(bool paused) {
@@ -135,6 +187,7 @@ void MenuFriends::AddRow(const GameEnginePlayerAccountFriendsListEntry& entry) {
     row.facebookID = entry.facebookID;
     row.playerID = entry.playerID;
     SetText(row.labelName, entry.userDisplayName);
+    row.chatFriend = NetworkManager::Instance()->AddChatFriend(entry.playerID);
     row.UpdateProfile();
     if (row.buttonViewProfile) {
         row.buttonViewProfile->onClick.Subscribe(row, [this, id = entry.playerID] {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "account/social/social_records.h"
+#include "online/chat/chat_friend.h"
+#include "platform/audio/audio_clip.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -14,15 +17,34 @@ class InputField;
 class MenuPlayerProfilePopup;
 class Text;
 
-/// A row of the friends list.
+/// A row of the friends list, with the friend's chat status as a coloured light.
 class FriendEntry : public Component {
 public:
-    Handle<Text> labelName;
-    Handle<Image> imageProfile, imageOnlineStatus;
-    Handle<Button> buttonRemove, buttonViewProfile;
-    std::string facebookID, playerID;
+    /// The chat service's code for a friend in a match.
+    static constexpr int kPlaying = 3;
+    static constexpr Color kOfflineColor{1, 0, 0, 1};
+    static constexpr Color kPlayingColor{1, 0.92156863f, 0.015686275f, 1};
+    static constexpr Color kOnlineColor{0, 1, 0, 1};
 
+    Handle<Text> labelName, labelChallenge;
+    Handle<Image> imageProfile, imageOnlineStatus;
+    Handle<Button> buttonRemove, buttonViewProfile, buttonChallenge;
+    std::string facebookID, playerID;
+    /// Challenged, and not yet come online since.
+    bool invited = false;
+    bool wasOffline = false, wasPlaying = false;
+    AudioClipRef audioClipCameOnline;
+    std::shared_ptr<GameEngineChatFriend> chatFriend;
+
+    bool IsOnline() const { return chatFriend && chatFriend->onlineStatus > 0; }
+    bool IsPlaying() const { return chatFriend && chatFriend->onlineStatus == kPlaying; }
+
+    /// Loads the social network's picture of the friend, then shows the status.
     void UpdateProfile();
+    void UpdateOnlineStatus();
+
+private:
+    void PlayCameOnline() const;
 };
 
 /// The player's friends: the list, adding one by player id or e-mail address, and removing one.
@@ -46,6 +68,7 @@ public:
 
     void OnCreate() override;
     void OnMenuOpen() override;
+    void OnMenuClose() override;
     void OnApplicationPause(bool paused) override;
     void UpdateAutoplay() override { OnBackClicked(); }
 
@@ -56,6 +79,7 @@ public:
     void OnConnectFacebook();
     void OnInviteFacebookFriends();
     void OnBackClicked();
+    void OnChatOnlineStatusChanged(const GameEngineChatFriend& chatFriend) override;
 
     int RowCount() const;
 

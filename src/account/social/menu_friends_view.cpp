@@ -1,5 +1,6 @@
 #include "account/social/menu_friends.h"
 #include "platform//canvas/controls/input_field.h"
+#include "platform/audio/audio_clip.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/scroll/scroll_view.h"
 #include "ui/theme/theme.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kRowHeight = 64;
 constexpr float kSideWidth = 380;
+constexpr std::string_view kCameOnlineSound = "ui/Notice";
 
 FriendEntry& AddFriendEntry(Node& content) {
     const Box list(content);
@@ -20,7 +22,13 @@ FriendEntry& AddFriendEntry(Node& content) {
     const auto line = plate.Row(kSmallGap).Grow();
     row.imageProfile = line.Icon(icon::kProfile, 36).Tinted(kSky);
     row.labelName = line.Label({}, Type::Strong).Verbatim().Grow();
-    row.imageOnlineStatus = line.Icon(icon::kRecord, 16).Hidden();
+    // Red while offline, which a friend stays until the chat tells otherwise.
+    row.imageOnlineStatus = line.Icon(icon::kRecord, 16).Named("OnlineStatus");
+    row.audioClipCameOnline = LoadAudioClip(kCameOnlineSound);
+    // For challenges, which the chat carries; without it there is nobody to challenge.
+    const auto challenge = line.Secondary("INVITE", nullptr).Width(170).Hidden();
+    row.buttonChallenge = &*challenge;
+    row.labelChallenge = challenge->label;
     row.buttonViewProfile = line.Secondary("PROFILE", nullptr, icon::kProfile).Width(170);
     row.buttonRemove = line.IconButton(icon::kTrash, nullptr, Tone::Coral).Width(kTouchSize);
     return row;

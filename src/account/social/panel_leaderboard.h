@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "account/social/social_records.h"
 #include "platform/scene/component.h"
@@ -30,6 +32,8 @@ public:
     std::string avatarURL, country;
     Handle<RankStatus> rankStatus;
     Handle<Node> panelBackground;
+    /// Told of a picture that arrived, so that the panel can keep it for later fills.
+    std::function<void(const std::string& url, const TextureRef& picture)> onAvatarLoaded;
 
     /// Shows the picture, which it loads once and keeps in the entry, and the flag.
     void UpdateProfile(GameEnginePlayerAccountLeaderboardEntry& entry);
@@ -66,6 +70,22 @@ public:
                                       const LeaderboardRowTemplate& rowTemplate, bool scrollToTop);
     /// The rows made, the own row aside.
     std::vector<LeaderboardEntry*> Rows() const;
+
+private:
+    void RemoveRows();
+    /// "---" and no pictures, until the board says where the player stands.
+    void ShowOwnPlaceholder();
+    void ShowOwnRow(GameEnginePlayerAccountLeaderboardEntry& entry);
+    void AddRow(const LeaderboardRowTemplate& makeRow,
+                GameEnginePlayerAccountLeaderboardEntry& entry);
+    void LetKeepAvatar(LeaderboardEntry& row);
+    void ApplyKeptAvatar(GameEnginePlayerAccountLeaderboardEntry& entry) const;
+    void OpenProfile(const std::string& playerID);
+
+    /// The screen whose menu manager pushes the profile popup.
+    Handle<GameEngineMenu> host_;
+    /// Pictures by address, so that a board shown again need not load them again.
+    std::map<std::string, TextureRef> avatars_;
 };
 
 }  // namespace dravelin

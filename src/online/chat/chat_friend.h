@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace dravelin {
+
+/// A friend as the chat service sees them.
+struct GameEngineChatFriend {
+    /// The chat service's codes.
+    static constexpr int kOffline = 0;
+
+    /// The friend's backend player id.
+    std::string userID;
+    /// Offline until the chat service tells otherwise.
+    int onlineStatus = kOffline;
+};
+
+}  // namespace dravelin

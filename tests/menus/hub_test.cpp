@@ -228,6 +228,7 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
     MenuButton& quickGame = HubButton<MenuButtonQuickGame>();
     MenuButton& seasons = HubButton<MenuButtonSeasons>();
     MenuButton& leagues = HubButton<MenuButtonLeagues>();
+    MenuButton& dailyGames = HubButton<MenuButtonDailyGame>();
     MenuButton& freeCoins = HubButton<MenuButtonFreeCoins>();
     MenuButton& hallOfFame = HubButton<MenuButtonHallOfFame>();
     MenuButton& training = HubButton<MenuButtonTutorial>();
@@ -238,9 +239,9 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
         Key key;
         MenuButton& to;
     };
-    // The team editor lies under the quick game's card, and the shop under the leagues'.
+    // The team editor lies under the quick game's card, and the shop under the daily games'.
     for (const Case& c : {Case{teamEditor, Key::Up, quickGame},
-                          {shop, Key::Up, leagues},
+                          {shop, Key::Up, dailyGames},
                           {training, Key::Up, freeCoins},
                           {leagues, Key::Up, seasons},
                           {freeCoins, Key::Left, leagues},

@@ -6,8 +6,10 @@
 #include "data/profile/game_profile.h"
 #include "economy/events/event_collection.h"
 #include "economy/events/event_collection_tabs.h"
+#include "economy/events/panel_event_info.h"
 #include "economy/events/panel_event_node.h"
 #include "framework/input/input.h"
+#include "menus/editor/menu_team_editor.h"
 #include "online/challenges/menu_online_challenges.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
@@ -17,6 +19,7 @@
 #include "support/menu_steps.h"
 #include "support/rich_player.h"
 #include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_manager.h"
 
 namespace dravelin {
 namespace {
@@ -160,6 +163,78 @@ TEST(DailyEvents, ALockedCollectionCannotBeChosenAndAFeeWithoutCoinsOffersMore) 
     game.Tap("PLAY");
     EXPECT_TRUE(game.RunUntil([&] { return game.Shows("OUT OF COINS"); }, 600));
     EXPECT_TRUE(Screen().IsOpen());
+}
+
+}  // namespace
+}  // namespace dravelin
+
+namespace dravelin {
+namespace {
+
+// The whole screen with a gamepad alone: from the hub to the pages, the tabs, the prize table,
+// the team editor and back.
+TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    game.RunSeconds(1);
+    CollectTheWelcomeGifts(game);
+    game.RunSeconds(1.5f);
+    const int pad = game.PlugGamepad();
+    game.RunFrames(2);
+    // The daily games' card lies under the seasons', right of the quick game.
+    for (GamepadButton button : {GamepadButton::Right, GamepadButton::Down}) {
+        game.Press(pad, button);
+        game.RunSeconds(0.3f);
+    }
+    const auto press = [&](GamepadButton button, float seconds = 0.4f) {
+        game.Press(pad, button);
+        game.RunSeconds(seconds);
+    };
+    press(GamepadButton::South, 1.5f);
+    ASSERT_TRUE(Screen().IsOpen());
+    EXPECT_TRUE(game.Shows("PLAY THE EVENTS OF THE DAY"));
+    EXPECT_EQ(Focused(), "PLAY");
+    press(GamepadButton::South, 1.5f);
+    EXPECT_EQ(SelectedEvent(), "DailyWarmUp");
+
+    // Along the pages by their arrows, and the focus stays on the arrow of the page in view.
+    press(GamepadButton::Up);
+    EXPECT_EQ(Focused(), "NextEvent");
+    press(GamepadButton::South, 1);
+    EXPECT_EQ(SelectedEvent(), "DailyFairFight");
+    EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
+        Screen().selectedEventConfigurationNode->GetNode()));
+    press(GamepadButton::Left);
+    EXPECT_EQ(Focused(), "PrevEvent");
+
+    // To the tabs: a locked one cannot be chosen.
+    press(GamepadButton::Left);
+    EXPECT_EQ(Focused(), "Daily Games");
+    press(GamepadButton::Down);
+    EXPECT_EQ(Focused(), "Derby Week");
+    press(GamepadButton::South);
+    EXPECT_EQ(SelectedCollection(), "Daily Games");
+    press(GamepadButton::Up);
+    press(GamepadButton::Right);
+    EXPECT_EQ(Focused(), "PrevEvent");
+
+    // The prize table opens and the cancel button closes it before it leaves the screen.
+    press(GamepadButton::Down);
+    EXPECT_EQ(Focused(), "PRIZES");
+    press(GamepadButton::South);
+    EXPECT_TRUE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Screen().buttonNext->IsInteractable());
+    press(GamepadButton::East);
+    EXPECT_TRUE(Screen().IsOpen());
+    EXPECT_FALSE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Screen().buttonNext->IsInteractable());
+
+    // The team editor, for the home team of the event in view.
+    MoveFocusTo(game, pad, GamepadButton::Right, "MY TEAM");
+    press(GamepadButton::South, 1.5f);
+    EXPECT_FALSE(Screen().IsOpen());
+    const auto& menus = static_cast<MenuManager&>(*GameEngineMenuManager::menuManager());
+    EXPECT_EQ(menus.CurrentMenu.Get(), static_cast<GameEngineMenu*>(menus.menuTeamEditor.Get()));
 }
 
 }  // namespace

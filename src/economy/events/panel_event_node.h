@@ -7,6 +7,7 @@
 
 namespace dravelin {
 
+class Button;
 class CanvasGroup;
 class GameEnginePlayerAccountCurrencyLabelRepresentation;
 class GameEngineSpriteResource;
@@ -37,6 +38,8 @@ public:
     Handle<Text> labelXP, labelTime, labelDifficulty;
     Handle<Image> imageTime, imageDifficulty;
     Handle<Node> buttonEventNode, buttonInfo;
+    /// The arrows to the neighbouring pages.
+    Handle<Button> buttonPrevEvent, buttonNextEvent;
     Handle<UiRect> viewport;
     Handle<CanvasGroup> canvasGroup;
     MenuOnlineChallenges* menuOnlineChallenges = nullptr;

@@ -31,13 +31,13 @@ PanelEventNode& AddPanelEventNode(Node& content, MenuOnlineChallenges& host) {
 
     const auto card = page.Panel(Tone::Panel).Stretch(Insets::Symmetric(kSmallGap, 0));
     const auto line = card.Row(kGap).Grow();
-    line.IconButton(icon::kBack, [&host] { host.SelectPrevEvent(); })
-        .Width(kArrowWidth)
-        .Named("PrevEvent");
+    node.buttonPrevEvent = line.IconButton(icon::kBack, [&host] { host.SelectPrevEvent(); })
+                               .Width(kArrowWidth)
+                               .Named("PrevEvent");
     const auto body = line.Column(kGap).Grow();
-    line.IconButton(icon::kForward, [&host] { host.SelectNextEvent(); })
-        .Width(kArrowWidth)
-        .Named("NextEvent");
+    node.buttonNextEvent = line.IconButton(icon::kForward, [&host] { host.SelectNextEvent(); })
+                               .Width(kArrowWidth)
+                               .Named("NextEvent");
 
     const auto teams = body.Row(kGap).Grow();
     AddTeam(teams, node.imageTeamHomeLogo, node.labelTeamHomeName);

@@ -10,12 +10,15 @@
 #include "economy/shop/menu_out_of_coins_popup.h"
 #include "economy/shop/menu_shop.h"
 #include "framework/audio/audio.h"
+#include "framework/input/input.h"
 #include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
 #include "platform/system/log.h"
+#include "ui/focus/focusable.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/scroll/snap_scroll_view.h"
+#include "ui/theme/controls.h"
 
 namespace dravelin {
 namespace {
@@ -215,6 +218,51 @@ bool MenuOnlineChallenges::CloseViews() {
     return closed;
 }
 
+void MenuOnlineChallenges::KeepFocusOnSelectedPage() {
+    PanelEventNode* page = selectedEventConfigurationNode.Get();
+    GameEngineInput& input = *GameEngineInput::Instance();
+    Node* focused = input.selectedObject();
+    if (!page || !focused || focused->IsWithin(page->GetNode())) return;
+    for (PanelEventNode* other : Pages()) {
+        if (other == page || !focused->IsWithin(other->GetNode())) continue;
+        if (Node* same = page->GetNode().FindDescendant(focused->name)) {
+            input.SetSelectedObject(same);
+        }
+    }
+}
+
+void MenuOnlineChallenges::LinkNavigation() {
+    const auto focusable = [](const Handle<Button>& button) -> GameEngineFocusable* {
+        return button ? button->GetNode().Get<GameEngineFocusable>() : nullptr;
+    };
+    const auto link = [&](const Handle<Button>& from, MoveDirection direction, Selectable* to) {
+        if (GameEngineFocusable* source = focusable(from)) source->SetNavigation(direction, to);
+    };
+    Selectable* tab =
+        selectedEventCollectionButton ? selectedEventCollectionButton->button.Get() : nullptr;
+    PanelEventNode* page = selectedEventConfigurationNode.Get();
+    Selectable* prev = page ? page->buttonPrevEvent.Get() : nullptr;
+    Selectable* next = page ? page->buttonNextEvent.Get() : nullptr;
+    KeepFocusOnSelectedPage();
+    if (page) {
+        link(page->buttonPrevEvent, MoveDirection::Left, tab);
+        link(page->buttonPrevEvent, MoveDirection::Right, next);
+        link(page->buttonPrevEvent, MoveDirection::Down, buttonEventPrizes.Get());
+        link(page->buttonNextEvent, MoveDirection::Left, prev);
+        link(page->buttonNextEvent, MoveDirection::Down, buttonNext.Get());
+    }
+    for (const Handle<Button>& button :
+         {buttonEventPrizes, buttonLeaderboard, buttonTeamEditor, buttonNext}) {
+        link(button, MoveDirection::Up, next);
+    }
+    if (!panelEventCollections) return;
+    for (EventCollectionButton* other : panelEventCollections->Tabs()) {
+        if (GameEngineFocusable* source = other->button->GetNode().Get<GameEngineFocusable>()) {
+            source->SetNavigation(MoveDirection::Right, prev);
+        }
+    }
+}
+
 void MenuOnlineChallenges::VerifyButtons() {
     for (const Handle<Button>& button : buttonViews) SetShown(button, true);
     if (!IsBuilt()) {
@@ -347,16 +395,22 @@ void MenuOnlineChallenges::OnEventSelected(int /*index*/, Node* pageNode) {
                                                     *selectedEventConfiguration);
     }
     VerifyButtons();
+    LinkNavigation();
 }
 
 void MenuOnlineChallenges::SelectPrevEvent() {
     Click();
     if (scrollViewEvents) scrollViewEvents->ScrollPrev(false);
+    // After the press has finished with the arrow of the page that goes.
+    After(
+        0, [this] { KeepFocusOnSelectedPage(); }, TimeBase::Unscaled);
 }
 
 void MenuOnlineChallenges::SelectNextEvent() {
     Click();
     if (scrollViewEvents) scrollViewEvents->ScrollNext(false);
+    After(
+        0, [this] { KeepFocusOnSelectedPage(); }, TimeBase::Unscaled);
 }
 
 void MenuOnlineChallenges::LeaderboardUpdated(PanelEventNode& page, bool /*scrollToTop*/) {

@@ -84,6 +84,10 @@ private:
     void BuildEventPages();
     void OnEventSelected(int index, Node* page);
     void VerifyButtons();
+    /// Points the moves of a controller at the selected tab and page, as the others lie off screen.
+    void LinkNavigation();
+    /// From an arrow of the page that went to the same arrow of the page in view.
+    void KeepFocusOnSelectedPage();
     bool CloseViews();
     bool IsShown(const Handle<Node>& view) const;
     void ShowView(const Handle<Node>& view);

@@ -14,6 +14,7 @@
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
 #include "platform/scene/scene_loader.h"
+#include "support/backend_spy.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
@@ -120,10 +121,10 @@ TEST(DailyEvents, AnEventWithAFeeIsPaidOncePlayedAndThePlayerStandsOnItsBoard) {
     EXPECT_TRUE(Screen().selectedEventConfigurationNode->panelRank->IsActiveSelf());
 }
 
-/// The server's copy of the content asks that many coins for the event.
-void RaiseTheFee(RichPlayer& player, const std::string& event, int fee) {
+/// The server's copy of the content has these fields of the event changed.
+void ChangeTheEvent(RichPlayer& player, const std::string& event, const Json& changes) {
     player.options.game.adjustServer = [copy = player.options.game.adjustServer, event,
-                                        fee](server::ServerOptions& server) {
+                                        changes](server::ServerOptions& server) {
         copy(server);
         const std::filesystem::path file = server.contentFolder / "backend/title_data.json";
         std::ifstream in(file);
@@ -131,7 +132,7 @@ void RaiseTheFee(RichPlayer& player, const std::string& event, int fee) {
         in.close();
         for (Json& collection : data["EventCollections"]) {
             for (Json& configuration : collection["EventConfigurations"]) {
-                if (configuration["UniqueID"] == event) configuration["Fee"] = fee;
+                if (configuration["UniqueID"] == event) configuration.update(changes);
             }
         }
         std::ofstream(file) << data.dump();
@@ -142,7 +143,7 @@ void RaiseTheFee(RichPlayer& player, const std::string& event, int fee) {
 // and a player without the coins for a fee is offered more.
 TEST(DailyEvents, ALockedCollectionCannotBeChosenAndAFeeWithoutCoinsOffersMore) {
     RichPlayer poor({});
-    RaiseTheFee(poor, "DailyFairFight", 5000);
+    ChangeTheEvent(poor, "DailyFairFight", {{"Fee", 5000}});
     GameDriver game(poor.options);
     OpenDailyEvents(game);
     game.RunSeconds(1);
@@ -165,11 +166,36 @@ TEST(DailyEvents, ALockedCollectionCannotBeChosenAndAFeeWithoutCoinsOffersMore) 
     EXPECT_TRUE(Screen().IsOpen());
 }
 
-}  // namespace
-}  // namespace dravelin
-
-namespace dravelin {
-namespace {
+// Title data is outside input: a length, difficulty or team that the game does not have shows no
+// picture or name and cannot be started, and the rest of the screen works on.
+TEST(DailyEvents, AnEventWithUnknownPicturesOrTeamsShowsNoneAndCannotStart) {
+    // The server checks its own content, so the answer is changed on its way.
+    DriverOptions options = WithMenus();
+    options.prepare = [] {
+        BackendSpy::Install().edits["GetEventCollections"] = [](Json& answer) {
+            Json& result = answer["FunctionResult"];
+            Json list = Json::parse(result["EventCollections"].get<std::string>());
+            for (Json& event : list[0]["EventConfigurations"]) {
+                if (event["UniqueID"] != "DailyFairFight") continue;
+                event.update({{"Minutes", 99}, {"Difficulty", -1}, {"TeamHome", "NOWHERE"}});
+            }
+            result["EventCollections"] = list.dump();
+        };
+    };
+    GameDriver game(options);
+    OpenDailyEvents(game);
+    game.Tap("NextEvent");
+    ASSERT_TRUE(game.RunUntil([] { return SelectedEvent() == "DailyFairFight"; }, 120));
+    const PanelEventNode& page = *Screen().selectedEventConfigurationNode;
+    EXPECT_FALSE(page.imageTime->GetNode().IsActiveSelf());
+    EXPECT_FALSE(page.imageDifficulty->GetNode().IsActiveSelf());
+    EXPECT_EQ(page.teamHome, nullptr);
+    EXPECT_EQ(page.labelTeamHomeName->GetText(), "");
+    EXPECT_FALSE(Screen().buttonNext->IsInteractable());
+    game.Tap("NextEvent");
+    ASSERT_TRUE(game.RunUntil([] { return SelectedEvent() == "DailyTest"; }, 120));
+    EXPECT_TRUE(Screen().buttonNext->IsInteractable());
+}
 
 // The whole screen with a gamepad alone: from the hub to the pages, the tabs, the prize table,
 // the team editor and back.

@@ -51,14 +51,6 @@ Shots EventsShots() {
              return game.Screenshot();
          },
          WithMenus()},
-        {"daily-events-board",
-         [](GameDriver& game) {
-             OpenDailyEvents(game);
-             game.Tap("BOARD");
-             game.RunSeconds(1.5f);
-             return game.Screenshot();
-         },
-         WithMenus()},
         {"daily-events-locked",
          [](GameDriver& game) {
              OpenDailyEvents(game);

@@ -12,11 +12,12 @@ using namespace theme;
 namespace {
 
 constexpr float kFactIcon = 40;
+constexpr float kLogoHeight = 140;
 constexpr float kArrowWidth = 56;
 
 void AddTeam(Box row, Handle<GameEngineSpriteResource>& logo, Handle<Text>& name) {
-    const auto team = row.Column(kSmallGap).Grow();
-    logo = team.Art().Grow().node().Add<GameEngineSpriteResource>();
+    const auto team = row.Column(kSmallGap).Grow().Centered();
+    logo = team.Art().Height(kLogoHeight).node().Add<GameEngineSpriteResource>();
     name = team.Label({}, Type::Heading).Centered().Height(32);
 }
 

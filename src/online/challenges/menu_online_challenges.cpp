@@ -1,6 +1,7 @@
 #include "online/challenges/menu_online_challenges.h"
 
 #include "account/player_account.h"
+#include "data/definitions/team_definition.h"
 #include "data/profile/game_profile.h"
 #include "economy/coins/panel_price_info.h"
 #include "economy/events/event_collection.h"
@@ -156,8 +157,11 @@ void MenuOnlineChallenges::OnEventPrizesClicked() {
     if (!selectedEventConfiguration || !panelEventPrizes) return;
     ShowView(panelEventPrizes->GetNode());
     panelEventPrizes->SetEventConfiguration(*selectedEventConfiguration);
-    panelEventPrizes->labelEventName->SetText(
-        selectedEventCollection ? selectedEventCollection->Name : std::string());
+    const PanelEventNode* page = selectedEventConfigurationNode.Get();
+    if (page && page->teamHome && page->teamAway) {
+        panelEventPrizes->labelEventName->SetText(page->teamHome->nameTeam() + " VS " +
+                                                  page->teamAway->nameTeam());
+    }
     panelEventPrizes->UpdateLeaderboard();
 }
 
@@ -274,7 +278,9 @@ void MenuOnlineChallenges::VerifyButtons() {
         for (const Handle<Button>& button : buttonViews) SetOn(button, on);
     };
     if (selectedEventConfiguration && selectedEventCollection && selectedEventConfigurationNode) {
-        if (selectedEventConfigurationNode->isLocked) {
+        const PanelEventNode& page = *selectedEventConfigurationNode;
+        // Title data may name a team that this game does not have; such an event has no match.
+        if (page.isLocked || !page.teamHome || !page.teamAway) {
             SetOn(buttonNext, false);
             setViews(false);
         } else if (selectedEventConfigurationNode->didPlay()) {

@@ -6,9 +6,11 @@
 #include "account/social/menu_friends.h"
 #include "account/social/menu_leaderboard.h"
 #include "account/social/panel_leaderboard.h"
+#include "data/profile/game_profile.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "data/screens/season_menus.h"
 #include "economy/rewards/reward_menus.h"
+#include "economy/shop/menu_out_of_coins_popup.h"
 #include "economy/shop/menu_shop.h"
 #include "economy/wheel/fortune_menus.h"
 #include "framework/core/game_engine.h"
@@ -21,6 +23,7 @@
 #include "menus/setup/setup_menus.h"
 #include "menus/title/loading_canvas.h"
 #include "menus/title/menu_main.h"
+#include "online/challenges/menu_online_challenges.h"
 #include "platform/canvas/canvas_group.h"
 #include "ui/menu/menu_builder.h"
 
@@ -83,6 +86,17 @@ void IntroduceAccountScreens(MenuManager& manager) {
     }
 }
 
+// The daily events
+
+void IntroduceDailyEvents(MenuManager& manager) {
+    auto* events = FindMenu<MenuOnlineChallenges>();
+    if (!events) return;
+    const Node* settings = MenuCanvas(manager).FindChild("MenuGameSettings");
+    events->menuGameSettings = settings ? settings->Get<Menu>() : nullptr;
+    events->menuOutOfCoinsPopup = FindMenu<MenuOutOfCoinsPopup>();
+    events->gameModeDefinition = GameProfile::Instance()->GetGameModeDefinition(GameMode::Event);
+}
+
 void AddScreens(Node& canvas) {
     // The header over the menus, and the hub of the ways to play
     AddMenuHeader(canvas);
@@ -101,6 +115,7 @@ void AddScreens(Node& canvas) {
     AddFortuneMenus(canvas);
     AddAccountScreens(canvas);
     AddNotificationMenus(canvas);
+    BuildMenuOnlineChallenges(AddMenu<MenuOnlineChallenges>(canvas, "MenuOnlineChallenges"));
 }
 
 /// The screens that the title screen may hand over to after a match.
@@ -145,6 +160,7 @@ void IntroduceScreens(MenuManager& manager) {
     }
     IntroduceResultScreens(manager);
     IntroduceAccountScreens(manager);
+    IntroduceDailyEvents(manager);
     if (auto* hub = dynamic_cast<MenuGameMode*>(manager.menuGameMode.Get())) {
         hub->IntroduceScreens(manager);
     }

@@ -228,6 +228,7 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
     MenuButton& quickGame = HubButton<MenuButtonQuickGame>();
     MenuButton& seasons = HubButton<MenuButtonSeasons>();
     MenuButton& leagues = HubButton<MenuButtonLeagues>();
+    MenuButton& dailyGames = HubButton<MenuButtonDailyGame>();
     MenuButton& freeCoins = HubButton<MenuButtonFreeCoins>();
     MenuButton& hallOfFame = HubButton<MenuButtonHallOfFame>();
     MenuButton& training = HubButton<MenuButtonTutorial>();
@@ -240,11 +241,11 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
         MenuButton& to;
     };
     // The team editor and the shop lie under the quick game's card, the hall of fame under the
-    // leagues', and the ranking under the free coins'.
+    // daily games', and the ranking under the leagues'.
     for (const Case& c : {Case{teamEditor, Key::Up, quickGame},
                           {shop, Key::Up, quickGame},
-                          {hallOfFame, Key::Up, leagues},
-                          {ranking, Key::Up, freeCoins},
+                          {hallOfFame, Key::Up, dailyGames},
+                          {ranking, Key::Up, leagues},
                           {training, Key::Up, freeCoins},
                           {leagues, Key::Up, seasons},
                           {freeCoins, Key::Left, leagues},

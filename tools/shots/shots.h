@@ -42,12 +42,13 @@ Shots EditorShots();
 Shots WheelShots();
 Shots AccountShots();
 Shots MessageShots();
+Shots EventsShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots,   &ActionShots, &MatchShots, &FigureShots,  &GalleryShots,
-    &EngineShots,  &HudShots,    &WorldShots, &StadiumShots, &ResultShots,
-    &SetupShots,   &AdsShots,    &HubShots,   &SeasonShots,  &ShopShots,
-    &RewardsShots, &EditorShots, &WheelShots, &AccountShots, &MessageShots,
+    &StartShots,   &ActionShots,  &MatchShots,   &FigureShots,  &GalleryShots, &EngineShots,
+    &HudShots,     &WorldShots,   &StadiumShots, &ResultShots,  &SetupShots,   &AdsShots,
+    &HubShots,     &SeasonShots,  &ShopShots,    &RewardsShots, &EditorShots,  &WheelShots,
+    &AccountShots, &MessageShots, &EventsShots,
 };
 
 }  // namespace dravelin

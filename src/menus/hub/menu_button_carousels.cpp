@@ -4,6 +4,7 @@
 #include "data/definitions/division_definition.h"
 #include "data/profile/game_profile.h"
 #include "economy/coins/panel_price_info.h"
+#include "economy/events/event_collection.h"
 #include "menus/title/activity_ticker.h"
 #include "platform/canvas/graphics/image.h"
 #include "ui/scroll/snap_scroll_view.h"
@@ -89,9 +90,23 @@ void MenuButtonDailyGame::Scroll() {
 void MenuButtonDailyGame::BuildContent() {
     if (labelWaiting) labelWaiting->SetActive(false);
     if (scrollView) {
-        for (Node* child : scrollView->content().Children()) child->Destroy();
-        // A collection's record holds its name and detail only, so there are no events of the
-        // day to make cards of.
+        Node& content = scrollView->content();
+        for (Node* child : content.Children()) child->Destroy();
+        auto& collections = PlayerAccount::Instance()->titleData.EventCollections;
+        if (collections && cardTemplate) {
+            for (EventCollection& collection : *collections) {
+                if (collection.IsDisabled() || collection.HasJustExpired()) continue;
+                for (const EventConfiguration& event : collection.EventConfigurations) {
+                    if (event.Disabled) continue;
+                    cardTemplate(content);
+                    const auto children = content.Children();
+                    if (children.empty()) continue;
+                    if (auto* card = children.back()->GetInChildren<PanelDailyGame>()) {
+                        card->SetEventConfiguration(event);
+                    }
+                }
+            }
+        }
         scrollView->RebuildContent();
     }
     const bool any = scrollView && scrollView->GetActiveChildren() > 0;

@@ -57,7 +57,7 @@ void MenuGameMode::IntroduceScreens(MenuManager& manager) {
                    dynamic_cast<MenuButtonLeagues*>(button.Get())) {
             screen = Named(manager, "MenuSeasonSelect");
         } else if (dynamic_cast<MenuButtonDailyGame*>(button.Get())) {
-            screen = Named(manager, "MenuDailyEvent");
+            screen = Named(manager, "MenuOnlineChallenges");
         } else if (dynamic_cast<MenuButtonOnline*>(button.Get())) {
             screen = Named(manager, "MenuOnline");
         } else if (dynamic_cast<MenuButtonTeamEditor*>(button.Get())) {

@@ -1,6 +1,7 @@
 #include "data/definitions/division_definition.h"
 #include "data/profile/game_profile.h"
 #include "economy/coins/coin_mover.h"
+#include "economy/coins/panel_price_info.h"
 #include "menus/header/menu_header.h"
 #include "menus/hub/game_mode_badge.h"
 #include "menus/hub/menu_button_carousels.h"
@@ -120,6 +121,19 @@ void AddDailyGames(MenuGameMode& menu, Box row) {
     const auto carousel = stage.Carousel(1, Box::Arrows::No, kSmallGap);
     carousel.node().Add<CanvasGroup>().blocksPointer = false;
     button.scrollView = carousel;
+    button.cardTemplate = [](Node& content) {
+        auto card = AddPanelDailyGame(Box(content)).Padded(Insets::Symmetric(kGap, kSmallGap));
+        // The card is small: names shrink, and the coins speak without their captions.
+        for (Text* name : {card->labelTeamHome.Get(), card->labelTeamAway.Get()}) {
+            TextStyle style = name->Style();
+            style.minSize = kSmallestText;
+            name->SetStyle(style);
+        }
+        for (PanelPriceInfo* price :
+             {card->panelPriceInfoFee.Get(), card->panelPriceInfoPrize.Get()}) {
+            price->labelText->GetNode().SetActive(false);
+        }
+    };
     const auto waiting = stage.Label("NEW GAMES COMING SOON", Type::Subheading)
                              .Centered()
                              .Stretch(Insets::Symmetric(kGap, 0));

@@ -1,0 +1,86 @@
+#include "economy/events/panel_event_node.h"
+#include "online/challenges/menu_online_challenges.h"
+#include "platform/canvas/canvas_group.h"
+#include "ui/theme/box.h"
+#include "ui/widgets/currency_label.h"
+#include "ui/widgets/sprite_resource.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kFactIcon = 40;
+constexpr float kLogoHeight = 140;
+constexpr float kArrowWidth = 56;
+
+void AddTeam(Box row, Handle<GameEngineSpriteResource>& logo, Handle<Text>& name) {
+    const auto team = row.Column(kSmallGap).Grow().Centered();
+    logo = team.Art().Height(kLogoHeight).node().Add<GameEngineSpriteResource>();
+    name = team.Label({}, Type::Heading).Centered().Height(32);
+}
+
+}  // namespace
+
+PanelEventNode& AddPanelEventNode(Node& content, MenuOnlineChallenges& host) {
+    const Box pages(content);
+    const auto page = pages.Stack().Named("PanelEventNode");
+    auto& node = page.node().Add<PanelEventNode>();
+    node.menuOnlineChallenges = &host;
+    node.canvasGroup = &page.node().Add<CanvasGroup>();
+
+    const auto card = page.Panel(Tone::Panel).Stretch(Insets::Symmetric(kSmallGap, 0));
+    const auto line = card.Row(kGap).Grow();
+    node.buttonPrevEvent = line.IconButton(icon::kBack, [&host] { host.SelectPrevEvent(); })
+                               .Width(kArrowWidth)
+                               .Named("PrevEvent");
+    const auto body = line.Column(kGap).Grow();
+    node.buttonNextEvent = line.IconButton(icon::kForward, [&host] { host.SelectNextEvent(); })
+                               .Width(kArrowWidth)
+                               .Named("NextEvent");
+
+    const auto teams = body.Row(kGap).Grow();
+    AddTeam(teams, node.imageTeamHomeLogo, node.labelTeamHomeName);
+    teams.Label("VS", Type::Title).Width(64).Centered();
+    AddTeam(teams, node.imageTeamAwayLogo, node.labelTeamAwayName);
+
+    const auto facts = body.Row(kGap).Height(kFactIcon).Centered();
+    node.imageTime = facts.Icon({}, kFactIcon);
+    node.labelTime = facts.Label({}, Type::Strong);
+    node.imageDifficulty = facts.Icon({}, kFactIcon);
+    node.labelDifficulty = facts.Label({}, Type::Strong);
+    node.labelXP = facts.Tag({}, Tone::Sky);
+
+    const auto stats = body.Row(kGap).Height(kTouchSize).Named("PanelEventStats");
+    node.panelEventStats = stats.node();
+    const auto rank = stats.Pill().Named("PanelRank");
+    node.panelRank = rank.node();
+    rank.Label("YOUR PLACE", Type::Caption);
+    node.labelEventRank = rank.Label({}, Type::Number).Tinted(kGold);
+    const auto prize = stats.Row(kSmallGap).Grow().Named("PanelPrize");
+    node.panelPrize = prize.node();
+    node.labelEventPrizeFront = prize.Label({}, Type::Note).Aligned(Align::Right).Grow();
+    node.labelEventPrize = prize.Amount(Type::Strong);
+    node.labelEventPrizeBack = prize.Label({}, Type::Note).Aligned(Align::Left);
+
+    const auto played = page.Shape(SunkenStyle(kCardRadius))
+                            .Stretch(Insets{kGap * 9, kGap, kGap * 9, kGap})
+                            .Named("PanelPlayed")
+                            .Hidden();
+    node.panelPlayed = played.node();
+    const auto playedLine = played.Column(kSmallGap).Stretch(Insets::All(kGap));
+    playedLine.Tag("PLAYED", Tone::Lime).Height(28);
+    const auto goals = playedLine.Row(kSmallGap).Height(28);
+    goals.Label("GOALS", Type::Caption).Grow();
+    node.labelPlayedGoalDifference = goals.Label("-", Type::Number);
+    const auto place = playedLine.Row(kSmallGap).Height(28);
+    place.Label("PLACE", Type::Caption).Grow();
+    node.labelPlayedRank = place.Label("-", Type::Number);
+    const auto money = playedLine.Row(kSmallGap).Height(28);
+    money.Label("PRIZE", Type::Caption).Grow();
+    node.labelPlayedPrizeMoney = money.Amount(Type::Number);
+    return node;
+}
+
+}  // namespace dravelin

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ui/menu/menu.h"
+
+namespace dravelin {
+
+class Button;
+class EventCollectionButton;
+class GameEngineOutOfCoinsPopup;
+class GameEngineSnapScrollView;
+class GameModeDefinition;
+class PanelEventCollections;
+class PanelEventInfo;
+class PanelEventNode;
+class PanelFeePrizeInfo;
+class Text;
+struct EventCollection;
+struct EventConfiguration;
+
+/// The daily events: a tab for each event collection, a page for each of the chosen collection's
+/// events with its fee, prize and board, and the start of an event's match.
+class MenuOnlineChallenges : public Menu {
+public:
+    // Set by the scene and the view
+
+    GameModeDefinition* gameModeDefinition = nullptr;
+    Handle<Menu> menuGameSettings;
+    Handle<GameEngineOutOfCoinsPopup> menuOutOfCoinsPopup;
+    Handle<PanelFeePrizeInfo> panelFeePrizeInfo;
+    std::function<PanelEventNode&(Node& content)> pageTemplate;
+    Handle<PanelEventCollections> panelEventCollections;
+    Handle<GameEngineSnapScrollView> scrollViewEvents;
+    Handle<Button> buttonNext, buttonPrev, buttonEventPrizes, buttonLeaderboard, buttonTeamEditor;
+    Handle<Node> panelEvents, panelEventSelect, panelWelcome;
+    /// The views that can cover the event pages, in the order that Back closes them.
+    std::vector<Handle<Node>> panelViews;
+    Handle<PanelEventInfo> panelEventPrizes;
+    Handle<Node> panelLeaderboard;
+    std::vector<Handle<Button>> buttonViews;
+    Handle<Text> textLeaderboard;
+
+    // The selection
+
+    /// Both point into the account's title data, and are cleared before it changes.
+    EventConfiguration* selectedEventConfiguration = nullptr;
+    Handle<PanelEventNode> selectedEventConfigurationNode;
+    EventCollection* selectedEventCollection = nullptr;
+    Handle<EventCollectionButton> selectedEventCollectionButton;
+    bool inventoryFetchEnabled = false;
+
+    void OnCreate() override;
+    void OnMenuOpen() override;
+    void OnMenuOpened() override;
+    void OnMenuClose() override;
+
+    // Controls
+
+    void OnNextClicked();
+    void OnBackClicked();
+    void OnHomeClicked();
+    void OnEventPrizesClicked();
+    void OnLeaderboardClicked();
+    void OnTeamEditorClicked();
+    void OnRewardsClicked();
+
+    // From the tabs and pages
+
+    void OnEventCollectionSelect(EventCollectionButton* button);
+    void OnEventCollectionInfoClicked(EventCollection* /*collection*/) {}
+    void SelectPrevEvent();
+    void SelectNextEvent();
+    void LeaderboardUpdated(PanelEventNode& page, bool scrollToTop);
+    void EnableInventoryFetchForReward();
+
+    /// The tabs have been built: the welcome is over.
+    bool IsBuilt() const;
+    std::vector<PanelEventNode*> Pages() const;
+
+private:
+    void BuildEventCollections();
+    void BuildEventPages();
+    void OnEventSelected(int index, Node* page);
+    void VerifyButtons();
+    /// Points the moves of a controller at the selected tab and page, as the others lie off screen.
+    void LinkNavigation();
+    /// From an arrow of the page that went to the same arrow of the page in view.
+    void KeepFocusOnSelectedPage();
+    bool CloseViews();
+    bool IsShown(const Handle<Node>& view) const;
+    void ShowView(const Handle<Node>& view);
+    void StartEvent();
+    void OnReadyToStart();
+    void OnInsufficientCoins(int required);
+    void BackToMenu(Menu* menu, bool relogin);
+    void UpdateEventStats();
+    void CancelAll();
+
+    Ticket relogin_, inventoryUpdates_;
+    bool loggedInventoryFetch_ = false;
+};
+
+void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu);
+
+}  // namespace dravelin

@@ -1,0 +1,96 @@
+#include "economy/coins/panel_price_info.h"
+#include "economy/events/event_collection_tabs.h"
+#include "economy/events/panel_event_info.h"
+#include "economy/events/panel_event_node.h"
+#include "online/challenges/menu_online_challenges.h"
+#include "ui/scroll/scroll_view.h"
+#include "ui/scroll/snap_scroll_view.h"
+#include "ui/theme/theme.h"
+
+namespace dravelin {
+
+using namespace theme;
+
+namespace {
+constexpr float kTabsWidth = 300;
+constexpr float kViewButtonWidth = 190;
+}  // namespace
+
+void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
+    const Page page(menu, "DAILY EVENTS");
+    page.Back([&menu] { menu.OnBackClicked(); });
+    page.Home([&menu] { menu.OnHomeClicked(); });
+
+    const auto body = page.Stack().Grow();
+
+    // The first visit
+    const auto welcome = body.Panel().Named("PanelWelcome").Hidden();
+    menu.panelWelcome = welcome.node();
+    welcome.Spacer();
+    welcome.Art(picture::kTrophy).Height(160);
+    welcome.Label("PLAY THE EVENTS OF THE DAY", Type::Title).Centered().Height(48);
+    welcome
+        .Label(
+            "Every event is one match. Score the most goals to top its board and win its coins. "
+            "New events come every day.",
+            Type::Lead)
+        .Centered()
+        .Height(64);
+    welcome.Spacer();
+
+    const auto events = body.Row(kGap).Named("PanelEvents");
+    menu.panelEvents = events.node();
+
+    // The collection tabs
+    const auto shelf = events.Shape(SunkenStyle(kCardRadius)).Width(kTabsWidth);
+    const auto tabs =
+        shelf.List(kVertical, kSmallGap).Stretch(Insets::All(kSmallGap)).Named("Collections");
+    auto& column = tabs.node().Add<PanelEventCollections>();
+    column.scrollView = tabs;
+    column.content = tabs.Content().node();
+    column.tabTemplate = AddEventCollectionButton;
+    menu.panelEventCollections = column;
+
+    // The pages and the views over them
+    const auto views = events.Stack().Grow();
+    const auto pages = views.Carousel(1, Box::Arrows::No).Named("EventPages");
+    menu.panelEventSelect = pages.node();
+    menu.scrollViewEvents = pages;
+    menu.pageTemplate = [&menu](Node& content) -> PanelEventNode& {
+        return AddPanelEventNode(content, menu);
+    };
+
+    const auto prizes = AddPanelEventInfo(views.Panel().Named("PrizeView"));
+    menu.panelEventPrizes = prizes;
+    const auto board = views.Panel().Named("LeaderboardView");
+    menu.panelLeaderboard = board.node();
+    menu.textLeaderboard = board.Label("LOADING LEADERBOARD...", Type::Strong).Centered().Grow();
+    menu.panelViews = {prizes.node(), board.node()};
+
+    const Area footer = page.Footer();
+    menu.buttonEventPrizes =
+        footer
+            .Secondary(
+                "PRIZES", [&menu] { menu.OnEventPrizesClicked(); }, icon::kTrophy)
+            .Width(kViewButtonWidth);
+    menu.buttonLeaderboard =
+        footer
+            .Secondary(
+                "BOARD", [&menu] { menu.OnLeaderboardClicked(); }, icon::kRanking)
+            .Width(kViewButtonWidth)
+            .Hidden();
+    menu.buttonViews = {menu.buttonEventPrizes};
+    menu.buttonTeamEditor =
+        footer
+            .Secondary(
+                "MY TEAM", [&menu] { menu.OnTeamEditorClicked(); }, icon::kShirt)
+            .Width(kViewButtonWidth);
+    footer.Spacer();
+    menu.panelFeePrizeInfo = AddPanelFeePrizeInfo(footer).Hidden();
+    menu.buttonNext = footer
+                          .Primary(
+                              "PLAY", [&menu] { menu.OnNextClicked(); }, icon::kPlay)
+                          .FocusFirst();
+}
+
+}  // namespace dravelin

@@ -1,0 +1,267 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "account/player_account.h"
+#include "data/profile/game_profile.h"
+#include "economy/events/event_collection.h"
+#include "economy/events/event_collection_tabs.h"
+#include "economy/events/panel_event_info.h"
+#include "economy/events/panel_event_node.h"
+#include "framework/input/input.h"
+#include "menus/editor/menu_team_editor.h"
+#include "online/challenges/menu_online_challenges.h"
+#include "platform/canvas/controls/button.h"
+#include "platform/canvas/text/text.h"
+#include "platform/scene/scene_loader.h"
+#include "support/backend_spy.h"
+#include "support/canvas_search.h"
+#include "support/game_driver.h"
+#include "support/menu_steps.h"
+#include "support/rich_player.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_manager.h"
+
+namespace dravelin {
+namespace {
+
+MenuOnlineChallenges& Screen() { return *FindMenu<MenuOnlineChallenges>(); }
+
+std::string SelectedEvent() {
+    const EventConfiguration* event = Screen().selectedEventConfiguration;
+    return event ? event->UniqueID : "";
+}
+
+std::string SelectedCollection() {
+    const EventCollection* collection = Screen().selectedEventCollection;
+    return collection ? collection->Name : "";
+}
+
+int Coins() { return PlayerAccount::Instance()->userProfile.coins(); }
+
+/// Logged in at the hub, then through its daily games past the welcome to the first collection.
+void OpenDailyEvents(GameDriver& game, bool collectGifts = true) {
+    PassTheGate(game);
+    game.RunSeconds(1);
+    if (collectGifts) CollectTheWelcomeGifts(game);
+    game.RunSeconds(1.5f);
+    TapWhenReady(game, "DAILY GAMES");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PLAY THE EVENTS OF THE DAY"); }, 300));
+    game.Tap("PLAY");
+    ASSERT_TRUE(game.RunUntil([] { return !SelectedEvent().empty(); }, 300));
+}
+
+/// Ends the match that has just begun with that score, as its final whistle and back button do.
+void LeaveTheStadiumHavingWon(GameDriver& game, int home, int away) {
+    game.RunSeconds(1);
+    GameProfile& profile = *GameProfile::Instance();
+    MatchResult& result = profile.matchResults;
+    result = {};
+    result.score = {0, home, away};
+    for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
+        for (const auto& [side, team] :
+             {std::pair{0, profile.selectedTeam1}, std::pair{1, profile.selectedTeam2}}) {
+            PlayerResult& entry = result.playerResult.at(side * kPlayersPerTeam + slot);
+            PlayerDefinition& player = team->players.at(static_cast<std::size_t>(slot));
+            entry.playerDefinition = &player;
+            entry.characterDefinition = player.characterDefinition();
+        }
+    }
+    result.playerResult.at(9).score = home;
+    result.playerResult.at(kPlayersPerTeam + 10).score = away;
+    Engine::Get<SceneLoader>().Load("Menu");
+    game.RunFrames(2);
+}
+
+// An event with a fee, from the hub to its board: the fee is paid once, the match is played, and
+// the screen comes back with the event marked played and the player on its board.
+TEST(DailyEvents, AnEventWithAFeeIsPaidOncePlayedAndThePlayerStandsOnItsBoard) {
+    GameDriver game(WithMenus());
+    OpenDailyEvents(game);
+    EXPECT_EQ(SelectedCollection(), "Daily Games");
+    EXPECT_EQ(SelectedEvent(), "DailyWarmUp");
+
+    game.Tap("NextEvent");
+    ASSERT_TRUE(game.RunUntil([] { return SelectedEvent() == "DailyFairFight"; }, 120));
+    const int fee = Screen().selectedEventConfiguration->Fee;
+    ASSERT_GT(fee, 0);
+    const int coinsBefore = Coins();
+
+    game.Tap("PLAY");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("GAME SETTINGS"); }, 600));
+    game.RunSeconds(1);
+    ASSERT_FALSE(Screen().IsOpen());
+    EXPECT_EQ(GameProfile::Instance()->selectedEventConfiguration->UniqueID, "DailyFairFight");
+    TapWhenReady(game, "PLAY");
+    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }, 900));
+    EXPECT_EQ(Coins(), coinsBefore - fee);
+
+    LeaveTheStadiumHavingWon(game, 3, 1);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("MATCH RESULT"); }, 900));
+    TapWhenReady(game, "CONTINUE", 900);
+    ASSERT_TRUE(game.RunUntil([] { return Screen().IsOpen(); }, 900));
+    game.RunSeconds(2);
+
+    // Back on the event that was played, which cannot be started again.
+    EXPECT_EQ(SelectedEvent(), "DailyFairFight");
+    ASSERT_TRUE(Screen().selectedEventConfigurationNode);
+    EXPECT_TRUE(Screen().selectedEventConfigurationNode->didPlay());
+    EXPECT_TRUE(Screen().selectedEventConfigurationNode->panelPlayed->IsActiveSelf());
+    EXPECT_FALSE(Screen().buttonNext->IsInteractable());
+    EXPECT_FALSE(CanTap("PLAY"));
+
+    // The board of the event has the player on it.
+    ASSERT_TRUE(game.RunUntil(
+        [] {
+            const auto board =
+                PlayerAccount::Instance()->GetCachedLeaderboardEntries("EventDailyFairFight");
+            return board && board->playerEntry;
+        },
+        600));
+    EXPECT_TRUE(Screen().selectedEventConfigurationNode->panelRank->IsActiveSelf());
+}
+
+/// The server's copy of the content has these fields of the event changed.
+void ChangeTheEvent(RichPlayer& player, const std::string& event, const Json& changes) {
+    player.options.game.adjustServer = [copy = player.options.game.adjustServer, event,
+                                        changes](server::ServerOptions& server) {
+        copy(server);
+        const std::filesystem::path file = server.contentFolder / "backend/title_data.json";
+        std::ifstream in(file);
+        Json data = Json::parse(in);
+        in.close();
+        for (Json& collection : data["EventCollections"]) {
+            for (Json& configuration : collection["EventConfigurations"]) {
+                if (configuration["UniqueID"] == event) configuration.update(changes);
+            }
+        }
+        std::ofstream(file) << data.dump();
+    };
+}
+
+// The content locks two collections by rank: a new player sees their locks and cannot choose them,
+// and a player without the coins for a fee is offered more.
+TEST(DailyEvents, ALockedCollectionCannotBeChosenAndAFeeWithoutCoinsOffersMore) {
+    RichPlayer poor({});
+    ChangeTheEvent(poor, "DailyFairFight", {{"Fee", 5000}});
+    GameDriver game(poor.options);
+    OpenDailyEvents(game);
+    game.RunSeconds(1);
+
+    const auto tabs = Screen().panelEventCollections->Tabs();
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_FALSE(tabs[0]->IsLocked());
+    EXPECT_TRUE(tabs[1]->IsLocked());
+    EXPECT_EQ(tabs[1]->labelLockedRank->GetText(), "RANK 4");
+    EXPECT_TRUE(game.Shows("RANK 8"));
+    game.Tap("Derby Week");
+    game.RunSeconds(1);
+    EXPECT_EQ(SelectedCollection(), "Daily Games");
+
+    game.Tap("NextEvent");
+    ASSERT_TRUE(game.RunUntil([] { return SelectedEvent() == "DailyFairFight"; }, 120));
+    ASSERT_LT(Coins(), Screen().selectedEventConfiguration->Fee);
+    game.Tap("PLAY");
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("OUT OF COINS"); }, 600));
+    EXPECT_TRUE(Screen().IsOpen());
+}
+
+// Title data is outside input: a length, difficulty or team that the game does not have shows no
+// picture or name and cannot be started, and the rest of the screen works on.
+TEST(DailyEvents, AnEventWithUnknownPicturesOrTeamsShowsNoneAndCannotStart) {
+    // The server checks its own content, so the answer is changed on its way.
+    DriverOptions options = WithMenus();
+    options.prepare = [] {
+        BackendSpy::Install().edits["GetEventCollections"] = [](Json& answer) {
+            Json& result = answer["FunctionResult"];
+            Json list = Json::parse(result["EventCollections"].get<std::string>());
+            for (Json& event : list[0]["EventConfigurations"]) {
+                if (event["UniqueID"] != "DailyFairFight") continue;
+                event.update({{"Minutes", 99}, {"Difficulty", -1}, {"TeamHome", "NOWHERE"}});
+            }
+            result["EventCollections"] = list.dump();
+        };
+    };
+    GameDriver game(options);
+    OpenDailyEvents(game);
+    game.Tap("NextEvent");
+    ASSERT_TRUE(game.RunUntil([] { return SelectedEvent() == "DailyFairFight"; }, 120));
+    const PanelEventNode& page = *Screen().selectedEventConfigurationNode;
+    EXPECT_FALSE(page.imageTime->GetNode().IsActiveSelf());
+    EXPECT_FALSE(page.imageDifficulty->GetNode().IsActiveSelf());
+    EXPECT_EQ(page.teamHome, nullptr);
+    EXPECT_EQ(page.labelTeamHomeName->GetText(), "");
+    EXPECT_FALSE(Screen().buttonNext->IsInteractable());
+    game.Tap("NextEvent");
+    ASSERT_TRUE(game.RunUntil([] { return SelectedEvent() == "DailyTest"; }, 120));
+    EXPECT_TRUE(Screen().buttonNext->IsInteractable());
+}
+
+// The whole screen with a gamepad alone: from the hub to the pages, the tabs, the prize table,
+// the team editor and back.
+TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    game.RunSeconds(1);
+    CollectTheWelcomeGifts(game);
+    game.RunSeconds(1.5f);
+    const int pad = game.PlugGamepad();
+    game.RunFrames(2);
+    // The daily games' card lies under the seasons', right of the quick game.
+    for (GamepadButton button : {GamepadButton::Right, GamepadButton::Down}) {
+        game.Press(pad, button);
+        game.RunSeconds(0.3f);
+    }
+    const auto press = [&](GamepadButton button, float seconds = 0.4f) {
+        game.Press(pad, button);
+        game.RunSeconds(seconds);
+    };
+    press(GamepadButton::South, 1.5f);
+    ASSERT_TRUE(Screen().IsOpen());
+    EXPECT_TRUE(game.Shows("PLAY THE EVENTS OF THE DAY"));
+    EXPECT_EQ(Focused(), "PLAY");
+    press(GamepadButton::South, 1.5f);
+    EXPECT_EQ(SelectedEvent(), "DailyWarmUp");
+
+    // Along the pages by their arrows, and the focus stays on the arrow of the page in view.
+    press(GamepadButton::Up);
+    EXPECT_EQ(Focused(), "NextEvent");
+    press(GamepadButton::South, 1);
+    EXPECT_EQ(SelectedEvent(), "DailyFairFight");
+    EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
+        Screen().selectedEventConfigurationNode->GetNode()));
+    press(GamepadButton::Left);
+    EXPECT_EQ(Focused(), "PrevEvent");
+
+    // To the tabs: a locked one cannot be chosen.
+    press(GamepadButton::Left);
+    EXPECT_EQ(Focused(), "Daily Games");
+    press(GamepadButton::Down);
+    EXPECT_EQ(Focused(), "Derby Week");
+    press(GamepadButton::South);
+    EXPECT_EQ(SelectedCollection(), "Daily Games");
+    press(GamepadButton::Up);
+    press(GamepadButton::Right);
+    EXPECT_EQ(Focused(), "PrevEvent");
+
+    // The prize table opens and the cancel button closes it before it leaves the screen.
+    press(GamepadButton::Down);
+    EXPECT_EQ(Focused(), "PRIZES");
+    press(GamepadButton::South);
+    EXPECT_TRUE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Screen().buttonNext->IsInteractable());
+    press(GamepadButton::East);
+    EXPECT_TRUE(Screen().IsOpen());
+    EXPECT_FALSE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Screen().buttonNext->IsInteractable());
+
+    // The team editor, for the home team of the event in view.
+    MoveFocusTo(game, pad, GamepadButton::Right, "MY TEAM");
+    press(GamepadButton::South, 1.5f);
+    EXPECT_FALSE(Screen().IsOpen());
+    const auto& menus = static_cast<MenuManager&>(*GameEngineMenuManager::menuManager());
+    EXPECT_EQ(menus.CurrentMenu.Get(), static_cast<GameEngineMenu*>(menus.menuTeamEditor.Get()));
+}
+
+}  // namespace
+}  // namespace dravelin

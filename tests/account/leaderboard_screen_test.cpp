@@ -131,6 +131,26 @@ TEST_F(RankingsScreen, PromisesPrizesOnlyForThreePaidPlacesAndShowsTheResetTimeA
     }
 }
 
+TEST_F(RankingsScreen, AnEmptyBoardSaysWhyItIsEmpty) {
+    PlayerAccountTitleDataRankings& rankings = *Account().titleData.Rankings;
+    const PlayerAccountTitleDataRanking today = rankings.Statistics.front();
+    struct Case {
+        std::string statistic;
+        std::string note;
+    };
+    for (const Case& c :
+         {Case{"LeagueExpert", "NOBODY IS ON THIS BOARD YET"},
+          Case{"NoSuchBoard", "THIS BOARD COULD NOT BE LOADED"}, Case{today.StatisticName, ""}}) {
+        rankings.Statistics = {{.StatisticName = c.statistic, .Name = "Board", .Header = "BOARD"}};
+        Open();
+        const PanelLeaderboard& panel = *Rankings().panelLeaderboard;
+        EXPECT_EQ(Shown(panel.labelEmpty) ? panel.labelEmpty->GetText() : "", c.note);
+        EXPECT_EQ(panel.Rows().empty(), !c.note.empty()) << c.statistic;
+        Menus().ShowMenu(Menus().menuGameMode.Get());
+        game.RunSeconds(0.5f);
+    }
+}
+
 TEST_F(RankingsScreen, APressOnARowOpensThatPlayersProfileOncePerPressAfterRefreshes) {
     Open();
     for (int refresh = 0; refresh < 3; ++refresh) {

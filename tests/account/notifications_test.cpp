@@ -1,3 +1,4 @@
+#include "account/login/menu_login_brenvoltix.h"
 #include "account/notifications/menu_message_center.h"
 #include "account/notifications/menu_notification_popup.h"
 #include "account/player_account.h"
@@ -170,6 +171,30 @@ TEST_F(NotificationPopup, OpenURLOpensWebPagesOnlyAndAlwaysCloses) {
         EXPECT_FALSE(popup.IsOpen()) << address;
     }
     EXPECT_EQ(opened, std::vector<std::string>{"https://dravelin.invalid/news"});
+}
+
+TEST_F(NotificationPopup, LoginActionsOpenTheLoginAndTheSocialOneStartsItsLogin) {
+    auto& login = NewMenu<MenuLoginBrenvoltix>("Account", MenuMotion::Popup);
+    BuildMenuLoginBrenvoltix(login);
+    menus().menuLoginBrenvoltix = &login;
+    auto& forced = account.titleData.GameConfiguration.emplace();
+    forced.ForceFacebookSDKEnable = true;
+
+    Show({.Id = "Login", .ActionLabel = "LOG IN", .Action = "LoginUser"});
+    popup.OnActionClicked();
+    Settle();
+    EXPECT_TRUE(login.IsOpen());
+    EXPECT_EQ(login.labelStatusLogin->GetText(), "") << "nothing tried yet";
+    login.OnCancel();
+    Settle();
+
+    Show({.Id = "Link", .ActionLabel = "CONNECT", .Action = "LinkToFacebook"});
+    popup.OnActionClicked();
+    Settle();
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_TRUE(login.IsOpen());
+    EXPECT_NE(login.labelStatusLogin->GetText(), "") << "the social login ran and was refused";
+    account.titleData.GameConfiguration.reset();
 }
 
 TEST_F(NotificationPopup, TheBackButtonOfARewardRunsItsAction) {

@@ -280,6 +280,8 @@ TEST_F(FriendsScreen, ThePlayersOwnCardOffersNoFriendshipAndAnotherOneAddsOncePe
     EXPECT_EQ(BackendSpy::Current().FieldsOf("AddFriend").size(), 1u);
     EXPECT_EQ(Text(popup.labelAddFriends), "NOW FRIENDS");
     EXPECT_FALSE(popup.buttonAddAsFriend->IsInteractable());
+    EXPECT_TRUE(NetworkManager::Instance()->GetChatFriend(other.playerId))
+        << "the chat follows the new friend";
     popup.OnBackClicked();
     Friends().Rebuild();
     ASSERT_TRUE(game.RunUntil([] { return !Friends().IsSpinnerActive(); }));

@@ -167,6 +167,14 @@ Shots AccountShots() {
              return game.Screenshot();
          },
          WithMenus()},
+        {"leaderboard-empty",
+         [](GameDriver& game) {
+             OpenHub(game);
+             Menus().ShowMenu(Menus().menuLeaderboard.Get());
+             game.RunSeconds(2);
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"leaderboard-player",
          [](GameDriver& game) {
              OpenHub(game);

@@ -129,6 +129,7 @@ void MenuLoginBrenvoltix::OnLoginGooglePlay() {
 }
 
 void MenuLoginBrenvoltix::OnCancel() {
+    Click();
     delayedCancel_.Cancel();
     if (ShowsForgotPassword() || ShowsRegister()) return ShowLogin();
     if (menuManager && IsOpen()) menuManager->PopMenu();

@@ -13,6 +13,7 @@
 #include "framework/core/game_engine.h"
 #include "framework/helpers/numbers.h"
 #include "menus/widgets/rank_status.h"
+#include "online/network_manager.h"
 #include "platform//canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
@@ -254,23 +255,33 @@ void MenuPlayerProfilePopup::UpdateProfile() {
             if (playerID == Account().userProfile.userPlayerAccountID) return;
             const GameEngineBuildConfiguration* build = GameEngine::buildConfiguration();
             if (!build || !build->HasFriendSupport) return;
-            // Whether they are friends already comes from the list of friends.
+            // Whether they are friends already comes from the list of friends, and from the chat
+            // when the list cannot be had.
             Account().GetFriendsList(
                 Guarded([this, current](const GameEnginePlayerAccountFriendsListResults& list) {
                     if (!current()) return;
-                    const bool known = std::ranges::any_of(list.entries, [this](const auto& entry) {
+                    OfferFriendship(std::ranges::any_of(list.entries, [this](const auto& entry) {
                         return entry.playerID == playerID;
-                    });
-                    Show(buttonAddAsFriend, true);
-                    if (buttonAddAsFriend) buttonAddAsFriend->SetInteractable(!known);
-                    SetText(labelAddFriends, known ? "FRIENDS" : "ADD AS FRIEND");
-                    adding_ = known ? Adding::Done : Adding::Offered;
+                    }));
                 }),
-                {});
+                Guarded([this, current](const GameEnginePlayerAccountError&) {
+                    if (current()) OfferFriendship(IsChatFriend());
+                }));
         }),
         Guarded([this, current](const GameEnginePlayerAccountError&) {
             if (current() && panelProfile) panelProfile->ShowProfileNotFound();
         }));
+}
+
+bool MenuPlayerProfilePopup::IsChatFriend() const {
+    return NetworkManager::Instance()->GetChatFriend(playerID) != nullptr;
+}
+
+void MenuPlayerProfilePopup::OfferFriendship(bool alreadyFriends) {
+    Show(buttonAddAsFriend, true);
+    if (buttonAddAsFriend) buttonAddAsFriend->SetInteractable(!alreadyFriends);
+    SetText(labelAddFriends, alreadyFriends ? "FRIENDS" : "ADD AS FRIEND");
+    adding_ = alreadyFriends ? Adding::Done : Adding::Offered;
 }
 
 void MenuPlayerProfilePopup::OnAddAsFriendClicked() {
@@ -283,6 +294,8 @@ void MenuPlayerProfilePopup::OnAddAsFriendClicked() {
                             adding_ = Adding::Done;
                             if (buttonAddAsFriend) buttonAddAsFriend->SetInteractable(false);
                             SetText(labelAddFriends, "NOW FRIENDS");
+                            // So that the chat tells when the new friend comes online.
+                            NetworkManager::Instance()->AddChatFriend(playerID);
                         }),
                         Guarded([this, opening](const BackendError&) {
                             if (opening != opening_) return;

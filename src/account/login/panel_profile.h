@@ -93,6 +93,9 @@ public:
 
 private:
     enum class Adding { Not, Offered, Busy, Done };
+    bool IsChatFriend() const;
+    /// Shows the button, pressable unless they are friends already.
+    void OfferFriendship(bool alreadyFriends);
     Adding adding_ = Adding::Not;
     /// Answers of an earlier opening are not for this one.
     int opening_ = 0;

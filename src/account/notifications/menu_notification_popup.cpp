@@ -1,5 +1,6 @@
 #include "account/notifications/menu_notification_popup.h"
 
+#include "account/login/menu_login_brenvoltix.h"
 #include "account/player_account.h"
 #include "data/items/item_definition.h"
 #include "data/items/store.h"
@@ -132,14 +133,19 @@ void MenuNotificationPopup::PerformAction() {
                     Guarded([this](const auto&) { HideSpinner(); }));
             }
         }));
-    } else if (action == "LoginUser" || action == "LinkToFacebook") {
+    } else if (action == "LoginUser") {
         Pop(true);
-        const Node* login =
-            manager ? MenuCanvas(*manager).FindChild("MenuLoginBrenvoltix") : nullptr;
-        Menu* screen = login ? login->Get<Menu>() : nullptr;
-        const GameEngineBuildConfiguration& build = GameEngine::RequireBuildConfiguration();
-        if (screen && (action == "LoginUser" || build.isFacebookSDKSupported())) {
-            manager->PushMenu(screen);
+        if (MenuLoginBrenvoltix* login = manager ? manager->menuLoginBrenvoltix.Get() : nullptr) {
+            manager->PushMenu(login);
+        }
+        Complete();
+    } else if (action == "LinkToFacebook") {
+        Pop(true);
+        MenuLoginBrenvoltix* login = manager ? manager->menuLoginBrenvoltix.Get() : nullptr;
+        if (login && GameEngine::RequireBuildConfiguration().isFacebookSDKSupported()) {
+            MenuCallbacks hooks;
+            hooks.onMenuOpened = [login] { login->OnLoginFacebook(); };
+            manager->PushMenu(login, hooks);
         }
         Complete();
     } else {

@@ -21,6 +21,8 @@ namespace {
 /// Boards count coins.
 constexpr std::string_view kCoins = "CN";
 constexpr const char* kNoPlace = "---";
+constexpr const char* kNobodyYet = "NOBODY IS ON THIS BOARD YET";
+constexpr const char* kNotLoaded = "THIS BOARD COULD NOT BE LOADED";
 
 PlayerAccount& Account() { return *PlayerAccount::Instance(); }
 
@@ -116,6 +118,11 @@ void PanelLeaderboard::RemoveRows() {
     if (content) content->DestroyChildren();
 }
 
+void PanelLeaderboard::ShowEmpty(const std::string& reason) {
+    SetText(labelEmpty, reason);
+    if (labelEmpty) labelEmpty->GetNode().SetActive(!reason.empty());
+}
+
 void PanelLeaderboard::ShowOwnPlaceholder() {
     if (!playerEntry) return;
     LeaderboardEntry& own = *playerEntry;
@@ -141,6 +148,7 @@ void PanelLeaderboard::UpdateLeaderboard(GameEngineMenu& menu, const std::string
     nextReset.reset();
     topPlayerName.reset();
     RemoveRows();
+    ShowEmpty("");
     ShowOwnPlaceholder();
     Account().GetLeaderboardEntries(
         statistic, useCachedVersion,
@@ -151,7 +159,8 @@ void PanelLeaderboard::UpdateLeaderboard(GameEngineMenu& menu, const std::string
             UpdateLeaderboardFromEntries(results, chosen, scrollToTop);
             if (onDone) onDone();
         }),
-        Guarded([onDone](const GameEnginePlayerAccountError&) {
+        Guarded([this, onDone](const GameEnginePlayerAccountError&) {
+            ShowEmpty(kNotLoaded);
             if (onDone) onDone();
         }));
 }
@@ -167,6 +176,7 @@ void PanelLeaderboard::UpdateLeaderboardFromEntries(
             AddRow(makeRow, entry);
         }
     }
+    ShowEmpty(results.entries.empty() ? kNobodyYet : "");
     if (scrollToTop && scrollView) scrollView->Scroll(ScrollEnd::Beginning, true);
 }
 

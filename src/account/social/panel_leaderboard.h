@@ -55,6 +55,8 @@ public:
     /// Where the rows go.
     Handle<Node> content;
     Handle<MenuPlayerProfilePopup> menuProfilePopup;
+    /// Says why the list is empty, when it is.
+    Handle<Text> labelEmpty;
     /// Of the last filled board.
     std::optional<UtcTime> nextReset;
     std::optional<std::string> topPlayerName;
@@ -73,6 +75,8 @@ public:
 
 private:
     void RemoveRows();
+    /// Shows the reason over an empty list, or hides it for an empty text.
+    void ShowEmpty(const std::string& reason);
     /// "---" and no pictures, until the board says where the player stands.
     void ShowOwnPlaceholder();
     void ShowOwnRow(GameEnginePlayerAccountLeaderboardEntry& entry);

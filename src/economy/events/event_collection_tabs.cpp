@@ -109,7 +109,7 @@ void EventCollectionButton::OnFrame() {
 
 void PanelEventCollections::OnCreate() {
     if (content) {
-        for (Node* child : content->Children()) child->Destroy();
+        content->DestroyChildren();
     }
 }
 
@@ -138,7 +138,9 @@ std::vector<EventCollectionButton*> PanelEventCollections::Tabs() const {
 
 void PanelEventCollections::BuildEventCollection() {
     MenuOnlineChallenges* host = menuOnlineChallenges;
-    for (Node* child : content->Children()) child->Destroy();
+    // This runs after the account has replaced the collections, which frees the old records.
+    if (host) host->ForgetReplacedCollections();
+    content->DestroyChildren();
     auto& collections = PlayerAccount::Instance()->titleData.EventCollections;
     const std::string lastPlayed = GameProfile::Instance()->GetLastPlayedEventCollection();
     EventCollectionButton* first = nullptr;

@@ -21,7 +21,7 @@ std::vector<EventPrizeMoney*> PanelEventInfo::Rows() const {
 
 void PanelEventInfo::SetEventConfiguration(const EventConfiguration& configuration) {
     eventConfiguration = &configuration;
-    for (Node* child : content->Children()) child->Destroy();
+    content->DestroyChildren();
     int rank = 1;
     for (const int prize : configuration.Prizes) {
         EventPrizeMoney& row = rowTemplate(*content);

@@ -91,7 +91,7 @@ void MenuButtonDailyGame::BuildContent() {
     if (labelWaiting) labelWaiting->SetActive(false);
     if (scrollView) {
         Node& content = scrollView->content();
-        for (Node* child : content.Children()) child->Destroy();
+        content.DestroyChildren();
         auto& collections = PlayerAccount::Instance()->titleData.EventCollections;
         if (collections && cardTemplate) {
             for (EventCollection& collection : *collections) {

@@ -310,9 +310,19 @@ void MenuOnlineChallenges::BuildEventCollections() {
     VerifyButtons();
 }
 
+void MenuOnlineChallenges::ForgetReplacedCollections() {
+    selectedEventConfiguration = nullptr;
+    selectedEventConfigurationNode = nullptr;
+    selectedEventCollection = nullptr;
+    selectedEventCollectionButton = nullptr;
+    if (panelEventPrizes) panelEventPrizes->eventConfiguration = nullptr;
+    // The pages show the old records; the selection that follows builds them again.
+    if (scrollViewEvents) {
+        scrollViewEvents->content().DestroyChildren();
+    }
+}
+
 void MenuOnlineChallenges::OnEventCollectionSelect(EventCollectionButton* button) {
-    // The column rebuilds its tabs when the account replaces the collections, and the old records
-    // are gone by then: whatever was selected must be forgotten before it is compared.
     if (button && button->eventCollection != selectedEventCollection) {
         selectedEventConfiguration = nullptr;
     }
@@ -344,7 +354,7 @@ std::vector<PanelEventNode*> MenuOnlineChallenges::Pages() const {
 
 void MenuOnlineChallenges::BuildEventPages() {
     panelEventSelect->SetActive(true);
-    for (Node* child : scrollViewEvents->content().Children()) child->Destroy();
+    scrollViewEvents->content().DestroyChildren();
     selectedEventConfiguration = nullptr;
     selectedEventConfigurationNode = nullptr;
     if (panelFeePrizeInfo) panelFeePrizeInfo->GetNode().SetActive(false);

@@ -44,7 +44,7 @@ public:
 
     // The selection
 
-    /// Both point into the account's title data, and are cleared before it changes.
+    /// Both point into the account's title data, and are forgotten once it has been replaced.
     EventConfiguration* selectedEventConfiguration = nullptr;
     Handle<PanelEventNode> selectedEventConfigurationNode;
     EventCollection* selectedEventCollection = nullptr;
@@ -74,6 +74,8 @@ public:
     void SelectNextEvent();
     void LeaderboardUpdated(PanelEventNode& page, bool scrollToTop);
     void EnableInventoryFetchForReward();
+    /// Drops every choice and page that points into collections which the account has replaced.
+    void ForgetReplacedCollections();
 
     /// The tabs have been built: the welcome is over.
     bool IsBuilt() const;

@@ -305,6 +305,13 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
     EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
         Screen().panelLeaderboard->GetNode()));
     EXPECT_TRUE(game.Shows("No one has played this event yet. Be the first on its board."));
+    // Down to the board's button and up into the board again, also after it has been refreshed.
+    press(GamepadButton::Down);
+    EXPECT_EQ(Focused(), "BOARD");
+    game.RunSeconds(3);
+    press(GamepadButton::Up);
+    EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
+        Screen().panelLeaderboard->playerEntry->GetNode()));
     press(GamepadButton::East);
     EXPECT_TRUE(Screen().IsOpen());
     EXPECT_FALSE(BoardShown());

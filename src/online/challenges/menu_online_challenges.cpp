@@ -271,9 +271,9 @@ void MenuOnlineChallenges::OnLeaderboardDone(int focusedRow) {
     const std::vector<LeaderboardEntry*> rows = panelLeaderboard->Rows();
     Selectable* own =
         panelLeaderboard->playerEntry ? ControlOf(*panelLeaderboard->playerEntry) : nullptr;
+    // The view's buttons lie under the board: up from its button leads into the board.
+    Link(buttonLeaderboard.Get(), MoveDirection::Up, own);
     if (!rows.empty()) {
-        // The board's own buttons lie under it: down from the first leads into the list.
-        Link(buttonLeaderboard.Get(), MoveDirection::Up, ControlOf(*rows.back()));
         Link(ControlOf(*rows.front()), MoveDirection::Up, nullptr);
         Link(ControlOf(*rows.back()), MoveDirection::Down, own);
         Link(own, MoveDirection::Up, ControlOf(*rows.back()));

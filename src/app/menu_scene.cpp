@@ -95,6 +95,9 @@ void IntroduceDailyEvents(MenuManager& manager) {
     events->menuGameSettings = settings ? settings->Get<Menu>() : nullptr;
     events->menuOutOfCoinsPopup = FindMenu<MenuOutOfCoinsPopup>();
     events->gameModeDefinition = GameProfile::Instance()->GetGameModeDefinition(GameMode::Event);
+    events->menuProfilePopup = FindMenu<MenuPlayerProfilePopup>();
+    if (events->panelLeaderboard)
+        events->panelLeaderboard->menuProfilePopup = events->menuProfilePopup;
 }
 
 void AddScreens(Node& canvas) {

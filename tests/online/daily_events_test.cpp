@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,17 @@ std::string SelectedCollection() {
 }
 
 int Coins() { return PlayerAccount::Instance()->userProfile.coins(); }
+
+bool BoardShown() { return Screen().panelLeaderboard->GetNode().IsActiveSelf(); }
+
+/// The place and name of each row of the leaderboard view.
+std::vector<std::pair<std::string, std::string>> BoardRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const LeaderboardEntry* row : Screen().panelLeaderboard->Rows()) {
+        rows.emplace_back(row->labelRank->GetText(), row->labelName->GetText());
+    }
+    return rows;
+}
 
 /// Logged in at the hub, then through its daily games past the welcome to the first collection.
 void OpenDailyEvents(GameDriver& game, bool collectGifts = true) {
@@ -119,6 +131,28 @@ TEST(DailyEvents, AnEventWithAFeeIsPaidOncePlayedAndThePlayerStandsOnItsBoard) {
         },
         600));
     EXPECT_TRUE(Screen().selectedEventConfigurationNode->panelRank->IsActiveSelf());
+
+    // The board's view lists the player at that place, in the list and in the own row.
+    const GameEnginePlayerAccountLeaderboardEntry own =
+        *PlayerAccount::Instance()->GetCachedLeaderboardEntries("EventDailyFairFight")->playerEntry;
+    TapWhenReady(game, "BOARD");
+    const std::pair<std::string, std::string> expected{std::to_string(own.position),
+                                                       own.userDisplayName};
+    ASSERT_TRUE(game.RunUntil([&] { return std::ranges::count(BoardRows(), expected) == 1; }, 300));
+    EXPECT_FALSE(Screen().panelEventSelect->IsActiveSelf());
+    EXPECT_EQ(Screen().panelLeaderboard->playerEntry->labelName->GetText(), own.userDisplayName);
+    EXPECT_FALSE(Screen().textLeaderboard->GetNode().IsActiveSelf());
+    // The board is kept fresh while it is open, and stays filled.
+    game.RunSeconds(3);
+    EXPECT_EQ(std::ranges::count(BoardRows(), expected), 1);
+
+    // Next with the board open closes it and starts nothing.
+    Screen().OnNextClicked();
+    game.RunSeconds(1);
+    EXPECT_FALSE(BoardShown());
+    EXPECT_TRUE(Screen().panelEventSelect->IsActiveSelf());
+    EXPECT_TRUE(Screen().IsOpen());
+    EXPECT_FALSE(game.Shows("GAME SETTINGS"));
 }
 
 /// The server's copy of the content has these fields of the event changed.
@@ -192,9 +226,17 @@ TEST(DailyEvents, AnEventWithUnknownPicturesOrTeamsShowsNoneAndCannotStart) {
     EXPECT_EQ(page.teamHome, nullptr);
     EXPECT_EQ(page.labelTeamHomeName->GetText(), "");
     EXPECT_FALSE(Screen().buttonNext->IsInteractable());
+    // A tap on a page starts its event only while Next could.
+    game.Tap(Screen().selectedEventConfigurationNode->GetNode());
+    game.RunSeconds(1);
+    EXPECT_TRUE(Screen().IsOpen());
+    EXPECT_FALSE(Screen().IsSpinnerActive());
     game.Tap("NextEvent");
     ASSERT_TRUE(game.RunUntil([] { return SelectedEvent() == "DailyTest"; }, 120));
     EXPECT_TRUE(Screen().buttonNext->IsInteractable());
+    game.Tap(Screen().selectedEventConfigurationNode->GetNode());
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return game.Shows("GAME SETTINGS") || game.Shows("OUT OF COINS"); }, 600));
 }
 
 // The whole screen with a gamepad alone: from the hub to the pages, the tabs, the prize table,
@@ -253,6 +295,26 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
     press(GamepadButton::East);
     EXPECT_TRUE(Screen().IsOpen());
     EXPECT_FALSE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Screen().buttonNext->IsInteractable());
+
+    // The board opens beside it, says why it is empty, and closes the same way.
+    MoveFocusTo(game, pad, GamepadButton::Right, "BOARD");
+    press(GamepadButton::South, 1);
+    EXPECT_TRUE(BoardShown());
+    EXPECT_FALSE(Screen().buttonNext->IsInteractable());
+    EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
+        Screen().panelLeaderboard->GetNode()));
+    EXPECT_TRUE(game.Shows("No one has played this event yet. Be the first on its board."));
+    // Down to the board's button and up into the board again, also after it has been refreshed.
+    press(GamepadButton::Down);
+    EXPECT_EQ(Focused(), "BOARD");
+    game.RunSeconds(3);
+    press(GamepadButton::Up);
+    EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
+        Screen().panelLeaderboard->playerEntry->GetNode()));
+    press(GamepadButton::East);
+    EXPECT_TRUE(Screen().IsOpen());
+    EXPECT_FALSE(BoardShown());
     EXPECT_TRUE(Screen().buttonNext->IsInteractable());
 
     // The team editor, for the home team of the event in view.

@@ -161,4 +161,8 @@ void PanelEventNode::OnFrame() {
     canvasGroup->alpha = std::max(kFarthestAlpha, 1 - off);
 }
 
+void PanelEventNode::OnPointerClick(const PointerEvent& /*event*/) {
+    if (!isLocked && menuOnlineChallenges) menuOnlineChallenges->OnEventPageClicked(*this);
+}
+
 }  // namespace dravelin

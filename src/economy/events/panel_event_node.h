@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/canvas/events/listeners.h"
 #include "platform/scene/component.h"
 
 namespace dravelin {
@@ -26,7 +27,7 @@ std::span<const std::string_view> EventDifficultySprites();
 
 /// One event's page: the two teams, length, difficulty and experience, and the player's place on
 /// its board with the coins that place wins.
-class PanelEventNode : public Component {
+class PanelEventNode : public Component, public PointerListener {
 public:
     int panelNodeIndex = 0;
     TeamDefinition* teamHome = nullptr;
@@ -60,6 +61,8 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    /// An unlocked page passes a tap to its host, which starts it as Next does.
+    void OnPointerClick(const PointerEvent& event) override;
 
 private:
     const EventConfiguration* eventConfiguration_ = nullptr;

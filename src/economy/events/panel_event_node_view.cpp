@@ -1,4 +1,5 @@
 #include "economy/events/panel_event_node.h"
+#include "menus/pickers/panel_team_stats.h"
 #include "online/challenges/menu_online_challenges.h"
 #include "platform/canvas/canvas_group.h"
 #include "ui/theme/box.h"
@@ -15,10 +16,12 @@ constexpr float kFactIcon = 40;
 constexpr float kLogoHeight = 140;
 constexpr float kArrowWidth = 56;
 
-void AddTeam(Box row, Handle<GameEngineSpriteResource>& logo, Handle<Text>& name) {
+void AddTeam(Box row, Handle<GameEngineSpriteResource>& logo, Handle<Text>& name,
+             Handle<PanelTeamStats>& stats) {
     const auto team = row.Column(kSmallGap).Grow().Centered();
     logo = team.Art().Height(kLogoHeight).node().Add<GameEngineSpriteResource>();
     name = team.Label({}, Type::Heading).Centered().Height(32);
+    stats = AddPanelTeamStats(team);
 }
 
 }  // namespace
@@ -31,6 +34,8 @@ PanelEventNode& AddPanelEventNode(Node& content, MenuOnlineChallenges& host) {
     node.canvasGroup = &page.node().Add<CanvasGroup>();
 
     const auto card = page.Panel(Tone::Panel).Stretch(Insets::Symmetric(kSmallGap, 0));
+    // The whole card takes a tap, which starts its event.
+    card->catchesPointer = true;
     const auto line = card.Row(kGap).Grow();
     node.buttonPrevEvent = line.IconButton(icon::kBack, [&host] { host.SelectPrevEvent(); })
                                .Width(kArrowWidth)
@@ -41,9 +46,9 @@ PanelEventNode& AddPanelEventNode(Node& content, MenuOnlineChallenges& host) {
                                .Named("NextEvent");
 
     const auto teams = body.Row(kGap).Grow();
-    AddTeam(teams, node.imageTeamHomeLogo, node.labelTeamHomeName);
+    AddTeam(teams, node.imageTeamHomeLogo, node.labelTeamHomeName, node.panelTeamStatsHome);
     teams.Label("VS", Type::Title).Width(64).Centered();
-    AddTeam(teams, node.imageTeamAwayLogo, node.labelTeamAwayName);
+    AddTeam(teams, node.imageTeamAwayLogo, node.labelTeamAwayName, node.panelTeamStatsAway);
 
     const auto facts = body.Row(kGap).Height(kFactIcon).Centered();
     node.imageTime = facts.Icon({}, kFactIcon);

@@ -1,5 +1,7 @@
 #include "online/challenges/menu_online_challenges.h"
 
+#include <algorithm>
+
 #include "account/player_account.h"
 #include "data/definitions/team_definition.h"
 #include "data/profile/game_profile.h"
@@ -37,6 +39,23 @@ void SetShown(const Handle<Button>& button, bool shown) {
 
 void SetOn(const Handle<Button>& button, bool on) {
     if (button) button->SetInteractable(on);
+}
+
+void Link(Selectable* from, MoveDirection direction, Selectable* to) {
+    if (!from) return;
+    if (auto* focusable = from->GetNode().Get<GameEngineFocusable>()) {
+        focusable->SetNavigation(direction, to);
+    }
+}
+
+Selectable* ControlOf(const LeaderboardEntry& row) {
+    return row.GetNode().GetInChildren<Selectable>();
+}
+
+/// The two teams of a page, as the views over the pages name its event.
+std::string EventName(const PanelEventNode* page) {
+    if (!page || !page->teamHome || !page->teamAway) return "";
+    return page->teamHome->nameTeam() + " VS " + page->teamAway->nameTeam();
 }
 
 }  // namespace
@@ -159,20 +178,29 @@ void MenuOnlineChallenges::OnEventPrizesClicked() {
     panelEventPrizes->SetEventConfiguration(*selectedEventConfiguration);
     const PanelEventNode* page = selectedEventConfigurationNode.Get();
     if (page && page->teamHome && page->teamAway) {
-        panelEventPrizes->labelEventName->SetText(page->teamHome->nameTeam() + " VS " +
-                                                  page->teamAway->nameTeam());
+        panelEventPrizes->labelEventName->SetText(EventName(page));
     }
     panelEventPrizes->UpdateLeaderboard();
 }
 
 void MenuOnlineChallenges::OnLeaderboardClicked() {
     Click();
-    if (IsShown(panelLeaderboard)) {
+    if (IsShown(LeaderboardView())) {
         CloseViews();
         return;
     }
     if (!selectedEventConfiguration || !panelLeaderboard) return;
-    ShowView(panelLeaderboard);
+    ShowView(LeaderboardView());
+    RebuildLeaderboard(true);
+}
+
+void MenuOnlineChallenges::OnEventPageClicked(PanelEventNode& page) {
+    // Only the page in view: a neighbour's edge is another event than the one Next starts.
+    if (page.isLocked || &page != selectedEventConfigurationNode.Get()) return;
+    if (!buttonNext || !buttonNext->GetNode().IsActive() || !buttonNext->IsInteractable()) {
+        return;
+    }
+    OnNextClicked();
 }
 
 void MenuOnlineChallenges::OnTeamEditorClicked() {
@@ -205,10 +233,73 @@ void MenuOnlineChallenges::ShowView(const Handle<Node>& view) {
     if (Selectable* first = view->GetInChildren<Selectable>()) first->Select();
 }
 
+// The leaderboard view
+
+Handle<Node> MenuOnlineChallenges::LeaderboardView() const {
+    return panelLeaderboard ? Handle<Node>(panelLeaderboard->GetNode()) : Handle<Node>();
+}
+
+int MenuOnlineChallenges::FocusedLeaderboardRow() const {
+    const Node* focused = GameEngineInput::Instance()->selectedObject();
+    if (!focused || !panelLeaderboard) return -1;
+    const std::vector<LeaderboardEntry*> rows = panelLeaderboard->Rows();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (focused->IsWithin(rows[index]->GetNode())) return static_cast<int>(index);
+    }
+    return -1;
+}
+
+void MenuOnlineChallenges::RebuildLeaderboard(bool scrollToTop) {
+    if (!selectedEventConfiguration || !panelLeaderboard) return;
+    // The rows are made anew, and a player moving along them keeps the place.
+    const int focusedRow = FocusedLeaderboardRow();
+    ShowSpinner(std::nullopt);
+    if (textLeaderboard) {
+        textLeaderboard->SetText("LOADING LEADERBOARD...");
+        textLeaderboard->GetNode().SetActive(true);
+    }
+    if (labelLeaderboardName) {
+        labelLeaderboardName->SetText(EventName(selectedEventConfigurationNode.Get()));
+    }
+    panelLeaderboard->UpdateLeaderboard(
+        *this, selectedEventConfiguration->Leaderboard, leaderboardEntryTemplate, true, scrollToTop,
+        Guarded([this, focusedRow] { OnLeaderboardDone(focusedRow); }));
+}
+
+void MenuOnlineChallenges::OnLeaderboardDone(int focusedRow) {
+    HideSpinner();
+    const std::vector<LeaderboardEntry*> rows = panelLeaderboard->Rows();
+    Selectable* own =
+        panelLeaderboard->playerEntry ? ControlOf(*panelLeaderboard->playerEntry) : nullptr;
+    // The view's buttons lie under the board: up from its button leads into the board.
+    Link(buttonLeaderboard.Get(), MoveDirection::Up, own);
+    if (!rows.empty()) {
+        Link(ControlOf(*rows.front()), MoveDirection::Up, nullptr);
+        Link(ControlOf(*rows.back()), MoveDirection::Down, own);
+        Link(own, MoveDirection::Up, ControlOf(*rows.back()));
+    }
+    Link(own, MoveDirection::Down, buttonLeaderboard.Get());
+    if (focusedRow >= 0 && !rows.empty() && IsShown(LeaderboardView())) {
+        const auto index = std::min(static_cast<std::size_t>(focusedRow), rows.size() - 1);
+        if (Selectable* row = ControlOf(*rows[index])) row->Select();
+    }
+    if (textLeaderboard) {
+        textLeaderboard->SetText("No one has played this event yet. Be the first on its board.");
+        textLeaderboard->GetNode().SetActive(rows.empty());
+    }
+}
+
 bool MenuOnlineChallenges::CloseViews() {
     bool closed = false;
+    Button* opener = nullptr;
     for (const Handle<Node>& view : panelViews) {
         if (view && view->IsActiveSelf()) {
+            // Focus inside the view goes back to the button that opened it.
+            const Node* focused = GameEngineInput::Instance()->selectedObject();
+            if (focused && focused->IsWithin(*view)) {
+                opener =
+                    view == LeaderboardView() ? buttonLeaderboard.Get() : buttonEventPrizes.Get();
+            }
             view->SetActive(false);
             closed = true;
             break;
@@ -219,6 +310,9 @@ bool MenuOnlineChallenges::CloseViews() {
         for (const Handle<Button>& button : buttonViews) SetShown(button, true);
     }
     VerifyButtons();
+    // Up from the buttons leads to the pages again, not to a board that is gone.
+    if (closed) LinkNavigation();
+    if (opener) opener->Select();
     return closed;
 }
 
@@ -288,7 +382,7 @@ void MenuOnlineChallenges::VerifyButtons() {
             setViews(true);
         } else {
             setViews(true);
-            const bool viewOpen = IsShown(panelLeaderboard) ||
+            const bool viewOpen = IsShown(LeaderboardView()) ||
                                   (panelEventPrizes && panelEventPrizes->GetNode().IsActiveSelf());
             SetOn(buttonNext, !viewOpen);
             if (selectedEventCollection->HideLeaderboard) SetOn(buttonLeaderboard, false);
@@ -429,11 +523,12 @@ void MenuOnlineChallenges::SelectNextEvent() {
         0, [this] { KeepFocusOnSelectedPage(); }, TimeBase::Unscaled);
 }
 
-void MenuOnlineChallenges::LeaderboardUpdated(PanelEventNode& page, bool /*scrollToTop*/) {
+void MenuOnlineChallenges::LeaderboardUpdated(PanelEventNode& page, bool scrollToTop) {
     if (page.eventConfiguration() != selectedEventConfiguration) return;
     if (panelEventPrizes && panelEventPrizes->GetNode().IsActiveSelf()) {
         panelEventPrizes->UpdateLeaderboard();
     }
+    if (IsShown(LeaderboardView())) RebuildLeaderboard(scrollToTop);
 }
 
 void MenuOnlineChallenges::EnableInventoryFetchForReward() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "account/social/panel_leaderboard.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -12,6 +13,7 @@ class EventCollectionButton;
 class GameEngineOutOfCoinsPopup;
 class GameEngineSnapScrollView;
 class GameModeDefinition;
+class MenuPlayerProfilePopup;
 class PanelEventCollections;
 class PanelEventInfo;
 class PanelEventNode;
@@ -38,9 +40,15 @@ public:
     /// The views that can cover the event pages, in the order that Back closes them.
     std::vector<Handle<Node>> panelViews;
     Handle<PanelEventInfo> panelEventPrizes;
-    Handle<Node> panelLeaderboard;
+    /// The leaderboard view is the panel's own node.
+    Handle<PanelLeaderboard> panelLeaderboard;
+    LeaderboardRowTemplate leaderboardEntryTemplate;
+    /// Names the event over its board.
+    Handle<Text> labelLeaderboardName;
     std::vector<Handle<Button>> buttonViews;
+    /// Says that the board is loading, or why it is empty.
     Handle<Text> textLeaderboard;
+    Handle<MenuPlayerProfilePopup> menuProfilePopup;
 
     // The selection
 
@@ -65,6 +73,8 @@ public:
     void OnLeaderboardClicked();
     void OnTeamEditorClicked();
     void OnRewardsClicked();
+    /// A tap on the page in view starts its event, as Next does, while Next can be pressed.
+    void OnEventPageClicked(PanelEventNode& page);
 
     // From the tabs and pages
 
@@ -93,6 +103,11 @@ private:
     bool CloseViews();
     bool IsShown(const Handle<Node>& view) const;
     void ShowView(const Handle<Node>& view);
+    Handle<Node> LeaderboardView() const;
+    void RebuildLeaderboard(bool scrollToTop);
+    void OnLeaderboardDone(int focusedRow);
+    /// The place in the list of the row that has the focus, or -1.
+    int FocusedLeaderboardRow() const;
     void StartEvent();
     void OnReadyToStart();
     void OnInsufficientCoins(int required);

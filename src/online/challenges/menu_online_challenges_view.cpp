@@ -1,7 +1,9 @@
+#include "account/social/panel_leaderboard.h"
 #include "economy/coins/panel_price_info.h"
 #include "economy/events/event_collection_tabs.h"
 #include "economy/events/panel_event_info.h"
 #include "economy/events/panel_event_node.h"
+#include "menus/widgets/rank_status.h"
 #include "online/challenges/menu_online_challenges.h"
 #include "ui/scroll/scroll_view.h"
 #include "ui/scroll/snap_scroll_view.h"
@@ -14,6 +16,60 @@ using namespace theme;
 namespace {
 constexpr float kTabsWidth = 300;
 constexpr float kViewButtonWidth = 190;
+
+constexpr float kEntryHeight = 56;
+constexpr float kPlaceWidth = 56;
+constexpr float kPictureSize = 40;
+constexpr float kFlagWidth = 36, kFlagHeight = 24;
+constexpr float kBadgeSize = 44;
+constexpr float kGoalsWidth = 96;
+constexpr float kBallSize = 28;
+
+/// A row of an event's board: place, picture, flag, name, rank and the goals scored, on a plate
+/// that opens the player's profile.
+LeaderboardEntry& AddEventLeaderboardEntry(Box parent, Tone tone, std::string name) {
+    const auto outer = parent.Stack().Height(kEntryHeight).Named(std::move(name));
+    auto& entry = outer.node().Add<LeaderboardEntry>();
+    const auto row = outer.ListRow([&entry] { entry.OnClicked(); }).Stretch();
+    if (tone != Tone::Panel) row->face->SetStyle(SurfaceStyle(tone, kControlRadius));
+    entry.panelBackground = row.node();
+    entry.labelRank = row.Label({}, Type::Number).Centered().Width(kPlaceWidth);
+    entry.imageProfile = row.Stack()
+                             .Size(kPictureSize, kPictureSize)
+                             .Icon(icon::kProfile, kPictureSize)
+                             .Tinted(kSky);
+    entry.imageCountry = row.Stack().Size(kFlagWidth, kFlagHeight).Art();
+    entry.labelName = row.Label({}, Type::Strong).Aligned(Align::Left).Verbatim().Grow();
+    const auto badge = row.Stack().Size(kBadgeSize, kBadgeSize);
+    entry.rankStatus = &BuildRankStatus(badge.node());
+    const auto goals = row.Row(kSmallGap).Width(kGoalsWidth);
+    entry.labelScore = goals.Label({}, Type::Number).Aligned(Align::Right).Tinted(kGold).Grow();
+    goals.Icon(icon::kBall, kBallSize);
+    return entry;
+}
+
+/// The board of the chosen event over the player's own row; the view is the panel's node.
+PanelLeaderboard& AddEventLeaderboard(MenuOnlineChallenges& menu, Box parent) {
+    const auto view = parent.Panel().Named("LeaderboardView");
+    auto& panel = view.node().Add<PanelLeaderboard>();
+    menu.labelLeaderboardName = view.Label({}, Type::Heading).Height(32);
+    const auto shelf = view.Shape(SunkenStyle(kCardRadius)).Grow();
+    const auto list = shelf.List(kVertical, kSmallGap).Stretch(Insets::All(kSmallGap));
+    panel.scrollView = list;
+    panel.scrollRect = &UiRect::Of(list.node());
+    panel.content = list.Content().node();
+    menu.textLeaderboard = shelf.Label("LOADING LEADERBOARD...", Type::Lead)
+                               .Centered()
+                               .Stretch(Insets::All(kGap))
+                               .Named("LeaderboardNote");
+    menu.leaderboardEntryTemplate = [](Node& content) -> LeaderboardEntry& {
+        return AddEventLeaderboardEntry(Box(content), Tone::Panel, "LeaderboardEntry");
+    };
+    panel.rowTemplate = menu.leaderboardEntryTemplate;
+    panel.playerEntry = &AddEventLeaderboardEntry(view, Tone::Teal, "PlayerEntry");
+    return panel;
+}
+
 }  // namespace
 
 void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
@@ -62,10 +118,9 @@ void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
 
     const auto prizes = AddPanelEventInfo(views.Panel().Named("PrizeView"));
     menu.panelEventPrizes = prizes;
-    const auto board = views.Panel().Named("LeaderboardView");
-    menu.panelLeaderboard = board.node();
-    menu.textLeaderboard = board.Label("LOADING LEADERBOARD...", Type::Strong).Centered().Grow();
-    menu.panelViews = {prizes.node(), board.node()};
+    PanelLeaderboard& board = AddEventLeaderboard(menu, views);
+    menu.panelLeaderboard = &board;
+    menu.panelViews = {prizes.node(), board.GetNode()};
 
     const Area footer = page.Footer();
     menu.buttonEventPrizes =
@@ -77,9 +132,8 @@ void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
         footer
             .Secondary(
                 "BOARD", [&menu] { menu.OnLeaderboardClicked(); }, icon::kRanking)
-            .Width(kViewButtonWidth)
-            .Hidden();
-    menu.buttonViews = {menu.buttonEventPrizes};
+            .Width(kViewButtonWidth);
+    menu.buttonViews = {menu.buttonEventPrizes, menu.buttonLeaderboard};
     menu.buttonTeamEditor =
         footer
             .Secondary(

@@ -20,10 +20,14 @@ constexpr float kPictureSize = 40;
 constexpr float kFlagWidth = 36, kFlagHeight = 24;
 constexpr float kBadgeSize = 44;
 constexpr float kAmountWidth = 150;
+constexpr float kGoalsWidth = 96;
+constexpr float kBallSize = 28;
 
-/// Place, picture, flag, name, rank and coins on a plate that opens the player's profile.
-LeaderboardEntry& BuildRow(Box parent, Tone tone, std::string name) {
-    const auto outer = parent.Stack().Height(kRowHeight).Named(std::move(name));
+}  // namespace
+
+LeaderboardEntry& BuildLeaderboardRow(Box parent, Tone tone, std::string name, float height,
+                                      LeaderboardAmount amount) {
+    const auto outer = parent.Stack().Height(height).Named(std::move(name));
     auto& entry = outer.node().Add<LeaderboardEntry>();
     const auto row = outer.ListRow([&entry] { entry.OnClicked(); }).Stretch();
     if (tone != Tone::Panel) row->face->SetStyle(SurfaceStyle(tone, kControlRadius));
@@ -38,11 +42,15 @@ LeaderboardEntry& BuildRow(Box parent, Tone tone, std::string name) {
     entry.labelName = row.Label({}, Type::Strong).Aligned(Align::Left).Verbatim().Grow();
     const auto badge = row.Stack().Size(kBadgeSize, kBadgeSize);
     entry.rankStatus = &BuildRankStatus(badge.node());
-    entry.labelCurrency = row.Amount().Width(kAmountWidth);
+    if (amount == LeaderboardAmount::Coins) {
+        entry.labelCurrency = row.Amount().Width(kAmountWidth);
+    } else {
+        const auto goals = row.Row(kSmallGap).Width(kGoalsWidth);
+        entry.labelScore = goals.Label({}, Type::Number).Aligned(Align::Right).Tinted(kGold).Grow();
+        goals.Icon(icon::kBall, kBallSize);
+    }
     return entry;
 }
-
-}  // namespace
 
 PanelLeaderboard& BuildPanelLeaderboard(Node& parent) {
     const Box area(parent);
@@ -60,9 +68,11 @@ PanelLeaderboard& BuildPanelLeaderboard(Node& parent) {
                            .Named("BoardEmpty")
                            .Hidden();
     panel.rowTemplate = [](Node& content) -> LeaderboardEntry& {
-        return BuildRow(Box(content), Tone::Panel, "LeaderboardEntry");
+        return BuildLeaderboardRow(Box(content), Tone::Panel, "LeaderboardEntry", kRowHeight,
+                                   LeaderboardAmount::Coins);
     };
-    panel.playerEntry = &BuildRow(column, Tone::Teal, "PlayerEntry");
+    panel.playerEntry = &BuildLeaderboardRow(column, Tone::Teal, "PlayerEntry", kRowHeight,
+                                             LeaderboardAmount::Coins);
     return panel;
 }
 

@@ -1,4 +1,5 @@
 #include "account/social/panel_leaderboard.h"
+#include "account/social/panel_leaderboard_view.h"
 #include "economy/coins/panel_price_info.h"
 #include "economy/events/event_collection_tabs.h"
 #include "economy/events/panel_event_info.h"
@@ -18,34 +19,11 @@ constexpr float kTabsWidth = 300;
 constexpr float kViewButtonWidth = 190;
 
 constexpr float kEntryHeight = 56;
-constexpr float kPlaceWidth = 56;
-constexpr float kPictureSize = 40;
-constexpr float kFlagWidth = 36, kFlagHeight = 24;
-constexpr float kBadgeSize = 44;
-constexpr float kGoalsWidth = 96;
-constexpr float kBallSize = 28;
 
-/// A row of an event's board: place, picture, flag, name, rank and the goals scored, on a plate
-/// that opens the player's profile.
+/// A row of an event's board, which counts the goals scored.
 LeaderboardEntry& AddEventLeaderboardEntry(Box parent, Tone tone, std::string name) {
-    const auto outer = parent.Stack().Height(kEntryHeight).Named(std::move(name));
-    auto& entry = outer.node().Add<LeaderboardEntry>();
-    const auto row = outer.ListRow([&entry] { entry.OnClicked(); }).Stretch();
-    if (tone != Tone::Panel) row->face->SetStyle(SurfaceStyle(tone, kControlRadius));
-    entry.panelBackground = row.node();
-    entry.labelRank = row.Label({}, Type::Number).Centered().Width(kPlaceWidth);
-    entry.imageProfile = row.Stack()
-                             .Size(kPictureSize, kPictureSize)
-                             .Icon(icon::kProfile, kPictureSize)
-                             .Tinted(kSky);
-    entry.imageCountry = row.Stack().Size(kFlagWidth, kFlagHeight).Art();
-    entry.labelName = row.Label({}, Type::Strong).Aligned(Align::Left).Verbatim().Grow();
-    const auto badge = row.Stack().Size(kBadgeSize, kBadgeSize);
-    entry.rankStatus = &BuildRankStatus(badge.node());
-    const auto goals = row.Row(kSmallGap).Width(kGoalsWidth);
-    entry.labelScore = goals.Label({}, Type::Number).Aligned(Align::Right).Tinted(kGold).Grow();
-    goals.Icon(icon::kBall, kBallSize);
-    return entry;
+    return BuildLeaderboardRow(parent, tone, std::move(name), kEntryHeight,
+                               LeaderboardAmount::Goals);
 }
 
 /// The board of the chosen event over the player's own row; the view is the panel's node.

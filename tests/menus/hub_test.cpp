@@ -5,6 +5,7 @@
 #include "data/profile/game_profile.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "economy/coins/coin_mover.h"
+#include "economy/events/event_collection.h"
 #include "economy/offers/offer_item.h"
 #include "framework/helpers/iso_date.h"
 #include "framework/input/input.h"
@@ -18,7 +19,9 @@
 #include "platform/canvas/events/selection.h"
 #include "platform/canvas/text/text.h"
 #include "platform/canvas/widget.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/system/clock.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
@@ -367,6 +370,28 @@ TEST(Hub, TheHeaderCutsNoTextWithEveryButtonShownAtEveryScreenShape) {
             EXPECT_NE(layout.characters.back().character.code, U'…') << text->GetText();
         }
     }
+}
+
+// A round of events that has ended offers no games until the next round comes, however often the
+// hub refreshes, and the daily-event screen still learns that it has just ended.
+TEST(Hub, DailyGamesOfAnEndedRoundStayOffTheCardsOnEveryRefresh) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    OpenHub(game);
+    auto& dailyGames = HubButton<MenuButtonDailyGame>();
+    ASSERT_TRUE(dailyGames.labelWaiting);
+    auto& held = PlayerAccount::Instance()->titleData.EventCollections;
+    ASSERT_TRUE(game.RunUntil([&] { return held && !held->empty(); }));
+    dailyGames.OnUpdate();
+    ASSERT_FALSE(dailyGames.labelWaiting->IsActiveSelf()) << "the content has games of the day";
+    auto& collections = *held;
+    const UtcTime past = Engine::Get<Clock>().UtcNow() - std::chrono::seconds(1);
+    for (EventCollection& collection : collections) collection.ResetNext = past;
+    for (int refresh = 1; refresh <= 2; ++refresh) {
+        dailyGames.OnUpdate();
+        EXPECT_TRUE(dailyGames.labelWaiting->IsActiveSelf()) << "refresh " << refresh;
+    }
+    EXPECT_TRUE(collections.front().HasJustExpired());
 }
 
 TEST(Hub, OfflineExplainsWhatIsMissingAndLocksAllButTheQuickGameAndTraining) {

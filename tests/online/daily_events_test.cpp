@@ -200,6 +200,19 @@ TEST(DailyEvents, ALockedCollectionCannotBeChosenAndAFeeWithoutCoinsOffersMore) 
     EXPECT_TRUE(Screen().IsOpen());
 }
 
+// A watched video on a page pays the video's coins behind the screen's spinner, which then goes.
+TEST(DailyEvents, AVideoWatchedOnAPagePaysItsCoinsAndFreesTheScreen) {
+    GameDriver game(WithMenus());
+    OpenDailyEvents(game);
+    PanelEventNode* page = Screen().selectedEventConfigurationNode.Get();
+    ASSERT_TRUE(page && page->buttonWatchVideo && page->itemFreeCoinsVideo);
+    const int coins = Coins();
+    page->OnVideoWatched();
+    EXPECT_TRUE(Screen().IsSpinnerActive());
+    ASSERT_TRUE(game.RunUntil([] { return !Screen().IsSpinnerActive(); }, 600));
+    EXPECT_TRUE(game.RunUntil([&] { return Coins() > coins; }, 300));
+}
+
 // Title data is outside input: a length, difficulty or team that the game does not have shows no
 // picture or name and cannot be started, and the rest of the screen works on.
 TEST(DailyEvents, AnEventWithUnknownPicturesOrTeamsShowsNoneAndCannotStart) {
@@ -272,6 +285,10 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
     EXPECT_EQ(SelectedEvent(), "DailyFairFight");
     EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
         Screen().selectedEventConfigurationNode->GetNode()));
+    press(GamepadButton::Down);
+    EXPECT_EQ(Focused(), "WatchVideo") << "the page's video for coins";
+    press(GamepadButton::Up);
+    EXPECT_EQ(Focused(), "NextEvent");
     press(GamepadButton::Left);
     EXPECT_EQ(Focused(), "PrevEvent");
 

@@ -5,10 +5,13 @@
 #include <cmath>
 
 #include "account/player_account.h"
+#include "data/items/item_registry.h"
 #include "data/profile/match_options.h"
 #include "data/teams/team_manager.h"
+#include "economy/ads/ads.h"
 #include "economy/events/event_collection.h"
 #include "framework/audio/audio.h"
+#include "framework/developer/analytics.h"
 #include "menus/pickers/panel_team_stats.h"
 #include "online/challenges/menu_online_challenges.h"
 #include "platform/canvas/canvas_group.h"
@@ -27,6 +30,11 @@ constexpr std::array<std::string_view, kDifficultyNames.size()> kDifficultySprit
 
 /// A page fades to this as it leaves the middle of the carousel.
 constexpr float kFarthestAlpha = 0.3f;
+
+/// The catalog item that a watched video pays, as the header's video does.
+constexpr std::string_view kFreeCoinsVideoItem = "FreeCoinsVideo";
+/// The placement that the backend paces the pages' videos by.
+constexpr const char* kVideoTag = "OnlineChallenges";
 
 /// Title data comes from outside: an index that no picture has shows none.
 template <class Array>
@@ -62,6 +70,9 @@ std::span<const std::string_view> EventDifficultySprites() { return kDifficultyS
 
 void PanelEventNode::OnCreate() {
     if (panelPlayed) panelPlayed->SetActive(false);
+    if (!itemFreeCoinsVideo) {
+        itemFreeCoinsVideo = Items::Instance()->GetItemDefinitionByID(kFreeCoinsVideoItem);
+    }
 }
 
 void PanelEventNode::SetEventConfiguration(const EventConfiguration& configuration) {
@@ -149,6 +160,24 @@ void PanelEventNode::UpdateEventStats() {
         labelEventPrizeBack->SetText("");
         labelPlayedPrizeMoney->SetVirtualCurrency("CN", prize);
     }
+}
+
+void PanelEventNode::OnWatchVideoClicke() {
+    GameEngineAudio::Instance()->Click(false);
+    if (!menuOnlineChallenges) return;
+    GameEngineAds::Instance()->ShowRewardedVideo(*menuOnlineChallenges, kVideoTag,
+                                                 Guarded([this] { OnVideoWatched(); }));
+}
+
+void PanelEventNode::OnVideoWatched() {
+    if (!itemFreeCoinsVideo || !menuOnlineChallenges) return;
+    GameEngineAnalytics::Instance()->AddVirtualCurrency(itemFreeCoinsVideo, "Offer");
+    MenuOnlineChallenges* host = menuOnlineChallenges;
+    host->ShowSpinner(std::nullopt);
+    // The screen outlives its pages, which a reset of the collections may replace meanwhile.
+    PlayerAccount::Instance()->GrantItem(
+        *itemFreeCoinsVideo, host->Guarded([host](const auto&) { host->HideSpinner(); }),
+        host->Guarded([host](const auto&...) { host->HideSpinner(); }));
 }
 
 void PanelEventNode::OnFrame() {

@@ -19,6 +19,7 @@ class TeamDefinition;
 class Text;
 class UiRect;
 struct EventConfiguration;
+class GameEngineItemDefinition;
 
 /// The pictures for a match's length, by the index into the match times.
 std::span<const std::string_view> EventTimeSprites();
@@ -39,6 +40,9 @@ public:
     Handle<Text> labelXP, labelTime, labelDifficulty;
     Handle<Image> imageTime, imageDifficulty;
     Handle<Node> buttonEventNode, buttonInfo;
+    /// Plays a rewarded video for the coins of `itemFreeCoinsVideo`.
+    Handle<Button> buttonWatchVideo;
+    GameEngineItemDefinition* itemFreeCoinsVideo = nullptr;
     /// The arrows to the neighbouring pages.
     Handle<Button> buttonPrevEvent, buttonNextEvent;
     Handle<UiRect> viewport;
@@ -58,6 +62,9 @@ public:
     void Refresh() { UpdateEventStats(); }
     void UpdateLeaderboard(bool scrollToTop);
     void UpdateEventStats();
+    void OnWatchVideoClicke();
+    /// Grants the video's coins behind the host's spinner.
+    void OnVideoWatched();
 
     void OnCreate() override;
     void OnFrame() override;

@@ -50,12 +50,15 @@ PanelEventNode& AddPanelEventNode(Node& content, MenuOnlineChallenges& host) {
     teams.Label("VS", Type::Title).Width(64).Centered();
     AddTeam(teams, node.imageTeamAwayLogo, node.labelTeamAwayName, node.panelTeamStatsAway);
 
-    const auto facts = body.Row(kGap).Height(kFactIcon).Centered();
+    const auto facts = body.Row(kGap).Height(kTouchSize).Centered();
     node.imageTime = facts.Icon({}, kFactIcon);
     node.labelTime = facts.Label({}, Type::Strong);
     node.imageDifficulty = facts.Icon({}, kFactIcon);
     node.labelDifficulty = facts.Label({}, Type::Strong);
     node.labelXP = facts.Tag({}, Tone::Sky);
+    node.buttonWatchVideo = facts.IconButton(icon::kVideo, [&node] { node.OnWatchVideoClicke(); })
+                                .Width(kTouchSize)
+                                .Named("WatchVideo");
 
     const auto stats = body.Row(kGap).Height(kTouchSize).Named("PanelEventStats");
     node.panelEventStats = stats.node();

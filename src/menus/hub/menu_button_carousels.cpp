@@ -95,7 +95,10 @@ void MenuButtonDailyGame::BuildContent() {
         auto& collections = PlayerAccount::Instance()->titleData.EventCollections;
         if (collections && cardTemplate) {
             for (EventCollection& collection : *collections) {
-                if (collection.IsDisabled() || collection.HasJustExpired()) continue;
+                // An expired round shows no games, now or on a later refresh. Asking whether it
+                // has just expired would take that news from the daily-event screen, which
+                // fetches the round's rewards on it.
+                if (collection.IsDisabled() || collection.HasExpired()) continue;
                 for (const EventConfiguration& event : collection.EventConfigurations) {
                     if (event.Disabled) continue;
                     cardTemplate(content);

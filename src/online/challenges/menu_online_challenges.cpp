@@ -347,7 +347,13 @@ void MenuOnlineChallenges::LinkNavigation() {
         link(page->buttonPrevEvent, MoveDirection::Right, next);
         link(page->buttonPrevEvent, MoveDirection::Down, buttonEventPrizes.Get());
         link(page->buttonNextEvent, MoveDirection::Left, prev);
-        link(page->buttonNextEvent, MoveDirection::Down, buttonNext.Get());
+        // The page's video lies under its arrows, above the buttons.
+        Selectable* video = page->buttonWatchVideo.Get();
+        link(page->buttonNextEvent, MoveDirection::Down, video ? video : buttonNext.Get());
+        link(page->buttonWatchVideo, MoveDirection::Up, next);
+        link(page->buttonWatchVideo, MoveDirection::Left, prev);
+        link(page->buttonWatchVideo, MoveDirection::Right, next);
+        link(page->buttonWatchVideo, MoveDirection::Down, buttonNext.Get());
     }
     for (const Handle<Button>& button :
          {buttonEventPrizes, buttonLeaderboard, buttonTeamEditor, buttonNext}) {

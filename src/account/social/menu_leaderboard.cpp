@@ -44,18 +44,6 @@ void SetText(const Handle<Text>& label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
 
-void Link(Selectable* from, MoveDirection direction, Selectable* to) {
-    if (!from) return;
-    if (auto* focusable = from->GetNode().Get<GameEngineFocusable>()) {
-        focusable->SetNavigation(direction, to);
-    }
-}
-
-/// The control of a board's row.
-Selectable* ControlOf(const LeaderboardEntry& row) {
-    return row.GetNode().GetInChildren<Selectable>();
-}
-
 }  // namespace
 
 // A ranking's row
@@ -222,12 +210,12 @@ void MenuLeaderboard::LinkRankings() {
     if (scrollViewRankings) scrollViewRankings->RebuildNavigation();
     const std::vector<RankingNode*> rows = RankingRows();
     if (rows.empty() || !rows.front()->button) return;
-    Link(rows.front()->button.Get(), MoveDirection::Up, buttonBack.Get());
-    Link(buttonBack.Get(), MoveDirection::Down, rows.front()->button.Get());
+    LinkMove(rows.front()->button.Get(), MoveDirection::Up, buttonBack.Get());
+    LinkMove(buttonBack.Get(), MoveDirection::Down, rows.front()->button.Get());
     // The two buttons of the title bar lie far apart, with nothing between them to move over.
-    Link(buttonBack.Get(), MoveDirection::Right, buttonHome.Get());
-    Link(buttonHome.Get(), MoveDirection::Left, buttonBack.Get());
-    Link(buttonHome.Get(), MoveDirection::Down, rows.front()->button.Get());
+    LinkMove(buttonBack.Get(), MoveDirection::Right, buttonHome.Get());
+    LinkMove(buttonHome.Get(), MoveDirection::Left, buttonBack.Get());
+    LinkMove(buttonHome.Get(), MoveDirection::Down, rows.front()->button.Get());
 }
 
 void MenuLeaderboard::Rebuild(const PlayerAccountTitleDataRanking& ranking, RankingNode& node,
@@ -238,7 +226,7 @@ void MenuLeaderboard::Rebuild(const PlayerAccountTitleDataRanking& ranking, Rank
     SetText(labelResetTime, "");
     Show(labelResetTime, false);
     for (const Handle<Text>& label : {labelRank1, labelRank2, labelRank3}) Show(label, false);
-    Link(buttonBack.Get(), MoveDirection::Down, nullptr);
+    LinkMove(buttonBack.Get(), MoveDirection::Down, nullptr);
     activeTournament = std::move(tournament);
     Show(panelResetDetails, false);
     UpdateTime();
@@ -253,7 +241,7 @@ void MenuLeaderboard::OnLeaderboardDone() {
     HideSpinner();
     nextReset = panelLeaderboard->nextReset;
     if (const auto rows = panelLeaderboard->Rows(); !rows.empty()) {
-        Link(ControlOf(*rows.front()), MoveDirection::Up, buttonBack.Get());
+        LinkMove(rows.front()->Control(), MoveDirection::Up, buttonBack.Get());
     }
     if (activeTournament && activeTournament->Ranks.size() >= kPrizeLines) {
         const std::vector<int>& prizes = activeTournament->Ranks;

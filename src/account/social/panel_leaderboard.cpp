@@ -8,6 +8,7 @@
 #include "framework/audio/audio.h"
 #include "framework/helpers/numbers.h"
 #include "menus/widgets/rank_status.h"
+#include "platform/canvas/controls/selectable.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
 #include "ui/menu/game_engine_menu.h"
@@ -86,6 +87,8 @@ void LeaderboardEntry::SetAvatarSprite(const TextureRef& sprite) {
     imageProfile->SetTexture(sprite);
     imageProfile->GetNode().SetActive(true);
 }
+
+Selectable* LeaderboardEntry::Control() const { return GetNode().GetInChildren<Selectable>(); }
 
 void LeaderboardEntry::OnClicked() {
     GameEngineAudio::Instance()->Click(false);

@@ -17,6 +17,7 @@ class GameEnginePlayerAccountCurrencyLabelRepresentation;
 class Image;
 class MenuPlayerProfilePopup;
 class RankStatus;
+class Selectable;
 class Text;
 class UiRect;
 
@@ -39,6 +40,8 @@ public:
     void UpdateProfile(GameEnginePlayerAccountLeaderboardEntry& entry);
     void SetAvatarSprite(const TextureRef& sprite);
     void OnClicked();
+    /// What takes the focus on the row.
+    Selectable* Control() const;
 };
 
 /// Makes a row under the list's content.

@@ -41,17 +41,6 @@ void SetOn(const Handle<Button>& button, bool on) {
     if (button) button->SetInteractable(on);
 }
 
-void Link(Selectable* from, MoveDirection direction, Selectable* to) {
-    if (!from) return;
-    if (auto* focusable = from->GetNode().Get<GameEngineFocusable>()) {
-        focusable->SetNavigation(direction, to);
-    }
-}
-
-Selectable* ControlOf(const LeaderboardEntry& row) {
-    return row.GetNode().GetInChildren<Selectable>();
-}
-
 /// The two teams of a page, as the views over the pages name its event.
 std::string EventName(const PanelEventNode* page) {
     if (!page || !page->teamHome || !page->teamAway) return "";
@@ -270,18 +259,18 @@ void MenuOnlineChallenges::OnLeaderboardDone(int focusedRow) {
     HideSpinner();
     const std::vector<LeaderboardEntry*> rows = panelLeaderboard->Rows();
     Selectable* own =
-        panelLeaderboard->playerEntry ? ControlOf(*panelLeaderboard->playerEntry) : nullptr;
+        panelLeaderboard->playerEntry ? panelLeaderboard->playerEntry->Control() : nullptr;
     // The view's buttons lie under the board: up from its button leads into the board.
-    Link(buttonLeaderboard.Get(), MoveDirection::Up, own);
+    LinkMove(buttonLeaderboard.Get(), MoveDirection::Up, own);
     if (!rows.empty()) {
-        Link(ControlOf(*rows.front()), MoveDirection::Up, nullptr);
-        Link(ControlOf(*rows.back()), MoveDirection::Down, own);
-        Link(own, MoveDirection::Up, ControlOf(*rows.back()));
+        LinkMove(rows.front()->Control(), MoveDirection::Up, nullptr);
+        LinkMove(rows.back()->Control(), MoveDirection::Down, own);
+        LinkMove(own, MoveDirection::Up, rows.back()->Control());
     }
-    Link(own, MoveDirection::Down, buttonLeaderboard.Get());
+    LinkMove(own, MoveDirection::Down, buttonLeaderboard.Get());
     if (focusedRow >= 0 && !rows.empty() && IsShown(LeaderboardView())) {
         const auto index = std::min(static_cast<std::size_t>(focusedRow), rows.size() - 1);
-        if (Selectable* row = ControlOf(*rows[index])) row->Select();
+        if (Selectable* row = rows[index]->Control()) row->Select();
     }
     if (textLeaderboard) {
         textLeaderboard->SetText("No one has played this event yet. Be the first on its board.");

@@ -206,4 +206,11 @@ void GameEngineFocusable::OnLateFrame() {
     if (switchFocusOnLateTo_) Input().SelectObject(std::exchange(switchFocusOnLateTo_, {}).Get());
 }
 
+void LinkMove(Selectable* from, MoveDirection direction, Selectable* to) {
+    if (!from) return;
+    if (auto* focusable = from->GetNode().Get<GameEngineFocusable>()) {
+        focusable->SetNavigation(direction, to);
+    }
+}
+
 }  // namespace dravelin

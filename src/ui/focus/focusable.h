@@ -104,4 +104,7 @@ private:
     Handle<Node> switchFocusOnLateTo_;
 };
 
+/// Points one move from the control at `to`. Nothing for no control, or one that takes no focus.
+void LinkMove(Selectable* from, MoveDirection direction, Selectable* to);
+
 }  // namespace dravelin

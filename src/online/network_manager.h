@@ -21,6 +21,7 @@ namespace dravelin {
 class ChatClient;
 class NetworkManager;
 class RankDefinition;
+class TeamDefinition;
 class RealtimeClient;
 struct RealtimeParticipant;
 enum class RpcTarget;
@@ -111,7 +112,8 @@ public:
     virtual void OnRealtimeJoinRoomFailed(int code, const std::string& message);
     /// The room's custom properties and those the lobby lists come in `roomOptions`.
     virtual void CreateRoom(const std::string& roomName, int maxPlayers, const std::string& lobby,
-                            const Json* roomOptions, const std::vector<std::string>& lobbyProperties);
+                            const Json* roomOptions,
+                            const std::vector<std::string>& lobbyProperties);
     virtual void OnJoinedRoom();
     virtual void OnRealtimePlayerConnected(const RealtimeParticipant& participant);
     virtual void OnNetworkPlayerJoined(NetworkPlayer& player);
@@ -123,26 +125,28 @@ public:
     virtual void PauseMessageQueue();
     virtual void ResumeMessageQueue();
     virtual std::string GetConnectedRegion() const;
+    /// Also for connections made later.
     void SetBackgroundTimeOut(float seconds);
+    float BackgroundTimeOut() const { return backgroundTimeOut_; }
 
     // The chat
-    virtual void DebugReturn(int level, const std::string& message) {}
+    virtual void DebugReturn(int /*level*/, const std::string& /*message*/) {}
     virtual void OnDisconnected();
     virtual void OnConnected();
     virtual void UpdateChatFriends();
     virtual void SetChatOnlineStatus(int status, const std::string& statusMessage);
-    virtual void OnChatStateChange(int state) {}
+    virtual void OnChatStateChange(int /*state*/) {}
     virtual void OnGetMessages(const std::string& channelName,
                                const std::vector<std::string>& senders, const Json& messages);
     virtual void OnPrivateMessage(const std::string& sender, const Json& message,
                                   const std::string& channelName);
-    virtual void OnSubscribed(const std::vector<std::string>& channels,
-                              const std::vector<bool>& results) {}
-    virtual void OnUnsubscribed(const std::vector<std::string>& channels) {}
+    virtual void OnSubscribed(const std::vector<std::string>& /*channels*/,
+                              const std::vector<bool>& /*results*/) {}
+    virtual void OnUnsubscribed(const std::vector<std::string>& /*channels*/) {}
     virtual void OnStatusUpdate(const std::string& user, int status, bool gotMessage,
                                 const Json& message);
-    void OnUserSubscribed(const std::string& channel, const std::string& user) {}
-    void OnUserUnsubscribed(const std::string& channel, const std::string& user) {}
+    void OnUserSubscribed(const std::string& /*channel*/, const std::string& /*user*/) {}
+    void OnUserUnsubscribed(const std::string& /*channel*/, const std::string& /*user*/) {}
 
     void SendChallengeRequest(GameEngineChallengeRequest& request);
     void SendIgnoreChallengeRequest(GameEngineChallengeRequest& request, const std::string& reason);
@@ -167,8 +171,8 @@ public:
     /// Remote calls to any view; the match's synchroniser sends and hears through these.
     void SendViewRPC(int viewId, const std::string& method, const Json& args, RpcTarget targets);
     /// A view's calls reach `handler` until it is removed.
-    using ViewHandler = std::function<void(const std::string& method, int senderActor,
-                                           const Json& args)>;
+    using ViewHandler =
+        std::function<void(const std::string& method, int senderActor, const Json& args)>;
     void SetViewHandler(int viewId, ViewHandler handler);
     void RemoveViewHandler(int viewId);
 
@@ -188,10 +192,21 @@ protected:
 private:
     class RealtimeEvents;
     class ChatEvents;
+    void OnMasterClientSwitched(int actor);
+    /// Every remote call that arrives; those to the manager's own view go to `OnRPC`.
+    void OnViewRpc(int viewId, const std::string& method, int senderActor, const Json& args);
+    /// Made on the first `Connect`, from the installed `RealtimeServices`.
+    RealtimeClient* MakeRealtimeClient();
+    /// From the installed `ChatServices`; null without them.
+    std::unique_ptr<ChatClient> MakeChatClient();
+
     std::unique_ptr<RealtimeClient> realtime_;
+    /// A chat client replaced inside one of its own callbacks lives until the next frame.
+    std::vector<std::unique_ptr<ChatClient>> retiredChatClients_;
     std::unique_ptr<RealtimeEvents> realtimeEvents_;
     std::unique_ptr<ChatEvents> chatEvents_;
     std::map<int, ViewHandler> viewHandlers_;
+    std::string lobbyName_;
     float backgroundTimeOut_ = 0;
 };
 
@@ -234,6 +249,13 @@ public:
     void OnMatchPropertiesReceived() override;
 
     using GameEngineNetworkManager::CreateRoom;
+
+private:
+    void ReadOpponentTeam(const Json& properties, NetworkPlayer& player);
+
+    /// The opponent's team as its properties describe it; `GameProfile::selectedTeam2` points here
+    /// until the next opponent arrives.
+    std::shared_ptr<TeamDefinition> opponentTeam_;
 };
 
 }  // namespace dravelin

@@ -241,7 +241,8 @@ void NetworkManager::OnNetworkPlayerJoined(NetworkPlayer& player) {
         player.spriteProfilePicture = picture;
         player.avatarURL = avatarURL;
     }
-    if (client && client->InRoom() && client->RoomPlayerCount() >= client->RoomMaxPlayers()) {
+    if (client && client->InRoom() && client->RoomMaxPlayers() > 0 &&
+        client->RoomPlayerCount() >= client->RoomMaxPlayers()) {
         Realtime()->SetRoomOpen(false);
     }
     GameEngineNetworkManager::OnNetworkPlayerJoined(player);

@@ -19,6 +19,8 @@ namespace {
 
 /// Immediate reconnections after a loss, before only the regular check tries.
 constexpr int kChatReconnectTries = 5;
+/// At most one request waits per sender, and requests from more senders than this are dropped.
+constexpr std::size_t kMaxPendingChallenges = 32;
 
 constexpr const char* kChallengeRequest = "ChallengeRequest";
 constexpr const char* kChallengeIgnore = "ChallengeIgnore";
@@ -150,7 +152,8 @@ void GameEngineNetworkManager::OnReceivedChallengeMessage(const GameEngineChatMe
         if (fromSelf) return;
         const std::string sender = message.senderPlayerID();
         if (std::ranges::find(challengeRequests, sender, &GameEngineChallengeRequest::playerID) !=
-            challengeRequests.end()) {
+                challengeRequests.end() ||
+            challengeRequests.size() >= kMaxPendingChallenges) {
             return;
         }
         const GameEngineChallengeRequest& request = challengeRequests.emplace_back(message);

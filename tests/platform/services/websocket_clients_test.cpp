@@ -168,9 +168,10 @@ public:
     }
 };
 
-/// Services the client until `heard` has `count` lines, for at most a few seconds.
-bool ServiceUntil(RealtimeClient& client, const Heard& heard, std::size_t count) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+/// Services the client until `heard` has `count` lines, for at most `limit`.
+bool ServiceUntil(RealtimeClient& client, const Heard& heard, std::size_t count,
+                  std::chrono::seconds limit = std::chrono::seconds(5)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
     while (heard.lines.size() < count && std::chrono::steady_clock::now() < end) {
         client.Service();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -252,6 +253,26 @@ TEST(WebSocketRealtimeClient, ARefusedTicketOrNoServerFailsTheConnectionWithItsC
         EXPECT_EQ(client->State(), RealtimeState::Disconnected);
     }
     EXPECT_FALSE(MakeWebSocketRealtimeClient()->Connect({"nowhere", "good", "1.0.0"}));
+}
+
+TEST(WebSocketRealtimeClient, TenSecondsWithoutAWordFromTheServerLoseTheConnection) {
+    // It answers the greeting, then nothing, as a server that hangs.
+    LoopbackRelay relay([](const Json& frame) -> LoopbackRelay::Answer {
+        if (frame.value("op", "") == "Hello") return {{{{"op", "Master"}, {"Players", 1}}}};
+        return {};
+    });
+    auto client = MakeWebSocketRealtimeClient();
+    Heard heard;
+    client->SetListener(&heard);
+    ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
+    ASSERT_TRUE(ServiceUntil(*client, heard, 2));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(ServiceUntil(*client, heard, 4, std::chrono::seconds(15)));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(heard.lines[2], "Lost ServerTimeout");
+    EXPECT_EQ(heard.lines[3], "Disconnected");
+    EXPECT_GE(waited, std::chrono::seconds(9));
+    EXPECT_EQ(client->State(), RealtimeState::Disconnected);
 }
 
 TEST(WebSocketRealtimeClient, WhatArrivesWhilePausedWaitsInOrderAndPingsGoOn) {

@@ -239,6 +239,7 @@ TEST(DailyEvents, AnEventWithUnknownPicturesOrTeamsShowsNoneAndCannotStart) {
     EXPECT_EQ(page.teamHome, nullptr);
     EXPECT_EQ(page.labelTeamHomeName->GetText(), "");
     EXPECT_FALSE(Screen().buttonNext->IsInteractable());
+    EXPECT_FALSE(page.buttonEventStats->IsInteractable()) << "it opens no view";
     // A tap on a page starts its event only while Next could.
     game.Tap(Screen().selectedEventConfigurationNode->GetNode());
     game.RunSeconds(1);
@@ -287,6 +288,14 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
         Screen().selectedEventConfigurationNode->GetNode()));
     press(GamepadButton::Down);
     EXPECT_EQ(Focused(), "WatchVideo") << "the page's video for coins";
+    // Under it the row of the player's place, whose button opens the prizes.
+    press(GamepadButton::Down);
+    EXPECT_EQ(Focused(), "EventStats");
+    press(GamepadButton::South);
+    EXPECT_TRUE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
+    press(GamepadButton::East);
+    EXPECT_FALSE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
+    Screen().selectedEventConfigurationNode->buttonWatchVideo->Select();
     press(GamepadButton::Up);
     EXPECT_EQ(Focused(), "NextEvent");
     press(GamepadButton::Left);

@@ -342,7 +342,14 @@ void MenuOnlineChallenges::LinkNavigation() {
         link(page->buttonWatchVideo, MoveDirection::Up, next);
         link(page->buttonWatchVideo, MoveDirection::Left, prev);
         link(page->buttonWatchVideo, MoveDirection::Right, next);
-        link(page->buttonWatchVideo, MoveDirection::Down, buttonNext.Get());
+        // Down from there to the row of the player's place, which a played event does not show.
+        if (GameEngineFocusable* source = focusable(page->buttonWatchVideo)) {
+            source->down = {page->buttonEventStats.Get(), buttonNext.Get()};
+        }
+        link(page->buttonEventStats, MoveDirection::Up, video ? video : next);
+        link(page->buttonEventStats, MoveDirection::Left, prev);
+        link(page->buttonEventStats, MoveDirection::Right, next);
+        link(page->buttonEventStats, MoveDirection::Down, buttonNext.Get());
     }
     for (const Handle<Button>& button :
          {buttonEventPrizes, buttonLeaderboard, buttonTeamEditor, buttonNext}) {
@@ -386,6 +393,13 @@ void MenuOnlineChallenges::VerifyButtons() {
     } else {
         SetOn(buttonNext, false);
         setViews(false);
+    }
+    // A page's own way to its prizes goes only where the screen's does, and only for the page in
+    // view.
+    const bool prizes = buttonEventPrizes && buttonEventPrizes->GetNode().IsActiveSelf() &&
+                        buttonEventPrizes->IsInteractableSelf();
+    for (PanelEventNode* page : Pages()) {
+        SetOn(page->buttonEventStats, prizes && page == selectedEventConfigurationNode.Get());
     }
 }
 

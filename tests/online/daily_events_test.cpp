@@ -145,6 +145,19 @@ TEST(DailyEvents, AnEventWithAFeeIsPaidOncePlayedAndThePlayerStandsOnItsBoard) {
     // The board is kept fresh while it is open, and stays filled.
     game.RunSeconds(3);
     EXPECT_EQ(std::ranges::count(BoardRows(), expected), 1);
+    // By gamepad, down from the board's heading to its first entry and up again.
+    const int pad = game.PlugGamepad();
+    game.RunFrames(2);
+    EXPECT_EQ(Focused(), "HeaderLeaderboard");
+    game.Press(pad, GamepadButton::Down);
+    game.RunSeconds(0.4f);
+    // The rows are made anew at each refresh, and the focus keeps its place among them.
+    EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
+        Screen().panelLeaderboard->Rows().front()->GetNode()))
+        << Focused();
+    game.Press(pad, GamepadButton::Up);
+    game.RunSeconds(0.4f);
+    EXPECT_EQ(Focused(), "HeaderLeaderboard");
 
     // Next with the board open closes it and starts nothing.
     Screen().OnNextClicked();
@@ -288,14 +301,18 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
         Screen().selectedEventConfigurationNode->GetNode()));
     press(GamepadButton::Down);
     EXPECT_EQ(Focused(), "WatchVideo") << "the page's video for coins";
-    // Under it the row of the player's place, whose button opens the prizes.
+    // Under it the row of the player's place, whose button opens the prizes and has the focus
+    // again once they close.
     press(GamepadButton::Down);
     EXPECT_EQ(Focused(), "EventStats");
     press(GamepadButton::South);
     EXPECT_TRUE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
+    EXPECT_EQ(Focused(), "HeaderEventPrizes");
     press(GamepadButton::East);
     EXPECT_FALSE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
-    Screen().selectedEventConfigurationNode->buttonWatchVideo->Select();
+    EXPECT_EQ(Focused(), "EventStats");
+    press(GamepadButton::Up);
+    EXPECT_EQ(Focused(), "WatchVideo");
     press(GamepadButton::Up);
     EXPECT_EQ(Focused(), "NextEvent");
     press(GamepadButton::Left);
@@ -318,6 +335,11 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
     press(GamepadButton::South);
     EXPECT_TRUE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
     EXPECT_FALSE(Screen().buttonNext->IsInteractable());
+    EXPECT_EQ(Focused(), "HeaderEventPrizes") << "the view's heading holds the focus";
+    press(GamepadButton::Down);
+    EXPECT_EQ(Focused(), "PRIZES");
+    press(GamepadButton::Up);
+    EXPECT_EQ(Focused(), "HeaderEventPrizes");
     press(GamepadButton::East);
     EXPECT_TRUE(Screen().IsOpen());
     EXPECT_FALSE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
@@ -328,10 +350,13 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
     press(GamepadButton::South, 1);
     EXPECT_TRUE(BoardShown());
     EXPECT_FALSE(Screen().buttonNext->IsInteractable());
-    EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
-        Screen().panelLeaderboard->GetNode()));
+    EXPECT_EQ(Focused(), "HeaderLeaderboard");
     EXPECT_TRUE(game.Shows("No one has played this event yet. Be the first on its board."));
-    // Down to the board's button and up into the board again, also after it has been refreshed.
+    // Down by the player's own row to the board's button and up into the board again, also after
+    // it has been refreshed.
+    press(GamepadButton::Down);
+    EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
+        Screen().panelLeaderboard->playerEntry->GetNode()));
     press(GamepadButton::Down);
     EXPECT_EQ(Focused(), "BOARD");
     game.RunSeconds(3);

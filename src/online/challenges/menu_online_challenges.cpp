@@ -164,6 +164,9 @@ void MenuOnlineChallenges::OnEventPrizesClicked() {
     }
     if (!selectedEventConfiguration || !panelEventPrizes) return;
     ShowView(panelEventPrizes->GetNode());
+    // The table holds nothing to choose: its heading and its button lead to each other.
+    LinkMove(buttonEventPrizes.Get(), MoveDirection::Up, focusableHeaderEventPrizes.Get());
+    LinkMove(focusableHeaderEventPrizes.Get(), MoveDirection::Down, buttonEventPrizes.Get());
     panelEventPrizes->SetEventConfiguration(*selectedEventConfiguration);
     const PanelEventNode* page = selectedEventConfigurationNode.Get();
     if (page && page->teamHome && page->teamAway) {
@@ -215,6 +218,8 @@ bool MenuOnlineChallenges::IsShown(const Handle<Node>& view) const {
 }
 
 void MenuOnlineChallenges::ShowView(const Handle<Node>& view) {
+    Node* focused = GameEngineInput::Instance()->selectedObject();
+    if (!focused || !focused->IsWithin(*view)) viewOpener_ = focused;
     panelEventSelect->SetActive(false);
     for (const Handle<Node>& other : panelViews) other->SetActive(false);
     view->SetActive(true);
@@ -260,12 +265,20 @@ void MenuOnlineChallenges::OnLeaderboardDone(int focusedRow) {
     const std::vector<LeaderboardEntry*> rows = panelLeaderboard->Rows();
     Selectable* own =
         panelLeaderboard->playerEntry ? panelLeaderboard->playerEntry->Control() : nullptr;
-    // The view's buttons lie under the board: up from its button leads into the board.
+    Selectable* header = focusableHeaderLeaderboard.Get();
+    // The view's buttons lie under the board: up from its button leads into the board, and down
+    // from its heading to the first entry, or to the player's own row.
     LinkMove(buttonLeaderboard.Get(), MoveDirection::Up, own);
     if (!rows.empty()) {
-        LinkMove(rows.front()->Control(), MoveDirection::Up, nullptr);
+        LinkMove(header, MoveDirection::Down, rows.front()->Control());
+        LinkMove(rows.front()->Control(), MoveDirection::Up, header);
         LinkMove(rows.back()->Control(), MoveDirection::Down, own);
         LinkMove(own, MoveDirection::Up, rows.back()->Control());
+    } else {
+        if (auto* links = header ? header->GetNode().Get<GameEngineFocusable>() : nullptr) {
+            links->down = {own, buttonLeaderboard.Get()};
+        }
+        LinkMove(own, MoveDirection::Up, header);
     }
     LinkMove(own, MoveDirection::Down, buttonLeaderboard.Get());
     if (focusedRow >= 0 && !rows.empty() && IsShown(LeaderboardView())) {
@@ -279,29 +292,32 @@ void MenuOnlineChallenges::OnLeaderboardDone(int focusedRow) {
 }
 
 bool MenuOnlineChallenges::CloseViews() {
-    bool closed = false;
-    Button* opener = nullptr;
-    for (const Handle<Node>& view : panelViews) {
-        if (view && view->IsActiveSelf()) {
-            // Focus inside the view goes back to the button that opened it.
-            const Node* focused = GameEngineInput::Instance()->selectedObject();
-            if (focused && focused->IsWithin(*view)) {
-                opener =
-                    view == LeaderboardView() ? buttonLeaderboard.Get() : buttonEventPrizes.Get();
-            }
-            view->SetActive(false);
-            closed = true;
-            break;
-        }
-    }
+    const auto shown = std::ranges::find_if(
+        panelViews, [](const Handle<Node>& view) { return view && view->IsActiveSelf(); });
+    const bool closed = shown != panelViews.end();
+    // Focus inside the view goes back to the control that opened it, such as a page's own way to
+    // its prizes, or else to the view's button.
+    Selectable* opener = nullptr;
+    Selectable* viewButton = nullptr;
     if (closed) {
+        const Node* focused = GameEngineInput::Instance()->selectedObject();
+        if (focused && focused->IsWithin(**shown)) {
+            viewButton =
+                *shown == LeaderboardView() ? buttonLeaderboard.Get() : buttonEventPrizes.Get();
+            opener = viewOpener_ ? viewOpener_->Get<Selectable>() : nullptr;
+        }
+        (*shown)->SetActive(false);
         panelEventSelect->SetActive(true);
         for (const Handle<Button>& button : buttonViews) SetShown(button, true);
     }
     VerifyButtons();
     // Up from the buttons leads to the pages again, not to a board that is gone.
     if (closed) LinkNavigation();
-    if (opener) opener->Select();
+    if (GameEngineFocusable::IsSelectable(opener)) {
+        opener->Select();
+    } else if (viewButton) {
+        viewButton->Select();
+    }
     return closed;
 }
 

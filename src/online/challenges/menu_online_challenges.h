@@ -18,6 +18,7 @@ class PanelEventCollections;
 class PanelEventInfo;
 class PanelEventNode;
 class PanelFeePrizeInfo;
+class Selectable;
 class Text;
 struct EventCollection;
 struct EventConfiguration;
@@ -45,6 +46,8 @@ public:
     LeaderboardRowTemplate leaderboardEntryTemplate;
     /// Names the event over its board.
     Handle<Text> labelLeaderboardName;
+    /// Lie over the views' headings, where a controller's focus goes when the view opens.
+    Handle<Selectable> focusableHeaderEventPrizes, focusableHeaderLeaderboard;
     std::vector<Handle<Button>> buttonViews;
     /// Says that the board is loading, or why it is empty.
     Handle<Text> textLeaderboard;
@@ -116,6 +119,8 @@ private:
     void CancelAll();
 
     Ticket relogin_, inventoryUpdates_;
+    /// What had the focus when a view opened, which has it again when the view closes.
+    Handle<Node> viewOpener_;
     bool loggedInventoryFetch_ = false;
 };
 

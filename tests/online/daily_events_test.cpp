@@ -9,6 +9,7 @@
 #include "economy/events/event_collection_tabs.h"
 #include "economy/events/panel_event_info.h"
 #include "economy/events/panel_event_node.h"
+#include "economy/shop/menu_shop.h"
 #include "framework/input/input.h"
 #include "menus/editor/menu_team_editor.h"
 #include "online/challenges/menu_online_challenges.h"
@@ -166,6 +167,31 @@ TEST(DailyEvents, AnEventWithAFeeIsPaidOncePlayedAndThePlayerStandsOnItsBoard) {
     EXPECT_TRUE(Screen().panelEventSelect->IsActiveSelf());
     EXPECT_TRUE(Screen().IsOpen());
     EXPECT_FALSE(game.Shows("GAME SETTINGS"));
+}
+
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
+
+// The footer has no room for the shop at every screen shape: it waits in the title bar, and the
+// cancel key leads from the shop to the events again.
+TEST(DailyEvents, TheShopOpensFromTheTitleBarAndLeadsBack) {
+    GameDriver game(WithMenus());
+    OpenDailyEvents(game);
+    // By gamepad: up from the pages to the title bar, beside the way home.
+    const int pad = game.PlugGamepad();
+    game.RunFrames(2);
+    MoveFocusTo(game, pad, GamepadButton::Up, "ButtonHome");
+    game.Press(pad, GamepadButton::Left);
+    game.RunSeconds(0.4f);
+    ASSERT_EQ(Focused(), "SHOP");
+    game.Press(pad, GamepadButton::South);
+    const auto shopShown = [] {
+        return Menus().CurrentMenu.Get() == static_cast<GameEngineMenu*>(Menus().menuItems.Get());
+    };
+    ASSERT_TRUE(game.RunUntil(shopShown, 300));
+    EXPECT_FALSE(Screen().IsOpen());
+    game.RunSeconds(0.5f);
+    game.Press(Key::Escape);
+    EXPECT_TRUE(game.RunUntil([] { return Screen().IsOpen(); }, 300));
 }
 
 /// The server's copy of the content has these fields of the event changed.

@@ -66,6 +66,13 @@ PanelLeaderboard& AddEventLeaderboard(MenuOnlineChallenges& menu, Box parent) {
 void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
     const Page page(menu, "DAILY EVENTS");
     page.Back([&menu] { menu.OnBackClicked(); });
+    const Box tools = page.Bar();
+    // The footer is full on a narrow screen; the title bar has room.
+    tools
+        .Secondary(
+            "SHOP", [&menu] { menu.OnRewardsClicked(); }, icon::kShop)
+        .Named("ButtonRewards")
+        .Height(kTouchSize);
     page.Home([&menu] { menu.OnHomeClicked(); });
 
     const auto body = page.Stack().Grow();

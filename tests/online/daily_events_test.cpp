@@ -194,6 +194,36 @@ TEST(DailyEvents, TheShopOpensFromTheTitleBarAndLeadsBack) {
     EXPECT_TRUE(game.RunUntil([] { return Screen().IsOpen(); }, 300));
 }
 
+// The developers' buttons show in the debug build alone, and ask the server at once.
+TEST(DailyEvents, TheDevelopersButtonsShowOnlyInTheDebugBuildAndAskTheServerAtOnce) {
+    DriverOptions options = WithMenus();
+    options.prepare = [] { BackendSpy::Install(); };
+    GameDriver game(options);
+    OpenDailyEvents(game);
+    EXPECT_FALSE(Screen().buttonsSimulate->IsActive());
+    EXPECT_FALSE(CanTap("EVENTS"));
+
+    GameProfile::Instance()->isDebugBuild = true;
+    Screen().OnHomeClicked();
+    ASSERT_TRUE(game.RunUntil([] { return !Screen().IsOpen(); }, 300));
+    TapWhenReady(game, "DAILY GAMES");
+    ASSERT_TRUE(game.RunUntil([] { return Screen().IsInteractable(); }, 300));
+    EXPECT_TRUE(Screen().buttonsSimulate->IsActive());
+
+    const auto asked = [](std::string_view name) {
+        return std::ranges::count(BackendSpy::Current().Names(), name);
+    };
+    struct Case {
+        const char* button;
+        const char* request;
+    };
+    for (const Case c : {Case{"EVENTS", "GetEventCollections"}, {"ITEMS", "GetInventory"}}) {
+        const auto before = asked(c.request);
+        game.Tap(c.button);
+        EXPECT_TRUE(game.RunUntil([&] { return asked(c.request) > before; }, 120)) << c.button;
+    }
+}
+
 /// The server's copy of the content has these fields of the event changed.
 void ChangeTheEvent(RichPlayer& player, const std::string& event, const Json& changes) {
     player.options.game.adjustServer = [copy = player.options.game.adjustServer, event,

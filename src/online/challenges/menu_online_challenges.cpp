@@ -77,6 +77,7 @@ void MenuOnlineChallenges::OnMenuOpen() {
     selectedEventCollection = nullptr;
     selectedEventCollectionButton = nullptr;
     GameProfile::Instance()->returnToMenuAfterGame.clear();
+    if (buttonsSimulate) buttonsSimulate->SetActive(GameProfile::Instance()->isDebugBuild);
 }
 
 void MenuOnlineChallenges::OnMenuOpened() {
@@ -209,6 +210,16 @@ void MenuOnlineChallenges::OnTeamEditorClicked() {
 void MenuOnlineChallenges::OnRewardsClicked() {
     Click();
     if (menuManager && menuManager->menuItems) menuManager->ShowMenu(menuManager->menuItems.Get());
+}
+
+void MenuOnlineChallenges::OnRefreshEventCollectionsClicked() {
+    Click();
+    PlayerAccount::Instance()->UpdateEventCollections();
+}
+
+void MenuOnlineChallenges::OnRefreshInventoryClicked() {
+    Click();
+    PlayerAccount::Instance()->UpdateUserInventory();
 }
 
 // Views

@@ -52,6 +52,8 @@ public:
     /// Says that the board is loading, or why it is empty.
     Handle<Text> textLeaderboard;
     Handle<MenuPlayerProfilePopup> menuProfilePopup;
+    /// The developers' buttons, shown only in the debug build.
+    Handle<Node> buttonsSimulate;
 
     // The selection
 
@@ -78,6 +80,13 @@ public:
     void OnRewardsClicked();
     /// A tap on the page in view starts its event, as Next does, while Next can be pressed.
     void OnEventPageClicked(PanelEventNode& page);
+
+    // The developers' buttons
+
+    /// Asks the server for the event collections now, rather than when one expires.
+    void OnRefreshEventCollectionsClicked();
+    /// Reads the inventory now, as the screen does after a collection has expired.
+    void OnRefreshInventoryClicked();
 
     // From the tabs and pages
 

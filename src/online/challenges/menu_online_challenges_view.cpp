@@ -67,6 +67,16 @@ void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
     const Page page(menu, "DAILY EVENTS");
     page.Back([&menu] { menu.OnBackClicked(); });
     const Box tools = page.Bar();
+    const auto simulate = tools.Row(kSmallGap).Named("SimulateButtons");
+    menu.buttonsSimulate = simulate;
+    simulate
+        .Secondary(
+            "EVENTS", [&menu] { menu.OnRefreshEventCollectionsClicked(); }, icon::kRefresh)
+        .Height(kTouchSize);
+    simulate
+        .Secondary(
+            "ITEMS", [&menu] { menu.OnRefreshInventoryClicked(); }, icon::kRefresh)
+        .Height(kTouchSize);
     // The footer is full on a narrow screen; the title bar has room.
     tools
         .Secondary(

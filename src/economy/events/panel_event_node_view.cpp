@@ -71,6 +71,10 @@ PanelEventNode& AddPanelEventNode(Node& content, MenuOnlineChallenges& host) {
     node.labelEventPrizeFront = prize.Label({}, Type::Note).Aligned(Align::Right).Grow();
     node.labelEventPrize = prize.Amount(Type::Strong);
     node.labelEventPrizeBack = prize.Label({}, Type::Note).Aligned(Align::Left);
+    node.buttonEventStats =
+        stats.IconButton(icon::kTrophy, [&host] { host.OnEventPrizesClicked(); })
+            .Width(kTouchSize)
+            .Named("EventStats");
 
     const auto played = page.Shape(SunkenStyle(kCardRadius))
                             .Stretch(Insets{kGap * 9, kGap, kGap * 9, kGap})

@@ -38,7 +38,11 @@ OpenMatch WantedMatch(const Call& call, const Arguments& arguments) {
         match.Fee = fee;
     } else if (mode->kind == ModeKind::Battle) {
         Require(call.content.rules.OnlineBattles.Allows(fee), E::kWrongPrice, "No such stake");
+        const auto seat = call.storage.UnpaidSeatOf(call.player);
+        Require(seat.has_value(), E::kNotAllowed, "No battle waits to be paid for");
+        Require(seat->stake == fee, E::kWrongPrice, "The stake is not the one published");
         match.Fee = fee;
+        match.Battle = seat->battle;
     }
     return match;
 }
@@ -78,6 +82,14 @@ int PlayerLevel(const Call& call) {
     return std::clamp(RankOf(call) + surplus, 0, kMaxPlayerLevel);
 }
 
+void MarkStakePaid(const Call& call, const std::string& battle) {
+    for (BattleSeat& seat : call.storage.BattleSeats(battle)) {
+        if (seat.player != call.player) continue;
+        seat.paid = true;
+        call.storage.SetBattleSeat(seat);
+    }
+}
+
 }  // namespace
 
 Json function::PrepareStartEvent(const Call& call, const Arguments& arguments) {
@@ -109,6 +121,7 @@ Json function::StartMatch(const Call& call, const Arguments& arguments) {
     } else {
         wallet.Debit(kCoins, match.Fee);
         wallet.Debit(kEnergy, energy);
+        if (!match.Battle.empty()) MarkStakePaid(call, match.Battle);
         call.SetNote(OpenMatch::kNote, match);
         if (match.Event) call.DropNote(kPreparedEventNote);
         if (match.Kind == ModeKind::Season) CountSeasonMatch(call);

@@ -1,5 +1,6 @@
 #include "server/net/http_server.h"
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -10,6 +11,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <fmt/core.h>
 
 #include "protocol/requests.h"
@@ -20,6 +23,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 using asio::ip::tcp;
 using beast::error_code;
 using namespace std::chrono_literals;
@@ -29,6 +33,11 @@ constexpr int kMaxConnections = 2048;
 constexpr int kMaxConnectionsOfPeer = 128;
 constexpr auto kLingerTime = 2s;
 constexpr auto kAcceptRetryTime = 50ms;
+constexpr std::size_t kMaxFrameBytes = 64 << 10;
+constexpr std::size_t kMaxUnsentBytes = 1 << 20;
+constexpr int kMaxFramesPerSecond = 240;
+/// For the closing handshake, after which the connection is cut.
+constexpr auto kCloseTime = 2s;
 
 /// Counts the open connections, so that no one machine can take them all.
 class Seats {
@@ -57,12 +66,135 @@ private:
 
 struct ConnectionSetting {
     const HttpServer::Handler& handler;
+    const HttpServer::Upgrade& upgrade;
     std::chrono::milliseconds timeLimit;
+    std::chrono::milliseconds socketIdleTime;
     std::string peer;
     std::shared_ptr<void> seat;
 };
 
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+/// A WebSocket after its upgrade. It bounds the size and the rate of frames, the idle time and the
+/// frames that wait to be sent, and hands what comes to its session.
+template <class Stream>
+class SocketConnection : public SocketPeer,
+                         public std::enable_shared_from_this<SocketConnection<Stream>> {
+public:
+    SocketConnection(Stream stream, ConnectionSetting setting)
+        : ws_(std::move(stream)), setting_(std::move(setting)), closeTimer_(ws_.get_executor()) {}
+
+    void Accept(http::request<http::string_body> message, const HttpServer::SessionMaker& make) {
+        beast::get_lowest_layer(ws_).expires_never();
+        ws_.set_option(websocket::stream_base::timeout{setting_.timeLimit, setting_.socketIdleTime,
+                                                       /*keep_alive_pings=*/false});
+        ws_.read_message_max(kMaxFrameBytes);
+        ws_.binary(true);
+        session_ = make(*this);
+        ws_.async_accept(message, [self = this->shared_from_this()](error_code error) {
+            if (error) return self->End();
+            self->Read();
+        });
+    }
+
+    void Send(Frame frame) override {
+        if (ended_ || closeAsked_) return;
+        unsent_ += frame->size();
+        if (unsent_ > kMaxUnsentBytes) return Cut();
+        queue_.push_back(std::move(frame));
+        if (queue_.size() == 1) WriteNext();
+    }
+
+    void Close() override {
+        if (ended_ || closeAsked_) return;
+        closeAsked_ = true;
+        closeTimer_.expires_after(kCloseTime);
+        closeTimer_.async_wait([self = this->shared_from_this()](error_code error) {
+            if (!error) self->Cut();
+        });
+        if (queue_.empty()) CloseNow();
+    }
+
+private:
+    void Read() {
+        ws_.async_read(in_, [self = this->shared_from_this()](error_code error, std::size_t) {
+            self->OnRead(error);
+        });
+    }
+
+    void OnRead(error_code error) {
+        if (error) return End();
+        if (!closeAsked_)
+            Hand(std::string_view(static_cast<const char*>(in_.data().data()), in_.size()));
+        in_.consume(in_.size());
+        Read();
+    }
+
+    void Hand(std::string_view bytes) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - secondStart_ >= 1s) {
+            secondStart_ = now;
+            framesThisSecond_ = 0;
+        }
+        if (++framesThisSecond_ > kMaxFramesPerSecond) return Fail(BackendError::kTooManyAttempts);
+        if (!ws_.got_binary()) return Fail(BackendError::kInvalidRequest);
+        session_->OnFrame(bytes);
+    }
+
+    void Fail(int code) {
+        Send(ErrorFrame(code));
+        Close();
+    }
+
+    void WriteNext() {
+        ws_.async_write(asio::buffer(*queue_.front()),
+                        [self = this->shared_from_this()](error_code error, std::size_t) {
+                            self->OnWritten(error);
+                        });
+    }
+
+    void OnWritten(error_code error) {
+        if (error) return Cut();
+        unsent_ -= queue_.front()->size();
+        queue_.pop_front();
+        if (!queue_.empty()) return WriteNext();
+        if (closeAsked_) CloseNow();
+    }
+
+    void CloseNow() {
+        ws_.async_close(websocket::close_code::normal,
+                        [self = this->shared_from_this()](error_code error) {
+                            if (error) self->Cut();
+                        });
+    }
+
+    /// Without a word: the pending read then ends the connection.
+    void Cut() {
+        error_code ignored;
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+    }
+
+    void End() {
+        if (ended_) return;
+        ended_ = true;
+        closeTimer_.cancel();
+        Cut();
+        if (session_) session_->OnClosed();
+        session_.reset();
+        queue_.clear();
+    }
+
+    websocket::stream<Stream> ws_;
+    ConnectionSetting setting_;
+    std::shared_ptr<SocketSession> session_;
+    beast::flat_buffer in_;
+    std::deque<Frame> queue_;
+    std::size_t unsent_ = 0;
+    asio::steady_timer closeTimer_;
+    std::chrono::steady_clock::time_point secondStart_;
+    int framesThisSecond_ = 0;
+    bool closeAsked_ = false, ended_ = false;
+};
 
 /// Lives as long as a read, a write or a response is pending.
 template <class Stream>
@@ -117,6 +249,12 @@ private:
         keepAlive_ = message.keep_alive();
         const std::string target(message.target());
         const std::size_t mark = target.find('?');
+        if (!isPost && websocket::is_upgrade(message) && setting_.upgrade) {
+            if (auto make = setting_.upgrade(target.substr(0, mark))) {
+                return std::make_shared<SocketConnection<Stream>>(std::move(stream_), setting_)
+                    ->Accept(std::move(message), make);
+            }
+        }
         setting_.handler({.isPost = isPost,
                           .path = target.substr(0, mark),
                           .query = mark == target.npos ? "" : target.substr(mark + 1),
@@ -191,7 +329,9 @@ std::optional<asio::ssl::context> LoadTls(const ListenOptions& options) {
 class HttpServer::Listener {
 public:
     explicit Listener(const ListenOptions& options)
-        : timeLimit_(options.timeLimit), tls_(LoadTls(options)) {
+        : timeLimit_(options.timeLimit),
+          socketIdleTime_(options.socketIdleTime),
+          tls_(LoadTls(options)) {
         const tcp::endpoint address = Resolve(options);
         if (!tls_ && !options.insecure && !address.address().is_loopback()) {
             throw std::runtime_error(
@@ -209,11 +349,14 @@ public:
                           acceptor_.local_endpoint().port());
     }
 
-    void Start(Handler handler) {
+    void Start(Handler handler, Upgrade upgrade) {
         handler_ = std::move(handler);
+        upgrade_ = std::move(upgrade);
         Accept();
         thread_ = std::thread([this] { context_.run(); });
     }
+
+    void Post(std::function<void()> work) { asio::post(context_, std::move(work)); }
 
     void Stop() {
         context_.stop();
@@ -250,7 +393,7 @@ private:
         const auto address = socket.remote_endpoint(error).address();
         if (!error) socket.set_option(tcp::no_delay(true), error);
         if (error) return;
-        ConnectionSetting setting{handler_, timeLimit_};
+        ConnectionSetting setting{handler_, upgrade_, timeLimit_, socketIdleTime_};
         if (!address.is_loopback()) setting.peer = address.to_string();
         setting.seat = seats_.Take(setting.peer);
         if (!setting.seat) return;
@@ -266,9 +409,10 @@ private:
     }
 
     // What connections refer to comes before the context, which owns them.
-    std::chrono::milliseconds timeLimit_;
+    std::chrono::milliseconds timeLimit_, socketIdleTime_;
     std::optional<asio::ssl::context> tls_;
     Handler handler_;
+    Upgrade upgrade_;
     Seats seats_;
     asio::io_context context_{1};
     tcp::acceptor acceptor_{context_};
@@ -281,7 +425,11 @@ HttpServer::HttpServer(const ListenOptions& options)
 
 HttpServer::~HttpServer() { Stop(); }
 
-void HttpServer::Start(Handler handler) { listener_->Start(std::move(handler)); }
+void HttpServer::Start(Handler handler, Upgrade upgrade) {
+    listener_->Start(std::move(handler), std::move(upgrade));
+}
+
+void HttpServer::Post(std::function<void()> work) { listener_->Post(std::move(work)); }
 
 void HttpServer::Stop() { listener_->Stop(); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/net/http_message.h"
+#include "server/net/socket.h"
 #include "server/server_options.h"
 
 namespace dravelin::server {
@@ -16,13 +17,20 @@ public:
     /// Runs on the network's thread, so it must not wait. A connection's next request is read only
     /// after the response.
     using Handler = std::function<void(HttpRequest, Respond)>;
+    /// Makes the session of an accepted WebSocket. The peer outlives the session's use of it.
+    using SessionMaker = std::function<std::shared_ptr<SocketSession>(SocketPeer& peer)>;
+    /// The maker for a WebSocket upgrade of `path`, or null when no service lives there. Runs on
+    /// the network's thread.
+    using Upgrade = std::function<SessionMaker(const std::string& path)>;
 
     /// Takes the port, or throws.
     explicit HttpServer(const ListenOptions& options);
     /// Every `Respond` must be gone by now.
     ~HttpServer();
 
-    void Start(Handler handler);
+    void Start(Handler handler, Upgrade upgrade = {});
+    /// Runs `work` on the network's thread, unless the server has stopped. From any thread.
+    void Post(std::function<void()> work);
     /// The handler is not called after this, and later responses are dropped.
     void Stop();
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "server/net/greeted_session.h"
+
+namespace dravelin::server {
+
+/// The chat service of `GET /chat`: friends' status and private messages between players, as
+/// docs/protocol.md describes. It lives on the network's thread and must outlive its sessions.
+class Chat {
+public:
+    explicit Chat(CheckTicket checkTicket);
+    ~Chat();
+
+    std::shared_ptr<SocketSession> Open(SocketPeer& peer);
+
+private:
+    struct State;
+    class User;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace dravelin::server

@@ -1,6 +1,7 @@
 #include "server/chat/chat.h"
 
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "protocol/errors.h"
@@ -26,6 +27,8 @@ struct Chat::State {
     explicit State(CheckTicket given) : checkTicket(std::move(given)) {}
 
     CheckTicket checkTicket;
+    /// Over all that follows, for the network's threads.
+    std::mutex mutex;
     /// One connection a player: a newer one takes over.
     std::map<std::string, User*, std::less<>> connected;
     /// By the player followed.
@@ -34,7 +37,8 @@ struct Chat::State {
 
 class Chat::User final : public GreetedSession {
 public:
-    User(SocketPeer& peer, State& state) : GreetedSession(peer, state.checkTicket), state_(state) {}
+    User(SocketPeer& peer, State& state)
+        : GreetedSession(peer, state.checkTicket, state.mutex), state_(state) {}
 
     void Deliver(const Frame& frame) { Send(frame); }
 

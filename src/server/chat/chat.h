@@ -7,7 +7,8 @@
 namespace dravelin::server {
 
 /// The chat service of `GET /chat`: friends' status and private messages between players, as
-/// docs/protocol.md describes. It lives on the network's thread and must outlive its sessions.
+/// docs/protocol.md describes. Its sessions may run on any of the network's threads; it must
+/// outlive them.
 class Chat {
 public:
     explicit Chat(CheckTicket checkTicket);

@@ -38,11 +38,7 @@ OpenMatch WantedMatch(const Call& call, const Arguments& arguments) {
         match.Fee = fee;
     } else if (mode->kind == ModeKind::Battle) {
         Require(call.content.rules.OnlineBattles.Allows(fee), E::kWrongPrice, "No such stake");
-        const auto seat = call.storage.UnpaidSeatOf(call.player);
-        Require(seat.has_value(), E::kNotAllowed, "No battle waits to be paid for");
-        Require(seat->stake == fee, E::kWrongPrice, "The stake is not the one published");
         match.Fee = fee;
-        match.Battle = seat->battle;
     }
     return match;
 }
@@ -82,12 +78,15 @@ int PlayerLevel(const Call& call) {
     return std::clamp(RankOf(call) + surplus, 0, kMaxPlayerLevel);
 }
 
-void MarkStakePaid(const Call& call, const std::string& battle) {
-    for (BattleSeat& seat : call.storage.BattleSeats(battle)) {
-        if (seat.player != call.player) continue;
-        seat.paid = true;
-        call.storage.SetBattleSeat(seat);
-    }
+/// Takes the stake of the battle that the relay paired the player in, which is theirs to pay only
+/// once, and only as they published it. The id of the battle.
+std::string PayStake(const Call& call, int stake) {
+    auto seat = call.storage.UnpaidSeatOf(call.player);
+    Require(seat.has_value(), E::kNotAllowed, "No battle waits to be paid for");
+    Require(seat->stake == stake, E::kWrongPrice, "The stake is not the one published");
+    seat->paid = true;
+    call.storage.SetBattleSeat(*seat);
+    return seat->battle;
 }
 
 }  // namespace
@@ -110,7 +109,7 @@ Json function::StartMatch(const Call& call, const Arguments& arguments) {
         TellInventory(call, result);
         return result;
     }
-    const OpenMatch match = WantedMatch(call, arguments);
+    OpenMatch match = WantedMatch(call, arguments);
     const int energy = EnergyFor(call, match.Kind);
 
     Wallet wallet(call);
@@ -119,9 +118,9 @@ Json function::StartMatch(const Call& call, const Arguments& arguments) {
     } else if (wallet.Balance(kEnergy) < energy) {
         result["InsufficientEnergy"] = true;
     } else {
+        if (match.Kind == ModeKind::Battle) match.Battle = PayStake(call, match.Fee);
         wallet.Debit(kCoins, match.Fee);
         wallet.Debit(kEnergy, energy);
-        if (!match.Battle.empty()) MarkStakePaid(call, match.Battle);
         call.SetNote(OpenMatch::kNote, match);
         if (match.Event) call.DropNote(kPreparedEventNote);
         if (match.Kind == ModeKind::Season) CountSeasonMatch(call);

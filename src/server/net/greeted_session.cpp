@@ -46,8 +46,10 @@ std::int64_t NeedInteger(const Json& message, const char* name, std::int64_t low
 }
 
 void GreetedSession::OnFrame(std::string_view bytes) {
-    if (stage_ == Stage::Ended) return;
+    // Read before the lock, which all the service's connections wait for.
     const std::optional<Json> message = ReadFrame(bytes);
+    const std::lock_guard lock(lock_);
+    if (stage_ == Stage::Ended) return;
     if (!message) {
         return Fail(stage_ == Stage::Greeting ? BackendError::kInvalidSessionTicket
                                               : BackendError::kInvalidRequest);
@@ -73,7 +75,10 @@ void GreetedSession::Greet(const Json& hello) {
     checkTicket_(ticket->get<std::string>(),
                  [weak = weak_from_this(), hello](std::optional<std::string> player) {
                      const auto self = weak.lock();
-                     if (!self || self->stage_ != Stage::Checking) return;
+                     if (!self) return;
+                     const std::lock_guard lock(self->lock_);
+                     // Past its end the connection may be gone too.
+                     if (self->stage_ != Stage::Checking) return;
                      if (!player) return self->Fail(BackendError::kInvalidSessionTicket);
                      self->stage_ = Stage::Welcome;
                      self->player_ = std::move(*player);
@@ -114,6 +119,7 @@ void GreetedSession::Quit() {
 }
 
 void GreetedSession::OnClosed() {
+    const std::lock_guard lock(lock_);
     const bool wasWelcome = stage_ == Stage::Welcome;
     stage_ = Stage::Ended;
     early_.clear();

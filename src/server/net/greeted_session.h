@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -11,8 +12,8 @@
 
 namespace dravelin::server {
 
-/// Says whose login ticket this is, without holding up the network's thread: `then` runs there
-/// later, with the player's id, or with none for a ticket that is unknown or has expired.
+/// Says whose login ticket this is, without holding up the network: `then` runs later on one of its
+/// threads, with the player's id, or with none for a ticket that is unknown or has expired.
 using CheckTicket = std::function<void(
     std::string ticket, std::function<void(std::optional<std::string> player)> then)>;
 
@@ -31,10 +32,11 @@ std::int64_t NeedInteger(const Json& message, const char* name, std::int64_t low
 
 /// A WebSocket session of a service whose first frame is `{op: "Hello", Ticket, ...}`. It admits
 /// only a live ticket, and ends the connection with `Error` on a frame that is no message.
+/// Every hook runs under the service's lock, which all its sessions share.
 class GreetedSession : public SocketSession, public std::enable_shared_from_this<GreetedSession> {
 public:
-    GreetedSession(SocketPeer& peer, const CheckTicket& checkTicket)
-        : peer_(peer), checkTicket_(checkTicket) {}
+    GreetedSession(SocketPeer& peer, const CheckTicket& checkTicket, std::mutex& serviceLock)
+        : peer_(peer), checkTicket_(checkTicket), lock_(serviceLock) {}
 
     void OnFrame(std::string_view bytes) final;
     void OnClosed() final;
@@ -64,6 +66,7 @@ private:
 
     SocketPeer& peer_;
     const CheckTicket& checkTicket_;
+    std::mutex& lock_;
     Stage stage_ = Stage::Greeting;
     std::string player_;
     /// What came while the ticket was checked.

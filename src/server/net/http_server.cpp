@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -98,6 +99,19 @@ public:
     }
 
     void Send(Frame frame) override {
+        asio::post(ws_.get_executor(),
+                   [self = this->shared_from_this(), frame = std::move(frame)]() mutable {
+                       self->Queue(std::move(frame));
+                   });
+    }
+
+    void Close() override {
+        asio::post(ws_.get_executor(),
+                   [self = this->shared_from_this()] { self->CloseAfterQueue(); });
+    }
+
+private:
+    void Queue(Frame frame) {
         if (ended_ || closeAsked_) return;
         unsent_ += frame->size();
         if (unsent_ > kMaxUnsentBytes) return Cut();
@@ -105,7 +119,7 @@ public:
         if (queue_.size() == 1) WriteNext();
     }
 
-    void Close() override {
+    void CloseAfterQueue() {
         if (ended_ || closeAsked_) return;
         closeAsked_ = true;
         closeTimer_.expires_after(kCloseTime);
@@ -115,7 +129,6 @@ public:
         if (queue_.empty()) CloseNow();
     }
 
-private:
     void Read() {
         ws_.async_read(in_, [self = this->shared_from_this()](error_code error, std::size_t) {
             self->OnRead(error);
@@ -142,8 +155,8 @@ private:
     }
 
     void Fail(int code) {
-        Send(ErrorFrame(code));
-        Close();
+        Queue(ErrorFrame(code));
+        CloseAfterQueue();
     }
 
     void WriteNext() {
@@ -332,6 +345,10 @@ public:
         : timeLimit_(options.timeLimit),
           socketIdleTime_(options.socketIdleTime),
           tls_(LoadTls(options)) {
+        for (int i = 0; i < std::max(options.threads, 1); ++i) {
+            workers_.push_back(std::make_unique<asio::io_context>(1));
+            busy_.push_back(asio::make_work_guard(*workers_.back()));
+        }
         const tcp::endpoint address = Resolve(options);
         if (!tls_ && !options.insecure && !address.address().is_loopback()) {
             throw std::runtime_error(
@@ -353,14 +370,19 @@ public:
         handler_ = std::move(handler);
         upgrade_ = std::move(upgrade);
         Accept();
-        thread_ = std::thread([this] { context_.run(); });
+        runners_.emplace_back([this] { context_.run(); });
+        for (auto& worker : workers_) runners_.emplace_back([&worker] { worker->run(); });
     }
 
     void Post(std::function<void()> work) { asio::post(context_, std::move(work)); }
 
     void Stop() {
         context_.stop();
-        if (thread_.joinable()) thread_.join();
+        for (auto& worker : workers_) worker->stop();
+        for (std::thread& thread : runners_) {
+            if (thread.joinable()) thread.join();
+        }
+        runners_.clear();
     }
 
     std::string url;
@@ -377,7 +399,9 @@ private:
     }
 
     void Accept() {
-        acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+        // Each connection keeps to one thread, which it shares with others.
+        asio::io_context& worker = *workers_[accepted_++ % workers_.size()];
+        acceptor_.async_accept(worker, [this](error_code error, tcp::socket socket) {
             if (!error) {
                 Admit(std::move(socket));
                 return Accept();
@@ -414,10 +438,15 @@ private:
     Handler handler_;
     Upgrade upgrade_;
     Seats seats_;
+    /// Accepts, and runs what is posted.
     asio::io_context context_{1};
     tcp::acceptor acceptor_{context_};
     asio::steady_timer retry_{context_};
-    std::thread thread_;
+    /// One thread each, for the connections.
+    std::vector<std::unique_ptr<asio::io_context>> workers_;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy_;
+    std::size_t accepted_ = 0;
+    std::vector<std::thread> runners_;
 };
 
 HttpServer::HttpServer(const ListenOptions& options)

@@ -12,8 +12,8 @@ namespace dravelin::server {
 /// One frame on its way out. Those who get the same frame share its bytes.
 using Frame = std::shared_ptr<const std::string>;
 
-/// A WebSocket connection as a service sees it. It lives on the network's thread, as long as the
-/// service's session does.
+/// A WebSocket connection as a service sees it, to be used from any thread for as long as the
+/// service's session lives.
 class SocketPeer {
 public:
     virtual ~SocketPeer() = default;
@@ -24,7 +24,8 @@ public:
     virtual void Close() = 0;
 };
 
-/// What a service does with one connection, on the network's thread.
+/// What a service does with one connection: its frames and its end come one at a time, on any of
+/// the network's threads.
 class SocketSession {
 public:
     virtual ~SocketSession() = default;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <mutex>
 
 #include "protocol/errors.h"
 #include "server/core/secrets.h"
@@ -100,13 +101,15 @@ struct Relay::State {
     explicit State(RelayHooks given) : hooks(std::move(given)) {}
 
     RelayHooks hooks;
+    /// Over all that follows, for the network's threads.
+    std::mutex mutex;
     std::map<std::string, Realm, std::less<>> realms;
 };
 
 class Relay::Member final : public GreetedSession {
 public:
     Member(SocketPeer& peer, State& state)
-        : GreetedSession(peer, state.hooks.checkTicket), state_(state) {}
+        : GreetedSession(peer, state.hooks.checkTicket, state.mutex), state_(state) {}
 
     void Deliver(const Frame& frame) { Send(frame); }
 

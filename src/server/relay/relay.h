@@ -15,7 +15,7 @@ struct BattleSeatClaim {
     int stake = 0;
 };
 
-/// What the relay tells the rest of the server, on the network's thread.
+/// What the relay tells the rest of the server, from the network's threads, under its lock.
 struct RelayHooks {
     CheckTicket checkTicket;
     /// A room of two has filled: its players now meet in the battle of that id.
@@ -27,7 +27,7 @@ struct RelayHooks {
 
 /// The realtime service of `GET /realtime`: lobbies by version, rooms, their players and
 /// properties, the master client and calls between players, as docs/protocol.md describes.
-/// It lives on the network's thread and must outlive every session that it made.
+/// Its sessions may run on any of the network's threads; it must outlive them.
 class Relay {
 public:
     explicit Relay(RelayHooks hooks);

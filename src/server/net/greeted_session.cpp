@@ -48,8 +48,17 @@ std::int64_t NeedInteger(const Json& message, const char* name, std::int64_t low
 void GreetedSession::OnFrame(std::string_view bytes) {
     // Read before the lock, which all the service's connections wait for.
     const std::optional<Json> message = ReadFrame(bytes);
+    Prepared prepared;
+    if (message) {
+        try {
+            prepared = Prepare(message->at("op").get<std::string>(), *message);
+        } catch (const BadFrame&) {
+            // Refused again, under the lock.
+        }
+    }
     const std::lock_guard lock(lock_);
     if (stage_ == Stage::Ended) return;
+    prepared_ = std::move(prepared);
     if (!message) {
         return Fail(stage_ == Stage::Greeting ? BackendError::kInvalidSessionTicket
                                               : BackendError::kInvalidRequest);
@@ -60,7 +69,10 @@ void GreetedSession::OnFrame(std::string_view bytes) {
             if (early_.size() == kMaxEarlyMessages) return Fail(BackendError::kTooManyAttempts);
             early_.push_back(*message);
             return;
-        case Stage::Welcome: return Handle(*message);
+        case Stage::Welcome:
+            Handle(*message);
+            prepared_ = {};
+            return;
         case Stage::Ended: return;
     }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +47,15 @@ protected:
     virtual void OnWelcome(const Json& hello, const std::string& player) = 0;
     /// Every later message, in order.
     virtual void OnMessage(const std::string& op, const Json& message) = 0;
+    /// What a message will send, made before the lock so that the others wait less. It runs in
+    /// the connection's turn, and may read only what this session alone changes; `OnMessage` may
+    /// find it with `TakePrepared`, and must check that it still holds.
+    struct Prepared {
+        Frame frame;
+        std::int64_t madeFor = 0;
+    };
+    virtual Prepared Prepare(const std::string&, const Json&) { return {}; }
+    Prepared TakePrepared() { return std::exchange(prepared_, {}); }
     /// Once, when the connection has ended after a welcome.
     virtual void OnGone() = 0;
 
@@ -71,6 +81,7 @@ private:
     std::string player_;
     /// What came while the ticket was checked.
     std::deque<Json> early_;
+    Prepared prepared_;
 };
 
 }  // namespace dravelin::server

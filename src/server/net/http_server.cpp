@@ -98,19 +98,35 @@ public:
         });
     }
 
-    void Send(Frame frame) override {
-        asio::post(ws_.get_executor(),
-                   [self = this->shared_from_this(), frame = std::move(frame)]() mutable {
-                       self->Queue(std::move(frame));
-                   });
-    }
+    void Send(Frame frame) override { HandOver(std::move(frame)); }
 
-    void Close() override {
-        asio::post(ws_.get_executor(),
-                   [self = this->shared_from_this()] { self->CloseAfterQueue(); });
-    }
+    void Close() override { HandOver(nullptr); }
 
 private:
+    /// From any thread: frames go out in the order in which they were handed over, and null
+    /// closes after them.
+    void HandOver(Frame frame) {
+        bool isFirst = false;
+        {
+            const std::lock_guard lock(outboxMutex_);
+            outbox_.push_back(std::move(frame));
+            isFirst = !flushPosted_;
+            flushPosted_ = true;
+        }
+        if (isFirst)
+            asio::post(ws_.get_executor(), [self = this->shared_from_this()] { self->Flush(); });
+    }
+
+    void Flush() {
+        std::vector<Frame> frames;
+        {
+            const std::lock_guard lock(outboxMutex_);
+            frames.swap(outbox_);
+            flushPosted_ = false;
+        }
+        for (Frame& frame : frames) frame ? Queue(std::move(frame)) : CloseAfterQueue();
+    }
+
     void Queue(Frame frame) {
         if (ended_ || closeAsked_) return;
         unsent_ += frame->size();
@@ -137,8 +153,9 @@ private:
 
     void OnRead(error_code error) {
         if (error) return End();
-        if (!closeAsked_)
+        if (!closeAsked_) {
             Hand(std::string_view(static_cast<const char*>(in_.data().data()), in_.size()));
+        }
         in_.consume(in_.size());
         Read();
     }
@@ -193,12 +210,15 @@ private:
         closeTimer_.cancel();
         Cut();
         if (session_) session_->OnClosed();
+        // The frames stay until the connection goes, since a write may still refer to one.
         session_.reset();
-        queue_.clear();
     }
 
     websocket::stream<Stream> ws_;
     ConnectionSetting setting_;
+    std::mutex outboxMutex_;
+    std::vector<Frame> outbox_;
+    bool flushPosted_ = false;
     std::shared_ptr<SocketSession> session_;
     beast::flat_buffer in_;
     std::deque<Frame> queue_;

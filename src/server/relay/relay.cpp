@@ -1,5 +1,6 @@
 #include "server/relay/relay.h"
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <list>
@@ -115,7 +116,8 @@ public:
 
     std::string name;
     Json properties = Json::object();
-    int actor = 0;
+    /// Read by this member's own connection outside the lock.
+    std::atomic<int> actor = 0;
 
 private:
     using Room = State::Room;
@@ -166,7 +168,7 @@ private:
         if (newProperties) properties = *newProperties;
         if (room_) {
             ToOthers(WriteFrame({{"op", "PlayerProps"},
-                                 {"Actor", actor},
+                                 {"Actor", actor.load()},
                                  {"Name", name},
                                  {"Properties", properties}}));
         }
@@ -235,20 +237,37 @@ private:
         SendMaster();
     }
 
-    void Rpc(const Json& message) {
+    /// A call as the others get it, from the actor that the sender is now.
+    static Frame CallFrom(int sender, const Json& message) {
         const auto view = NeedInteger(message, "View", 0, kMaxView);
         const std::string method = NeedText(message, "Method", kMaxNameBytes);
-        const std::string target = NeedText(message, "Target", kMaxNameBytes);
         const Json& args = Need(message, "Args", Type::binary);
+        return WriteFrame({{"op", "Rpc"},
+                           {"View", view},
+                           {"Method", method},
+                           {"Sender", sender},
+                           {"Args", args}});
+    }
+
+    // The actor changes only in this member's own messages, so this one may read it.
+    Prepared Prepare(const std::string& op, const Json& message) override {
+        if (op != "Rpc") return {};
+        const int sender = actor;
+        return {CallFrom(sender, message), sender};
+    }
+
+    void Rpc(const Json& message) {
+        const std::string target = NeedText(message, "Target", kMaxNameBytes);
+        Prepared prepared = TakePrepared();
+        const Frame call =
+            prepared.frame && prepared.madeFor == actor ? prepared.frame : CallFrom(actor, message);
         Room& room = RequireRoom();
-        const Frame call = WriteFrame(
-            {{"op", "Rpc"}, {"View", view}, {"Method", method}, {"Sender", actor}, {"Args", args}});
         if (target == "Others" || target == "All") {
             // For "All" the sender runs its own copy at once.
             ToOthers(call);
         } else if (target == "AllBuffered") {
             if (room.buffered.size() == kMaxBufferedCalls) throw BadFrame{BackendError::kTooLarge};
-            room.buffered.push_back({actor, call});
+            room.buffered.push_back({actor.load(), call});
             ToOthers(call);
         } else if (target == "AllViaServer") {
             // One thread sends them all, so every member gets them in the same order.
@@ -313,19 +332,21 @@ private:
         return *room_;
     }
 
-    Json Entry() const { return {{"Actor", actor}, {"Name", name}, {"Properties", properties}}; }
+    Json Entry() const {
+        return {{"Actor", actor.load()}, {"Name", name}, {"Properties", properties}};
+    }
 
     void Enter(Room& room) {
         room_ = &room;
         actor = room.nextActor++;
         room.members.push_back(this);
-        if (room.master == 0) room.master = actor;
+        if (room.master == 0) room.master = actor.load();
 
         Json players = Json::array();
         for (const Member* member : room.members) players.push_back(member->Entry());
         Send(Json{{"op", "Joined"},
                   {"Room", room.name},
-                  {"Actor", actor},
+                  {"Actor", actor.load()},
                   {"Master", room.master},
                   {"MaxPlayers", room.maxPlayers},
                   {"Open", room.open},
@@ -362,14 +383,14 @@ private:
         }
         std::erase(room.members, this);
         room_ = nullptr;
-        const int leaver = std::exchange(actor, 0);
+        const int leaver = actor.exchange(0);
         ToRoom(room, WriteFrame({{"op", "PlayerLeft"}, {"Actor", leaver}, {"Dropped", dropped}}));
         if (room.members.empty()) {
             realm_->rooms.remove_if([&](const Room& each) { return &each == &room; });
             return;
         }
         if (room.master == leaver) {
-            room.master = room.members.front()->actor;
+            room.master = room.members.front()->actor.load();
             ToRoom(room, WriteFrame({{"op", "MasterChanged"}, {"Actor", room.master}}));
         }
     }

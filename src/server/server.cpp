@@ -1,23 +1,37 @@
 #include "server/server.h"
 
+#include "protocol/errors.h"
+#include "server/chat/chat.h"
 #include "server/content/content.h"
 #include "server/core/dispatcher.h"
 #include "server/net/http_server.h"
 #include "server/net/static_files.h"
+#include "server/relay/relay.h"
 #include "server/requests/requests.h"
 
 namespace dravelin::server {
+namespace {
+
+constexpr std::string_view kRealtimePath = "/realtime";
+constexpr std::string_view kChatPath = "/chat";
+
+}  // namespace
 
 struct Server::Parts {
     explicit Parts(ServerOptions given)
         : options(std::move(given)),
           content(LoadContent(options.contentFolder)),
+          relay({.checkTicket = CheckTicketer(),
+                 .paired = [this](const auto& battle, const auto& seats) { Pair(battle, seats); },
+                 .dropped = [this](const auto& battle,
+                                   const auto& player) { NoteDrop(battle, player); }}),
+          chat(CheckTicketer()),
           http(options.listen),
           dispatcher(options, content) {
         if (options.mail.publicUrl.empty()) options.mail.publicUrl = http.Url();
-        http.Start([this](HttpRequest request, Respond respond) {
-            Route(std::move(request), std::move(respond));
-        });
+        http.Start([this](HttpRequest request,
+                          Respond respond) { Route(std::move(request), std::move(respond)); },
+                   [this](const std::string& path) { return SocketService(path); });
     }
     // The network falls silent first but is freed last, since pending answers refer to it.
     ~Parts() { http.Stop(); }
@@ -29,8 +43,59 @@ struct Server::Parts {
         dispatcher.Submit(std::move(request), AnswerRequest, std::move(respond));
     }
 
+    HttpServer::SessionMaker SocketService(const std::string& path) {
+        if (path == kRealtimePath) return [this](SocketPeer& peer) { return relay.Open(peer); };
+        if (path == kChatPath) return [this](SocketPeer& peer) { return chat.Open(peer); };
+        return nullptr;
+    }
+
+    /// The same check as a request's, in its turn among the requests, so the network never waits
+    /// for the storage.
+    CheckTicket CheckTicketer() {
+        return [this](std::string ticket, std::function<void(std::optional<std::string>)> then) {
+            const auto step = [ticket = std::move(ticket)](Call& call) {
+                const Json holder{{"Player", Authenticate(call, ticket)}};
+                return Reply{{holder.dump()}};
+            };
+            dispatcher.Submit({}, step, [this, then = std::move(then)](HttpResponse response) {
+                std::optional<std::string> player;
+                if (response.status == 200) {
+                    player = Json::parse(response.body)["Player"].get<std::string>();
+                }
+                http.Post([then, player = std::move(player)] { then(player); });
+            });
+        };
+    }
+
+    /// The pairing lands before either player's `StartMatch`, which comes after the join.
+    void Pair(const std::string& battle, const std::vector<BattleSeatClaim>& seats) {
+        Record([battle, seats](Call& call) {
+            for (const auto& seat : seats) {
+                call.storage.AddBattleSeat(
+                    {.battle = battle, .player = seat.player, .stake = seat.stake}, call.now);
+            }
+        });
+    }
+
+    void NoteDrop(const std::string& battle, const std::string& player) {
+        Record([battle, player](Call& call) { call.storage.MarkDropped(battle, player); });
+    }
+
+    void Record(std::function<void(Call&)> change) {
+        dispatcher.Submit(
+            {},
+            [change = std::move(change)](Call& call) {
+                change(call);
+                return Reply::Done();
+            },
+            [](const HttpResponse&) {});
+    }
+
     ServerOptions options;
     Content content;
+    // The services outlive the network's connections, whose sessions refer to them.
+    Relay relay;
+    Chat chat;
     HttpServer http;
     Dispatcher dispatcher;
 };

@@ -20,6 +20,10 @@ struct ListenOptions {
     bool insecure = false;
     /// For the wait for a request together with its reading, and again for writing the answer.
     std::chrono::milliseconds timeLimit{60'000};
+    /// That many threads share the connections, each connection keeping to one.
+    int threads = 4;
+    /// A WebSocket from which nothing came for this long is dropped.
+    std::chrono::milliseconds socketIdleTime{10'000};
 };
 
 struct MailOptions {

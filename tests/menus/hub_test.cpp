@@ -14,8 +14,10 @@
 #include "menus/hub/menu_button.h"
 #include "menus/hub/menu_button_carousels.h"
 #include "menus/hub/menu_game_mode.h"
+#include "menus/title/activity_ticker.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/clipper.h"
 #include "platform/canvas/events/selection.h"
 #include "platform/canvas/text/text.h"
 #include "platform/canvas/widget.h"
@@ -392,6 +394,43 @@ TEST(Hub, DailyGamesOfAnEndedRoundStayOffTheCardsOnEveryRefresh) {
         EXPECT_TRUE(dailyGames.labelWaiting->IsActiveSelf()) << "refresh " << refresh;
     }
     EXPECT_TRUE(collections.front().HasJustExpired());
+}
+
+// Other players' results run along the foot of the daily games while there are games to play,
+// and give way to the waiting label when there are none.
+TEST(Hub, DailyGamesRunTheTickerUnderTheirCardsAndNoneWithoutGames) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    OpenHub(game);
+    auto& dailyGames = HubButton<MenuButtonDailyGame>();
+    ASSERT_TRUE(dailyGames.panelTicker && dailyGames.activityLabel);
+    auto& held = PlayerAccount::Instance()->titleData.EventCollections;
+    ASSERT_TRUE(game.RunUntil([&] { return held && !held->empty(); }));
+    dailyGames.OnUpdate();
+    ASSERT_FALSE(dailyGames.labelWaiting->IsActiveSelf());
+    ASSERT_TRUE(dailyGames.panelTicker->IsActive());
+    const Text& line = *dailyGames.activityLabel->labelText;
+    const std::string text = line.GetText();
+    EXPECT_NE(text.find(ActivityTicker::kGap), std::string::npos) << "several results: " << text;
+    // It runs from right to left inside the card, which cuts it off at the card's edges.
+    const float start = UiRect::Of(line.GetNode()).AnchoredPosition().x;
+    game.RunSeconds(0.5f);
+    EXPECT_LT(UiRect::Of(line.GetNode()).AnchoredPosition().x, start);
+    const Rect strip = UiRect::Of(*dailyGames.panelTicker).ScreenRect();
+    const Rect card = UiRect::Of(dailyGames.GetNode()).ScreenRect();
+    EXPECT_GE(strip.min.x, card.min.x);
+    EXPECT_LE(strip.max.x, card.max.x);
+    EXPECT_NE(dailyGames.activityLabel->GetNode().Get<Clipper>(), nullptr);
+    // A refresh brings new names.
+    dailyGames.OnUpdate();
+    EXPECT_NE(line.GetText(), text);
+
+    for (EventCollection& collection : *held) {
+        collection.LockRules.push_back({"Generic", "Disable", "True", 0});
+    }
+    dailyGames.OnUpdate();
+    EXPECT_TRUE(dailyGames.labelWaiting->IsActiveSelf());
+    EXPECT_FALSE(dailyGames.panelTicker->IsActiveSelf());
 }
 
 TEST(Hub, OfflineExplainsWhatIsMissingAndLocksAllButTheQuickGameAndTraining) {

@@ -9,6 +9,7 @@
 #include "economy/events/event_collection_tabs.h"
 #include "economy/events/panel_event_info.h"
 #include "economy/events/panel_event_node.h"
+#include "economy/shop/menu_shop.h"
 #include "framework/input/input.h"
 #include "menus/editor/menu_team_editor.h"
 #include "online/challenges/menu_online_challenges.h"
@@ -145,6 +146,19 @@ TEST(DailyEvents, AnEventWithAFeeIsPaidOncePlayedAndThePlayerStandsOnItsBoard) {
     // The board is kept fresh while it is open, and stays filled.
     game.RunSeconds(3);
     EXPECT_EQ(std::ranges::count(BoardRows(), expected), 1);
+    // By gamepad, down from the board's heading to its first entry and up again.
+    const int pad = game.PlugGamepad();
+    game.RunFrames(2);
+    EXPECT_EQ(Focused(), "HeaderLeaderboard");
+    game.Press(pad, GamepadButton::Down);
+    game.RunSeconds(0.4f);
+    // The rows are made anew at each refresh, and the focus keeps its place among them.
+    EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
+        Screen().panelLeaderboard->Rows().front()->GetNode()))
+        << Focused();
+    game.Press(pad, GamepadButton::Up);
+    game.RunSeconds(0.4f);
+    EXPECT_EQ(Focused(), "HeaderLeaderboard");
 
     // Next with the board open closes it and starts nothing.
     Screen().OnNextClicked();
@@ -153,6 +167,61 @@ TEST(DailyEvents, AnEventWithAFeeIsPaidOncePlayedAndThePlayerStandsOnItsBoard) {
     EXPECT_TRUE(Screen().panelEventSelect->IsActiveSelf());
     EXPECT_TRUE(Screen().IsOpen());
     EXPECT_FALSE(game.Shows("GAME SETTINGS"));
+}
+
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
+
+// The footer has no room for the shop at every screen shape: it waits in the title bar, and the
+// cancel key leads from the shop to the events again.
+TEST(DailyEvents, TheShopOpensFromTheTitleBarAndLeadsBack) {
+    GameDriver game(WithMenus());
+    OpenDailyEvents(game);
+    // By gamepad: up from the pages to the title bar, beside the way home.
+    const int pad = game.PlugGamepad();
+    game.RunFrames(2);
+    MoveFocusTo(game, pad, GamepadButton::Up, "ButtonHome");
+    game.Press(pad, GamepadButton::Left);
+    game.RunSeconds(0.4f);
+    ASSERT_EQ(Focused(), "SHOP");
+    game.Press(pad, GamepadButton::South);
+    const auto shopShown = [] {
+        return Menus().CurrentMenu.Get() == static_cast<GameEngineMenu*>(Menus().menuItems.Get());
+    };
+    ASSERT_TRUE(game.RunUntil(shopShown, 300));
+    EXPECT_FALSE(Screen().IsOpen());
+    game.RunSeconds(0.5f);
+    game.Press(Key::Escape);
+    EXPECT_TRUE(game.RunUntil([] { return Screen().IsOpen(); }, 300));
+}
+
+// The developers' buttons show in the debug build alone, and ask the server at once.
+TEST(DailyEvents, TheDevelopersButtonsShowOnlyInTheDebugBuildAndAskTheServerAtOnce) {
+    DriverOptions options = WithMenus();
+    options.prepare = [] { BackendSpy::Install(); };
+    GameDriver game(options);
+    OpenDailyEvents(game);
+    EXPECT_FALSE(Screen().buttonsSimulate->IsActive());
+    EXPECT_FALSE(CanTap("EVENTS"));
+
+    GameProfile::Instance()->isDebugBuild = true;
+    Screen().OnHomeClicked();
+    ASSERT_TRUE(game.RunUntil([] { return !Screen().IsOpen(); }, 300));
+    TapWhenReady(game, "DAILY GAMES");
+    ASSERT_TRUE(game.RunUntil([] { return Screen().IsInteractable(); }, 300));
+    EXPECT_TRUE(Screen().buttonsSimulate->IsActive());
+
+    const auto asked = [](std::string_view name) {
+        return std::ranges::count(BackendSpy::Current().Names(), name);
+    };
+    struct Case {
+        const char* button;
+        const char* request;
+    };
+    for (const Case c : {Case{"EVENTS", "GetEventCollections"}, {"ITEMS", "GetInventory"}}) {
+        const auto before = asked(c.request);
+        game.Tap(c.button);
+        EXPECT_TRUE(game.RunUntil([&] { return asked(c.request) > before; }, 120)) << c.button;
+    }
 }
 
 /// The server's copy of the content has these fields of the event changed.
@@ -239,6 +308,7 @@ TEST(DailyEvents, AnEventWithUnknownPicturesOrTeamsShowsNoneAndCannotStart) {
     EXPECT_EQ(page.teamHome, nullptr);
     EXPECT_EQ(page.labelTeamHomeName->GetText(), "");
     EXPECT_FALSE(Screen().buttonNext->IsInteractable());
+    EXPECT_FALSE(page.buttonEventStats->IsInteractable()) << "it opens no view";
     // A tap on a page starts its event only while Next could.
     game.Tap(Screen().selectedEventConfigurationNode->GetNode());
     game.RunSeconds(1);
@@ -287,6 +357,18 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
         Screen().selectedEventConfigurationNode->GetNode()));
     press(GamepadButton::Down);
     EXPECT_EQ(Focused(), "WatchVideo") << "the page's video for coins";
+    // Under it the row of the player's place, whose button opens the prizes and has the focus
+    // again once they close.
+    press(GamepadButton::Down);
+    EXPECT_EQ(Focused(), "EventStats");
+    press(GamepadButton::South);
+    EXPECT_TRUE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
+    EXPECT_EQ(Focused(), "HeaderEventPrizes");
+    press(GamepadButton::East);
+    EXPECT_FALSE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
+    EXPECT_EQ(Focused(), "EventStats");
+    press(GamepadButton::Up);
+    EXPECT_EQ(Focused(), "WatchVideo");
     press(GamepadButton::Up);
     EXPECT_EQ(Focused(), "NextEvent");
     press(GamepadButton::Left);
@@ -309,6 +391,11 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
     press(GamepadButton::South);
     EXPECT_TRUE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
     EXPECT_FALSE(Screen().buttonNext->IsInteractable());
+    EXPECT_EQ(Focused(), "HeaderEventPrizes") << "the view's heading holds the focus";
+    press(GamepadButton::Down);
+    EXPECT_EQ(Focused(), "PRIZES");
+    press(GamepadButton::Up);
+    EXPECT_EQ(Focused(), "HeaderEventPrizes");
     press(GamepadButton::East);
     EXPECT_TRUE(Screen().IsOpen());
     EXPECT_FALSE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
@@ -319,10 +406,13 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
     press(GamepadButton::South, 1);
     EXPECT_TRUE(BoardShown());
     EXPECT_FALSE(Screen().buttonNext->IsInteractable());
-    EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
-        Screen().panelLeaderboard->GetNode()));
+    EXPECT_EQ(Focused(), "HeaderLeaderboard");
     EXPECT_TRUE(game.Shows("No one has played this event yet. Be the first on its board."));
-    // Down to the board's button and up into the board again, also after it has been refreshed.
+    // Down by the player's own row to the board's button and up into the board again, also after
+    // it has been refreshed.
+    press(GamepadButton::Down);
+    EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
+        Screen().panelLeaderboard->playerEntry->GetNode()));
     press(GamepadButton::Down);
     EXPECT_EQ(Focused(), "BOARD");
     game.RunSeconds(3);

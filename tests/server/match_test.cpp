@@ -150,13 +150,11 @@ TEST_F(ServerMatch, AnEventCostsItsFeeOnceAndCountsOnItsOwnBoard) {
     EXPECT_EQ(ErrorOf(Buy(ann, "Ace", 1)), Json()) << "rank 2 is reached";
 }
 
-TEST_F(ServerMatch, ABattleWithoutAnOpponentOnlyReturnsTheStake) {
-    Start("Battle", 0, 100);
-    EXPECT_EQ(Balance("CN"), 900);
-    Finish();
+TEST_F(ServerMatch, ABattleThatNobodyWasMetForChargesNothing) {
+    EXPECT_EQ(ErrorOf(Start("Battle", 0, 100)), "NotAllowed");
+    EXPECT_EQ(ErrorOf(Finish()), "NoOpenMatch");
     EXPECT_EQ(Balance("CN"), 1000);
     EXPECT_EQ(Balance("EN"), 5);
-    EXPECT_EQ(Statistic("XP"), 0);
 }
 
 TEST_F(ServerMatch, PaysADivisionOnceASeasonForAFirstPlaceThatWasPlayedFor) {

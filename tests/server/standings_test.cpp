@@ -48,7 +48,9 @@ TEST(BoardPlaces, CountEveryoneAheadAcrossStretchesOfValuesAndTies) {
     // A database from before the stretches were counted gets them when it is opened.
     {
         server::Database older(folder / "server.sqlite");
-        older.RunScript("DROP TABLE ranked_buckets; DELETE FROM migrations WHERE version = 3");
+        older.RunScript(
+            "DROP TABLE ranked_buckets; DROP TABLE battle_seats; "
+            "DELETE FROM migrations WHERE version >= 3");
     }
     server::Storage storage(folder.Path());
     ExpectPlacesInBoardOrder(storage, players);

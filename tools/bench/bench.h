@@ -14,6 +14,7 @@ namespace dravelin {
 void AddMatchBench(CLI::App& app);
 void AddMenuBench(CLI::App& app);
 void AddServerBench(CLI::App& app);
+void AddRelayBench(CLI::App& app);
 
 /// Prints one line of the output.
 void Report(const Json& figures);

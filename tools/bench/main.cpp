@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     AddMatchBench(app);
     AddMenuBench(app);
     AddServerBench(app);
+    AddRelayBench(app);
     try {
         CLI11_PARSE(app, argc, argv);
     } catch (const std::exception& error) {

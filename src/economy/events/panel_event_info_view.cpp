@@ -15,7 +15,11 @@ constexpr float kPrizeWidth = 160;
 
 EventPrizeMoney& AddEventPrizeMoney(Node& content) {
     const Box list(content);
-    const auto plate = list.Panel(Tone::Night).Named("EventPrizeMoney").Height(kRowHeight);
+    // A plate's usual padding would leave the line too little height for its text.
+    const auto plate = list.Panel(Tone::Night)
+                           .Named("EventPrizeMoney")
+                           .Height(kRowHeight)
+                           .Padded(Insets::Symmetric(kGap, 0));
     auto& row = plate.node().Add<EventPrizeMoney>();
     const auto line = plate.Row(kGap).Grow();
     row.labelRank = line.Label({}, Type::Number).Width(kRankWidth).Centered();

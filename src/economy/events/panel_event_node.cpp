@@ -125,12 +125,13 @@ void PanelEventNode::UpdateEventStats() {
     const EventConfiguration& event = *eventConfiguration_;
     const bool played = didPlay();
     int rank = -1;
-    panelEventStats->SetActive(false);
-    panelRank->SetActive(false);
+    // Each panel is switched once, to where it ends: hiding the row on the way would take the
+    // focus from its button at every refresh.
     const auto board = PlayerAccount::Instance()->GetCachedLeaderboardEntries(event.Leaderboard);
-    if (board && board->playerEntry) {
-        panelEventStats->SetActive(!played);
-        panelRank->SetActive(true);
+    const bool onBoard = board && board->playerEntry;
+    panelRank->SetActive(onBoard);
+    panelEventStats->SetActive(!played && (onBoard || !event.Prizes.empty()));
+    if (onBoard) {
         rank = board->playerEntry->position;
         labelEventRank->SetText("#" + std::to_string(rank));
         labelPlayedGoalDifference->SetText(std::to_string(board->playerEntry->value));
@@ -143,7 +144,6 @@ void PanelEventNode::UpdateEventStats() {
         panelPrize->SetActive(false);
         return;
     }
-    panelEventStats->SetActive(!played);
     const bool prizeRank = rank > 0 && rank <= static_cast<int>(event.Prizes.size());
     if (!prizeRank) {
         const int first = event.Prizes.front();

@@ -45,6 +45,8 @@ public:
     GameEngineItemDefinition* itemFreeCoinsVideo = nullptr;
     /// The arrows to the neighbouring pages.
     Handle<Button> buttonPrevEvent, buttonNextEvent;
+    /// In the row of the player's place and prize: opens the event's prize table.
+    Handle<Button> buttonEventStats;
     Handle<UiRect> viewport;
     Handle<CanvasGroup> canvasGroup;
     MenuOnlineChallenges* menuOnlineChallenges = nullptr;

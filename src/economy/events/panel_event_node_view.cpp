@@ -40,12 +40,15 @@ PanelEventNode& AddPanelEventNode(Node& content, MenuOnlineChallenges& host) {
     node.buttonPrevEvent = line.IconButton(icon::kBack, [&host] { host.SelectPrevEvent(); })
                                .Width(kArrowWidth)
                                .Named("PrevEvent");
-    const auto body = line.Column(kGap).Grow();
+    const auto body = line.Column(kSmallGap).Grow();
     node.buttonNextEvent = line.IconButton(icon::kForward, [&host] { host.SelectNextEvent(); })
                                .Width(kArrowWidth)
                                .Named("NextEvent");
 
-    const auto teams = body.Row(kGap).Grow();
+    // The teams, the match's facts and the player's place stay together in the middle of a tall
+    // page.
+    body.Spacer();
+    const auto teams = body.Row(kGap);
     AddTeam(teams, node.imageTeamHomeLogo, node.labelTeamHomeName, node.panelTeamStatsHome);
     teams.Label("VS", Type::Title).Width(64).Centered();
     AddTeam(teams, node.imageTeamAwayLogo, node.labelTeamAwayName, node.panelTeamStatsAway);
@@ -71,6 +74,11 @@ PanelEventNode& AddPanelEventNode(Node& content, MenuOnlineChallenges& host) {
     node.labelEventPrizeFront = prize.Label({}, Type::Note).Aligned(Align::Right).Grow();
     node.labelEventPrize = prize.Amount(Type::Strong);
     node.labelEventPrizeBack = prize.Label({}, Type::Note).Aligned(Align::Left);
+    node.buttonEventStats =
+        stats.IconButton(icon::kTrophy, [&host] { host.OnEventPrizesClicked(); })
+            .Width(kTouchSize)
+            .Named("EventStats");
+    body.Spacer();
 
     const auto played = page.Shape(SunkenStyle(kCardRadius))
                             .Stretch(Insets{kGap * 9, kGap, kGap * 9, kGap})

@@ -6,6 +6,7 @@
 #include "menus/hub/game_mode_badge.h"
 #include "menus/hub/menu_button_carousels.h"
 #include "menus/hub/menu_game_mode.h"
+#include "menus/title/activity_ticker.h"
 #include "menus/widgets/running_figure.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphics/image.h"
@@ -24,6 +25,9 @@ constexpr const char* kLockedText = "GO ONLINE TO PLAY";
 
 /// The quick game's card shows a striker on a stage of its own.
 constexpr int kStageLayer = 29;
+
+/// The daily games' strip of other players' results.
+constexpr float kTickerHeight = 24;
 
 /// Lets a caption take more lines, and shrink a little where a word is too long.
 void Wrap(Text& label) {
@@ -134,6 +138,10 @@ void AddDailyGames(MenuGameMode& menu, Box row) {
             price->labelText->GetNode().SetActive(false);
         }
     };
+    // Made-up results of other players run along the foot of the games, once there are any.
+    const auto ticker = AddActivityTicker(carousel).Height(kTickerHeight).Hidden();
+    button.panelTicker = ticker.node();
+    button.activityLabel = ticker;
     const auto waiting = stage.Label("NEW GAMES COMING SOON", Type::Subheading)
                              .Centered()
                              .Stretch(Insets::Symmetric(kGap, 0));

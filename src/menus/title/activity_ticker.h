@@ -10,6 +10,11 @@
 namespace dravelin {
 
 class Text;
+namespace theme {
+class Box;
+template <class T>
+class Element;
+}  // namespace theme
 
 /// A line of made-up results of other players, which makes the menus feel inhabited. It draws
 /// from a generator of its own, so that it cannot change a match.
@@ -65,5 +70,9 @@ public:
 private:
     bool placed_ = false;
 };
+
+/// A strip that clips the ticker's line, which runs through it. The element's node is the strip,
+/// which the caller sizes and places.
+theme::Element<ActivityLabel> AddActivityTicker(theme::Box parent);
 
 }  // namespace dravelin

@@ -2,7 +2,6 @@
 #include "menus/title/activity_ticker.h"
 #include "menus/title/background.h"
 #include "menus/title/menu_main.h"
-#include "platform/canvas/clipper.h"
 #include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/theme/theme.h"
@@ -94,13 +93,7 @@ void BuildMenuMain(MenuMain& menu) {
     const auto hint = footer.TextButton(
         "PRIVACY POLICY", Tone::Panel, [&menu] { menu.OnPrivacyPolicyClicked(); }, icon::kInfo);
     menu.panelPrivacyPolicyHint = hint.node();
-    const auto strip = footer.Stack().Grow().Height(kTouchSize).Named("ActivityTicker");
-    strip.node().Add<Clipper>();
-    const auto line = strip.Label({}, Type::Caption);
-    line.Aligned(Align::Left);
-    ActivityLabel& activity = strip.node().Add<ActivityLabel>();
-    activity.labelText = line;
-    activity.UpdateNames();
+    AddActivityTicker(footer).Grow().Height(kTouchSize);
 
     auto& popup = AddMenu<PopupPolicy>(canvas, "PopupPolicy", MenuMotion::Popup);
     BuildPopupPolicy(popup);

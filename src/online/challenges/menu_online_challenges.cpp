@@ -77,6 +77,7 @@ void MenuOnlineChallenges::OnMenuOpen() {
     selectedEventCollection = nullptr;
     selectedEventCollectionButton = nullptr;
     GameProfile::Instance()->returnToMenuAfterGame.clear();
+    if (buttonsSimulate) buttonsSimulate->SetActive(GameProfile::Instance()->isDebugBuild);
 }
 
 void MenuOnlineChallenges::OnMenuOpened() {
@@ -164,6 +165,9 @@ void MenuOnlineChallenges::OnEventPrizesClicked() {
     }
     if (!selectedEventConfiguration || !panelEventPrizes) return;
     ShowView(panelEventPrizes->GetNode());
+    // The table holds nothing to choose: its heading and its button lead to each other.
+    LinkMove(buttonEventPrizes.Get(), MoveDirection::Up, focusableHeaderEventPrizes.Get());
+    LinkMove(focusableHeaderEventPrizes.Get(), MoveDirection::Down, buttonEventPrizes.Get());
     panelEventPrizes->SetEventConfiguration(*selectedEventConfiguration);
     const PanelEventNode* page = selectedEventConfigurationNode.Get();
     if (page && page->teamHome && page->teamAway) {
@@ -208,6 +212,16 @@ void MenuOnlineChallenges::OnRewardsClicked() {
     if (menuManager && menuManager->menuItems) menuManager->ShowMenu(menuManager->menuItems.Get());
 }
 
+void MenuOnlineChallenges::OnRefreshEventCollectionsClicked() {
+    Click();
+    PlayerAccount::Instance()->UpdateEventCollections();
+}
+
+void MenuOnlineChallenges::OnRefreshInventoryClicked() {
+    Click();
+    PlayerAccount::Instance()->UpdateUserInventory();
+}
+
 // Views
 
 bool MenuOnlineChallenges::IsShown(const Handle<Node>& view) const {
@@ -215,6 +229,8 @@ bool MenuOnlineChallenges::IsShown(const Handle<Node>& view) const {
 }
 
 void MenuOnlineChallenges::ShowView(const Handle<Node>& view) {
+    Node* focused = GameEngineInput::Instance()->selectedObject();
+    if (!focused || !focused->IsWithin(*view)) viewOpener_ = focused;
     panelEventSelect->SetActive(false);
     for (const Handle<Node>& other : panelViews) other->SetActive(false);
     view->SetActive(true);
@@ -260,12 +276,20 @@ void MenuOnlineChallenges::OnLeaderboardDone(int focusedRow) {
     const std::vector<LeaderboardEntry*> rows = panelLeaderboard->Rows();
     Selectable* own =
         panelLeaderboard->playerEntry ? panelLeaderboard->playerEntry->Control() : nullptr;
-    // The view's buttons lie under the board: up from its button leads into the board.
+    Selectable* header = focusableHeaderLeaderboard.Get();
+    // The view's buttons lie under the board: up from its button leads into the board, and down
+    // from its heading to the first entry, or to the player's own row.
     LinkMove(buttonLeaderboard.Get(), MoveDirection::Up, own);
     if (!rows.empty()) {
-        LinkMove(rows.front()->Control(), MoveDirection::Up, nullptr);
+        LinkMove(header, MoveDirection::Down, rows.front()->Control());
+        LinkMove(rows.front()->Control(), MoveDirection::Up, header);
         LinkMove(rows.back()->Control(), MoveDirection::Down, own);
         LinkMove(own, MoveDirection::Up, rows.back()->Control());
+    } else {
+        if (auto* links = header ? header->GetNode().Get<GameEngineFocusable>() : nullptr) {
+            links->down = {own, buttonLeaderboard.Get()};
+        }
+        LinkMove(own, MoveDirection::Up, header);
     }
     LinkMove(own, MoveDirection::Down, buttonLeaderboard.Get());
     if (focusedRow >= 0 && !rows.empty() && IsShown(LeaderboardView())) {
@@ -279,29 +303,32 @@ void MenuOnlineChallenges::OnLeaderboardDone(int focusedRow) {
 }
 
 bool MenuOnlineChallenges::CloseViews() {
-    bool closed = false;
-    Button* opener = nullptr;
-    for (const Handle<Node>& view : panelViews) {
-        if (view && view->IsActiveSelf()) {
-            // Focus inside the view goes back to the button that opened it.
-            const Node* focused = GameEngineInput::Instance()->selectedObject();
-            if (focused && focused->IsWithin(*view)) {
-                opener =
-                    view == LeaderboardView() ? buttonLeaderboard.Get() : buttonEventPrizes.Get();
-            }
-            view->SetActive(false);
-            closed = true;
-            break;
-        }
-    }
+    const auto shown = std::ranges::find_if(
+        panelViews, [](const Handle<Node>& view) { return view && view->IsActiveSelf(); });
+    const bool closed = shown != panelViews.end();
+    // Focus inside the view goes back to the control that opened it, such as a page's own way to
+    // its prizes, or else to the view's button.
+    Selectable* opener = nullptr;
+    Selectable* viewButton = nullptr;
     if (closed) {
+        const Node* focused = GameEngineInput::Instance()->selectedObject();
+        if (focused && focused->IsWithin(**shown)) {
+            viewButton =
+                *shown == LeaderboardView() ? buttonLeaderboard.Get() : buttonEventPrizes.Get();
+            opener = viewOpener_ ? viewOpener_->Get<Selectable>() : nullptr;
+        }
+        (*shown)->SetActive(false);
         panelEventSelect->SetActive(true);
         for (const Handle<Button>& button : buttonViews) SetShown(button, true);
     }
     VerifyButtons();
     // Up from the buttons leads to the pages again, not to a board that is gone.
     if (closed) LinkNavigation();
-    if (opener) opener->Select();
+    if (GameEngineFocusable::IsSelectable(opener)) {
+        opener->Select();
+    } else if (viewButton) {
+        viewButton->Select();
+    }
     return closed;
 }
 
@@ -342,7 +369,14 @@ void MenuOnlineChallenges::LinkNavigation() {
         link(page->buttonWatchVideo, MoveDirection::Up, next);
         link(page->buttonWatchVideo, MoveDirection::Left, prev);
         link(page->buttonWatchVideo, MoveDirection::Right, next);
-        link(page->buttonWatchVideo, MoveDirection::Down, buttonNext.Get());
+        // Down from there to the row of the player's place, which a played event does not show.
+        if (GameEngineFocusable* source = focusable(page->buttonWatchVideo)) {
+            source->down = {page->buttonEventStats.Get(), buttonNext.Get()};
+        }
+        link(page->buttonEventStats, MoveDirection::Up, video ? video : next);
+        link(page->buttonEventStats, MoveDirection::Left, prev);
+        link(page->buttonEventStats, MoveDirection::Right, next);
+        link(page->buttonEventStats, MoveDirection::Down, buttonNext.Get());
     }
     for (const Handle<Button>& button :
          {buttonEventPrizes, buttonLeaderboard, buttonTeamEditor, buttonNext}) {
@@ -386,6 +420,13 @@ void MenuOnlineChallenges::VerifyButtons() {
     } else {
         SetOn(buttonNext, false);
         setViews(false);
+    }
+    // A page's own way to its prizes goes only where the screen's does, and only for the page in
+    // view.
+    const bool prizes = buttonEventPrizes && buttonEventPrizes->GetNode().IsActiveSelf() &&
+                        buttonEventPrizes->IsInteractableSelf();
+    for (PanelEventNode* page : Pages()) {
+        SetOn(page->buttonEventStats, prizes && page == selectedEventConfigurationNode.Get());
     }
 }
 

@@ -18,6 +18,7 @@ class PanelEventCollections;
 class PanelEventInfo;
 class PanelEventNode;
 class PanelFeePrizeInfo;
+class Selectable;
 class Text;
 struct EventCollection;
 struct EventConfiguration;
@@ -45,10 +46,14 @@ public:
     LeaderboardRowTemplate leaderboardEntryTemplate;
     /// Names the event over its board.
     Handle<Text> labelLeaderboardName;
+    /// Lie over the views' headings, where a controller's focus goes when the view opens.
+    Handle<Selectable> focusableHeaderEventPrizes, focusableHeaderLeaderboard;
     std::vector<Handle<Button>> buttonViews;
     /// Says that the board is loading, or why it is empty.
     Handle<Text> textLeaderboard;
     Handle<MenuPlayerProfilePopup> menuProfilePopup;
+    /// The developers' buttons, shown only in the debug build.
+    Handle<Node> buttonsSimulate;
 
     // The selection
 
@@ -75,6 +80,13 @@ public:
     void OnRewardsClicked();
     /// A tap on the page in view starts its event, as Next does, while Next can be pressed.
     void OnEventPageClicked(PanelEventNode& page);
+
+    // The developers' buttons
+
+    /// Asks the server for the event collections now, rather than when one expires.
+    void OnRefreshEventCollectionsClicked();
+    /// Reads the inventory now, as the screen does after a collection has expired.
+    void OnRefreshInventoryClicked();
 
     // From the tabs and pages
 
@@ -116,6 +128,8 @@ private:
     void CancelAll();
 
     Ticket relogin_, inventoryUpdates_;
+    /// What had the focus when a view opened, which has it again when the view closes.
+    Handle<Node> viewOpener_;
     bool loggedInventoryFetch_ = false;
 };
 

@@ -19,6 +19,17 @@ constexpr float kTabsWidth = 300;
 constexpr float kViewButtonWidth = 190;
 
 constexpr float kEntryHeight = 56;
+constexpr float kHeadingHeight = 32;
+
+/// Lies over a view's heading and holds a controller's focus there, so that the view is entered
+/// and left by moves also while it has nothing else to choose. There is nothing to tap on it.
+Selectable& AddHeadingAnchor(Box heading, std::string name) {
+    const auto frame = heading.Shape({.fill = kClear}).Named(std::move(name));
+    auto& anchor = frame.node().Add<Button>();
+    Dress(anchor, *frame, kControlRadius);
+    frame->catchesPointer = false;
+    return anchor;
+}
 
 /// A row of an event's board, which counts the goals scored.
 LeaderboardEntry& AddEventLeaderboardEntry(Box parent, Tone tone, std::string name) {
@@ -30,7 +41,9 @@ LeaderboardEntry& AddEventLeaderboardEntry(Box parent, Tone tone, std::string na
 PanelLeaderboard& AddEventLeaderboard(MenuOnlineChallenges& menu, Box parent) {
     const auto view = parent.Panel().Named("LeaderboardView");
     auto& panel = view.node().Add<PanelLeaderboard>();
-    menu.labelLeaderboardName = view.Label({}, Type::Heading).Height(32);
+    const auto name = view.Label({}, Type::Heading).Height(kHeadingHeight);
+    menu.labelLeaderboardName = name;
+    menu.focusableHeaderLeaderboard = &AddHeadingAnchor(name, "HeaderLeaderboard");
     const auto shelf = view.Shape(SunkenStyle(kCardRadius)).Grow();
     const auto list = shelf.List(kVertical, kSmallGap).Stretch(Insets::All(kSmallGap));
     panel.scrollView = list;
@@ -53,6 +66,23 @@ PanelLeaderboard& AddEventLeaderboard(MenuOnlineChallenges& menu, Box parent) {
 void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
     const Page page(menu, "DAILY EVENTS");
     page.Back([&menu] { menu.OnBackClicked(); });
+    const Box tools = page.Bar();
+    const auto simulate = tools.Row(kSmallGap).Named("SimulateButtons");
+    menu.buttonsSimulate = simulate;
+    simulate
+        .Secondary(
+            "EVENTS", [&menu] { menu.OnRefreshEventCollectionsClicked(); }, icon::kRefresh)
+        .Height(kTouchSize);
+    simulate
+        .Secondary(
+            "ITEMS", [&menu] { menu.OnRefreshInventoryClicked(); }, icon::kRefresh)
+        .Height(kTouchSize);
+    // The footer is full on a narrow screen; the title bar has room.
+    tools
+        .Secondary(
+            "SHOP", [&menu] { menu.OnRewardsClicked(); }, icon::kShop)
+        .Named("ButtonRewards")
+        .Height(kTouchSize);
     page.Home([&menu] { menu.OnHomeClicked(); });
 
     const auto body = page.Stack().Grow();
@@ -96,6 +126,8 @@ void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
 
     const auto prizes = AddPanelEventInfo(views.Panel().Named("PrizeView"));
     menu.panelEventPrizes = prizes;
+    menu.focusableHeaderEventPrizes =
+        &AddHeadingAnchor(Box(prizes->labelEventName->GetNode()), "HeaderEventPrizes");
     PanelLeaderboard& board = AddEventLeaderboard(menu, views);
     menu.panelLeaderboard = &board;
     menu.panelViews = {prizes.node(), board.GetNode()};

@@ -97,12 +97,38 @@ void Settle(const Call& call, PlayedMatch match, const Arguments& report, Json& 
     AwardTrophies(call, match, report.Object("Trophies"));
 }
 
+/// Pays from the two stakes that were paid into the battle, never more in all, whatever the two
+/// sides claim; only a player whom the relay saw drop, and who gives up, gets the stake back
+/// beyond that. A battle whose other side never paid is void, and the stake comes back.
+int BattlePayout(const Call& call, const PlayedMatch& match) {
+    auto seats = call.storage.BattleSeats(match.Battle);
+    const auto own = std::ranges::find(seats, call.player, &BattleSeat::player);
+    const auto other = std::ranges::find_if(
+        seats, [&](const BattleSeat& seat) { return seat.player != call.player; });
+    if (own == seats.end() || own->settled) return 0;
+    int fromPot = match.Fee;
+    int refund = 0;
+    if (other != seats.end() && other->paid) {
+        const int left = own->stake + other->stake - own->paidOut - other->paidOut;
+        const int claim = match.IsWon() ? 2 * own->stake : match.IsDrawn() ? own->stake : 0;
+        fromPot = std::clamp(claim, 0, std::max(left, 0));
+        // Not from the pot, so that the other side's win stands whoever reports first.
+        if (match.gaveUp && own->dropped) refund = std::max(own->stake - fromPot, 0);
+    }
+    own->paidOut += fromPot;
+    own->settled = true;
+    call.storage.SetBattleSeat(*own);
+    return fromPot + refund;
+}
+
 }  // namespace
 
 Json function::FinishedMatch(const Call& call, const Arguments& arguments) {
     const PlayedMatch match = UseUpOpenMatch(call, arguments);
     Json result;
-    if (match.Kind == ModeKind::Battle) {
+    if (match.Kind == ModeKind::Battle && !match.Battle.empty()) {
+        Wallet(call).Credit(kCoins, BattlePayout(call, match));
+    } else if (match.Kind == ModeKind::Battle) {
         // No opponent's stake stands against this one, so there is nothing to win or lose.
         Wallet(call).Credit(kCoins, match.Fee);
     } else if (match.Kind != ModeKind::Tutorial) {

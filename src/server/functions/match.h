@@ -16,6 +16,8 @@ struct OpenMatch {
     int Fee = 0;
     /// As it was configured when the match began.
     std::optional<EventRule> Event;
+    /// The battle that the relay paired, which this match paid into; empty for none.
+    std::string Battle;
 
     void Fields(auto&& field) {
         field("ModeId", ModeId);
@@ -23,6 +25,7 @@ struct OpenMatch {
         field("Difficulty", Difficulty);
         field("Fee", Fee);
         field("Event", Event);
+        field("Battle", Battle);
     }
 };
 

@@ -78,6 +78,17 @@ int PlayerLevel(const Call& call) {
     return std::clamp(RankOf(call) + surplus, 0, kMaxPlayerLevel);
 }
 
+/// Takes the stake of the battle that the relay paired the player in, which is theirs to pay only
+/// once, and only as they published it. The id of the battle.
+std::string PayStake(const Call& call, int stake) {
+    auto seat = call.storage.UnpaidSeatOf(call.player);
+    Require(seat.has_value(), E::kNotAllowed, "No battle waits to be paid for");
+    Require(seat->stake == stake, E::kWrongPrice, "The stake is not the one published");
+    seat->paid = true;
+    call.storage.SetBattleSeat(*seat);
+    return seat->battle;
+}
+
 }  // namespace
 
 Json function::PrepareStartEvent(const Call& call, const Arguments& arguments) {
@@ -98,7 +109,7 @@ Json function::StartMatch(const Call& call, const Arguments& arguments) {
         TellInventory(call, result);
         return result;
     }
-    const OpenMatch match = WantedMatch(call, arguments);
+    OpenMatch match = WantedMatch(call, arguments);
     const int energy = EnergyFor(call, match.Kind);
 
     Wallet wallet(call);
@@ -107,6 +118,7 @@ Json function::StartMatch(const Call& call, const Arguments& arguments) {
     } else if (wallet.Balance(kEnergy) < energy) {
         result["InsufficientEnergy"] = true;
     } else {
+        if (match.Kind == ModeKind::Battle) match.Battle = PayStake(call, match.Fee);
         wallet.Debit(kCoins, match.Fee);
         wallet.Debit(kEnergy, energy);
         call.SetNote(OpenMatch::kNote, match);

@@ -1,15 +1,19 @@
 #include "server/net/http_server.h"
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <fmt/core.h>
 
 #include "protocol/requests.h"
@@ -20,6 +24,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 using asio::ip::tcp;
 using beast::error_code;
 using namespace std::chrono_literals;
@@ -29,6 +34,11 @@ constexpr int kMaxConnections = 2048;
 constexpr int kMaxConnectionsOfPeer = 128;
 constexpr auto kLingerTime = 2s;
 constexpr auto kAcceptRetryTime = 50ms;
+constexpr std::size_t kMaxFrameBytes = 64 << 10;
+constexpr std::size_t kMaxUnsentBytes = 1 << 20;
+constexpr int kMaxFramesPerSecond = 240;
+/// For the closing handshake, after which the connection is cut.
+constexpr auto kCloseTime = 2s;
 
 /// Counts the open connections, so that no one machine can take them all.
 class Seats {
@@ -57,12 +67,167 @@ private:
 
 struct ConnectionSetting {
     const HttpServer::Handler& handler;
+    const HttpServer::Upgrade& upgrade;
     std::chrono::milliseconds timeLimit;
+    std::chrono::milliseconds socketIdleTime;
     std::string peer;
     std::shared_ptr<void> seat;
 };
 
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+/// A WebSocket after its upgrade. It bounds the size and the rate of frames, the idle time and the
+/// frames that wait to be sent, and hands what comes to its session.
+template <class Stream>
+class SocketConnection : public SocketPeer,
+                         public std::enable_shared_from_this<SocketConnection<Stream>> {
+public:
+    SocketConnection(Stream stream, ConnectionSetting setting)
+        : ws_(std::move(stream)), setting_(std::move(setting)), closeTimer_(ws_.get_executor()) {}
+
+    void Accept(http::request<http::string_body> message, const HttpServer::SessionMaker& make) {
+        beast::get_lowest_layer(ws_).expires_never();
+        ws_.set_option(websocket::stream_base::timeout{setting_.timeLimit, setting_.socketIdleTime,
+                                                       /*keep_alive_pings=*/false});
+        ws_.read_message_max(kMaxFrameBytes);
+        ws_.binary(true);
+        session_ = make(*this);
+        ws_.async_accept(message, [self = this->shared_from_this()](error_code error) {
+            if (error) return self->End();
+            self->Read();
+        });
+    }
+
+    void Send(Frame frame) override { HandOver(std::move(frame)); }
+
+    void Close() override { HandOver(nullptr); }
+
+private:
+    /// From any thread: frames go out in the order in which they were handed over, and null
+    /// closes after them.
+    void HandOver(Frame frame) {
+        bool isFirst = false;
+        {
+            const std::lock_guard lock(outboxMutex_);
+            outbox_.push_back(std::move(frame));
+            isFirst = !flushPosted_;
+            flushPosted_ = true;
+        }
+        if (isFirst)
+            asio::post(ws_.get_executor(), [self = this->shared_from_this()] { self->Flush(); });
+    }
+
+    void Flush() {
+        std::vector<Frame> frames;
+        {
+            const std::lock_guard lock(outboxMutex_);
+            frames.swap(outbox_);
+            flushPosted_ = false;
+        }
+        for (Frame& frame : frames) frame ? Queue(std::move(frame)) : CloseAfterQueue();
+    }
+
+    void Queue(Frame frame) {
+        if (ended_ || closeAsked_) return;
+        unsent_ += frame->size();
+        if (unsent_ > kMaxUnsentBytes) return Cut();
+        queue_.push_back(std::move(frame));
+        if (queue_.size() == 1) WriteNext();
+    }
+
+    void CloseAfterQueue() {
+        if (ended_ || closeAsked_) return;
+        closeAsked_ = true;
+        closeTimer_.expires_after(kCloseTime);
+        closeTimer_.async_wait([self = this->shared_from_this()](error_code error) {
+            if (!error) self->Cut();
+        });
+        if (queue_.empty()) CloseNow();
+    }
+
+    void Read() {
+        ws_.async_read(in_, [self = this->shared_from_this()](error_code error, std::size_t) {
+            self->OnRead(error);
+        });
+    }
+
+    void OnRead(error_code error) {
+        if (error) return End();
+        if (!closeAsked_) {
+            Hand(std::string_view(static_cast<const char*>(in_.data().data()), in_.size()));
+        }
+        in_.consume(in_.size());
+        Read();
+    }
+
+    void Hand(std::string_view bytes) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - secondStart_ >= 1s) {
+            secondStart_ = now;
+            framesThisSecond_ = 0;
+        }
+        if (++framesThisSecond_ > kMaxFramesPerSecond) return Fail(BackendError::kTooManyAttempts);
+        if (!ws_.got_binary()) return Fail(BackendError::kInvalidRequest);
+        session_->OnFrame(bytes);
+    }
+
+    void Fail(int code) {
+        Queue(ErrorFrame(code));
+        CloseAfterQueue();
+    }
+
+    void WriteNext() {
+        ws_.async_write(asio::buffer(*queue_.front()),
+                        [self = this->shared_from_this()](error_code error, std::size_t) {
+                            self->OnWritten(error);
+                        });
+    }
+
+    void OnWritten(error_code error) {
+        if (error) return Cut();
+        unsent_ -= queue_.front()->size();
+        queue_.pop_front();
+        if (!queue_.empty()) return WriteNext();
+        if (closeAsked_) CloseNow();
+    }
+
+    void CloseNow() {
+        ws_.async_close(websocket::close_code::normal,
+                        [self = this->shared_from_this()](error_code error) {
+                            if (error) self->Cut();
+                        });
+    }
+
+    /// Without a word: the pending read then ends the connection.
+    void Cut() {
+        error_code ignored;
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+    }
+
+    void End() {
+        if (ended_) return;
+        ended_ = true;
+        closeTimer_.cancel();
+        Cut();
+        if (session_) session_->OnClosed();
+        // The frames stay until the connection goes, since a write may still refer to one.
+        session_.reset();
+    }
+
+    websocket::stream<Stream> ws_;
+    ConnectionSetting setting_;
+    std::mutex outboxMutex_;
+    std::vector<Frame> outbox_;
+    bool flushPosted_ = false;
+    std::shared_ptr<SocketSession> session_;
+    beast::flat_buffer in_;
+    std::deque<Frame> queue_;
+    std::size_t unsent_ = 0;
+    asio::steady_timer closeTimer_;
+    std::chrono::steady_clock::time_point secondStart_;
+    int framesThisSecond_ = 0;
+    bool closeAsked_ = false, ended_ = false;
+};
 
 /// Lives as long as a read, a write or a response is pending.
 template <class Stream>
@@ -117,6 +282,12 @@ private:
         keepAlive_ = message.keep_alive();
         const std::string target(message.target());
         const std::size_t mark = target.find('?');
+        if (!isPost && websocket::is_upgrade(message) && setting_.upgrade) {
+            if (auto make = setting_.upgrade(target.substr(0, mark))) {
+                return std::make_shared<SocketConnection<Stream>>(std::move(stream_), setting_)
+                    ->Accept(std::move(message), make);
+            }
+        }
         setting_.handler({.isPost = isPost,
                           .path = target.substr(0, mark),
                           .query = mark == target.npos ? "" : target.substr(mark + 1),
@@ -191,7 +362,13 @@ std::optional<asio::ssl::context> LoadTls(const ListenOptions& options) {
 class HttpServer::Listener {
 public:
     explicit Listener(const ListenOptions& options)
-        : timeLimit_(options.timeLimit), tls_(LoadTls(options)) {
+        : timeLimit_(options.timeLimit),
+          socketIdleTime_(options.socketIdleTime),
+          tls_(LoadTls(options)) {
+        for (int i = 0; i < std::max(options.threads, 1); ++i) {
+            workers_.push_back(std::make_unique<asio::io_context>(1));
+            busy_.push_back(asio::make_work_guard(*workers_.back()));
+        }
         const tcp::endpoint address = Resolve(options);
         if (!tls_ && !options.insecure && !address.address().is_loopback()) {
             throw std::runtime_error(
@@ -209,15 +386,23 @@ public:
                           acceptor_.local_endpoint().port());
     }
 
-    void Start(Handler handler) {
+    void Start(Handler handler, Upgrade upgrade) {
         handler_ = std::move(handler);
+        upgrade_ = std::move(upgrade);
         Accept();
-        thread_ = std::thread([this] { context_.run(); });
+        runners_.emplace_back([this] { context_.run(); });
+        for (auto& worker : workers_) runners_.emplace_back([&worker] { worker->run(); });
     }
+
+    void Post(std::function<void()> work) { asio::post(context_, std::move(work)); }
 
     void Stop() {
         context_.stop();
-        if (thread_.joinable()) thread_.join();
+        for (auto& worker : workers_) worker->stop();
+        for (std::thread& thread : runners_) {
+            if (thread.joinable()) thread.join();
+        }
+        runners_.clear();
     }
 
     std::string url;
@@ -234,7 +419,9 @@ private:
     }
 
     void Accept() {
-        acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+        // Each connection keeps to one thread, which it shares with others.
+        asio::io_context& worker = *workers_[accepted_++ % workers_.size()];
+        acceptor_.async_accept(worker, [this](error_code error, tcp::socket socket) {
             if (!error) {
                 Admit(std::move(socket));
                 return Accept();
@@ -250,7 +437,7 @@ private:
         const auto address = socket.remote_endpoint(error).address();
         if (!error) socket.set_option(tcp::no_delay(true), error);
         if (error) return;
-        ConnectionSetting setting{handler_, timeLimit_};
+        ConnectionSetting setting{handler_, upgrade_, timeLimit_, socketIdleTime_};
         if (!address.is_loopback()) setting.peer = address.to_string();
         setting.seat = seats_.Take(setting.peer);
         if (!setting.seat) return;
@@ -266,14 +453,20 @@ private:
     }
 
     // What connections refer to comes before the context, which owns them.
-    std::chrono::milliseconds timeLimit_;
+    std::chrono::milliseconds timeLimit_, socketIdleTime_;
     std::optional<asio::ssl::context> tls_;
     Handler handler_;
+    Upgrade upgrade_;
     Seats seats_;
+    /// Accepts, and runs what is posted.
     asio::io_context context_{1};
     tcp::acceptor acceptor_{context_};
     asio::steady_timer retry_{context_};
-    std::thread thread_;
+    /// One thread each, for the connections.
+    std::vector<std::unique_ptr<asio::io_context>> workers_;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy_;
+    std::size_t accepted_ = 0;
+    std::vector<std::thread> runners_;
 };
 
 HttpServer::HttpServer(const ListenOptions& options)
@@ -281,7 +474,11 @@ HttpServer::HttpServer(const ListenOptions& options)
 
 HttpServer::~HttpServer() { Stop(); }
 
-void HttpServer::Start(Handler handler) { listener_->Start(std::move(handler)); }
+void HttpServer::Start(Handler handler, Upgrade upgrade) {
+    listener_->Start(std::move(handler), std::move(upgrade));
+}
+
+void HttpServer::Post(std::function<void()> work) { listener_->Post(std::move(work)); }
 
 void HttpServer::Stop() { listener_->Stop(); }
 

@@ -136,6 +136,19 @@ constexpr Sql kMigrations[] = {
         END AS bucket FROM statistics WHERE value > 0)
     GROUP BY name, bucket;
     )",
+    R"(
+    CREATE TABLE battle_seats (
+        battle_id TEXT NOT NULL,
+        player_id TEXT NOT NULL REFERENCES players,
+        stake INTEGER NOT NULL,
+        paired_at BIGINT NOT NULL,
+        paid INTEGER NOT NULL DEFAULT 0,
+        dropped INTEGER NOT NULL DEFAULT 0,
+        paid_out INTEGER NOT NULL DEFAULT 0,
+        settled INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (battle_id, player_id));
+    CREATE INDEX battle_seats_of_player ON battle_seats (player_id, paired_at);
+    )",
 };
 
 }  // namespace

@@ -64,6 +64,19 @@ struct EventGame {
     int score = 0, scoreOp = 0;
 };
 
+/// A player's place in a battle that the relay paired, and what it has come to.
+struct BattleSeat {
+    std::string battle;
+    PlayerId player;
+    /// As the player published it when the room filled.
+    int stake = 0;
+    bool paid = false;
+    /// The relay saw the connection drop while the other was still in the room.
+    bool dropped = false;
+    int paidOut = 0;
+    bool settled = false;
+};
+
 /// Everything that the server keeps. It applies no rules.
 class Storage {
 public:
@@ -150,6 +163,16 @@ public:
     void SetItem(Text player, const ItemInstance& item);
     void RemoveItem(Text player, Text instanceId);
     void RemoveExpiredItems(Text player, UtcTime now);
+
+    // Battles
+
+    void AddBattleSeat(const BattleSeat& seat, UtcTime now);
+    /// The player's latest seat, if it is not paid for yet.
+    std::optional<BattleSeat> UnpaidSeatOf(Text player);
+    /// Both seats, or fewer for an unknown battle.
+    std::vector<BattleSeat> BattleSeats(Text battle);
+    void SetBattleSeat(const BattleSeat& seat);
+    void MarkDropped(Text battle, Text player);
 
 private:
     Database db_;

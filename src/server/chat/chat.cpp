@@ -1,0 +1,177 @@
+#include "server/chat/chat.h"
+
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "protocol/errors.h"
+
+namespace dravelin::server {
+namespace {
+
+using Type = Json::value_t;
+
+constexpr std::size_t kMaxIdBytes = 64;
+constexpr std::size_t kMaxStatusMessageBytes = 256;
+constexpr std::size_t kMaxFollowed = 1000;
+
+// The status codes of docs/protocol.md.
+constexpr int kOffline = 0;
+constexpr int kInvisible = 1;
+constexpr int kOnline = 2;
+constexpr int kHighestStatus = 6;
+
+}  // namespace
+
+struct Chat::State {
+    explicit State(CheckTicket given) : checkTicket(std::move(given)) {}
+
+    CheckTicket checkTicket;
+    /// Over all that follows, for the network's threads.
+    std::mutex mutex;
+    /// One connection a player: a newer one takes over.
+    std::map<std::string, User*, std::less<>> connected;
+    /// By the player followed.
+    std::map<std::string, std::set<User*>, std::less<>> followers;
+};
+
+class Chat::User final : public GreetedSession {
+public:
+    User(SocketPeer& peer, State& state)
+        : GreetedSession(peer, state.checkTicket, state.mutex), state_(state) {}
+
+    void Deliver(const Frame& frame) { Send(frame); }
+
+    /// As followers see it: an invisible player shows as offline.
+    Json StatusMessage() const {
+        const bool shown = status_ != kInvisible;
+        return {{"op", "Status"},
+                {"User", Player()},
+                {"Status", shown ? status_ : kOffline},
+                {"Message", shown ? message_ : ""}};
+    }
+
+    void TakenOver() {
+        TellFollowersOffline();
+        Disconnect();
+    }
+
+private:
+    void OnWelcome(const Json&, const std::string& player) override {
+        if (const auto old = state_.connected.find(player); old != state_.connected.end()) {
+            old->second->TakenOver();
+        }
+        state_.connected[player] = this;
+        welcomed_ = true;
+        Send(Json{{"op", "Connected"}, {"User", player}});
+        TellFollowers();
+    }
+
+    void OnMessage(const std::string& op, const Json& message) override {
+        if (op == "Friends") return Follow(message);
+        if (op == "Status") return SetStatus(message);
+        if (op == "Private") return Forward(message);
+        if (op == "Ping") {
+            const auto time = message.find("T");
+            return Send(Json{{"op", "Pong"}, {"T", time == message.end() ? Json() : *time}});
+        }
+        throw BadFrame{BackendError::kInvalidRequest};
+    }
+
+    void OnGone() override {
+        if (!welcomed_) return;
+        welcomed_ = false;
+        if (const auto self = state_.connected.find(Player());
+            self != state_.connected.end() && self->second == this) {
+            state_.connected.erase(self);
+            TellFollowersOffline();
+        }
+        for (const std::string& other : followed_) {
+            const auto entry = state_.followers.find(other);
+            if (entry == state_.followers.end()) continue;
+            entry->second.erase(this);
+            if (entry->second.empty()) state_.followers.erase(entry);
+        }
+        followed_.clear();
+    }
+
+    void Follow(const Json& message) {
+        const Json& ids = Need(message, "Add", Type::array);
+        for (const Json& id : ids) {
+            if (!id.is_string() || id.get_ref<const std::string&>().size() > kMaxIdBytes) {
+                throw BadFrame{BackendError::kInvalidRequest};
+            }
+        }
+        if (followed_.size() + ids.size() > kMaxFollowed) throw BadFrame{BackendError::kTooLarge};
+        for (const Json& id : ids) {
+            const auto& other = id.get_ref<const std::string&>();
+            followed_.insert(other);
+            state_.followers[other].insert(this);
+            const auto found = state_.connected.find(other);
+            Send(found != state_.connected.end() ? found->second->StatusMessage()
+                                                 : Json{{"op", "Status"},
+                                                        {"User", other},
+                                                        {"Status", kOffline},
+                                                        {"Message", ""}});
+        }
+    }
+
+    void SetStatus(const Json& message) {
+        const auto status = NeedInteger(message, "Status", kOffline, kHighestStatus);
+        const Json* text = Maybe(message, "Message", Type::string);
+        if (text && text->get_ref<const std::string&>().size() > kMaxStatusMessageBytes) {
+            throw BadFrame{BackendError::kInvalidRequest};
+        }
+        status_ = static_cast<int>(status);
+        message_ = text ? text->get<std::string>() : "";
+        TellFollowers();
+    }
+
+    /// The server says who sends, whatever the message claims.
+    void Forward(const Json& message) {
+        const std::string to = NeedText(message, "To", kMaxIdBytes);
+        Json content = Need(message, "Message", Type::object);
+        content["SenderPlayerID"] = Player();
+        const auto found = state_.connected.find(to);
+        if (found == state_.connected.end()) return;
+        found->second->Deliver(WriteFrame({{"op", "Private"},
+                                           {"From", Player()},
+                                           {"Channel", Player() + ":" + to},
+                                           {"Message", std::move(content)}}));
+    }
+
+    void TellFollowers() const { Tell(WriteFrame(StatusMessage())); }
+
+    void TellFollowersOffline() const {
+        Tell(WriteFrame(
+            {{"op", "Status"}, {"User", Player()}, {"Status", kOffline}, {"Message", ""}}));
+    }
+
+    void Tell(const Frame& frame) const {
+        const auto found = state_.followers.find(Player());
+        if (found == state_.followers.end()) return;
+        for (User* follower : found->second) follower->Deliver(frame);
+    }
+
+    /// Leaves the connection to end by itself, without telling anybody more.
+    void Disconnect() {
+        state_.connected.erase(Player());
+        Quit();
+    }
+
+    State& state_;
+    bool welcomed_ = false;
+    int status_ = kOnline;
+    std::string message_;
+    std::set<std::string> followed_;
+};
+
+Chat::Chat(CheckTicket checkTicket) : state_(std::make_unique<State>(std::move(checkTicket))) {}
+
+Chat::~Chat() = default;
+
+std::shared_ptr<SocketSession> Chat::Open(SocketPeer& peer) {
+    return std::make_shared<User>(peer, *state_);
+}
+
+}  // namespace dravelin::server

@@ -1,0 +1,141 @@
+#include "server/net/greeted_session.h"
+
+#include "protocol/errors.h"
+
+namespace dravelin::server {
+namespace {
+
+/// A client that does not wait for its welcome may send a little meanwhile.
+constexpr std::size_t kMaxEarlyMessages = 32;
+constexpr std::size_t kMaxTicketBytes = 512;
+
+}  // namespace
+
+const Json* Maybe(const Json& message, const char* name, Json::value_t type) {
+    const auto found = message.find(name);
+    if (found == message.end() || found->is_null()) return nullptr;
+    const bool fits = found->type() == type ||
+                      (type == Json::value_t::number_integer && found->is_number_integer()) ||
+                      (type == Json::value_t::number_float && found->is_number());
+    if (!fits) throw BadFrame{BackendError::kInvalidRequest};
+    return &*found;
+}
+
+const Json& Need(const Json& message, const char* name, Json::value_t type) {
+    const Json* found = Maybe(message, name, type);
+    if (!found) throw BadFrame{BackendError::kInvalidRequest};
+    return *found;
+}
+
+std::string NeedText(const Json& message, const char* name, std::size_t maxBytes) {
+    const auto& text = Need(message, name, Json::value_t::string).get_ref<const std::string&>();
+    if (text.size() > maxBytes) throw BadFrame{BackendError::kInvalidRequest};
+    return text;
+}
+
+std::int64_t NeedInteger(const Json& message, const char* name, std::int64_t low,
+                         std::int64_t high) {
+    const Json& number = Need(message, name, Json::value_t::number_integer);
+    // A large unsigned one would wrap.
+    if (number.is_number_unsigned() && number.get<std::uint64_t>() > std::uint64_t(high)) {
+        throw BadFrame{BackendError::kInvalidRequest};
+    }
+    const auto value = number.get<std::int64_t>();
+    if (value < low || value > high) throw BadFrame{BackendError::kInvalidRequest};
+    return value;
+}
+
+void GreetedSession::OnFrame(std::string_view bytes) {
+    // Read before the lock, which all the service's connections wait for.
+    const std::optional<Json> message = ReadFrame(bytes);
+    Prepared prepared;
+    if (message) {
+        try {
+            prepared = Prepare(message->at("op").get<std::string>(), *message);
+        } catch (const BadFrame&) {
+            // Refused again, under the lock.
+        }
+    }
+    const std::lock_guard lock(lock_);
+    if (stage_ == Stage::Ended) return;
+    prepared_ = std::move(prepared);
+    if (!message) {
+        return Fail(stage_ == Stage::Greeting ? BackendError::kInvalidSessionTicket
+                                              : BackendError::kInvalidRequest);
+    }
+    switch (stage_) {
+        case Stage::Greeting: return Greet(*message);
+        case Stage::Checking:
+            if (early_.size() == kMaxEarlyMessages) return Fail(BackendError::kTooManyAttempts);
+            early_.push_back(*message);
+            return;
+        case Stage::Welcome:
+            Handle(*message);
+            prepared_ = {};
+            return;
+        case Stage::Ended: return;
+    }
+}
+
+void GreetedSession::Greet(const Json& hello) {
+    const Json* ticket =
+        hello["op"] == "Hello" ? Maybe(hello, "Ticket", Json::value_t::string) : nullptr;
+    if (!ticket || ticket->get_ref<const std::string&>().size() > kMaxTicketBytes) {
+        return Fail(BackendError::kInvalidSessionTicket);
+    }
+    stage_ = Stage::Checking;
+    checkTicket_(ticket->get<std::string>(),
+                 [weak = weak_from_this(), hello](std::optional<std::string> player) {
+                     const auto self = weak.lock();
+                     if (!self) return;
+                     const std::lock_guard lock(self->lock_);
+                     // Past its end the connection may be gone too.
+                     if (self->stage_ != Stage::Checking) return;
+                     if (!player) return self->Fail(BackendError::kInvalidSessionTicket);
+                     self->stage_ = Stage::Welcome;
+                     self->player_ = std::move(*player);
+                     try {
+                         self->OnWelcome(hello, self->player_);
+                     } catch (const BadFrame& bad) {
+                         return self->Fail(bad.code);
+                     }
+                     while (!self->early_.empty() && self->stage_ == Stage::Welcome) {
+                         const Json message = std::move(self->early_.front());
+                         self->early_.pop_front();
+                         self->Handle(message);
+                     }
+                 });
+}
+
+void GreetedSession::Handle(const Json& message) {
+    try {
+        OnMessage(message["op"].get<std::string>(), message);
+    } catch (const BadFrame& bad) {
+        Fail(bad.code);
+    }
+}
+
+void GreetedSession::Fail(int code) {
+    if (stage_ == Stage::Ended) return;
+    peer_.Send(ErrorFrame(code));
+    Quit();
+}
+
+void GreetedSession::Quit() {
+    if (stage_ == Stage::Ended) return;
+    peer_.Close();
+    // Gone at once: the connection's end comes later, and nothing more counts until then.
+    if (stage_ == Stage::Welcome) OnGone();
+    stage_ = Stage::Ended;
+    early_.clear();
+}
+
+void GreetedSession::OnClosed() {
+    const std::lock_guard lock(lock_);
+    const bool wasWelcome = stage_ == Stage::Welcome;
+    stage_ = Stage::Ended;
+    early_.clear();
+    if (wasWelcome) OnGone();
+}
+
+}  // namespace dravelin::server

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "server/net/socket.h"
+
+namespace dravelin::server {
+
+/// Says whose login ticket this is, without holding up the network: `then` runs later on one of its
+/// threads, with the player's id, or with none for a ticket that is unknown or has expired.
+using CheckTicket = std::function<void(
+    std::string ticket, std::function<void(std::optional<std::string> player)> then)>;
+
+/// A frame that is not what the protocol says; the connection gets `Error` with the code and ends.
+struct BadFrame {
+    int code;
+};
+
+/// Reads a member of a message, or throws `BadFrame`: `Need` when it must be there, `Maybe` for
+/// one that may be absent or null.
+const Json& Need(const Json& message, const char* name, Json::value_t type);
+const Json* Maybe(const Json& message, const char* name, Json::value_t type);
+std::string NeedText(const Json& message, const char* name, std::size_t maxBytes);
+std::int64_t NeedInteger(const Json& message, const char* name, std::int64_t low,
+                         std::int64_t high);
+
+/// A WebSocket session of a service whose first frame is `{op: "Hello", Ticket, ...}`. It admits
+/// only a live ticket, and ends the connection with `Error` on a frame that is no message.
+/// Every hook runs under the service's lock, which all its sessions share.
+class GreetedSession : public SocketSession, public std::enable_shared_from_this<GreetedSession> {
+public:
+    GreetedSession(SocketPeer& peer, const CheckTicket& checkTicket, std::mutex& serviceLock)
+        : peer_(peer), checkTicket_(checkTicket), lock_(serviceLock) {}
+
+    void OnFrame(std::string_view bytes) final;
+    void OnClosed() final;
+
+protected:
+    /// Once the ticket is found good, with the `Hello` message.
+    virtual void OnWelcome(const Json& hello, const std::string& player) = 0;
+    /// Every later message, in order.
+    virtual void OnMessage(const std::string& op, const Json& message) = 0;
+    /// What a message will send, made before the lock so that the others wait less. It runs in
+    /// the connection's turn, and may read only what this session alone changes; `OnMessage` may
+    /// find it with `TakePrepared`, and must check that it still holds.
+    struct Prepared {
+        Frame frame;
+        std::int64_t madeFor = 0;
+    };
+    virtual Prepared Prepare(const std::string&, const Json&) { return {}; }
+    Prepared TakePrepared() { return std::exchange(prepared_, {}); }
+    /// Once, when the connection has ended after a welcome.
+    virtual void OnGone() = 0;
+
+    void Send(Frame frame) { peer_.Send(std::move(frame)); }
+    void Send(const Json& message) { peer_.Send(WriteFrame(message)); }
+    /// Sends `Error` and ends the connection.
+    void Fail(int code);
+    /// Ends the connection without a word.
+    void Quit();
+
+    const std::string& Player() const { return player_; }
+
+private:
+    enum class Stage { Greeting, Checking, Welcome, Ended };
+
+    void Greet(const Json& hello);
+    void Handle(const Json& message);
+
+    SocketPeer& peer_;
+    const CheckTicket& checkTicket_;
+    std::mutex& lock_;
+    Stage stage_ = Stage::Greeting;
+    std::string player_;
+    /// What came while the ticket was checked.
+    std::deque<Json> early_;
+    Prepared prepared_;
+};
+
+}  // namespace dravelin::server

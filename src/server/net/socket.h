@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "protocol/wire_types.h"
+
+namespace dravelin::server {
+
+/// One frame on its way out. Those who get the same frame share its bytes.
+using Frame = std::shared_ptr<const std::string>;
+
+/// A WebSocket connection as a service sees it, to be used from any thread for as long as the
+/// service's session lives.
+class SocketPeer {
+public:
+    virtual ~SocketPeer() = default;
+    /// Queues a binary frame. A connection whose unsent frames pass 1 MiB is dropped, as a reader
+    /// that stalls.
+    virtual void Send(Frame frame) = 0;
+    /// Sends what is queued, then closes. No frame reaches the session after this.
+    virtual void Close() = 0;
+};
+
+/// What a service does with one connection: its frames and its end come one at a time, on any of
+/// the network's threads.
+class SocketSession {
+public:
+    virtual ~SocketSession() = default;
+    /// One binary frame as it came, within the bounds of the connection.
+    virtual void OnFrame(std::string_view bytes) = 0;
+    /// Once, when the connection has ended for any reason. The peer must not be used after it.
+    virtual void OnClosed() = 0;
+};
+
+/// The MessagePack map of a frame, or none when it is no map with a text `op`.
+std::optional<Json> ReadFrame(std::string_view bytes);
+Frame WriteFrame(const Json& message);
+/// `{op: "Error", Code}`.
+Frame ErrorFrame(int code);
+
+}  // namespace dravelin::server

@@ -1,0 +1,424 @@
+#include "server/relay/relay.h"
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <list>
+#include <map>
+#include <mutex>
+
+#include "protocol/errors.h"
+#include "server/core/secrets.h"
+#include "server/relay/filter.h"
+
+namespace dravelin::server {
+namespace {
+
+using Type = Json::value_t;
+
+constexpr std::size_t kMaxNameBytes = 128;
+constexpr std::size_t kMaxVersionBytes = 64;
+constexpr std::size_t kMaxFilterBytes = 1024;
+constexpr std::size_t kMaxLobbyKeys = 32;
+constexpr int kMaxPlayersInRoom = 64;
+constexpr std::size_t kMaxBufferedCalls = 256;
+constexpr std::int64_t kMaxView = 1 << 30;
+/// A room of this size that fills is a battle.
+constexpr std::size_t kBattlePlayers = 2;
+
+// The codes of docs/protocol.md, Realtime and chat.
+constexpr int kNoMatchingRoom = 32760;
+constexpr int kNoSuchRoom = 32758;
+constexpr int kRoomFullOrClosed = 32765;
+constexpr int kWrongPlace = 32762;
+constexpr int kRoomNameTaken = 32766;
+
+Json ObjectOr(const Json* found) { return found ? *found : Json::object(); }
+
+bool FlagOr(const Json& message, const char* name, bool otherwise) {
+    const Json* found = Maybe(message, name, Type::boolean);
+    return found ? found->get<bool>() : otherwise;
+}
+
+Json Failure(const char* op, int code, const char* text) {
+    return {{"op", op}, {"Code", code}, {"Message", text}};
+}
+
+double SecondsNow() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+struct Relay::State {
+    struct BufferedCall {
+        int sender;
+        Frame frame;
+    };
+
+    struct Room {
+        std::string name;
+        int maxPlayers = kMaxPlayersInRoom;
+        bool open = true, visible = true;
+        Json properties = Json::object();
+        /// The properties that filters may read.
+        std::vector<std::string> lobbyKeys;
+        /// In order of arrival.
+        std::vector<Member*> members;
+        int nextActor = 1;
+        int master = 0;
+        std::deque<BufferedCall> buffered;
+        /// Once it has filled as a battle.
+        std::string battle;
+
+        bool HasSeat() const { return std::ssize(members) < maxPlayers; }
+        bool Includes(const Json& expected) const {
+            return std::ranges::all_of(expected.items(), [&](const auto& entry) {
+                const auto found = properties.find(entry.key());
+                return found != properties.end() && *found == entry.value();
+            });
+        }
+        std::optional<std::int64_t> ListedInteger(std::string_view key) const {
+            if (std::ranges::find(lobbyKeys, key) == lobbyKeys.end()) return std::nullopt;
+            const auto found = properties.find(std::string(key));
+            if (found == properties.end() || !found->is_number_integer()) return std::nullopt;
+            return found->get<std::int64_t>();
+        }
+    };
+
+    /// Everything of one version of the game, which meets no other.
+    struct Realm {
+        std::vector<Member*> online;
+        /// Oldest first.
+        std::list<Room> rooms;
+
+        Room* Find(const std::string& name) {
+            const auto found = std::ranges::find(rooms, name, &Room::name);
+            return found == rooms.end() ? nullptr : &*found;
+        }
+    };
+
+    explicit State(RelayHooks given) : hooks(std::move(given)) {}
+
+    RelayHooks hooks;
+    /// Over all that follows, for the network's threads.
+    std::mutex mutex;
+    std::map<std::string, Realm, std::less<>> realms;
+};
+
+class Relay::Member final : public GreetedSession {
+public:
+    Member(SocketPeer& peer, State& state)
+        : GreetedSession(peer, state.hooks.checkTicket, state.mutex), state_(state) {}
+
+    void Deliver(const Frame& frame) { Send(frame); }
+
+    std::string name;
+    Json properties = Json::object();
+    /// Read by this member's own connection outside the lock.
+    std::atomic<int> actor = 0;
+
+private:
+    using Room = State::Room;
+
+    void OnWelcome(const Json& hello, const std::string&) override {
+        version_ = NeedText(hello, "Version", kMaxVersionBytes);
+        realm_ = &state_.realms[version_];
+        realm_->online.push_back(this);
+        SendMaster();
+    }
+
+    void OnMessage(const std::string& op, const Json& message) override {
+        using Handler = void (Member::*)(const Json&);
+        static const std::map<std::string, Handler, std::less<>> kHandlers = {
+            {"SetPlayer", &Member::SetPlayer},
+            {"Create", &Member::Create},
+            {"JoinRandom", &Member::JoinRandom},
+            {"JoinOrCreate", &Member::JoinOrCreate},
+            {"SetRoom", &Member::SetRoom},
+            {"Leave", &Member::Leave},
+            {"Rpc", &Member::Rpc},
+            {"RemoveRpcs", &Member::RemoveRpcs},
+            {"Stats", &Member::Stats},
+            {"Ping", &Member::Ping},
+        };
+        const auto found = kHandlers.find(op);
+        if (found == kHandlers.end()) throw BadFrame{BackendError::kInvalidRequest};
+        (this->*found->second)(message);
+    }
+
+    void OnGone() override {
+        if (!realm_) return;
+        if (room_) LeaveRoom(/*dropped=*/true);
+        std::erase(realm_->online, this);
+        if (realm_->online.empty()) state_.realms.erase(version_);
+        realm_ = nullptr;
+    }
+
+    // The messages
+
+    void SetPlayer(const Json& message) {
+        const Json* newName = Maybe(message, "Name", Type::string);
+        const Json* newProperties = Maybe(message, "Properties", Type::object);
+        if (newName && newName->get_ref<const std::string&>().size() > kMaxNameBytes) {
+            throw BadFrame{BackendError::kInvalidRequest};
+        }
+        if (newName) name = newName->get<std::string>();
+        if (newProperties) properties = *newProperties;
+        if (room_) {
+            ToOthers(WriteFrame({{"op", "PlayerProps"},
+                                 {"Actor", actor.load()},
+                                 {"Name", name},
+                                 {"Properties", properties}}));
+        }
+    }
+
+    void Create(const Json& message) {
+        Room room = RoomAsked(message);
+        if (room_) return Send(Failure("CreateFailed", kWrongPlace, "Already in a room"));
+        if (room.name.empty()) room.name = RandomHex(8);
+        if (realm_->Find(room.name)) {
+            return Send(Failure("CreateFailed", kRoomNameTaken, "A room of that name exists"));
+        }
+        Enter(realm_->rooms.emplace_back(std::move(room)));
+    }
+
+    void JoinRandom(const Json& message) {
+        const auto size = NeedIntegerOr(message, "MaxPlayers", 0, kMaxPlayersInRoom, 0);
+        const Json expected = ObjectOr(Maybe(message, "Properties", Type::object));
+        const Json* filterText = Maybe(message, "Filter", Type::string);
+        if (filterText && filterText->get_ref<const std::string&>().size() > kMaxFilterBytes) {
+            throw BadFrame{BackendError::kInvalidRequest};
+        }
+        const auto filter = Filter::Parse(filterText ? filterText->get<std::string>() : "");
+        if (!filter) throw BadFrame{BackendError::kInvalidRequest};
+        if (room_) return Send(Failure("JoinRandomFailed", kWrongPlace, "Already in a room"));
+
+        for (Room& room : realm_->rooms) {
+            const bool fits =
+                room.open && room.visible && room.HasSeat() &&
+                (size == 0 || room.maxPlayers == size) && room.Includes(expected) &&
+                filter->Passes([&](std::string_view key) { return room.ListedInteger(key); });
+            if (fits) return Enter(room);
+        }
+        Send(Failure("JoinRandomFailed", kNoMatchingRoom, "No open room matches the filter"));
+    }
+
+    void JoinOrCreate(const Json& message) {
+        Room asked = RoomAsked(message);
+        if (asked.name.empty()) throw BadFrame{BackendError::kInvalidRequest};
+        if (room_) return Send(Failure("JoinFailed", kWrongPlace, "Already in a room"));
+        Room* existing = realm_->Find(asked.name);
+        if (!existing) return Enter(realm_->rooms.emplace_back(std::move(asked)));
+        if (!existing->open || !existing->HasSeat()) {
+            return Send(Failure("JoinFailed", kRoomFullOrClosed, "The room is full or closed"));
+        }
+        Enter(*existing);
+    }
+
+    void SetRoom(const Json& message) {
+        const Json* open = Maybe(message, "Open", Type::boolean);
+        const Json* visible = Maybe(message, "Visible", Type::boolean);
+        const Json* changes = Maybe(message, "Properties", Type::object);
+        Room& room = RequireRoom();
+        if (open) room.open = open->get<bool>();
+        if (visible) room.visible = visible->get<bool>();
+        if (changes) room.properties.update(*changes);
+        ToOthers(WriteFrame({{"op", "RoomProps"},
+                             {"Open", room.open},
+                             {"Visible", room.visible},
+                             {"Properties", room.properties}}));
+    }
+
+    void Leave(const Json&) {
+        if (room_) LeaveRoom(/*dropped=*/false);
+        Send(Json{{"op", "Left"}});
+        SendMaster();
+    }
+
+    /// A call as the others get it, from the actor that the sender is now.
+    static Frame CallFrom(int sender, const Json& message) {
+        const auto view = NeedInteger(message, "View", 0, kMaxView);
+        const std::string method = NeedText(message, "Method", kMaxNameBytes);
+        const Json& args = Need(message, "Args", Type::binary);
+        return WriteFrame({{"op", "Rpc"},
+                           {"View", view},
+                           {"Method", method},
+                           {"Sender", sender},
+                           {"Args", args}});
+    }
+
+    // The actor changes only in this member's own messages, so this one may read it.
+    Prepared Prepare(const std::string& op, const Json& message) override {
+        if (op != "Rpc") return {};
+        const int sender = actor;
+        return {CallFrom(sender, message), sender};
+    }
+
+    void Rpc(const Json& message) {
+        const std::string target = NeedText(message, "Target", kMaxNameBytes);
+        Prepared prepared = TakePrepared();
+        const Frame call =
+            prepared.frame && prepared.madeFor == actor ? prepared.frame : CallFrom(actor, message);
+        Room& room = RequireRoom();
+        if (target == "Others" || target == "All") {
+            // For "All" the sender runs its own copy at once.
+            ToOthers(call);
+        } else if (target == "AllBuffered") {
+            if (room.buffered.size() == kMaxBufferedCalls) throw BadFrame{BackendError::kTooLarge};
+            room.buffered.push_back({actor.load(), call});
+            ToOthers(call);
+        } else if (target == "AllViaServer") {
+            // One thread sends them all, so every member gets them in the same order.
+            for (Member* member : room.members) member->Deliver(call);
+        } else {
+            throw BadFrame{BackendError::kInvalidRequest};
+        }
+    }
+
+    void RemoveRpcs(const Json&) {
+        if (room_)
+            std::erase_if(room_->buffered, [&](const auto& call) { return call.sender == actor; });
+    }
+
+    void Stats(const Json&) {
+        const auto inLobby = std::ranges::count_if(
+            realm_->online, [](const Member* member) { return member->room_ == nullptr; });
+        const auto rooms = realm_->rooms.size();
+        Send(Json{
+            {"op", "Stats"},
+            {"Players", realm_->online.size()},
+            {"Rooms", rooms},
+            {"Lobbies", Json::array({{{"Name", ""}, {"Players", inLobby}, {"Rooms", rooms}}})}});
+    }
+
+    void Ping(const Json& message) {
+        const auto time = message.find("T");
+        Send(Json{{"op", "Pong"},
+                  {"T", time == message.end() ? Json() : *time},
+                  {"ServerTime", SecondsNow()}});
+    }
+
+    // Rooms
+
+    static std::int64_t NeedIntegerOr(const Json& message, const char* key, std::int64_t low,
+                                      std::int64_t high, std::int64_t otherwise) {
+        return Maybe(message, key, Type::number_integer) ? NeedInteger(message, key, low, high)
+                                                         : otherwise;
+    }
+
+    static Room RoomAsked(const Json& message) {
+        Room room;
+        if (Maybe(message, "Room", Type::string))
+            room.name = NeedText(message, "Room", kMaxNameBytes);
+        const auto size = NeedIntegerOr(message, "MaxPlayers", 0, kMaxPlayersInRoom, 0);
+        room.maxPlayers = size == 0 ? kMaxPlayersInRoom : static_cast<int>(size);
+        room.open = FlagOr(message, "Open", true);
+        room.visible = FlagOr(message, "Visible", true);
+        room.properties = ObjectOr(Maybe(message, "Properties", Type::object));
+        if (const Json* keys = Maybe(message, "Lobby", Type::array)) {
+            if (keys->size() > kMaxLobbyKeys) throw BadFrame{BackendError::kInvalidRequest};
+            for (const Json& key : *keys) {
+                if (!key.is_string()) throw BadFrame{BackendError::kInvalidRequest};
+                room.lobbyKeys.push_back(key.get<std::string>());
+            }
+        }
+        return room;
+    }
+
+    Room& RequireRoom() {
+        if (!room_) throw BadFrame{kWrongPlace};
+        return *room_;
+    }
+
+    Json Entry() const {
+        return {{"Actor", actor.load()}, {"Name", name}, {"Properties", properties}};
+    }
+
+    void Enter(Room& room) {
+        room_ = &room;
+        actor = room.nextActor++;
+        room.members.push_back(this);
+        if (room.master == 0) room.master = actor.load();
+
+        Json players = Json::array();
+        for (const Member* member : room.members) players.push_back(member->Entry());
+        Send(Json{{"op", "Joined"},
+                  {"Room", room.name},
+                  {"Actor", actor.load()},
+                  {"Master", room.master},
+                  {"MaxPlayers", room.maxPlayers},
+                  {"Open", room.open},
+                  {"Visible", room.visible},
+                  {"Properties", room.properties},
+                  {"Players", std::move(players)}});
+        for (const auto& call : room.buffered) Send(call.frame);
+        Json joined = Entry();
+        joined["op"] = "PlayerJoined";
+        ToOthers(WriteFrame(joined));
+        if (room.maxPlayers == kBattlePlayers && room.members.size() == kBattlePlayers &&
+            room.battle.empty()) {
+            PairBattle(room);
+        }
+    }
+
+    void PairBattle(Room& room) {
+        room.battle = RandomHex(8);
+        std::vector<BattleSeatClaim> seats;
+        for (const Member* member : room.members) {
+            const auto bet = member->properties.find("Bet");
+            const bool isStake = bet != member->properties.end() && bet->is_number_integer() &&
+                                 bet->get<std::int64_t>() >= 0 &&
+                                 bet->get<std::int64_t>() <= std::numeric_limits<int>::max();
+            seats.push_back({member->Player(), isStake ? bet->get<int>() : 0});
+        }
+        if (state_.hooks.paired) state_.hooks.paired(room.battle, seats);
+    }
+
+    void LeaveRoom(bool dropped) {
+        Room& room = *room_;
+        if (dropped && !room.battle.empty() && room.members.size() > 1 && state_.hooks.dropped) {
+            state_.hooks.dropped(room.battle, Player());
+        }
+        std::erase(room.members, this);
+        room_ = nullptr;
+        const int leaver = actor.exchange(0);
+        ToRoom(room, WriteFrame({{"op", "PlayerLeft"}, {"Actor", leaver}, {"Dropped", dropped}}));
+        if (room.members.empty()) {
+            realm_->rooms.remove_if([&](const Room& each) { return &each == &room; });
+            return;
+        }
+        if (room.master == leaver) {
+            room.master = room.members.front()->actor.load();
+            ToRoom(room, WriteFrame({{"op", "MasterChanged"}, {"Actor", room.master}}));
+        }
+    }
+
+    void ToOthers(const Frame& frame) {
+        for (Member* member : room_->members) {
+            if (member != this) member->Deliver(frame);
+        }
+    }
+
+    static void ToRoom(const Room& room, const Frame& frame) {
+        for (Member* member : room.members) member->Deliver(frame);
+    }
+
+    void SendMaster() { Send(Json{{"op", "Master"}, {"Players", realm_->online.size()}}); }
+
+    State& state_;
+    std::string version_;
+    State::Realm* realm_ = nullptr;
+    Room* room_ = nullptr;
+};
+
+Relay::Relay(RelayHooks hooks) : state_(std::make_unique<State>(std::move(hooks))) {}
+
+Relay::~Relay() = default;
+
+std::shared_ptr<SocketSession> Relay::Open(SocketPeer& peer) {
+    return std::make_shared<Member>(peer, *state_);
+}
+
+}  // namespace dravelin::server

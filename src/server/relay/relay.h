@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/net/greeted_session.h"
+
+namespace dravelin::server {
+
+/// One of the two players of a battle, with the stake that they published as `Bet`.
+struct BattleSeatClaim {
+    std::string player;
+    int stake = 0;
+};
+
+/// What the relay tells the rest of the server, from the network's threads, under its lock.
+struct RelayHooks {
+    CheckTicket checkTicket;
+    /// A room of two has filled: its players now meet in the battle of that id.
+    std::function<void(const std::string& battle, const std::vector<BattleSeatClaim>& seats)>
+        paired;
+    /// The connection of a player of that battle was lost while the other was still in the room.
+    std::function<void(const std::string& battle, const std::string& player)> dropped;
+};
+
+/// The realtime service of `GET /realtime`: lobbies by version, rooms, their players and
+/// properties, the master client and calls between players, as docs/protocol.md describes.
+/// Its sessions may run on any of the network's threads; it must outlive them.
+class Relay {
+public:
+    explicit Relay(RelayHooks hooks);
+    ~Relay();
+
+    std::shared_ptr<SocketSession> Open(SocketPeer& peer);
+
+private:
+    struct State;
+    class Member;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace dravelin::server

@@ -1,0 +1,62 @@
+#include "server_fixture.h"
+#include "support/socket_client.h"
+
+namespace dravelin {
+namespace {
+
+class ChatService : public ServerTest {
+protected:
+    std::unique_ptr<SocketClient> Chat(const WireClient& player) {
+        auto client = std::make_unique<SocketClient>(ann.url, "/chat");
+        client->Send({{"op", "Hello"}, {"Ticket", player.ticket}});
+        EXPECT_EQ(client->NextOf("Connected")["User"], player.playerId);
+        return client;
+    }
+
+    static Json Status(const WireClient& player, int status, const char* message = "") {
+        return {
+            {"op", "Status"}, {"User", player.playerId}, {"Status", status}, {"Message", message}};
+    }
+
+    WireClient bob = LoggedIn("bob");
+};
+
+TEST_F(ChatService, TellsFollowersEachStatusAndOfflineOnDisconnect) {
+    auto follower = Chat(bob);
+    follower->Send({{"op", "Friends"}, {"Add", {ann.playerId}}});
+    EXPECT_EQ(follower->Next(), Status(ann, 0)) << "not connected yet";
+
+    auto friendly = Chat(ann);
+    EXPECT_EQ(follower->Next(), Status(ann, 2));
+    friendly->Send({{"op", "Status"}, {"Status", 3}, {"Message", "Away"}});
+    EXPECT_EQ(follower->Next(), Status(ann, 3, "Away"));
+    friendly->Send({{"op", "Status"}, {"Status", 1}, {"Message", "Hidden"}});
+    EXPECT_EQ(follower->Next(), Status(ann, 0)) << "invisible shows as offline";
+    friendly->Send({{"op", "Status"}, {"Status", 6}, {"Message", "Playing"}});
+    EXPECT_EQ(follower->Next(), Status(ann, 6, "Playing"));
+    friendly->Kill();
+    EXPECT_EQ(follower->Next(), Status(ann, 0));
+}
+
+TEST_F(ChatService, APrivateMessageCarriesTheSenderThatTheServerKnows) {
+    auto receiver = Chat(ann);
+    auto sender = Chat(bob);
+    const Json challenge{{"SenderPlayerID", ann.playerId},
+                         {"SenderPlayerName", "Bob"},
+                         {"Message", "ChallengeRequest"},
+                         {"Payload", {{"ChallengeData", {{"UID", "1234"}}}}},
+                         {"ReceiverPlayerID", ann.playerId}};
+    sender->Send({{"op", "Private"}, {"To", ann.playerId}, {"Message", challenge}});
+    const Json got = receiver->NextOf("Private");
+    EXPECT_EQ(got["From"], bob.playerId);
+    Json expected = challenge;
+    expected["SenderPlayerID"] = bob.playerId;
+    EXPECT_EQ(got["Message"], expected);
+
+    sender->Send({{"op", "Private"}, {"To", ann.playerId}, {"Message", "not a map"}});
+    EXPECT_EQ(sender->NextOf("Error")["Code"], 2001);
+    EXPECT_TRUE(sender->Ends());
+}
+
+}  // namespace
+}  // namespace dravelin

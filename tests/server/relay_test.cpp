@@ -1,0 +1,200 @@
+#include <thread>
+
+#include "realtime_fixture.h"
+
+namespace dravelin {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST_F(Realtime, MeetsByRankRangeWithEqualRanksAtBothEnds) {
+    struct Case {
+        int hostRank;
+        bool meets;
+    };
+    for (const Case c : {Case{3, true}, {7, true}, {5, true}, {2, false}, {8, false}}) {
+        auto host = Online(ann);
+        auto finder = Online(bob);
+        const Json hosted = Host(*host, c.hostRank);
+        const Json found = Find(*finder, 3, 7);
+        if (!c.meets) {
+            EXPECT_EQ(found, (Json{{"op", "JoinRandomFailed"},
+                                   {"Code", 32760},
+                                   {"Message", "No open room matches the filter"}}));
+            continue;
+        }
+        ASSERT_EQ(found["op"], "Joined") << "rank " << c.hostRank;
+        EXPECT_EQ(found["Room"], hosted["Room"]);
+        EXPECT_EQ(found["Actor"], 2);
+        EXPECT_EQ(found["Master"], 1);
+        EXPECT_EQ(found["Players"][0]["Properties"]["Rank"], c.hostRank);
+        const Json joined = host->NextOf("PlayerJoined");
+        EXPECT_EQ(joined["Actor"], 2);
+        EXPECT_EQ(joined["Properties"]["Bet"], 100) << "properties come with the join notice";
+    }
+}
+
+TEST_F(Realtime, KeepsVersionsApart) {
+    auto host = Online(ann, "1.0");
+    Host(*host, 5);
+    auto other = Connect(bob, "2.0");
+    EXPECT_EQ(other->NextOf("Master")["Players"], 1);
+    EXPECT_EQ(Find(*other, 0, 10)["Code"], 32760);
+    other->Send({{"op", "Stats"}});
+    const Json stats = other->NextOf("Stats");
+    EXPECT_EQ(stats["Players"], 1);
+    EXPECT_EQ(stats["Rooms"], 0);
+}
+
+TEST_F(Realtime, ReplaysBufferedCallsToALaterJoinerInOrderUntilRemoved) {
+    auto host = Online(ann);
+    host->Send({{"op", "Create"}, {"Room", "Hall"}, {"MaxPlayers", 3}});
+    host->NextOf("Joined");
+    host->Send(RpcMessage("OnPlayerReady", "AllBuffered", {1}));
+    host->Send(RpcMessage("OnStartMatch", "AllBuffered", {2}));
+
+    auto late = Online(bob);
+    late->Send({{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 3}});
+    EXPECT_EQ(late->Next()["op"], "Joined");
+    const Json first = late->Next(), second = late->Next();
+    EXPECT_EQ(first["Method"], "OnPlayerReady");
+    EXPECT_EQ(first["Sender"], 1);
+    EXPECT_EQ(ArgsOf(first), Json{1});
+    EXPECT_EQ(second["Method"], "OnStartMatch");
+
+    host->Send({{"op", "RemoveRpcs"}});
+    auto later = Online(carl);
+    later->Send({{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 3}});
+    EXPECT_EQ(later->Next()["op"], "Joined");
+    host->Send(RpcMessage("OnMarker", "Others", {3}));
+    EXPECT_EQ(later->NextOf("Rpc")["Method"], "OnMarker");
+}
+
+TEST_F(Realtime, CallsThroughTheServerArriveInOneOrderAtBoth) {
+    auto [host, finder] = Pair(ann, bob);
+    for (int i = 0; i < 20; ++i) {
+        host->Send(RpcMessage("OnRequestTurnChange", "AllViaServer", {i}));
+        finder->Send(RpcMessage("OnRequestTurnChange", "AllViaServer", {100 + i}));
+    }
+    const auto order = [](SocketClient& client) {
+        std::vector<Json> seen;
+        for (int i = 0; i < 40; ++i) seen.push_back(ArgsOf(client.NextOf("Rpc")));
+        return seen;
+    };
+    const auto hostOrder = order(*host);
+    EXPECT_EQ(hostOrder, order(*finder));
+    EXPECT_TRUE(std::ranges::count(hostOrder, Json{19}) == 1 &&
+                std::ranges::count(hostOrder, Json{119}) == 1);
+}
+
+TEST_F(Realtime, LeavingRaisesMasterAgainAndHandsTheRoomOver) {
+    auto [host, finder] = Pair(ann, bob);
+    host->Send({{"op", "Leave"}, {"Inactive", false}});
+    EXPECT_EQ(host->Next()["op"], "Left");
+    EXPECT_EQ(host->Next()["op"], "Master");
+    EXPECT_EQ(finder->Next(), (Json{{"op", "PlayerLeft"}, {"Actor", 1}, {"Dropped", false}}));
+    EXPECT_EQ(finder->Next(), (Json{{"op", "MasterChanged"}, {"Actor", 2}}));
+}
+
+TEST_F(Realtime, AKilledConnectionLeavesAsDropped) {
+    auto [host, finder] = Pair(ann, bob);
+    finder->Kill();
+    EXPECT_EQ(host->NextOf("PlayerLeft"),
+              (Json{{"op", "PlayerLeft"}, {"Actor", 2}, {"Dropped", true}}));
+}
+
+TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
+    auto [host, finder] = Pair(ann, bob);
+    std::string notAMap;
+    Json::to_msgpack(Json::array({1, 2}), notAMap);
+
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<SocketClient>()> act;
+        int code;
+    };
+    const Case cases[] = {
+        {"dead ticket",
+         [&] {
+             WireClient dead(ann.url);
+             dead.ticket = "0123456789ABCDEF";
+             return Connect(dead);
+         },
+         1100},
+        {"no hello",
+         [&] {
+             auto client = std::make_unique<SocketClient>(ann.url, "/realtime");
+             client->Send({{"op", "Create"}, {"Room", "X"}});
+             return client;
+         },
+         1100},
+        {"not MessagePack",
+         [&] {
+             auto client = Online(carl);
+             client->SendBytes("\xc1\xc1");
+             return client;
+         },
+         2001},
+        {"not a map",
+         [&] {
+             auto client = Online(carl);
+             client->SendBytes(notAMap);
+             return client;
+         },
+         2001},
+        {"a bad filter",
+         [&] {
+             auto client = Online(carl);
+             client->Send({{"op", "JoinRandom"}, {"Filter", "C0 >= 1; DELETE FROM players"}});
+             return client;
+         },
+         2001},
+        {"a flood",
+         [&] {
+             auto client = Online(carl);
+             for (int i = 0; i < 300; ++i) client->Send({{"op", "Ping"}, {"T", i}});
+             return client;
+         },
+         2004},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        auto hostile = c.act();
+        EXPECT_EQ(hostile->NextOf("Error")["Code"], c.code) << c.name;
+        EXPECT_TRUE(hostile->Ends()) << c.name;
+        EXPECT_TRUE(Reaches(*host, *finder, ++number)) << c.name;
+    }
+
+    // A reader that stalls while its partner streams large states.
+    auto stalled = Connect(carl, kVersion, {.stalls = true});
+    auto streamer = Online(dave);
+    stalled->Send({{"op", "JoinOrCreate"}, {"Room", "Stall"}, {"MaxPlayers", 2}});
+    std::this_thread::sleep_for(200ms);
+    streamer->Send({{"op", "JoinOrCreate"}, {"Room", "Stall"}, {"MaxPlayers", 2}});
+    ASSERT_EQ(streamer->NextOf("Joined")["Actor"], 2);
+    const Json big = Json::array({std::string(60'000, 'x')});
+    Json left;
+    for (int i = 0; i < 200 && left.is_null(); ++i) {
+        streamer->Send(RpcMessage("ReceiveSyncData", "Others", big));
+        if (i % 20 == 19) left = streamer->NextOf("PlayerLeft", 300ms);
+    }
+    if (left.is_null()) left = streamer->NextOf("PlayerLeft");
+    EXPECT_EQ(left["Dropped"], true) << "the stalled reader is dropped";
+    EXPECT_TRUE(Reaches(*finder, *host, ++number));
+}
+
+TEST_F(Realtime, DropsAConnectionThatFallsSilent) {
+    options.listen.socketIdleTime = 1s;
+    Restart();
+    auto [host, finder] = Pair(ann, bob);
+    Json left;
+    for (int i = 0; i < 10 && left.is_null(); ++i) {
+        host->Send({{"op", "Ping"}, {"T", i}});
+        left = host->NextOf("PlayerLeft", 500ms);
+    }
+    EXPECT_EQ(left["Dropped"], true) << "the finder never pings";
+    EXPECT_TRUE(finder->Ends());
+}
+
+}  // namespace
+}  // namespace dravelin

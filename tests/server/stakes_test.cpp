@@ -1,0 +1,90 @@
+#include <thread>
+
+#include "realtime_fixture.h"
+
+namespace dravelin {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Stakes : public Realtime {
+protected:
+    static Json Start(WireClient& player, int stake = 100) {
+        return player.Run(
+            "StartMatch",
+            {{"GameMode", "Battle"}, {"Difficulty", 0}, {"Fee", stake}, {"Currency", "CN"}});
+    }
+    static Json Finish(WireClient& player, int own, int other, bool giveUp = false) {
+        return player.Run("FinishedMatch", {{"Score1", own},
+                                            {"Score2", other},
+                                            {"GiveUp", giveUp},
+                                            {"Stats1", 200},
+                                            {"Stats2", 200},
+                                            {"PriceMoney", 999999}});
+    }
+    static int Coins(WireClient& player) {
+        return player.Ask("GetInventory")["VirtualCurrency"]["CN"];
+    }
+};
+
+TEST_F(Stakes, PaysFromWhatBothPaidAndNeverMoreWhateverTheyClaim) {
+    struct Case {
+        const char* name;
+        int annGoals, bobGoals;
+        bool annGivesUp, annDrops, bobPays;
+        int annCoins, bobCoins;
+    };
+    // Both start with 1000 coins and stake 100.
+    const Case cases[] = {
+        {"both claim a win", 2, 1, false, false, true, 1100, 900},
+        {"an honest win", 2, 1, false, false, true, 1100, 900},
+        {"both claim a draw", 1, 1, false, false, true, 1000, 1000},
+        {"a give-up without a drop", 0, 1, true, false, true, 900, 1100},
+        {"a give-up after a drop", 0, 1, true, true, true, 1000, 1100},
+        {"the other never paid", 2, 1, false, false, false, 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        WireClient first = LoggedIn(fmt::format("{}-ann", c.name));
+        WireClient second = LoggedIn(fmt::format("{}-bob", c.name));
+        auto [host, finder] = Pair(first, second);
+        ASSERT_EQ(ErrorOf(Start(first)), Json()) << c.name;
+        if (c.bobPays) {
+            ASSERT_EQ(ErrorOf(Start(second)), Json()) << c.name;
+        }
+        if (c.annDrops) {
+            host->Kill();
+            finder->NextOf("PlayerLeft");
+        }
+        Finish(first, c.annGoals, c.bobGoals, c.annGivesUp);
+        // Bob's claim mirrors Ann's, except that both may claim the same win.
+        const bool bothClaimWin = std::string_view(c.name) == "both claim a win";
+        if (c.bobPays) {
+            Finish(second, bothClaimWin ? 2 : c.bobGoals, bothClaimWin ? 1 : c.annGoals);
+        }
+        EXPECT_EQ(Coins(first), c.annCoins) << c.name;
+        EXPECT_EQ(Coins(second), c.bobCoins) << c.name;
+    }
+}
+
+TEST_F(Stakes, ChargesOnlyAPairedPlayerOnceAndOnlyThePublishedStake) {
+    EXPECT_EQ(ErrorOf(Start(ann)), "NotAllowed") << "nobody met";
+    EXPECT_EQ(Coins(ann), 1000);
+    {
+        auto [host, finder] = Pair(ann, bob, /*hostBet=*/50);
+        EXPECT_EQ(ErrorOf(Start(ann)), "NotAllowed") << "a stake that title data does not allow";
+        EXPECT_EQ(ErrorOf(Start(bob)), Json());
+        EXPECT_EQ(ErrorOf(Start(bob)), "NotAllowed") << "paid already";
+        EXPECT_EQ(Coins(bob), 900);
+        EXPECT_EQ(Coins(ann), 1000);
+    }
+    {
+        auto [host, finder] = Pair(carl, dave);
+        host->Send({{"op", "SetPlayer"}, {"Properties", {{"Bet", 50}}}});
+        EXPECT_EQ(ErrorOf(Start(carl, 100)), Json()) << "the stake published when the room filled";
+        EXPECT_EQ(Finish(carl, 5, 0)["Error"], Json());
+        EXPECT_EQ(Coins(carl), 1000) << "dave never paid, so the battle is void";
+    }
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -1,0 +1,150 @@
+#include "support/socket_client.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+namespace dravelin {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+
+constexpr int kStalledReceiveBuffer = 4096;
+
+}  // namespace
+
+struct SocketClient::Parts {
+    asio::io_context io;
+    /// Keeps it running while nothing is read.
+    asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
+    websocket::stream<tcp::socket> ws{io};
+    beast::flat_buffer in;
+    std::deque<std::pair<std::string, bool>> unsent;
+    std::thread thread;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Json> inbox;
+    bool ended = false;
+
+    void Read() {
+        ws.async_read(in, [this](beast::error_code error, std::size_t) {
+            const std::lock_guard lock(mutex);
+            if (error) {
+                ended = true;
+            } else {
+                const auto* bytes = static_cast<const std::uint8_t*>(in.data().data());
+                inbox.push_back(Json::from_msgpack(bytes, bytes + in.size(), true, false));
+                in.consume(in.size());
+            }
+            changed.notify_all();
+            if (!error) Read();
+        });
+    }
+
+    void Queue(std::string bytes, bool binary) {
+        asio::post(io, [this, bytes = std::move(bytes), binary]() mutable {
+            unsent.emplace_back(std::move(bytes), binary);
+            if (unsent.size() == 1) WriteNext();
+        });
+    }
+
+    void WriteNext() {
+        ws.binary(unsent.front().second);
+        ws.async_write(asio::buffer(unsent.front().first),
+                       [this](beast::error_code error, std::size_t) {
+                           unsent.pop_front();
+                           if (!error && !unsent.empty()) WriteNext();
+                       });
+    }
+};
+
+SocketClient::SocketClient(const std::string& serverUrl, const std::string& path, Options options)
+    : parts_(std::make_unique<Parts>()) {
+    const std::string hostAndPort = serverUrl.substr(serverUrl.find("://") + 3);
+    const std::size_t colon = hostAndPort.rfind(':');
+    const std::string host = hostAndPort.substr(0, colon);
+    const auto port = static_cast<std::uint16_t>(std::stoi(hostAndPort.substr(colon + 1)));
+    tcp::socket& socket = parts_->ws.next_layer();
+    socket.open(tcp::v4());
+    if (options.stalls) {
+        socket.set_option(asio::socket_base::receive_buffer_size(kStalledReceiveBuffer));
+    }
+    socket.set_option(tcp::no_delay(true));
+    socket.connect({asio::ip::make_address(host), port});
+    parts_->ws.handshake(host, path);
+    parts_->ws.binary(true);
+    if (!options.stalls) parts_->Read();
+    parts_->thread = std::thread([parts = parts_.get()] { parts->io.run(); });
+}
+
+SocketClient::~SocketClient() {
+    Kill();
+    parts_->io.stop();
+    parts_->thread.join();
+}
+
+void SocketClient::Send(const Json& message) {
+    std::string bytes;
+    Json::to_msgpack(message, bytes);
+    parts_->Queue(std::move(bytes), true);
+}
+
+void SocketClient::SendBytes(std::string_view bytes, bool binary) {
+    parts_->Queue(std::string(bytes), binary);
+}
+
+Json SocketClient::Next(std::chrono::milliseconds wait) {
+    std::unique_lock lock(parts_->mutex);
+    if (!parts_->changed.wait_for(lock, wait, [&] { return !parts_->inbox.empty(); })) return {};
+    Json message = std::move(parts_->inbox.front());
+    parts_->inbox.pop_front();
+    return message;
+}
+
+Json SocketClient::NextOf(std::string_view op, std::chrono::milliseconds wait) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    for (auto now = std::chrono::steady_clock::now(); now < end;
+         now = std::chrono::steady_clock::now()) {
+        Json message = Next(std::chrono::duration_cast<std::chrono::milliseconds>(end - now));
+        if (message.is_object() && message["op"] == op) return message;
+    }
+    return {};
+}
+
+bool SocketClient::Ends(std::chrono::milliseconds wait) {
+    std::unique_lock lock(parts_->mutex);
+    return parts_->changed.wait_for(lock, wait, [&] { return parts_->ended; });
+}
+
+void SocketClient::Kill() {
+    asio::post(parts_->io, [parts = parts_.get()] {
+        beast::error_code ignored;
+        parts->ws.next_layer().close(ignored);
+    });
+}
+
+Json RpcMessage(std::string_view method, std::string_view target, const Json& values, int view) {
+    std::vector<std::uint8_t> args;
+    Json::to_msgpack(values, args);
+    return {{"op", "Rpc"},
+            {"View", view},
+            {"Method", method},
+            {"Target", target},
+            {"Args", Json::binary(std::move(args))}};
+}
+
+Json ArgsOf(const Json& rpc) {
+    const auto& bytes = rpc["Args"].get_binary();
+    return Json::from_msgpack(bytes.begin(), bytes.end());
+}
+
+}  // namespace dravelin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/system/json.h"
+
+namespace dravelin {
+
+/// Speaks the realtime or chat WebSocket of docs/protocol.md to a server on this machine, in
+/// MessagePack maps, without the game. It reads on a thread of its own and keeps what came.
+class SocketClient {
+public:
+    struct Options {
+        /// A reader that stalls reads nothing, and takes little into the system's buffer.
+        bool stalls = false;
+    };
+
+    /// `serverUrl` as "http://127.0.0.1:8480", `path` as "/realtime". Throws when the upgrade
+    /// fails.
+    SocketClient(const std::string& serverUrl, const std::string& path, Options options);
+    SocketClient(const std::string& serverUrl, const std::string& path)
+        : SocketClient(serverUrl, path, Options{}) {}
+    ~SocketClient();
+
+    void Send(const Json& message);
+    /// Exactly these bytes as one frame.
+    void SendBytes(std::string_view bytes, bool binary = true);
+
+    /// The next message that came, or null when none comes in `wait`.
+    Json Next(std::chrono::milliseconds wait = std::chrono::seconds(3));
+    /// The next message of that `op`, passing over others; null when none comes in `wait`.
+    Json NextOf(std::string_view op, std::chrono::milliseconds wait = std::chrono::seconds(3));
+    /// Whether the server ends the connection within `wait`.
+    bool Ends(std::chrono::milliseconds wait = std::chrono::seconds(3));
+    /// Cuts the connection without a closing handshake, as when the network is lost.
+    void Kill();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// An `Rpc` message with `values` as its arguments, packed as the protocol wants.
+Json RpcMessage(std::string_view method, std::string_view target, const Json& values,
+                int view = 998);
+/// The values that an `Rpc` carries.
+Json ArgsOf(const Json& rpc);
+
+}  // namespace dravelin

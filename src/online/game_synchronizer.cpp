@@ -57,21 +57,6 @@ std::optional<float> ReadTimer(const Json& value) {
     return static_cast<float>(timer);
 }
 
-// As the realtime client names it.
-const char* CauseName(DisconnectCause cause) {
-    switch (cause) {
-        case DisconnectCause::None: return "0";
-        case DisconnectCause::ExceptionOnConnect: return "ExceptionOnConnect";
-        case DisconnectCause::Exception: return "Exception";
-        case DisconnectCause::ServerTimeout: return "ServerTimeout";
-        case DisconnectCause::ClientTimeout: return "ClientTimeout";
-        case DisconnectCause::DisconnectByServerLogic: return "DisconnectByServerLogic";
-        case DisconnectCause::InvalidAuthentication: return "InvalidAuthentication";
-        case DisconnectCause::DisconnectByClientLogic: return "DisconnectByClientLogic";
-    }
-    return "0";
-}
-
 const char* AnalyticsEventOf(Reason reason, bool bothLeft) {
     if (reason == Reason::GiveUpOpponent) return "Match:End:OpponentGiveUp";
     if (reason == Reason::GiveUpLocal) return "Match:End:GiveUp";
@@ -468,8 +453,9 @@ void GameSynchronizer::OnNetworkDisconnected() {
 
 void GameSynchronizer::ReportDisconnect() const {
     const GameProfile& profile = *GameProfile::Instance();
+    const DisconnectCause cause = networkManager->lastDisconnectCause;
     Json body = Json::object();
-    body["Cause"] = CauseName(networkManager->lastDisconnectCause);
+    body["Cause"] = cause == DisconnectCause::None ? std::string("0") : std::string(NameOf(cause));
     if (profile.selectedEventConfiguration) {
         body["Event"] = profile.selectedEventConfiguration->UniqueID;
     }

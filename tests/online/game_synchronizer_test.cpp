@@ -123,10 +123,13 @@ protected:
         driver.RunFrames(2);
         peer->client->Service();
         ASSERT_TRUE(manager.localPlayer && manager.opponentPlayer);
+        BeforeTheStadium();
         game = &StartMatch(driver, {.mode = GameMode::Online});
         synchronizer = game->gameSynchronizer.Get();
         ASSERT_NE(synchronizer, nullptr);
     }
+
+    virtual void BeforeTheStadium() {}
 
     NetworkPlayer& Local() const { return *manager.localPlayer; }
     NetworkPlayer& Opponent() const { return *manager.opponentPlayer; }
@@ -418,6 +421,24 @@ TEST_F(Battle, AnOpponentWhoLeftFirstKeepsTheWinWhenTheConnectionIsLostLater) {
     EXPECT_EQ(result->reason, Reason::GiveUpOpponent);
     EXPECT_TRUE(result->win);
     EXPECT_FALSE(result->refundableDisconnect);
+}
+
+/// The connection breaks once the opponent is found, before the stadium has loaded.
+class BattleLostOnTheWay : public Battle {
+protected:
+    void BeforeTheStadium() override {
+        static_cast<FakeRealtimeClient*>(manager.Realtime())->Drop();
+        driver.RunFrames(2);
+    }
+};
+
+TEST_F(BattleLostOnTheWay, EndsAsAGiveUpWithTheStakeBackInsteadOfWaitingForEver) {
+    StepUntil([&] { return game->endMatch != 0; }, 60 * 60, "the end of the battle");
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->reason, Reason::GiveUpLocal);
+    EXPECT_TRUE(result->refundableDisconnect);
+    EXPECT_FALSE(synchronizer->isMatchRunning);
 }
 
 TEST(OfflineMatch, DropsTheLastBattlesResultAndItsSynchronizer) {

@@ -170,6 +170,8 @@ private:
     /// A state of this turn has been sent, or received; an end marker waits for one.
     bool stateSentThisTurn_ = false;
     bool stateReceivedThisTurn_ = false;
+    /// Of the state last shown; negative for none in this turn.
+    float appliedStreamTime_ = -1;
     bool timeOverSent_ = false;
     bool listening_ = false;
     Ticket pendingLeave_;

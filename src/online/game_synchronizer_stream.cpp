@@ -112,14 +112,16 @@ void GameSynchronizer::SyncPlayback() {
     game->ball->rigid->SetKinematic(true);
     if (syncData.Empty()) return;
 
-    if (const SyncData* chosen = syncData.Choose(syncTimer)) {
-        if (chosen->IsEndMarker()) {
-            // The reset empties the buffer that holds it.
-            const SyncData marker = *chosen;
-            ApplyEndMarker(marker);
-        } else {
-            ApplyState(*chosen);
-        }
+    const SyncBuffer::Entry chosen = syncData.Choose(syncTimer);
+    if (chosen.data && chosen.data->IsEndMarker()) {
+        // The reset empties the buffer that holds it.
+        const SyncData marker = *chosen.data;
+        ApplyEndMarker(marker);
+    } else if (chosen.data && chosen.streamTime != appliedStreamTime_) {
+        // A state held over a gap in the stream stays as it is: its sound and the animations
+        // that it starts happen once.
+        appliedStreamTime_ = chosen.streamTime;
+        ApplyState(*chosen.data);
     }
     syncTimer += kPhysicsStepSeconds;
 }
@@ -173,6 +175,7 @@ void GameSynchronizer::OnResetSync() {
     maxSyncTimeReceived = 0;
     syncPlayback = syncEndSent = syncEndReceived = false;
     stateSentThisTurn_ = stateReceivedThisTurn_ = false;
+    appliedStreamTime_ = -1;
     syncData.Clear();
 }
 

@@ -151,12 +151,13 @@ bool SyncBuffer::Add(float streamTime, SyncData data) {
     return true;
 }
 
-const SyncData* SyncBuffer::Choose(float clock) {
+SyncBuffer::Entry SyncBuffer::Choose(float clock) {
     const auto due = std::ranges::find_if(entries_, [clock](const auto& entry) {
         return entry.second.IsEndMarker() || entry.first + kLateness >= clock;
     });
     entries_.erase(entries_.begin(), due);
-    return due == entries_.end() ? nullptr : &due->second;
+    if (due == entries_.end()) return {};
+    return {.streamTime = due->first, .data = &due->second};
 }
 
 }  // namespace dravelin

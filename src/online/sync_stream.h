@@ -74,9 +74,14 @@ public:
     /// False when it is not kept: its time is taken, or the buffer is full. An end marker is
     /// always kept when its time is free, so that the turn can pass.
     bool Add(float streamTime, SyncData data);
-    /// The entry due at the playback clock, after dropping those that are over; null, with the
+    struct Entry {
+        float streamTime = 0;
+        /// Null when nothing is due.
+        const SyncData* data = nullptr;
+    };
+    /// The entry due at the playback clock, after dropping those that are over; none, with the
     /// buffer emptied, when every entry is over. The chosen one stays for the next step.
-    const SyncData* Choose(float clock);
+    Entry Choose(float clock);
     void Clear() { entries_.clear(); }
     bool Empty() const { return entries_.empty(); }
     std::size_t Size() const { return entries_.size(); }

@@ -1,5 +1,7 @@
 #include "online/game_synchronizer.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "account/player_account.h"
@@ -12,7 +14,9 @@
 #include "match/rules/global.h"
 #include "online/multiplayer_result.h"
 #include "online/network_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/canvas/text/text.h"
+#include "platform/scene/scene.h"
 #include "platform/system/json.h"
 #include "support/account_driver.h"
 #include "support/fake_realtime.h"
@@ -211,6 +215,36 @@ TEST_F(Battle, TheWatcherPlaysTheTurnMirroredAndAsksForTheTurnOnce) {
     ASSERT_FALSE(first.data.IsEndMarker());
     EXPECT_GT(first.streamTime, 0);
     EXPECT_GE(peer->Count("OnHeartbeat"), 1);
+}
+
+TEST_F(Battle, ASoundHeldOverAGapInTheStreamPlaysOnce) {
+    StartBattle();
+    ASSERT_TRUE(synchronizer->syncAudioClips.contains(game->ball->audioClipBallKick->Name()));
+    StreamStates(70);
+    const auto sounds = [] {
+        std::vector<const AudioSource*> found;
+        for (const AudioSource* source : FindComponents<AudioSource>()) {
+            if (source->GetNode().name == "Passing sound") found.push_back(source);
+        }
+        return found;
+    };
+    // Playback catches up with the stream, and the next state comes long before it is due.
+    Step(70);
+    ASSERT_EQ(synchronizer->BufferedStates(), 0);
+    const std::size_t before = sounds().size();
+
+    SyncData kick = State();
+    kick.audio = game->ball->audioClipBallKick->Name();
+    kick.audioVolume = 0.5f;
+    peer->Send("ReceiveSyncData", EncodeSyncData(kick, streamTime += 0.5f));
+    std::set<const AudioSource*> played;
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        const auto now = sounds();
+        played.insert(now.begin() + static_cast<std::ptrdiff_t>(std::min(before, now.size())),
+                      now.end());
+    }
+    EXPECT_EQ(played.size(), 1u);
 }
 
 TEST_F(Battle, AnEndMarkerThatFindsTheStreamPlayedOutStillPassesTheTurn) {

@@ -25,7 +25,7 @@ SyncData EndMarker(Out reason) {
 
 /// The stream time of what the buffer chooses at that clock, or -1 for nothing.
 float Chosen(SyncBuffer& buffer, float clock) {
-    const SyncData* chosen = buffer.Choose(clock);
+    const SyncData* chosen = buffer.Choose(clock).data;
     return chosen ? chosen->ballPosition.x : -1;
 }
 
@@ -55,9 +55,9 @@ TEST(SyncBuffer, PlaysAnEndMarkerOnlyAfterTheStatesBeforeIt) {
     buffer.Add(0.1f, State());
     buffer.Add(0.2f, State());
     buffer.Add(0.3f, EndMarker(Out::OnlineGoal));
-    ASSERT_FALSE(buffer.Choose(0.1f)->IsEndMarker());
+    ASSERT_FALSE(buffer.Choose(0.1f).data->IsEndMarker());
     // Long overdue, the marker is still played.
-    const SyncData* chosen = buffer.Choose(5);
+    const SyncData* chosen = buffer.Choose(5).data;
     ASSERT_NE(chosen, nullptr);
     EXPECT_TRUE(chosen->IsEndMarker());
     EXPECT_EQ(chosen->reason, Out::OnlineGoal);
@@ -67,7 +67,7 @@ TEST(SyncBuffer, IgnoresATakenTimeAndStaysBoundedButKeepsTheEndMarker) {
     SyncBuffer buffer;
     EXPECT_TRUE(buffer.Add(0.5f, State(1)));
     EXPECT_FALSE(buffer.Add(0.5f, State(2)));
-    EXPECT_EQ(buffer.Choose(0)->figures->positions[0].x, 1);
+    EXPECT_EQ(buffer.Choose(0).data->figures->positions[0].x, 1);
 
     for (std::size_t i = 1; i < SyncBuffer::kCapacity; ++i) buffer.Add(1.0f + i, State());
     EXPECT_FALSE(buffer.Add(1e5f, State()));

@@ -117,6 +117,16 @@ protected:
         driver.RunFrames(2);
         peer = std::make_unique<Peer>(*service);
         peer->client->SetLocalPlayer("Rival", {{"Rank", 1}});
+        Meet();
+        ASSERT_TRUE(manager.localPlayer && manager.opponentPlayer);
+        BeforeTheStadium();
+        game = &StartMatch(driver, {.mode = GameMode::Online});
+        synchronizer = game->gameSynchronizer.Get();
+        ASSERT_NE(synchronizer, nullptr);
+    }
+
+    /// The peer hosts, and the game joins.
+    virtual void Meet() {
         RealtimeRoomOptions options;
         options.maxPlayers = 2;
         options.customRoomProperties = {{"C0", 1}};
@@ -126,13 +136,7 @@ protected:
         manager.FindRoom(0, 1);
         driver.RunFrames(2);
         peer->client->Service();
-        ASSERT_TRUE(manager.localPlayer && manager.opponentPlayer);
-        BeforeTheStadium();
-        game = &StartMatch(driver, {.mode = GameMode::Online});
-        synchronizer = game->gameSynchronizer.Get();
-        ASSERT_NE(synchronizer, nullptr);
     }
-
     virtual void BeforeTheStadium() {}
 
     NetworkPlayer& Local() const { return *manager.localPlayer; }
@@ -455,6 +459,44 @@ TEST_F(Battle, AnOpponentWhoLeftFirstKeepsTheWinWhenTheConnectionIsLostLater) {
     EXPECT_EQ(result->reason, Reason::GiveUpOpponent);
     EXPECT_TRUE(result->win);
     EXPECT_FALSE(result->refundableDisconnect);
+}
+
+/// The game hosts, so it is the master client and plays first.
+class HostedBattle : public Battle {
+protected:
+    void Meet() override {
+        manager.CreateRoom();
+        driver.RunFrames(2);
+        peer->client->JoinOrCreateRoom(manager.Realtime()->RoomName(), {.maxPlayers = 2});
+        peer->client->Service();
+        driver.RunFrames(2);
+        peer->client->Service();
+    }
+};
+
+TEST_F(HostedBattle, TheMasterStartsTheBattlePlaysFirstAndHandsTheTurnOver) {
+    StepUntil([&] { return peer->Count("OnPlayerReady") > 0; }, 60 * 60, "the game's ready");
+    EXPECT_EQ(peer->Count("OnStartMatch"), 0) << "the peer is not ready yet";
+    peer->Send("OnPlayerReady", Json::array(), RpcTarget::AllBuffered);
+    Step(2);
+    EXPECT_EQ(peer->Count("OnStartMatch"), 1);
+    ASSERT_TRUE(synchronizer->isMatchRunning);
+    ASSERT_TRUE(Local().hasTurn);
+    EXPECT_EQ(game->kickoff, Team::Team1);
+
+    Step(10);
+    const auto stream = peer->Stream();
+    ASSERT_GE(stream.size(), 5u);
+    EXPECT_FALSE(stream.front().data.IsEndMarker());
+    EXPECT_GT(stream.back().streamTime, stream.front().streamTime);
+
+    // The peer has played the game's turn, and asks.
+    peer->Send("OnRequestTurnChange", Json::array(), RpcTarget::AllViaServer);
+    Step(2);
+    EXPECT_EQ(peer->Count("OnSendTimerAndScore"), 1);
+    EXPECT_EQ(peer->Count("OnChangeTurn"), 1);
+    EXPECT_FALSE(Local().hasTurn);
+    EXPECT_TRUE(Opponent().hasTurn);
 }
 
 /// The connection breaks once the opponent is found, before the stadium has loaded.

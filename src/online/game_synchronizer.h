@@ -37,8 +37,8 @@ protected:
 
 /// Keeps the two devices of an online battle in step: readiness and the common start, the
 /// heartbeat, the turns with their timers and scores, the end and the leaving, and the stream of
-/// the turn holder's match that the other device plays back mirrored. Every message goes to the
-/// synchroniser's view on the other device; whatever arrives is checked before it is used.
+/// the turn holder's match that the other device plays back mirrored. The two synchronisers call
+/// each other on one view; whatever arrives is checked before it is used.
 ///
 /// Without a connection the battle never runs: the local player counts as disconnected, and
 /// nothing is sent or played back.

@@ -1,34 +1,181 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "match/rules/match_types.h"
+#include "online/network_listener.h"
+#include "online/sync_stream.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
+#include "platform/system/json_fwd.h"
 
 namespace dravelin {
 
-/// Keeps the two devices of an online battle in step. Without a connection the battle never runs:
-/// the local player counts as disconnected, and nothing is sent or played back.
-class GameSynchronizer : public Component {
+class Game;
+class NetworkManager;
+class NetworkPlayer;
+class SpeechBubble;
+enum class PlayerState;
+enum class RpcTarget;
+
+/// Hears the synchroniser's moments of the match.
+class IGameSynchronizerListener {
 public:
+    virtual void OnStartMatch() = 0;
+    virtual void OnLeaveGame() = 0;
+    virtual void OnStartCountdown() = 0;
+    virtual bool OnTauntSound(const AudioClipRef& clip) = 0;
+
+protected:
+    ~IGameSynchronizerListener() = default;
+};
+
+/// Keeps the two devices of an online battle in step: readiness and the common start, the
+/// heartbeat, the turns with their timers and scores, the end and the leaving, and the stream of
+/// the turn holder's match that the other device plays back mirrored. The two synchronisers call
+/// each other on one view; whatever arrives is checked before it is used.
+///
+/// Without a connection the battle never runs: the local player counts as disconnected, and
+/// nothing is sent or played back.
+class GameSynchronizer : public Component, public INetworkManagerListener {
+public:
+    /// Both devices address their synchronisers by this view.
+    static constexpr int kViewId = 998;
+    /// Without a heartbeat for this long the opponent's connection looks bad.
+    static constexpr float kBadConnectionAfter = 3;
+    /// The watching side plays back once this much of the stream has arrived.
+    static constexpr float kPlaybackLead = 1;
+    /// The room is left this long after the leave, so that the last calls go out.
+    static constexpr float kLeaveRoomDelay = 0.1f;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    // State, as the match reads it
+
     bool isMatchRunning = false;
-    /// This device is playing the opponent's turn back.
-    bool syncPlayback = false;
-    bool syncEndSent = false;
+    bool isIntroSkipped = false;
+    NetworkManager* networkManager = nullptr;
+    bool turnChangeRequested = false;
+    bool leavingGame = false;
+    bool notifyOthersOnLeave = false;
+    bool showedOpponentLeave = false;
+    float timeSinceOpponentPlayTime = 0;
+    float timeSinceLastChatMessageSend = 10000;
+    float timeBeforeHeartbeat = 0;
+    int messageSpamPoints = 0;
+    std::vector<IGameSynchronizerListener*> listeners;
+
+    // The stream
+
+    /// On the sending side the time of the next state, on the watching side the playback clock.
+    float syncTimer = 0;
+    SyncBuffer syncData;
     /// The sounds that can be sent, by name, and the one that waits to be.
     std::map<std::string, AudioClipRef> syncAudioClips;
     std::string syncAudioName;
+    float syncAudioVolume = 1;
+    float maxSyncTimeReceived = 0;
+    /// This device is playing the opponent's turn back.
+    bool syncPlayback = false;
+    bool syncEndSent = false;
+    bool syncEndReceived = false;
+    /// Refilled every physics step; made once, with the synchroniser.
+    std::unique_ptr<SyncData> sendBuffer = std::make_unique<SyncData>(SyncData{
+        .figures = SyncData::Figures{},
+    });
 
-    bool HasLocalPlayerDisconnected() const { return true; }
-    bool HasOpponentDisconnected() const { return false; }
-    int BufferedStates() const { return 0; }
-    void PlayerReady() {}
-    void SendSyncData() {}
-    void StartSyncPlayback() {}
-    void SyncPlayback() {}
-    void AudioToSync(const std::string& /*clipName*/, float /*volume*/) {}
-    void LeaveGame(float /*delay*/, bool /*notifyOthers*/) {}
+    Out reasonTurnChange = Out::NotSet;
+    int skipFrameTest = 0;
+
+    // Readiness, turns and the end
+
+    void PlayerReady();
+    bool HasLocalPlayerDisconnected() const;
+    bool HasOpponentDisconnected() const;
+    bool HasLocalPlayerFinishedOrDisconnected() const;
+    bool HasOpponentFinishedOrDisconnected() const;
+    bool HaveBothFinished() const;
+    /// A view of nobody, or of somebody without a record, may always act.
+    bool HasControl(std::optional<int> viewOwner) const;
+    PlayerState GetPlayerState(std::optional<int> viewOwner) const;
+    /// False while a request is answered, or outside an online battle.
+    bool RequestTurnChange();
+    /// A side whose time is over never gets the turn back.
+    bool CanChangeTurn() const;
+    /// True on the first call only.
+    bool TimeOver();
+    void SendFinalScore(int score, int shotsOnGoal, int passes, int passesCompleted, int corners);
+    void TrySummary(bool send);
+    void TryShowSummary();
+    /// The first result of a match stands.
+    void TryCreateResult(bool localDisconnected);
+    void LeaveGame(float delay, bool notifyOthers);
+    void CancelLeaveGame();
+    void PlayerLeftGame(NetworkPlayer& player, bool localDisconnected);
+
+    // The stream
+
+    void SendSyncData();
+    void SendSyncEnd(Out reason);
+    void AudioToSync(const std::string& clipName, float volume);
+    void ReceiveSyncData(SyncData data, float streamTime);
+    void StartSyncPlayback();
+    void SyncPlayback();
+    void StopSyncPlayback();
+    void ResetSync();
+    void OnResetSync();
+    /// The states waiting to be played back.
+    int BufferedStates() const { return static_cast<int>(syncData.Size()); }
+
+    // What the network manager reports
+
+    void OnNetworkDisconnected() override;
+    void OnNetworkPlayerDisconnected(NetworkPlayer& player) override;
+
+private:
+    NetworkPlayer* Local() const;
+    NetworkPlayer* Opponent() const;
+    Game* TheGame() const;
+    SpeechBubble* LocalBubble() const;
+    SpeechBubble* OpponentBubble() const;
+    bool IsMultiPlayer() const;
+
+    void Send(const std::string& method, const Json& args, RpcTarget target) const;
+    /// Every call to the synchroniser's view; a malformed one is dropped whole.
+    void OnViewCall(const std::string& method, int senderActor, const Json& args);
+    void OnPlayerReadyReceived(NetworkPlayer& sender);
+    void OnStartMatchReceived();
+    void OnHeartbeatReceived();
+    void OnRequestTurnChangeReceived();
+    void OnChangeTurnReceived();
+    void OnFinalScoreReceived(NetworkPlayer& sender, const std::array<int, 5>& values);
+
+    void UpdateHeartbeat();
+    void WatchOpponentHeartbeat();
+    void DoLeaveGame();
+    void LeaveRoom();
+    void ReportDisconnect() const;
+    void FillSendBuffer();
+    void ApplyState(const SyncData& state);
+    void ApplyEndMarker(const SyncData& marker);
+
+    /// A state of this turn has been sent, or received; an end marker waits for one.
+    bool stateSentThisTurn_ = false;
+    bool stateReceivedThisTurn_ = false;
+    /// Of the state last shown; negative for none in this turn.
+    float appliedStreamTime_ = -1;
+    bool timeOverSent_ = false;
+    bool listening_ = false;
+    Ticket pendingLeave_;
+    Ticket pendingRoomLeave_;
 };
 
 }  // namespace dravelin

@@ -113,9 +113,6 @@ void Game::OnFrame() {
     EndPeriodAndGame();
 }
 
-// Without a running battle there is no turn to play.
-bool Game::GameOnline() { return gameSynchronizer->isMatchRunning; }
-
 void Game::OnPhysicsStep() {
     if (playbackModeActive()) return;
     DribbleBall();

@@ -182,10 +182,21 @@ public:
 
     // Online turns (rules/)
 
-    /// False while this device only watches.
+    /// The turn step of every frame of an online battle. False while this device only watches.
     bool GameOnline();
+    /// At the start of the battle (`NotSet`) and at every turn change, with the reason that ended
+    /// the last turn. The side with the turn restarts for team 1; the other watches.
+    void ResetForChangeTurn(Out reason);
+    void PrepareKickoffOnline();
+    void PrepareGoalkickOnline();
+    /// These three restart where the ball is, kept away from the ends.
+    void PrepareCornerOnline();
+    void PrepareThrowInOnline();
+    void PrepareFreekickOnline();
     /// Puts every figure on its run target at once.
     void Teleport();
+    /// The same for the carrier alone.
+    void TeleportHasball();
 
     // Ball and figures (ball/, figure/)
 

@@ -1,0 +1,479 @@
+// The turn protocol of an online battle: readiness, heartbeat, turn changes, the end, leaving and
+// the result. The stream of states is in game_synchronizer_stream.cpp.
+
+#include "online/game_synchronizer.h"
+
+#include <cmath>
+
+#include "account/backend/account_backend.h"
+#include "account/player_account.h"
+#include "data/definitions/game_mode_definition.h"
+#include "data/profile/game_profile.h"
+#include "economy/events/event_collection.h"
+#include "framework/core/defs.h"
+#include "framework/developer/analytics.h"
+#include "match/hud/hud.h"
+#include "match/hud/player_info_online.h"
+#include "match/hud/speech_bubble.h"
+#include "match/rules/game.h"
+#include "match/rules/global.h"
+#include "online/multiplayer_result.h"
+#include "online/network_manager.h"
+#include "platform/scene/time.h"
+#include "platform/services/realtime/realtime_client.h"
+#include "platform/system/device.h"
+#include "platform/system/json.h"
+#include "platform/system/log.h"
+
+namespace dravelin {
+namespace {
+
+constexpr float kBubbleSeconds = SpeechBubble::kUntilHidden;
+// Nothing a peer reports about its side can be larger.
+constexpr int kMaxCount = 100000;
+
+using Reason = MultiplayerResult::Reason;
+
+bool HasLeftOrDropped(const NetworkPlayer* player) {
+    return !player || player->leftGame ||
+           player->connectionState == NetworkPlayer::ConnectionState::Disconnected;
+}
+
+bool HasNoArguments(const Json& args) {
+    return args.is_null() || (args.is_array() && args.empty());
+}
+
+std::optional<int> ReadCount(const Json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto number = value.get<std::int64_t>();
+    if (number < 0 || number > kMaxCount) return std::nullopt;
+    return static_cast<int>(number);
+}
+
+std::optional<float> ReadTimer(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double timer = value.get<double>();
+    if (!std::isfinite(timer) || timer < 0 || timer > Defs::kOnlineMatchTime) return std::nullopt;
+    return static_cast<float>(timer);
+}
+
+const char* AnalyticsEventOf(Reason reason, bool bothLeft) {
+    if (reason == Reason::GiveUpOpponent) return "Match:End:OpponentGiveUp";
+    if (reason == Reason::GiveUpLocal) return "Match:End:GiveUp";
+    return bothLeft ? "Match:End:BothLeft" : "Match:End:EndMatch";
+}
+
+}  // namespace
+
+// Life
+
+void GameSynchronizer::OnCreate() {
+    networkManager = NetworkManager::Instance();
+    GameProfile::Instance()->multiplayerResult = nullptr;
+    if (!networkManager->localPlayer) return;
+    networkManager->AddListener(this);
+    networkManager->SetViewHandler(
+        kViewId, Guarded([this](const std::string& method, int senderActor, const Json& args) {
+            OnViewCall(method, senderActor, args);
+        }));
+    listening_ = true;
+}
+
+void GameSynchronizer::OnFirstFrame() {
+    // A connection lost while the stadium loaded was heard by nobody.
+    const GameModeDefinition* mode = GameProfile::Instance()->selectedGameModeDefinition;
+    const bool online = mode && mode->gameMode == GameMode::Online;
+    if (online && listening_ && !networkManager->IsConnected()) OnNetworkDisconnected();
+}
+
+void GameSynchronizer::OnDestroy() {
+    if (!listening_) return;
+    // A leave whose room was not left yet, as when the scene unloads at once.
+    if (leavingGame && pendingRoomLeave_.IsPending()) {
+        pendingRoomLeave_.Cancel();
+        LeaveRoom();
+    }
+    networkManager->RemoveListener(this);
+    networkManager->RemoveViewHandler(kViewId);
+    listening_ = false;
+}
+
+void GameSynchronizer::OnFrame() {
+    UpdateHeartbeat();
+    timeSinceLastChatMessageSend += Time::Delta();
+    WatchOpponentHeartbeat();
+}
+
+// Who is who
+
+NetworkPlayer* GameSynchronizer::Local() const { return networkManager->localPlayer.get(); }
+
+NetworkPlayer* GameSynchronizer::Opponent() const { return networkManager->opponentPlayer.get(); }
+
+Game* GameSynchronizer::TheGame() const {
+    Global* global = Global::global();
+    return global ? global->game : nullptr;
+}
+
+SpeechBubble* GameSynchronizer::LocalBubble() const {
+    Game* game = TheGame();
+    return game && game->hud ? game->hud->playerInfoLeft->speechBubble : nullptr;
+}
+
+SpeechBubble* GameSynchronizer::OpponentBubble() const {
+    Game* game = TheGame();
+    return game && game->hud ? game->hud->playerInfoRight->speechBubble : nullptr;
+}
+
+bool GameSynchronizer::IsMultiPlayer() const { return networkManager->IsMultiPlayer(true); }
+
+bool GameSynchronizer::HasLocalPlayerDisconnected() const { return HasLeftOrDropped(Local()); }
+
+bool GameSynchronizer::HasOpponentDisconnected() const { return HasLeftOrDropped(Opponent()); }
+
+bool GameSynchronizer::HasLocalPlayerFinishedOrDisconnected() const {
+    return HasLocalPlayerDisconnected() || Local()->hasFinished;
+}
+
+bool GameSynchronizer::HasOpponentFinishedOrDisconnected() const {
+    return HasOpponentDisconnected() || Opponent()->hasFinished;
+}
+
+bool GameSynchronizer::HaveBothFinished() const {
+    return Local() && Opponent() && Local()->hasFinished && Opponent()->hasFinished;
+}
+
+bool GameSynchronizer::HasControl(std::optional<int> viewOwner) const {
+    if (!viewOwner) return true;
+    const NetworkPlayer* owner = networkManager->GetPlayer(*viewOwner);
+    return !owner || owner->hasTurn;
+}
+
+PlayerState GameSynchronizer::GetPlayerState(std::optional<int> viewOwner) const {
+    return networkManager->GetPlayerState(viewOwner);
+}
+
+// Messages
+
+void GameSynchronizer::Send(const std::string& method, const Json& args, RpcTarget target) const {
+    networkManager->SendViewRPC(kViewId, method, args, target);
+}
+
+void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, const Json& args) {
+    const auto drop = [&] {
+        LogWarning("GameSynchronizer: a malformed \"{}\" from actor {} was dropped", method,
+                   senderActor);
+    };
+    if (method == "ReceiveSyncData") {
+        auto timed = DecodeSyncData(args);
+        if (!timed) return drop();
+        return ReceiveSyncData(std::move(timed->data), timed->streamTime);
+    }
+    NetworkPlayer* sender = networkManager->GetPlayer(senderActor);
+    if (method == "OnSendTimerAndScore") {
+        if (!args.is_array() || args.size() != 2) return drop();
+        const auto timer = ReadTimer(args[0]);
+        const auto score = ReadCount(args[1]);
+        if (!timer || !score) return drop();
+        if (!sender) return;
+        sender->timer = *timer;
+        sender->score = *score;
+        return;
+    }
+    if (method == "OnFinalScore") {
+        if (!args.is_array() || args.size() != 5) return drop();
+        std::array<int, 5> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const auto value = ReadCount(args[i]);
+            if (!value) return drop();
+            values[i] = *value;
+        }
+        if (sender) OnFinalScoreReceived(*sender, values);
+        return;
+    }
+    if (!HasNoArguments(args)) return drop();
+    if (method == "OnPlayerReady") {
+        if (sender) OnPlayerReadyReceived(*sender);
+    } else if (method == "OnStartMatch") {
+        OnStartMatchReceived();
+    } else if (method == "OnHeartbeat") {
+        OnHeartbeatReceived();
+    } else if (method == "OnLeaveGame") {
+        if (sender) PlayerLeftGame(*sender, false);
+    } else if (method == "OnRequestTurnChange") {
+        OnRequestTurnChangeReceived();
+    } else if (method == "OnChangeTurn") {
+        // The master client alone decides the turns, so both devices flip alike.
+        if (sender && sender->isMasterClient) OnChangeTurnReceived();
+    } else if (method == "OnTrySummary") {
+        TrySummary(false);
+    } else if (method == "OnTimeOver") {
+        if (Opponent()) Opponent()->timeOver = true;
+        TryShowSummary();
+    } else if (method == "OnResetSync") {
+        OnResetSync();
+    } else {
+        drop();
+    }
+}
+
+// Ready and start
+
+void GameSynchronizer::PlayerReady() {
+    Send("OnPlayerReady", Json::array(), RpcTarget::AllBuffered);
+    if (isMatchRunning) return;
+    if (SpeechBubble* bubble = OpponentBubble()) bubble->Show("Joining ...", kBubbleSeconds);
+}
+
+void GameSynchronizer::OnPlayerReadyReceived(NetworkPlayer& sender) {
+    sender.isReady = true;
+    if (!networkManager->IsMasterClient() || !Local() || !Opponent()) return;
+    if (Local()->isReady && Opponent()->isReady) {
+        Send("OnStartMatch", Json::array(), RpcTarget::AllBuffered);
+    }
+}
+
+void GameSynchronizer::OnStartMatchReceived() {
+    // Buffered: a second copy must not restart the battle.
+    if (isMatchRunning) return;
+    isMatchRunning = true;
+    for (IGameSynchronizerListener* listener : std::vector(listeners)) listener->OnStartMatch();
+    if (SpeechBubble* bubble = OpponentBubble()) bubble->Hide();
+    if (Game* game = TheGame()) game->ResetForChangeTurn(Out::NotSet);
+}
+
+// Heartbeat
+
+void GameSynchronizer::UpdateHeartbeat() {
+    if (!IsMultiPlayer() || !Local()->hasTurn || !Opponent()) return;
+    timeBeforeHeartbeat -= Time::Delta();
+    if (timeBeforeHeartbeat > 0) return;
+    Send("OnHeartbeat", Json::array(), RpcTarget::Others);
+    timeBeforeHeartbeat = Defs::kTimeHeartbeat;
+}
+
+void GameSynchronizer::WatchOpponentHeartbeat() {
+    if (!Local() || !Opponent() || Opponent()->hasFinished || !isMatchRunning ||
+        !Opponent()->hasTurn) {
+        return;
+    }
+    timeSinceOpponentPlayTime += Time::Delta();
+    if (timeSinceOpponentPlayTime <= kBadConnectionAfter) return;
+    if (SpeechBubble* bubble = LocalBubble()) bubble->Show("Bad connection!", kBubbleSeconds);
+    // Shown once, until the next heartbeat.
+    timeSinceOpponentPlayTime = -10000;
+}
+
+void GameSynchronizer::OnHeartbeatReceived() {
+    timeSinceOpponentPlayTime = 0;
+    if (SpeechBubble* bubble = LocalBubble()) bubble->Hide();
+}
+
+// Turns
+
+bool GameSynchronizer::RequestTurnChange() {
+    if (turnChangeRequested || !IsMultiPlayer()) return false;
+    turnChangeRequested = true;
+    Send("OnRequestTurnChange", Json::array(), RpcTarget::AllViaServer);
+    return true;
+}
+
+void GameSynchronizer::OnRequestTurnChangeReceived() {
+    if (!Local()) return;
+    Send("OnSendTimerAndScore", Json::array({Local()->timer, Local()->score}), RpcTarget::Others);
+    if (networkManager->IsMasterClient()) {
+        Send("OnChangeTurn", Json::array(), RpcTarget::AllViaServer);
+    }
+}
+
+bool GameSynchronizer::CanChangeTurn() const {
+    const NetworkPlayer* local = Local();
+    const NetworkPlayer* opponent = Opponent();
+    if (!isMatchRunning || !local || !opponent) return false;
+    if (local->hasTurn && HasOpponentFinishedOrDisconnected()) return false;
+    if (opponent->hasTurn && local->hasFinished) return false;
+    if (HasLocalPlayerDisconnected()) return false;
+    return !HaveBothFinished();
+}
+
+void GameSynchronizer::OnChangeTurnReceived() {
+    NetworkPlayer* local = Local();
+    NetworkPlayer* opponent = Opponent();
+    if (!local || !opponent) return;
+    if (CanChangeTurn()) {
+        local->hasTurn = !local->hasTurn;
+        opponent->hasTurn = !opponent->hasTurn;
+        // The first heartbeat of a turn goes out on its first frame.
+        timeBeforeHeartbeat = 0;
+    } else {
+        reasonTurnChange = Out::OnlineNoTurnChange;
+    }
+    if (Game* game = TheGame()) game->ResetForChangeTurn(reasonTurnChange);
+    turnChangeRequested = false;
+}
+
+// Time over and the final score
+
+bool GameSynchronizer::TimeOver() {
+    if (timeOverSent_) return false;
+    timeOverSent_ = true;
+    if (Local()) Local()->timeOver = true;
+    TryShowSummary();
+    Send("OnTimeOver", Json::array(), RpcTarget::Others);
+    return true;
+}
+
+void GameSynchronizer::SendFinalScore(int score, int shotsOnGoal, int passes, int passesCompleted,
+                                      int corners) {
+    if (NetworkPlayer* local = Local()) {
+        local->score = score;
+        local->hasFinished = true;
+        local->timer = 0;
+    }
+    Send("OnFinalScore", Json::array({score, shotsOnGoal, passes, passesCompleted, corners}),
+         RpcTarget::Others);
+}
+
+void GameSynchronizer::OnFinalScoreReceived(NetworkPlayer& sender,
+                                            const std::array<int, 5>& values) {
+    sender.score = values[0];
+    MatchResult& result = GameProfile::Instance()->matchResults;
+    constexpr int kOpponentSide = 2;
+    result.score[kOpponentSide] = values[0];
+    result.shotsOnGoal[kOpponentSide] = values[1];
+    result.passes[kOpponentSide] = values[2];
+    result.passesCompleted[kOpponentSide] = values[3];
+    result.corners[kOpponentSide] = values[4];
+    sender.hasFinished = true;
+    sender.timer = 0;
+}
+
+void GameSynchronizer::TryShowSummary() {
+    TryCreateResult(false);
+    if (!GameProfile::Instance()->multiplayerResult) return;
+    for (NetworkPlayer* player : {Local(), Opponent()}) {
+        if (player) player->hasFinished = true;
+    }
+}
+
+void GameSynchronizer::TrySummary(bool send) {
+    TryShowSummary();
+    if (send) Send("OnTrySummary", Json::array(), RpcTarget::Others);
+}
+
+// The result
+
+void GameSynchronizer::TryCreateResult(bool localDisconnected) {
+    GameProfile& profile = *GameProfile::Instance();
+    if (profile.multiplayerResult) return;
+    const NetworkPlayer* local = Local();
+    const NetworkPlayer* opponent = Opponent();
+    if (!local || !opponent) return;
+
+    std::optional<Reason> reason;
+    if (!local->leftGame && opponent->leftGame) {
+        reason = Reason::GiveUpOpponent;
+    } else if (!local->leftGame && local->hasFinished && opponent->hasFinished) {
+        reason = Reason::MatchEnd;
+    } else if (local->leftGame && opponent->leftGame) {
+        reason = Reason::MatchEnd;
+    } else if (local->leftGame) {
+        reason = Reason::GiveUpLocal;
+    }
+    if (!reason) return;
+
+    auto result = std::make_shared<MultiplayerResult>(*reason, local, opponent, local->score,
+                                                      opponent->score, false);
+    GameEngineAnalytics::Instance()->DesignEvent(
+        AnalyticsEventOf(*reason, local->leftGame && opponent->leftGame));
+    const bool opponentPresent =
+        !opponent->leftGame &&
+        opponent->connectionState == NetworkPlayer::ConnectionState::Connected;
+    result->refundableDisconnect = localDisconnected && opponentPresent && !result->win &&
+                                   !result->draw && result->reason == Reason::GiveUpLocal &&
+                                   PlayerAccount::Instance()->IsUserLoggedIn();
+    profile.multiplayerResult = std::move(result);
+}
+
+// Leaving
+
+void GameSynchronizer::LeaveGame(float delay, bool notifyOthers) {
+    notifyOthersOnLeave = notifyOthers;
+    if (delay == 0) return DoLeaveGame();
+    pendingLeave_.Cancel();
+    pendingLeave_ = After(
+        delay, [this] { DoLeaveGame(); }, TimeBase::Unscaled);
+}
+
+void GameSynchronizer::CancelLeaveGame() {
+    if (!leavingGame) pendingLeave_.Cancel();
+}
+
+void GameSynchronizer::DoLeaveGame() {
+    if (leavingGame) return;
+    if (notifyOthersOnLeave) Send("OnLeaveGame", Json::array(), RpcTarget::Others);
+    leavingGame = true;
+    for (IGameSynchronizerListener* listener : std::vector(listeners)) listener->OnLeaveGame();
+    if (Local()) Local()->leftGame = true;
+    TryCreateResult(false);
+    pendingRoomLeave_ = After(
+        kLeaveRoomDelay, [this] { LeaveRoom(); }, TimeBase::Unscaled);
+}
+
+void GameSynchronizer::LeaveRoom() {
+    if (networkManager->IsConnected()) {
+        if (Local()) networkManager->RemoveRPCs(*Local());
+        networkManager->PauseMessageQueue();
+    }
+    networkManager->LeaveRoom();
+}
+
+void GameSynchronizer::PlayerLeftGame(NetworkPlayer& player, bool localDisconnected) {
+    player.leftGame = true;
+    TryCreateResult(localDisconnected);
+    if (&player != Opponent() || showedOpponentLeave || HaveBothFinished()) return;
+    if (SpeechBubble* bubble = OpponentBubble()) bubble->Show("I give up!", kBubbleSeconds);
+    showedOpponentLeave = true;
+}
+
+void GameSynchronizer::OnNetworkPlayerDisconnected(NetworkPlayer& player) {
+    if (&player == Opponent()) PlayerLeftGame(player, false);
+}
+
+void GameSynchronizer::OnNetworkDisconnected() {
+    NetworkPlayer* local = Local();
+    if (!local) return;
+    GameEngineAnalytics::Instance()->DesignEvent("Match:Done:Disconnect");
+    if (!GameProfile::Instance()->multiplayerResult && !local->leftGame) {
+        networkManager->disconnectedInGame = true;
+        ReportDisconnect();
+    }
+    PlayerLeftGame(*local, true);
+}
+
+void GameSynchronizer::ReportDisconnect() const {
+    const GameProfile& profile = *GameProfile::Instance();
+    const DisconnectCause cause = networkManager->lastDisconnectCause;
+    Json body = Json::object();
+    body["Cause"] = cause == DisconnectCause::None ? std::string("0") : std::string(NameOf(cause));
+    if (profile.selectedEventConfiguration) {
+        body["Event"] = profile.selectedEventConfiguration->UniqueID;
+    }
+    if (const NetworkPlayer* local = Local()) {
+        body["Score"] = local->score;
+        body["HasTurn"] = local->hasTurn;
+        body["Finished"] = local->hasFinished;
+    }
+    if (const NetworkPlayer* opponent = Opponent()) {
+        body["ScoreOpponent"] = opponent->score;
+        body["HasTurnOpponent"] = opponent->hasTurn;
+        body["FinishedOpponent"] = opponent->hasFinished;
+    }
+    const RealtimeClient* realtime = networkManager->Realtime();
+    body["RealtimeResent"] = realtime ? realtime->ResentReliableCommands() : 0;
+    body["RealtimePing"] = realtime ? realtime->RoundTripTime() : 0;
+    body["InternetReachability"] = static_cast<int>(Engine::Get<Device>().reachability);
+    GameEnginePlayerAccountBackend::Instance()->WritePlayerEvent("player_disconnected", body);
+}
+
+}  // namespace dravelin

@@ -1,0 +1,532 @@
+#include "online/game_synchronizer.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "account/player_account.h"
+#include "data/profile/game_profile.h"
+#include "match/ball/ball.h"
+#include "match/figure/stick.h"
+#include "match/hud/hud.h"
+#include "match/hud/player_info_online.h"
+#include "match/hud/speech_bubble.h"
+#include "match/rules/global.h"
+#include "online/multiplayer_result.h"
+#include "online/network_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/canvas/text/text.h"
+#include "platform/scene/scene.h"
+#include "platform/system/json.h"
+#include "support/account_driver.h"
+#include "support/fake_realtime.h"
+#include "support/match_driver.h"
+
+namespace dravelin {
+namespace {
+
+using Reason = MultiplayerResult::Reason;
+
+/// The other device, scripted by the test: it hears the synchroniser's calls and sends its own.
+class Peer : public RealtimeClient::Listener {
+public:
+    explicit Peer(FakeRealtimeService& service) : client(service.MakeClient()) {
+        client->SetListener(this);
+        client->Connect({"", "", "1.0.0"});
+        client->Service();
+    }
+
+    struct Call {
+        std::string method;
+        Json args;
+    };
+    std::unique_ptr<FakeRealtimeClient> client;
+    std::vector<Call> heard;
+
+    int Count(std::string_view method) const {
+        return static_cast<int>(std::ranges::count(heard, method, &Call::method));
+    }
+    /// The stream's messages that the game sent, states and end markers alike.
+    std::vector<TimedSyncData> Stream() const {
+        std::vector<TimedSyncData> stream;
+        for (const Call& call : heard) {
+            if (call.method != "ReceiveSyncData") continue;
+            auto decoded = DecodeSyncData(call.args);
+            EXPECT_TRUE(decoded) << call.args.dump();
+            if (decoded) stream.push_back(*std::move(decoded));
+        }
+        return stream;
+    }
+    void Send(const std::string& method, const Json& args = Json::array(),
+              RpcTarget target = RpcTarget::Others) {
+        client->SendRpc(GameSynchronizer::kViewId, method, args, target);
+    }
+
+    void OnConnectedToRealtime() override {}
+    void OnConnectedToMaster() override {}
+    void OnFailedToConnectToRealtime(DisconnectCause) override {}
+    void OnConnectionFail(DisconnectCause) override {}
+    void OnDisconnectedFromRealtime() override {}
+    void OnJoinedLobby() override {}
+    void OnLobbyStatisticsUpdate() override {}
+    void OnCreateRoomFailed(int, const std::string&) override {}
+    void OnRealtimeRandomJoinFailed(int, const std::string&) override {}
+    void OnRealtimeJoinRoomFailed(int, const std::string&) override {}
+    void OnJoinedRoom() override {}
+    void OnLeftRoom() override {}
+    void OnRealtimePlayerConnected(const RealtimeParticipant&) override {}
+    void OnRealtimePlayerDisconnected(const RealtimeParticipant&) override {}
+    void OnMasterClientSwitched(int) override {}
+    void OnPlayerPropertiesChanged(const RealtimeParticipant&) override {}
+    void OnRoomPropertiesChanged() override {}
+    void OnRpc(int view, const std::string& method, int, const Json& args) override {
+        if (view == GameSynchronizer::kViewId) heard.push_back({method, args});
+    }
+};
+
+SyncData State() {
+    SyncData state;
+    state.figures.emplace();
+    state.figures->positions[3] = {10, 0, 5};
+    state.figures->rotations[3] = 30;
+    return state;
+}
+
+SyncData EndMarker(Out reason) {
+    SyncData marker;
+    marker.reason = reason;
+    return marker;
+}
+
+/// A battle between the game, which joins the peer's room and so waits for the first turn, and
+/// the peer, the room's master client.
+class Battle : public testing::Test {
+protected:
+    FakeRealtimeService* service = nullptr;
+    GameDriver driver{{.prepare = [this] { service = &FakeRealtimeService::Install(); }}};
+    NetworkManager& manager = *NetworkManager::Instance();
+    std::unique_ptr<Peer> peer;
+    Game* game = nullptr;
+    GameSynchronizer* synchronizer = nullptr;
+    /// The stream time of the peer's next state.
+    float streamTime = 0;
+
+    void SetUp() override {
+        LogIn(driver);
+        manager.Connect();
+        driver.RunFrames(2);
+        peer = std::make_unique<Peer>(*service);
+        peer->client->SetLocalPlayer("Rival", {{"Rank", 1}});
+        Meet();
+        ASSERT_TRUE(manager.localPlayer && manager.opponentPlayer);
+        BeforeTheStadium();
+        game = &StartMatch(driver, {.mode = GameMode::Online});
+        synchronizer = game->gameSynchronizer.Get();
+        ASSERT_NE(synchronizer, nullptr);
+    }
+
+    /// The peer hosts, and the game joins.
+    virtual void Meet() {
+        RealtimeRoomOptions options;
+        options.maxPlayers = 2;
+        options.customRoomProperties = {{"C0", 1}};
+        options.customRoomPropertiesForLobby = {"C0"};
+        peer->client->CreateRoom("", options);
+        peer->client->Service();
+        manager.FindRoom(0, 1);
+        driver.RunFrames(2);
+        peer->client->Service();
+    }
+    virtual void BeforeTheStadium() {}
+
+    NetworkPlayer& Local() const { return *manager.localPlayer; }
+    NetworkPlayer& Opponent() const { return *manager.opponentPlayer; }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            driver.RunFrames(1);
+            peer->client->Service();
+        }
+    }
+    void StepUntil(const std::function<bool()>& condition, int frames, const char* what) {
+        for (int i = 0; i < frames && !condition(); ++i) Step();
+        ASSERT_TRUE(condition()) << what;
+    }
+
+    /// Both ready, and the master starts.
+    void StartBattle() {
+        StepUntil([&] { return peer->Count("OnPlayerReady") > 0; }, 60 * 60, "the game's ready");
+        peer->Send("OnPlayerReady", Json::array(), RpcTarget::AllBuffered);
+        peer->Send("OnStartMatch", Json::array(), RpcTarget::AllBuffered);
+        Step(2);
+        ASSERT_TRUE(synchronizer->isMatchRunning);
+    }
+
+    void StreamStates(int count) {
+        for (int i = 0; i < count; ++i) {
+            streamTime += 1.0f / 60;
+            peer->Send("ReceiveSyncData", EncodeSyncData(State(), streamTime));
+            Step();
+        }
+    }
+
+    /// The peer's turn, ended by the marker sent every frame as the match does, up to the game's
+    /// request for the turn.
+    void WatchATurn(Out reason) {
+        StreamStates(80);
+        for (int i = 0; i < 3; ++i) {
+            peer->Send("ReceiveSyncData", EncodeSyncData(EndMarker(reason), streamTime += 0.02f));
+            Step();
+        }
+        StepUntil([&] { return peer->Count("OnRequestTurnChange") > 0; }, 300, "the request");
+    }
+
+    /// What the master does on a request.
+    void ChangeTurn() {
+        peer->Send("OnSendTimerAndScore", Json::array({6000.0f, 0}));
+        peer->Send("OnChangeTurn", Json::array(), RpcTarget::AllViaServer);
+        Step(2);
+    }
+};
+
+TEST_F(Battle, TheWatcherPlaysTheTurnMirroredAndAsksForTheTurnOnce) {
+    StartBattle();
+    ASSERT_FALSE(Local().hasTurn);
+    EXPECT_EQ(game->hud->playerInfoRight->speechBubble->text->GetText(), "Watch me play!");
+
+    StreamStates(70);
+    const Stick& counterpart = *game->stick[14];
+    EXPECT_EQ(counterpart.pos3d, Vec3(-10, 0, 5));
+    // Between two states the figure may look elsewhere, but it is shown with the sent heading.
+    EXPECT_FLOAT_EQ(counterpart.rot3dnow, 150);
+
+    WatchATurn(Out::OnlineLostBall);
+    Step(30);
+    EXPECT_EQ(peer->Count("OnRequestTurnChange"), 1);
+    EXPECT_FALSE(Local().hasTurn) << "before the master's answer";
+
+    ChangeTurn();
+    EXPECT_TRUE(Local().hasTurn);
+    EXPECT_FALSE(Opponent().hasTurn);
+    EXPECT_EQ(Opponent().timer, 6000);
+    EXPECT_EQ(peer->Count("OnSendTimerAndScore"), 1);
+    EXPECT_EQ(peer->Count("OnResetSync"), 1);
+    // The ball was lost, so the new turn holder takes a free kick.
+    EXPECT_EQ(game->freekick, Team::Team1);
+
+    StepUntil([&] { return !peer->Stream().empty(); }, 10, "the game's stream");
+    const TimedSyncData first = peer->Stream().front();
+    ASSERT_FALSE(first.data.IsEndMarker());
+    EXPECT_GT(first.streamTime, 0);
+    EXPECT_GE(peer->Count("OnHeartbeat"), 1);
+}
+
+TEST_F(Battle, ASoundHeldOverAGapInTheStreamPlaysOnce) {
+    StartBattle();
+    ASSERT_TRUE(synchronizer->syncAudioClips.contains(game->ball->audioClipBallKick->Name()));
+    StreamStates(70);
+    const auto sounds = [] {
+        std::vector<const AudioSource*> found;
+        for (const AudioSource* source : FindComponents<AudioSource>()) {
+            if (source->GetNode().name == "Passing sound") found.push_back(source);
+        }
+        return found;
+    };
+    // Playback catches up with the stream, and the next state comes long before it is due.
+    Step(70);
+    ASSERT_EQ(synchronizer->BufferedStates(), 0);
+    const std::size_t before = sounds().size();
+
+    SyncData kick = State();
+    kick.audio = game->ball->audioClipBallKick->Name();
+    kick.audioVolume = 0.5f;
+    peer->Send("ReceiveSyncData", EncodeSyncData(kick, streamTime += 0.5f));
+    std::set<const AudioSource*> played;
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        const auto now = sounds();
+        played.insert(now.begin() + static_cast<std::ptrdiff_t>(std::min(before, now.size())),
+                      now.end());
+    }
+    EXPECT_EQ(played.size(), 1u);
+}
+
+TEST_F(Battle, AnEndMarkerThatFindsTheStreamPlayedOutStillPassesTheTurn) {
+    StartBattle();
+    StreamStates(70);
+    // The sender stalls, and playback runs past its last state.
+    Step(120);
+    ASSERT_EQ(synchronizer->BufferedStates(), 0);
+    peer->Send("ReceiveSyncData", EncodeSyncData(EndMarker(Out::OnlineGoal), streamTime += 2));
+    Step(3);
+    EXPECT_EQ(peer->Count("OnRequestTurnChange"), 1);
+
+    // Its repetitions after the turn's reset are dropped.
+    for (int i = 0; i < 3; ++i) {
+        peer->Send("ReceiveSyncData",
+                   EncodeSyncData(EndMarker(Out::OnlineGoal), streamTime += 0.02f));
+        Step();
+    }
+    EXPECT_EQ(synchronizer->BufferedStates(), 0);
+    EXPECT_EQ(peer->Count("OnRequestTurnChange"), 1);
+}
+
+TEST_F(Battle, ATurnWhoseTimeRunsOutBeforeItsFirstStateStillPassesAndTheBattleEndsOnTheScore) {
+    StartBattle();
+    WatchATurn(Out::OnlineGoal);
+    // Less than one frame of turn time is left.
+    Local().timer = 0.5f;
+    ChangeTurn();
+    EXPECT_EQ(game->kickoff, Team::Team1);
+
+    StepUntil([&] { return peer->Count("OnTimeOver") > 0; }, 5, "the time-up");
+    StepUntil([&] { return !peer->Stream().empty() && peer->Stream().back().data.IsEndMarker(); },
+              10, "the end marker");
+    const auto stream = peer->Stream();
+    EXPECT_FALSE(stream.front().data.IsEndMarker()) << "a state goes ahead of the marker";
+    EXPECT_EQ(stream.back().data.reason, Out::OnlineTimeup);
+    Step(10);
+    EXPECT_EQ(peer->Count("OnTimeOver"), 1);
+    EXPECT_EQ(peer->Count("OnFinalScore"), 1);
+    EXPECT_TRUE(Local().hasFinished);
+
+    // The peer takes the turn for good, and then its own time runs out.
+    peer->Send("OnRequestTurnChange", Json::array(), RpcTarget::AllViaServer);
+    Step(2);
+    peer->Send("OnChangeTurn", Json::array(), RpcTarget::AllViaServer);
+    Step(2);
+    EXPECT_FALSE(Local().hasTurn);
+    peer->Send("OnFinalScore", Json::array({2, 5, 10, 8, 1}));
+    peer->Send("OnTimeOver");
+    Step(3);
+
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->reason, Reason::MatchEnd);
+    EXPECT_EQ(result->opponentScore, 2);
+    EXPECT_FALSE(result->win);
+    EXPECT_FALSE(result->draw);
+    EXPECT_EQ(GameProfile::Instance()->matchResults.passes[2], 10);
+    EXPECT_NE(game->endMatch, 0);
+}
+
+TEST_F(Battle, ASideWhoseTimeIsOverNeverGetsTheTurnBackAndItsRestartsBecomeOurs) {
+    StartBattle();
+    peer->Send("OnFinalScore", Json::array({0, 0, 0, 0, 0}));
+    WatchATurn(Out::Corner2);
+    ChangeTurn();
+    ASSERT_TRUE(Local().hasTurn);
+    EXPECT_EQ(game->corner, Out::Corner1) << "the corner conceded is ours";
+
+    struct Case {
+        Out ended;
+        Team kickoff;
+        Out goalkick, corner, throwin;
+    };
+    for (const Case& c : {Case{Out::Goalkick2, Team::Team1, Out::NotSet, Out::NotSet, Out::NotSet},
+                          {Out::Corner2, Team::NotSet, Out::Goalkick1, Out::NotSet, Out::NotSet},
+                          {Out::Corner1, Team::NotSet, Out::NotSet, Out::Corner1, Out::NotSet},
+                          {Out::Throwin2, Team::NotSet, Out::NotSet, Out::NotSet, Out::Throwin1}}) {
+        const auto name = static_cast<int>(c.ended);
+        peer->Send("OnRequestTurnChange", Json::array(), RpcTarget::AllViaServer);
+        Step(2);
+        peer->Send("OnChangeTurn", Json::array(), RpcTarget::AllViaServer);
+        game->out_ = c.ended;
+        Step();
+        EXPECT_TRUE(Local().hasTurn) << name;
+        EXPECT_EQ(game->kickoff, c.kickoff) << name;
+        EXPECT_EQ(game->goalkick, c.goalkick) << name;
+        EXPECT_EQ(game->corner, c.corner) << name;
+        EXPECT_EQ(game->throwin, c.throwin) << name;
+    }
+}
+
+TEST_F(Battle, TheTurnHolderRestartsWhereTheBallIsKeptAwayFromTheEnds) {
+    StartBattle();
+    Local().hasTurn = true;
+    Opponent().hasTurn = false;
+    struct Case {
+        Out reason;
+        Vec3 ball;
+        bool throwin;
+        Vec2 restartAt;
+    };
+    for (const Case& c : {Case{Out::Throwin2, {60, 0, 31}, true, {51, 34.2f}},
+                          {Out::Throwin1, {-20, 0, -31}, true, {-20, -34.2f}},
+                          {Out::OnlineLostBall, {-53, 0, 28}, false, {-48, 24}},
+                          {Out::OnlineTimeup, {45, 0, -29}, false, {30, -24}},
+                          {Out::Closeup2, {10, 0, 3}, false, {10, 3}}}) {
+        game->ball->Reset(c.ball.x, c.ball.y, c.ball.z);
+        game->ResetForChangeTurn(c.reason);
+        const auto name = static_cast<int>(c.reason);
+        if (c.throwin) {
+            EXPECT_EQ(game->throwin, Out::Throwin1) << name;
+        } else {
+            EXPECT_EQ(game->freekick, Team::Team1) << name;
+        }
+        EXPECT_NEAR(game->ball->x(), c.restartAt.x, 0.01f) << name;
+        EXPECT_NEAR(game->ball->z(), c.restartAt.y, 0.01f) << name;
+    }
+}
+
+TEST_F(Battle, ABadConnectionIsShownOnceForEachSilence) {
+    StartBattle();
+    const SpeechBubble& bubble = *game->hud->playerInfoLeft->speechBubble;
+    driver.RunSeconds(3.2f);
+    EXPECT_TRUE(bubble.IsActive());
+    EXPECT_EQ(bubble.text->GetText(), "Bad connection!");
+    peer->Send("OnHeartbeat");
+    Step(2);
+    EXPECT_FALSE(bubble.IsActive());
+    driver.RunSeconds(2.5f);
+    EXPECT_FALSE(bubble.IsActive());
+    driver.RunSeconds(1);
+    EXPECT_TRUE(bubble.IsActive());
+}
+
+TEST_F(Battle, APeersGarbageIsDroppedWholeAndTheBattleGoesOn) {
+    StartBattle();
+    Json badFigure = EncodeSyncData(State(), 0.5f);
+    badFigure[3][3][0] = NAN;
+    Json unknownState = EncodeSyncData(State(), 0.6f);
+    unknownState[5][3] = 12345;
+    for (const auto& [method, args] : std::vector<std::pair<std::string, Json>>{
+             {"ReceiveSyncData", Json::array({0, "x"})},
+             {"ReceiveSyncData", Json::object({{"reason", 0}})},
+             {"ReceiveSyncData", badFigure},
+             {"ReceiveSyncData", unknownState},
+             {"OnFinalScore", Json::array({"3", 1, 2, 3, 4})},
+             {"OnFinalScore", Json::array({-1, 1, 2, 3, 4})},
+             {"OnSendTimerAndScore", Json::array({1e30, 2})},
+             {"OnSendTimerAndScore", Json::array({100})},
+             {"OnChangeTurn", Json::array({1, 2, 3})},
+             {"OnHeartbeat", Json::object({{"x", 1}})},
+             {"NoSuchCall", Json::array()}}) {
+        peer->Send(method, args);
+    }
+    Step(2);
+    EXPECT_EQ(synchronizer->BufferedStates(), 0);
+    EXPECT_FALSE(Opponent().hasFinished);
+    EXPECT_EQ(Opponent().timer, Defs::kOnlineMatchTime);
+    EXPECT_FALSE(Local().hasTurn);
+
+    // A flood of good states within one frame is held to the buffer's size.
+    for (int i = 1; i <= 2000; ++i) {
+        peer->Send("ReceiveSyncData", EncodeSyncData(State(), static_cast<float>(i) / 60));
+    }
+    Step();
+    EXPECT_LE(synchronizer->BufferedStates(), static_cast<int>(SyncBuffer::kCapacity));
+    Step(5);
+    EXPECT_TRUE(synchronizer->isMatchRunning);
+    EXPECT_EQ(game->stick[14]->pos3d, Vec3(-10, 0, 5));
+}
+
+TEST_F(Battle, LeavingTellsThePeerOnceAndGivesUp) {
+    StartBattle();
+    synchronizer->LeaveGame(0, true);
+    synchronizer->LeaveGame(0, true);
+    Step(2);
+    EXPECT_EQ(peer->Count("OnLeaveGame"), 1);
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->reason, Reason::GiveUpLocal);
+    EXPECT_FALSE(result->refundableDisconnect) << "a player who quits pays";
+}
+
+TEST_F(Battle, ALostConnectionGivesUpWithTheStakeBackWhileTheOpponentIsStillThere) {
+    StartBattle();
+    ASSERT_TRUE(PlayerAccount::Instance()->IsUserLoggedIn());
+    static_cast<FakeRealtimeClient*>(manager.Realtime())->Drop();
+    Step(3);
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->reason, Reason::GiveUpLocal);
+    EXPECT_TRUE(result->refundableDisconnect);
+    EXPECT_TRUE(manager.disconnectedInGame);
+    EXPECT_TRUE(GameProfile::Instance()->matchResults.didGiveUp);
+    EXPECT_NE(game->endMatch, 0);
+}
+
+TEST_F(Battle, AnOpponentWhoLeftFirstKeepsTheWinWhenTheConnectionIsLostLater) {
+    StartBattle();
+    peer->Send("OnLeaveGame");
+    Step(2);
+    EXPECT_EQ(game->hud->playerInfoRight->speechBubble->text->GetText(), "I give up!");
+    static_cast<FakeRealtimeClient*>(manager.Realtime())->Drop();
+    Step(3);
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->reason, Reason::GiveUpOpponent);
+    EXPECT_TRUE(result->win);
+    EXPECT_FALSE(result->refundableDisconnect);
+}
+
+/// The game hosts, so it is the master client and plays first.
+class HostedBattle : public Battle {
+protected:
+    void Meet() override {
+        manager.CreateRoom();
+        driver.RunFrames(2);
+        peer->client->JoinOrCreateRoom(manager.Realtime()->RoomName(), {.maxPlayers = 2});
+        peer->client->Service();
+        driver.RunFrames(2);
+        peer->client->Service();
+    }
+};
+
+TEST_F(HostedBattle, TheMasterStartsTheBattlePlaysFirstAndHandsTheTurnOver) {
+    StepUntil([&] { return peer->Count("OnPlayerReady") > 0; }, 60 * 60, "the game's ready");
+    EXPECT_EQ(peer->Count("OnStartMatch"), 0) << "the peer is not ready yet";
+    peer->Send("OnPlayerReady", Json::array(), RpcTarget::AllBuffered);
+    Step(2);
+    EXPECT_EQ(peer->Count("OnStartMatch"), 1);
+    ASSERT_TRUE(synchronizer->isMatchRunning);
+    ASSERT_TRUE(Local().hasTurn);
+    EXPECT_EQ(game->kickoff, Team::Team1);
+
+    Step(10);
+    const auto stream = peer->Stream();
+    ASSERT_GE(stream.size(), 5u);
+    EXPECT_FALSE(stream.front().data.IsEndMarker());
+    EXPECT_GT(stream.back().streamTime, stream.front().streamTime);
+
+    // The peer has played the game's turn, and asks.
+    peer->Send("OnRequestTurnChange", Json::array(), RpcTarget::AllViaServer);
+    Step(2);
+    EXPECT_EQ(peer->Count("OnSendTimerAndScore"), 1);
+    EXPECT_EQ(peer->Count("OnChangeTurn"), 1);
+    EXPECT_FALSE(Local().hasTurn);
+    EXPECT_TRUE(Opponent().hasTurn);
+}
+
+/// The connection breaks once the opponent is found, before the stadium has loaded.
+class BattleLostOnTheWay : public Battle {
+protected:
+    void BeforeTheStadium() override {
+        static_cast<FakeRealtimeClient*>(manager.Realtime())->Drop();
+        driver.RunFrames(2);
+    }
+};
+
+TEST_F(BattleLostOnTheWay, EndsAsAGiveUpWithTheStakeBackInsteadOfWaitingForEver) {
+    StepUntil([&] { return game->endMatch != 0; }, 60 * 60, "the end of the battle");
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->reason, Reason::GiveUpLocal);
+    EXPECT_TRUE(result->refundableDisconnect);
+    EXPECT_FALSE(synchronizer->isMatchRunning);
+}
+
+TEST(OfflineMatch, DropsTheLastBattlesResultAndItsSynchronizer) {
+    GameDriver driver;
+    GameProfile& profile = *GameProfile::Instance();
+    profile.multiplayerResult =
+        std::make_shared<MultiplayerResult>(Reason::MatchEnd, nullptr, nullptr, 1, 0, false);
+    StartMatch(driver);
+    driver.RunFrames(2);
+    EXPECT_FALSE(profile.multiplayerResult);
+    EXPECT_FALSE(Global::global()->gameSynchronizer);
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -1,84 +1,261 @@
 #pragma once
 
-#include <algorithm>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "framework/core/game_engine.h"
+#include "framework/core/singleton.h"
 #include "online/chat/challenge_request.h"
 #include "online/chat/chat_friend.h"
 #include "online/connection_settings.h"
 #include "online/network_listener.h"
 #include "online/network_player.h"
+#include "platform/system/json_fwd.h"
 
 namespace dravelin {
 
-/// The connection to the realtime service. It is never made, so there is no opponent, and the chat
-/// never reports a friend online.
-class NetworkManager : public GameEngineSingleton<NetworkManager> {
+class ChatClient;
+class NetworkManager;
+class RankDefinition;
+class TeamDefinition;
+class RealtimeClient;
+struct RealtimeParticipant;
+enum class RpcTarget;
+struct GameEngineChatMessage;
+
+/// An empty marker; nothing reads it.
+class NetworkingPeerModifiedByBrenvoltix {};
+
+/// The one connection of the game to the realtime service and its chat: rooms and their members,
+/// remote calls, and a fan-out of every event to the listeners.
+class GameEngineNetworkManager : public GameEngineSingleton<NetworkManager> {
 public:
     static constexpr TemplateAttribute kTemplate{"GameEngineNetworkManager"};
+    /// The view that carries "OnRPC".
+    static constexpr int kViewId = 999;
 
-    std::shared_ptr<NetworkPlayer> localPlayer = std::make_shared<NetworkPlayer>();
-    std::shared_ptr<NetworkPlayer> opponentPlayer = std::make_shared<NetworkPlayer>();
+    GameEngineNetworkManager();
+    ~GameEngineNetworkManager() override;
 
+    /// In registration order.
+    std::vector<INetworkManagerListener*> listeners;
+    /// The room's members by actor number; those who left stay, marked Disconnected.
+    std::map<int, std::shared_ptr<NetworkPlayer>> players;
+    /// Null outside a room.
+    std::shared_ptr<NetworkPlayer> localPlayer;
+    /// Null until `ConnectChat`.
+    std::unique_ptr<ChatClient> chatClient;
+    std::vector<std::shared_ptr<GameEngineChatFriend>> chatFriends;
+    /// Incoming, oldest first.
+    std::deque<GameEngineChallengeRequest> challengeRequests;
     // From title data
     CloudRegionCode connectRegionCode = CloudRegionCode::none;
     ConnectionProtocol connectProtocol = ConnectionProtocol::Udp;
     int maxResendsBeforeDisconnect = 0;
     int quickResends = 0;
+    std::string lastChatUser;
+    int reconnectTries = 0;
+    int chatOnlineStatus = GameEngineChatFriend::kOnline;
+    std::string chatOnlineMessage = "Online";
+    DisconnectCause lastDisconnectCause{};
+    NetworkingPeerModifiedByBrenvoltix dummy;
+    /// The last negotiated.
+    std::unique_ptr<Json> matchProperties;
 
-    /// Seconds that the connection is kept while the game is in the background.
-    float backgroundTimeOut = 0;
+    void OnCreate() override;
+    void OnFrame() override;
 
-    bool IsSupported() const { return GameEngine::RequireBuildConfiguration().usesRealtime; }
-    bool IsConnected() const { return false; }
-    /// After every login.
-    void PlayerAccountChanged() {}
-    void Disconnect() {}
-    void ResumeMessageQueue() {}
-    /// Takes effect on the next connection.
-    void SetBackgroundTimeOut(float seconds) { backgroundTimeOut = seconds; }
-
-    /// Oldest first.
-    std::deque<GameEngineChallengeRequest> challengeRequests;
-    /// Takes the oldest from the queue.
-    std::optional<GameEngineChallengeRequest> GetChallengeRequest() {
-        if (challengeRequests.empty()) return std::nullopt;
-        GameEngineChallengeRequest oldest = std::move(challengeRequests.front());
-        challengeRequests.pop_front();
-        return oldest;
-    }
-
-    // Friends on the chat
-
-    /// Created when absent. Without a chat connection the friend stays offline.
-    std::shared_ptr<GameEngineChatFriend> AddChatFriend(const std::string& userID) {
-        if (auto known = GetChatFriend(userID)) return known;
-        return chatFriends.emplace_back(
-            std::make_shared<GameEngineChatFriend>(GameEngineChatFriend{userID}));
-    }
+    virtual void AddListener(INetworkManagerListener* listener);
+    virtual void RemoveListener(INetworkManagerListener* listener);
+    INetworkManagerListener* GetListener(int index, bool& indexOk) const;
+    void LogListeners() const {}
+    /// After every backend login.
+    virtual void PlayerAccountChanged() {}
+    virtual bool IsSupported() const;
+    virtual void Connect();
+    virtual void ConnectChat(const std::string& userID);
+    /// Every 5 s: brings a dropped chat back.
+    virtual void CheckConnection();
+    /// Created when absent; null without a chat client.
+    virtual std::shared_ptr<GameEngineChatFriend> AddChatFriend(const std::string& userID);
     /// Null for someone who is not a chat friend.
-    std::shared_ptr<GameEngineChatFriend> GetChatFriend(const std::string& userID) const {
-        const auto found = std::ranges::find(chatFriends, userID, &GameEngineChatFriend::userID);
-        return found == chatFriends.end() ? nullptr : *found;
-    }
-    std::vector<std::shared_ptr<GameEngineChatFriend>> chatFriends;
+    virtual std::shared_ptr<GameEngineChatFriend> GetChatFriend(const std::string& userID) const;
+    virtual void Disconnect();
 
-    // Listeners
+    // What the realtime client reports
+    virtual void OnDisconnectedFromRealtime();
+    virtual void OnConnectedToRealtime();
+    virtual void OnConnectedToMaster();
+    virtual void OnFailedToConnectToRealtime(DisconnectCause cause);
+    virtual void OnConnectionFail(DisconnectCause cause);
 
-    /// A listener added twice hears everything twice.
-    void AddListener(IGameEngineNetworkManagerListener* listener) { listeners.push_back(listener); }
-    /// Removes the first registration.
-    void RemoveListener(IGameEngineNetworkManagerListener* listener) {
-        if (const auto found = std::ranges::find(listeners, listener); found != listeners.end()) {
-            listeners.erase(found);
-        }
+    virtual bool IsConnected() const;
+    virtual bool IsConnectedAndReady() const;
+    virtual void JoinLobby(const std::string& lobbyName, int lobbyType = 0);
+    virtual void OnJoinedLobby();
+    virtual void OnLobbyStatisticsUpdate();
+    /// -1 without statistics, or for a lobby they do not list.
+    virtual int GetPlayerCountInLobby(const std::string& lobbyName) const;
+    /// Players of this game version online; -1 before the service has said.
+    int GetPlayersOnline() const;
+    virtual void OnLeftRoom();
+    virtual void LeaveRoom();
+    virtual void JoinRandomRoom(const Json& expectedCustomRoomProperties, int expectedMaxPlayers,
+                                int matchingType, const std::string& lobby,
+                                const std::string& sqlLobbyFilter,
+                                const std::vector<std::string>& expectedUsers);
+    virtual void OnRealtimeRandomJoinFailed(int code, const std::string& message);
+    virtual void OnRealtimeJoinRoomFailed(int code, const std::string& message);
+    /// The room's custom properties and those the lobby lists come in `roomOptions`.
+    virtual void CreateRoom(const std::string& roomName, int maxPlayers, const std::string& lobby,
+                            const Json* roomOptions,
+                            const std::vector<std::string>& lobbyProperties);
+    virtual void OnJoinedRoom();
+    virtual void OnRealtimePlayerConnected(const RealtimeParticipant& participant);
+    virtual void OnNetworkPlayerJoined(NetworkPlayer& player);
+    virtual void OnRealtimePlayerDisconnected(const RealtimeParticipant& participant);
+    virtual void OnNetworkPlayerDisconnected(NetworkPlayer& player);
+    virtual NetworkPlayer* GetPlayer(int id) const;
+    virtual int CountPlayers() const;
+    virtual void Reset();
+    virtual void PauseMessageQueue();
+    virtual void ResumeMessageQueue();
+    virtual std::string GetConnectedRegion() const;
+    /// Also for connections made later.
+    void SetBackgroundTimeOut(float seconds);
+    float BackgroundTimeOut() const { return backgroundTimeOut_; }
+
+    // The chat
+    virtual void DebugReturn(int /*level*/, const std::string& /*message*/) {}
+    virtual void OnDisconnected();
+    virtual void OnConnected();
+    virtual void UpdateChatFriends();
+    virtual void SetChatOnlineStatus(int status, const std::string& statusMessage);
+    virtual void OnChatStateChange(int /*state*/) {}
+    virtual void OnGetMessages(const std::string& channelName,
+                               const std::vector<std::string>& senders, const Json& messages);
+    virtual void OnPrivateMessage(const std::string& sender, const Json& message,
+                                  const std::string& channelName);
+    virtual void OnSubscribed(const std::vector<std::string>& /*channels*/,
+                              const std::vector<bool>& /*results*/) {}
+    virtual void OnUnsubscribed(const std::vector<std::string>& /*channels*/) {}
+    virtual void OnStatusUpdate(const std::string& user, int status, bool gotMessage,
+                                const Json& message);
+    void OnUserSubscribed(const std::string& /*channel*/, const std::string& /*user*/) {}
+    void OnUserUnsubscribed(const std::string& /*channel*/, const std::string& /*user*/) {}
+
+    void SendChallengeRequest(GameEngineChallengeRequest& request);
+    void SendIgnoreChallengeRequest(GameEngineChallengeRequest& request, const std::string& reason);
+    void SendAbortChallengeRequest(GameEngineChallengeRequest& request);
+    /// Takes the oldest from the queue.
+    std::optional<GameEngineChallengeRequest> GetChallengeRequest();
+    void SendChallengeRequestInvitationPush(const std::string& playerID);
+
+    virtual void BuildMatchProperties(Json& properties);
+    /// The master client only; nothing calls it.
+    virtual void NegotiateMatchProperties();
+    virtual void OnMatchPropertiesReceived();
+    virtual void OnReceivedChallengeMessage(const GameEngineChatMessage& message);
+    virtual void SendPrivateMessage(const GameEngineChatMessage& message);
+
+    /// "OnRPC" on the manager's own view.
+    void SendRPC(const std::string& message, const Json& param, RpcTarget targets);
+    void OnRPC(const std::string& message, const Json& param, int senderActor);
+    /// Drops the player's buffered calls from the room.
+    void RemoveRPCs(const NetworkPlayer& player);
+
+    /// Remote calls to any view; the match's synchroniser sends and hears through these.
+    void SendViewRPC(int viewId, const std::string& method, const Json& args, RpcTarget targets);
+    /// A view's calls reach `handler` until it is removed.
+    using ViewHandler =
+        std::function<void(const std::string& method, int senderActor, const Json& args)>;
+    void SetViewHandler(int viewId, ViewHandler handler);
+    void RemoveViewHandler(int viewId);
+
+    /// The realtime client; null when the build has no realtime service.
+    RealtimeClient* Realtime() const { return realtime_.get(); }
+    bool IsMasterClient() const;
+
+protected:
+    /// Runs `call` on a copy of the listeners, in registration order.
+    template <class Call>
+    void FanOut(const Call& call) {
+        const auto copy = listeners;
+        for (INetworkManagerListener* listener : copy) call(*listener);
     }
-    std::vector<IGameEngineNetworkManagerListener*> listeners;
+    std::shared_ptr<NetworkPlayer> AddPlayer(const RealtimeParticipant& participant);
+
+private:
+    class RealtimeEvents;
+    class ChatEvents;
+    void OnMasterClientSwitched(int actor);
+    /// Every remote call that arrives; those to the manager's own view go to `OnRPC`.
+    void OnViewRpc(int viewId, const std::string& method, int senderActor, const Json& args);
+    /// Made on the first `Connect`, from the installed `RealtimeServices`.
+    RealtimeClient* MakeRealtimeClient();
+    /// From the installed `ChatServices`; null without them.
+    std::unique_ptr<ChatClient> MakeChatClient();
+
+    std::unique_ptr<RealtimeClient> realtime_;
+    /// A chat client replaced inside one of its own callbacks lives until the next frame.
+    std::vector<std::unique_ptr<ChatClient>> retiredChatClients_;
+    std::unique_ptr<RealtimeEvents> realtimeEvents_;
+    std::unique_ptr<ChatEvents> chatEvents_;
+    std::map<int, ViewHandler> viewHandlers_;
+    std::string lobbyName_;
+    float backgroundTimeOut_ = 0;
+};
+
+/// Who a view belongs to.
+enum class PlayerState { SinglePlayer = 0, MultiplayerMine = 1, MultiplayerRemote = 2 };
+
+/// The game's network manager: what an online battle needs on top.
+class NetworkManager : public GameEngineNetworkManager {
+public:
+    /// The other member of the room; null when none.
+    std::shared_ptr<NetworkPlayer> opponentPlayer;
+    /// Caps the rank windows of `FindRoom`.
+    RankDefinition* rankDefinition = nullptr;
+    bool isRevenge = false;
+    std::string revengeRoomName;
+    int revengeNr = 0;
+    std::string cachedRevengeMessage;
+    /// This device lost its connection during a match.
+    bool disconnectedInGame = false;
+
+    void OnCreate() override;
+    void PlayerAccountChanged() override;
+    /// Nothing calls it.
+    void ConnectWithPlayerAccount(bool forceReconnect);
+    /// Publishes this device's participant properties.
+    void PrepareMatch();
+    std::unique_ptr<Json> GetCustomRoomOptions() const;
+    void CreateRoom();
+    void FindRoom(int minRank, int maxRank);
+    /// Nothing calls it.
+    void JoinRoom(const std::string& room);
+    bool IsMultiPlayer(bool testConnected) const;
+    void Reset() override;
+    bool IsRoomActiveAndFull() const;
+    void OnNetworkPlayerJoined(NetworkPlayer& player) override;
+    /// The view's owner is its actor number; none for a view of nobody.
+    PlayerState GetPlayerState(std::optional<int> viewOwner) const;
+    std::string GetNewRevengeRoomName();
+    void BuildMatchProperties(Json& properties) override;
+    void OnMatchPropertiesReceived() override;
+
+    using GameEngineNetworkManager::CreateRoom;
+
+private:
+    void ReadOpponentTeam(const Json& properties, NetworkPlayer& player);
+
+    /// The opponent's team as its properties describe it; `GameProfile::selectedTeam2` points here
+    /// until the next opponent arrives.
+    std::shared_ptr<TeamDefinition> opponentTeam_;
 };
 
 }  // namespace dravelin

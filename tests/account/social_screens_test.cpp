@@ -14,6 +14,7 @@
 #include "platform/services/backend_address.h"
 #include "platform/system/files.h"
 #include "support/backend_spy.h"
+#include "support/fake_chat.h"
 #include "support/log_capture.h"
 #include "support/menu_steps.h"
 #include "support/server_process.h"
@@ -142,12 +143,18 @@ class FriendsScreen : public testing::Test {
 protected:
     static DriverOptions Spied() {
         DriverOptions options = WithMenus();
-        options.prepare = [] { BackendSpy::Install(); };
+        options.prepare = [] {
+            BackendSpy::Install();
+            FakeChatService::Install();
+        };
         return options;
     }
 
     FriendsScreen() : game(Spied()) {
         OpenHub(game);
+        // The chat follows friends only once it is connected.
+        NetworkManager::Instance()->ConnectChat(Account().userProfile.userPlayerAccountID);
+        game.RunFrames(2);
         Menus().ShowMenu(Menus().menuFriends.Get());
         game.RunSeconds(1.5f);
     }
@@ -307,7 +314,7 @@ TEST_F(FriendsScreen, ShowsTheChatStatusAndSoundsWhenAnInvitedFriendOrAPlayingOn
     ASSERT_TRUE(row.chatFriend);
     EXPECT_EQ(NetworkManager::Instance()->GetChatFriend(row.playerID), row.chatFriend);
     EXPECT_EQ(row.imageOnlineStatus->GetColor(), FriendEntry::kOfflineColor)
-        << "without a chat every friend is offline";
+        << "a friend who has not connected is offline";
     EXPECT_EQ(Text(row.labelChallenge), "INVITE");
 
     struct Step {

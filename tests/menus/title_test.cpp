@@ -118,7 +118,7 @@ TEST(TitleScreen, AsksForThePolicyAndConsentOnceAndRemembersBothAtTheNextStart) 
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
     const AudioSource& music = *GameEngineAudio::Instance()->audioSourceBackground;
     EXPECT_TRUE(music.IsPlaying() && music.Clip()) << "the menu tune plays under the title";
-    EXPECT_EQ(NetworkManager::Instance()->backgroundTimeOut, 60);
+    EXPECT_EQ(NetworkManager::Instance()->BackgroundTimeOut(), 60);
     game.RunSeconds(0.5f);
     EXPECT_TRUE(sounds.Heard("ui/Swish")) << "a popup swishes in";
     EXPECT_FALSE(sounds.Heard("ui/Click"));

@@ -8,6 +8,7 @@ namespace dravelin {
 struct GameEngineChatFriend {
     /// The chat service's codes.
     static constexpr int kOffline = 0;
+    static constexpr int kOnline = 2;
 
     /// The friend's backend player id.
     std::string userID;

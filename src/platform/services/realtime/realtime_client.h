@@ -41,7 +41,8 @@ inline constexpr int kOperationNotAllowedInCurrentState = 32762;
 enum class RpcTarget {
     /// The other members of the room.
     Others,
-    /// Everybody; the sender runs its own call at once.
+    /// Everybody; the sender's own copy waits for its next `Service`, ahead of anything that
+    /// arrives later, without the round trip.
     All,
     /// As `All`, and kept by the room for those who join later.
     AllBuffered,

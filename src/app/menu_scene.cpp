@@ -23,6 +23,7 @@
 #include "menus/setup/setup_menus.h"
 #include "menus/title/loading_canvas.h"
 #include "menus/title/menu_main.h"
+#include "online/battle/menu_online_match.h"
 #include "online/battle/menu_online_team_select.h"
 #include "online/challenges/menu_online_challenges.h"
 #include "platform/canvas/canvas_group.h"
@@ -105,6 +106,7 @@ void IntroduceDailyEvents(MenuManager& manager) {
 
 void AddBattleScreens(Node& canvas) {
     BuildMenuOnlineTeamSelect(AddMenu<MenuOnlineTeamSelect>(canvas, "MenuOnlineTeamSelect"));
+    BuildMenuOnlineMatch(AddMenu<MenuOnlineMatch>(canvas, "MenuOnlineMatch"));
 }
 
 void IntroduceBattleScreens(MenuManager& manager) {

@@ -9,6 +9,7 @@ using namespace theme;
 Element<PanelBet> AddPanelBet(Box parent) {
     const auto face = parent.Panel().Named("PanelBet");
     auto& panel = face.node().Add<PanelBet>();
+    face.Spacer();
     face.Label("YOUR BET", Type::Heading).Centered().Height(32);
     const Area stake = face.Row(kSmallGap).Height(64);
     panel.buttonMinus = stake.IconButton(icon::kMinus, [&panel] { panel.OnButtonMinusClicked(); })
@@ -25,6 +26,7 @@ Element<PanelBet> AddPanelBet(Box parent) {
     win.Label("WIN", Type::Subheading).Tinted(kQuiet);
     win.Icon(picture::kCoins, 40);
     panel.labelWin = win.Label("0", Type::BigNumber).Tinted(kGold).Named("Win");
+    face.Spacer();
     return panel;
 }
 

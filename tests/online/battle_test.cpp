@@ -143,6 +143,11 @@ TEST_F(BattleTest, AStakeAboveTheBalanceOffersTheShopBeforeAnyConnection) {
     EXPECT_FALSE(Battle().IsSearching());
     EXPECT_FALSE(Network().IsConnected());
     EXPECT_EQ(StartMatchCalls(), 0);
+    // The shop is one press away, and the cancel key closes the popup.
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "GET MORE"; }, 120));
+    Press(GamepadButton::East);
+    ASSERT_TRUE(game.RunUntil([] { return Battle().IsInteractable(); }, 120));
+    EXPECT_EQ(Battle().panelBet->bet(), 2500);
 }
 
 TEST_F(BattleTest, AFailedConnectionAsksAndTryAgainConnects) {

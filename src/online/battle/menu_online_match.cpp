@@ -387,8 +387,9 @@ void MenuOnlineMatch::OnNetworkDisconnected() {
         if (matchReady) LoseByDisconnect();
         return;
     }
-    // A report of the connection that `Connect` has just replaced, or of a room given up on.
-    if (restartPending_ || Network().IsConnected()) return;
+    // A report of the connection that `Connect` has just replaced, or of a room given up on; with
+    // the opponent there, the room check that follows decides.
+    if (restartPending_ || opponentFound_ || Network().IsConnected()) return;
     if (IsSearching()) ShowConnectionDialog(Network().lastDisconnectCause);
 }
 

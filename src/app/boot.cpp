@@ -9,7 +9,9 @@
 #include "platform/input/input_queue.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/services/backend_address.h"
+#include "platform/services/chat/websocket_chat_client.h"
 #include "platform/services/http/http_client.h"
+#include "platform/services/realtime/websocket_realtime_client.h"
 #include "platform/system/command_line.h"
 #include "platform/system/device.h"
 #include "platform/system/folders.h"
@@ -30,6 +32,11 @@ void ChooseServer(const GameOptions& options) {
     std::string& url = Engine::Get<BackendAddress>().url = options.serverUrl;
     if (url.ends_with('/')) url.pop_back();
     if (url.empty() && options.embedServer) StartEmbeddedServer(options.adjustServer);
+    // Battles and the chat go to the same server; tests may have put in clients of their own.
+    auto& realtime = Engine::Get<RealtimeServices>();
+    if (!realtime.makeRealtimeClient) realtime.makeRealtimeClient = MakeWebSocketRealtimeClient;
+    auto& chat = Engine::Get<ChatServices>();
+    if (!chat.makeChatClient) chat.makeChatClient = MakeWebSocketChatClient;
 }
 
 void RouteBucketToServer() {

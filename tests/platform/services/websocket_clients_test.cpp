@@ -1,0 +1,347 @@
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include "platform/services/chat/websocket_chat_client.h"
+#include "platform/services/realtime/websocket_link.h"
+#include "platform/services/realtime/websocket_realtime_client.h"
+
+namespace dravelin {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using tcp = asio::ip::tcp;
+
+TEST(RealtimeWire, FramesAreMessagePackMapsAndAnythingElseIsRefused) {
+    const Json hello{{"op", "Hello"}, {"Ticket", "t"}, {"Version", "1.0.0"}};
+    const std::string bytes = EncodeFrame(hello);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x83) << "a fixmap of three members";
+    EXPECT_EQ(DecodeFrame(bytes), hello);
+
+    const std::vector<std::uint8_t> array = Json::to_msgpack(Json::array({1, 2}));
+    for (const std::string& wrong : {std::string(array.begin(), array.end()), std::string("\xc1"),
+                                     bytes.substr(0, 5), std::string()}) {
+        EXPECT_FALSE(DecodeFrame(wrong)) << Json::binary({wrong.begin(), wrong.end()}).dump();
+    }
+    EXPECT_EQ(EncodeFrame(Json::array()), "");
+}
+
+TEST(RealtimeWire, ARemoteCallCarriesItsArgumentsAsAnArrayInsideABin) {
+    const Json args = Json::array({"OnTurn", 3, 1.5, Json::array({0.0, 1.0, 2.0}), nullptr});
+    const Json frame = EncodeRpc(999, "OnRPC", args, RpcTarget::AllViaServer);
+    EXPECT_EQ(frame["Target"], "AllViaServer");
+    ASSERT_TRUE(frame["Args"].is_binary());
+    // Through the wire and back, as the server hands it on.
+    const auto received = DecodeFrame(EncodeFrame(frame));
+    ASSERT_TRUE(received);
+    EXPECT_EQ(DecodeRpcArgs(*received), args);
+
+    struct Case {
+        Json frame;
+        const char* why;
+    };
+    const std::vector<std::uint8_t> map = Json::to_msgpack(Json{{"a", 1}});
+    for (const Case& c :
+         {Case{{{"op", "Rpc"}}, "no arguments"},
+          Case{{{"op", "Rpc"}, {"Args", Json::array({1})}}, "not inside a bin"},
+          Case{{{"op", "Rpc"}, {"Args", Json::binary(map)}}, "a map, not an array"},
+          Case{{{"op", "Rpc"}, {"Args", Json::binary({0xc1})}}, "no MessagePack"}}) {
+        EXPECT_FALSE(DecodeRpcArgs(c.frame)) << c.why;
+    }
+}
+
+TEST(RealtimeWire, TheWebSocketFollowsTheServersAddressAndEveryCauseHasAName) {
+    EXPECT_EQ(WebSocketUrl("http://127.0.0.1:40123", "/realtime"), "ws://127.0.0.1:40123/realtime");
+    EXPECT_EQ(WebSocketUrl("https://play.example:8443", "/chat"), "wss://play.example:8443/chat");
+    EXPECT_EQ(WebSocketUrl("https://play.example", "/chat"), "wss://play.example:443/chat");
+    EXPECT_EQ(WebSocketUrl("ftp://play.example", "/chat"), "");
+    EXPECT_EQ(NameOf(DisconnectCause::ServerTimeout), "ServerTimeout");
+    EXPECT_EQ(NameOf(DisconnectCause::InvalidAuthentication), "InvalidAuthentication");
+}
+
+/// A WebSocket server on a loopback port that answers each frame as `reply` says, on its own
+/// thread, one connection at a time.
+class LoopbackRelay {
+public:
+    /// Frames to send back; an empty list with `close` ends the connection.
+    struct Answer {
+        std::vector<Json> frames;
+        bool close = false;
+    };
+    using Reply = std::function<Answer(const Json& frame)>;
+
+    explicit LoopbackRelay(Reply reply) : reply_(std::move(reply)) {
+        acceptor_.open(tcp::v4());
+        acceptor_.bind({asio::ip::make_address("127.0.0.1"), 0});
+        acceptor_.listen();
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~LoopbackRelay() {
+        stop_ = true;
+        // Wakes the accept that waits.
+        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
+        thread_.join();
+    }
+
+    std::string Url() const {
+        return "http://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port());
+    }
+    std::atomic<int> frames{0};
+
+private:
+    void Run() {
+        while (!stop_) {
+            boost::system::error_code error;
+            tcp::socket socket(io_);
+            acceptor_.accept(socket, error);
+            if (error) return;
+            try {
+                beast::websocket::stream<tcp::socket> ws(std::move(socket));
+                ws.accept();
+                ws.binary(true);
+                for (;;) {
+                    beast::flat_buffer buffer;
+                    ws.read(buffer);
+                    ++frames;
+                    const auto frame = DecodeFrame(beast::buffers_to_string(buffer.data()));
+                    if (!frame) continue;
+                    const Answer answer = reply_(*frame);
+                    for (const Json& out : answer.frames) ws.write(asio::buffer(EncodeFrame(out)));
+                    if (answer.close) {
+                        ws.close(beast::websocket::close_code::policy_error);
+                        break;
+                    }
+                }
+            } catch (const std::exception&) {
+            }
+        }
+    }
+
+    Reply reply_;
+    asio::io_context io_;
+    tcp::acceptor acceptor_{io_};
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+};
+
+/// Writes down the client's reports.
+class Heard : public RealtimeClient::Listener {
+public:
+    std::vector<std::string> lines;
+
+    void OnConnectedToRealtime() override { lines.push_back("Connected"); }
+    void OnConnectedToMaster() override { lines.push_back("Master"); }
+    void OnFailedToConnectToRealtime(DisconnectCause cause) override {
+        lines.push_back("Failed " + std::string(NameOf(cause)));
+    }
+    void OnConnectionFail(DisconnectCause cause) override {
+        lines.push_back("Lost " + std::string(NameOf(cause)));
+    }
+    void OnDisconnectedFromRealtime() override { lines.push_back("Disconnected"); }
+    void OnJoinedLobby() override {}
+    void OnLobbyStatisticsUpdate() override {}
+    void OnCreateRoomFailed(int code, const std::string&) override {
+        lines.push_back("CreateFailed " + std::to_string(code));
+    }
+    void OnRealtimeRandomJoinFailed(int code, const std::string&) override {
+        lines.push_back("NoRoom " + std::to_string(code));
+    }
+    void OnRealtimeJoinRoomFailed(int, const std::string&) override {}
+    void OnJoinedRoom() override { lines.push_back("Joined"); }
+    void OnLeftRoom() override { lines.push_back("Left"); }
+    void OnRealtimePlayerConnected(const RealtimeParticipant&) override {}
+    void OnRealtimePlayerDisconnected(const RealtimeParticipant&) override {}
+    void OnMasterClientSwitched(int) override {}
+    void OnPlayerPropertiesChanged(const RealtimeParticipant&) override {}
+    void OnRoomPropertiesChanged() override {}
+    void OnRpc(int view, const std::string& method, int sender, const Json& args) override {
+        lines.push_back(std::to_string(view) + " " + method + " " + std::to_string(sender) + " " +
+                        args.dump());
+    }
+};
+
+/// Services the client until `heard` has `count` lines, for at most a few seconds.
+bool ServiceUntil(RealtimeClient& client, const Heard& heard, std::size_t count) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (heard.lines.size() < count && std::chrono::steady_clock::now() < end) {
+        client.Service();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return heard.lines.size() >= count;
+}
+
+/// Answers as the realtime service would for one player alone in a room.
+LoopbackRelay::Answer AloneInARoom(const Json& frame) {
+    const std::string op = frame.value("op", "");
+    if (op == "Hello") {
+        if (frame.value("Ticket", "") != "good") return {{{{"op", "Error"}, {"Code", 1100}}}, true};
+        return {{{{"op", "Master"}, {"Players", 1}}}};
+    }
+    if (op == "Ping") return {{{{"op", "Pong"}, {"T", frame["T"]}, {"ServerTime", 100.0}}}};
+    if (op == "Create") {
+        return {{{{"op", "Joined"},
+                  {"Room", "r1"},
+                  {"Actor", 1},
+                  {"Master", 1},
+                  {"MaxPlayers", 2},
+                  {"Players", Json::array({{{"Actor", 1}, {"Name", "Me"}, {"Properties", {}}}})}}}};
+    }
+    if (op == "JoinRandom") return {{{{"op", "Error"}, {"Code", 2001}}}};
+    if (op == "Rpc") {
+        Json back = frame;
+        back.erase("Target");
+        back["Sender"] = 2;
+        return {{back}};
+    }
+    if (op == "Leave") return {{{{"op", "Left"}}, {{"op", "Master"}, {"Players", 1}}}};
+    return {};
+}
+
+TEST(WebSocketRealtimeClient, MeetsTheServerCallsThroughItAndLeavesBackToTheMaster) {
+    LoopbackRelay relay(AloneInARoom);
+    auto client = MakeWebSocketRealtimeClient();
+    Heard heard;
+    client->SetListener(&heard);
+    ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
+    ASSERT_TRUE(ServiceUntil(*client, heard, 2));
+    EXPECT_EQ(client->State(), RealtimeState::ConnectedToMaster);
+    EXPECT_EQ(client->PlayersOnline(), 1);
+
+    // A filter that the server's grammar refuses ends the join instead of leaving it hanging.
+    client->JoinRandomRoom(Json::object(), 2, MatchmakingMode::FillRoom, "C0 LIKE 1");
+    ASSERT_TRUE(ServiceUntil(*client, heard, 3));
+    client->CreateRoom("", {.maxPlayers = 2});
+    ASSERT_TRUE(ServiceUntil(*client, heard, 4));
+    EXPECT_TRUE(client->IsMasterClient());
+    client->SendRpc(999, "OnRPC", Json::array({"Hello", {{"Goals", 2}}}), RpcTarget::All);
+    ASSERT_TRUE(ServiceUntil(*client, heard, 6));
+    client->LeaveRoom(false);
+    ASSERT_TRUE(ServiceUntil(*client, heard, 8));
+    client->Disconnect();
+    ASSERT_TRUE(ServiceUntil(*client, heard, 9));
+
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string>{
+                  "Connected", "Master", "NoRoom 2001", "Joined",
+                  // Its own copy first, then the one that went round the server.
+                  "999 OnRPC 1 [\"Hello\",{\"Goals\":2}]", "999 OnRPC 2 [\"Hello\",{\"Goals\":2}]",
+                  "Left", "Master", "Disconnected"}));
+}
+
+TEST(WebSocketRealtimeClient, ARefusedTicketOrNoServerFailsTheConnectionWithItsCause) {
+    LoopbackRelay relay(AloneInARoom);
+    struct Case {
+        std::string url, ticket, heard;
+    };
+    for (const Case& c : {Case{relay.Url(), "stale", "Failed InvalidAuthentication"},
+                          Case{"http://127.0.0.1:1", "good", "Failed ExceptionOnConnect"}}) {
+        auto client = MakeWebSocketRealtimeClient();
+        Heard heard;
+        client->SetListener(&heard);
+        ASSERT_TRUE(client->Connect({c.url, c.ticket, "1.0.0"}));
+        ASSERT_TRUE(ServiceUntil(*client, heard, 1)) << c.heard;
+        EXPECT_EQ(heard.lines, std::vector<std::string>{c.heard});
+        EXPECT_EQ(client->State(), RealtimeState::Disconnected);
+    }
+    EXPECT_FALSE(MakeWebSocketRealtimeClient()->Connect({"nowhere", "good", "1.0.0"}));
+}
+
+TEST(WebSocketRealtimeClient, WhatArrivesWhilePausedWaitsInOrderAndPingsGoOn) {
+    LoopbackRelay relay(AloneInARoom);
+    auto client = MakeWebSocketRealtimeClient();
+    Heard heard;
+    client->SetListener(&heard);
+    ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
+    ASSERT_TRUE(ServiceUntil(*client, heard, 2));
+    client->CreateRoom("", {.maxPlayers = 2});
+    ASSERT_TRUE(ServiceUntil(*client, heard, 3));
+
+    client->SetDispatchPaused(true);
+    for (int call = 1; call <= 3; ++call) {
+        client->SendRpc(5, "N", Json::array({call}), RpcTarget::Others);
+    }
+    const int before = relay.frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    client->Service();
+    EXPECT_EQ(heard.lines.size(), 3u) << "nothing is delivered while paused";
+    EXPECT_GE(relay.frames - before, 3 + 2) << "the calls, and a ping each second";
+
+    client->SetDispatchPaused(false);
+    ASSERT_TRUE(ServiceUntil(*client, heard, 6));
+    const std::vector<std::string> calls(heard.lines.begin() + 3, heard.lines.end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"5 N 2 [1]", "5 N 2 [2]", "5 N 2 [3]"}));
+    EXPECT_GT(client->ServerTime(), 100.0);
+}
+
+class ChatHeard : public ChatClient::Listener {
+public:
+    std::vector<std::string> lines;
+
+    void DebugReturn(int, const std::string&) override {}
+    void OnDisconnected() override { lines.push_back("Disconnected"); }
+    void OnConnected() override { lines.push_back("Connected"); }
+    void OnChatStateChange(ChatState) override {}
+    void OnGetMessages(const std::string&, const std::vector<std::string>&, const Json&) override {}
+    void OnPrivateMessage(const std::string& sender, const Json& message,
+                          const std::string& channel) override {
+        lines.push_back(sender + " " + channel + " " + message.dump());
+    }
+    void OnSubscribed(const std::vector<std::string>&, const std::vector<bool>&) override {}
+    void OnUnsubscribed(const std::vector<std::string>&) override {}
+    void OnStatusUpdate(const std::string& user, int status, bool, const Json&) override {
+        lines.push_back(user + " " + std::to_string(status));
+    }
+    void OnUserSubscribed(const std::string&, const std::string&) override {}
+    void OnUserUnsubscribed(const std::string&, const std::string&) override {}
+};
+
+TEST(WebSocketChatClient, FollowsFriendsAndHearsPrivateMessagesFromWhoTheServerSays) {
+    LoopbackRelay relay([](const Json& frame) -> LoopbackRelay::Answer {
+        const std::string op = frame.value("op", "");
+        if (op == "Hello") return {{{{"op", "Connected"}, {"User", "me"}}}};
+        if (op == "Friends")
+            return {{{{"op", "Status"}, {"User", "lea"}, {"Status", 2}, {"Message", "Online"}}}};
+        if (op == "Private") {
+            Json message = frame["Message"];
+            message["SenderPlayerID"] = "lea";
+            return {
+                {{{"op", "Private"}, {"From", "lea"}, {"Channel", "c"}, {"Message", message}},
+                 {{"op", "Private"}, {"From", "lea"}, {"Channel", "c"}, {"Message", "no map"}}}};
+        }
+        return {};
+    });
+    ChatHeard heard;
+    auto client = MakeWebSocketChatClient(heard);
+    ASSERT_TRUE(client->Connect({relay.Url(), "good", ""}, "me"));
+    const auto serviceUntil = [&](std::size_t count) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (heard.lines.size() < count && std::chrono::steady_clock::now() < end) {
+            client->Service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return heard.lines.size() >= count;
+    };
+    ASSERT_TRUE(serviceUntil(1));
+    EXPECT_EQ(client->State(), ChatState::Connected);
+    client->AddFriends({"lea"});
+    ASSERT_TRUE(serviceUntil(2));
+    client->SendPrivateMessage("lea", {{"SenderPlayerID", "someone else"}, {"Message", "Hi"}});
+    ASSERT_TRUE(serviceUntil(3));
+    client->Disconnect();
+    ASSERT_TRUE(serviceUntil(4));
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string>{"Connected", "lea 2",
+                                        R"(lea c {"SenderPlayerID":"lea","Message":"Hi"})",
+                                        "Disconnected"}));
+}
+
+}  // namespace
+}  // namespace dravelin

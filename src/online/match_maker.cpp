@@ -5,9 +5,9 @@
 #include "account/player_account.h"
 #include "data/profile/game_profile.h"
 #include "online/network_manager.h"
-#include "platform/scene/time.h"
 
 namespace dravelin {
+
 namespace {
 
 int LocalRank() {
@@ -15,9 +15,16 @@ int LocalRank() {
         PlayerAccount::Instance()->userProfile.xp());
 }
 
+/// Title data may give fewer than two ends; a missing one is 0.
+int RangeEnd(const MatchMaker::Rule& rule, std::size_t end) {
+    return end < rule.Range.size() ? rule.Range[end] : 0;
+}
+
 }  // namespace
 
-MatchMaker::MatchMaker() : matchMaker(PlayerAccount::Instance()->titleData.MatchMaker) {}
+MatchMaker::MatchMaker() : MatchMaker(PlayerAccount::Instance()->titleData.MatchMaker) {}
+
+MatchMaker::MatchMaker(PlayerAccountTitleDataMatchMaker rules) : matchMaker(std::move(rules)) {}
 
 void MatchMaker::Start() {
     Reset();
@@ -43,27 +50,27 @@ void MatchMaker::Iterate() {
     Rule* rule = GetNextRule();
     if (!rule) {
         hostingRoom = true;
-        network.CreateRoom();
-        return;
+        return network.CreateRoom();
     }
     if (rule->Type == "Find") {
-        // Rooms carry the host's rank itself, so the window is one above the player's.
-        const int from = LocalRank() + 1;
-        const int low = rule->Range.size() > 0 ? rule->Range[0] : 0;
-        const int high = rule->Range.size() > 1 ? rule->Range[1] : 0;
-        network.FindRoom(std::max(0, from + low), from + high);
-    } else if (rule->Type == "Host") {
+        // Rooms carry the host's own rank, so the window is moved up by one: [-2, 2] finds hosts
+        // ranked r - 1 to r + 3.
+        const int rank = LocalRank();
+        return network.FindRoom(std::max(0, rank + 1 + RangeEnd(*rule, 0)),
+                                rank + 1 + RangeEnd(*rule, 1));
+    }
+    if (rule->Type == "Host") {
         rule->hostingTime = 0;
         rule->isHosting = true;
-        network.CreateRoom();
+        return network.CreateRoom();
     }
-    // Any other type stops the search until the screen starts a new match-maker.
+    // Any other type ends the search until the screen starts a new one.
 }
 
-void MatchMaker::OnFrame() {
+void MatchMaker::Update(float frameSeconds) {
     NetworkManager& network = *NetworkManager::Instance();
     if (!currentRule || !currentRule->isHosting || !network.localPlayer) return;
-    currentRule->hostingTime += Time::Delta(TimeBase::Unscaled);
+    currentRule->hostingTime += frameSeconds;
     if (currentRule->hostingTime > static_cast<float>(currentRule->Time)) {
         currentRule->isHosting = false;
         network.LeaveRoom();

@@ -15,6 +15,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
+#include "platform/scene/time.h"
 #include "platform/services/realtime/realtime_client.h"
 #include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
@@ -449,7 +450,7 @@ void MenuOnlineMatch::OnMenuClosed() {
 
 void MenuOnlineMatch::OnFrame() {
     Menu::OnFrame();
-    if (matchMaker) matchMaker->OnFrame();
+    if (matchMaker) matchMaker->Update(Time::Delta(TimeBase::Unscaled));
 }
 
 }  // namespace dravelin

@@ -4,6 +4,7 @@
 #include "data/profile/game_profile.h"
 #include "economy/shop/menu_out_of_coins_popup.h"
 #include "framework/storage/storage.h"
+#include "menus/heard_sounds.h"
 #include "menus/result/menu_match_result.h"
 #include "menus/result/result_panels.h"
 #include "online/battle/battle_panels.h"
@@ -11,6 +12,7 @@
 #include "online/battle/menu_online_team_select.h"
 #include "online/match_maker.h"
 #include "online/network_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
 #include "support/backend_spy.h"
@@ -104,12 +106,16 @@ TEST_F(BattleTest, FindsTheHostedOpponentPaysTheStakeOnceAndLoadsTheStadium) {
     Opponent opponent(*service, rank, 50);
     ReachTheStake(50);
     const int before = Coins();
+    const HeardSounds sounds;
     FindOpponent();
     EXPECT_TRUE(Battle().IsSearching());
     ASSERT_TRUE(game.RunUntil(
         [] { return Battle().playerNodeOpponent->labelPlayerName->GetText() == "Kestrel_77"; },
         600));
     EXPECT_FALSE(Battle().buttonPrev->IsInteractable()) << "no way back once the opponent is there";
+    EXPECT_TRUE(sounds.Heard("ui/Searching"));
+    EXPECT_TRUE(sounds.Heard("ui/OpponentFound"));
+    EXPECT_FALSE(Battle().audioSourceSearching->IsPlaying()) << "the search sound stops";
     EXPECT_EQ(GameProfile::Instance()->matchResults.remotePlayerName, "Kestrel_77");
     ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }, 900));
     EXPECT_EQ(Coins(), before - 50);

@@ -23,6 +23,8 @@
 #include "menus/setup/setup_menus.h"
 #include "menus/title/loading_canvas.h"
 #include "menus/title/menu_main.h"
+#include "online/battle/menu_online_match.h"
+#include "online/battle/menu_online_team_select.h"
 #include "online/challenges/menu_online_challenges.h"
 #include "platform/canvas/canvas_group.h"
 #include "ui/menu/menu_builder.h"
@@ -100,6 +102,21 @@ void IntroduceDailyEvents(MenuManager& manager) {
         events->panelLeaderboard->menuProfilePopup = events->menuProfilePopup;
 }
 
+// The online battle
+
+void AddBattleScreens(Node& canvas) {
+    BuildMenuOnlineTeamSelect(AddMenu<MenuOnlineTeamSelect>(canvas, "MenuOnlineTeamSelect"));
+    BuildMenuOnlineMatch(AddMenu<MenuOnlineMatch>(canvas, "MenuOnlineMatch"));
+}
+
+void IntroduceBattleScreens(MenuManager& manager) {
+    auto* teamSelect = FindMenu<MenuOnlineTeamSelect>();
+    if (!teamSelect) return;
+    teamSelect->menuGameModeSelect = manager.menuGameMode;
+    const Node* match = MenuCanvas(manager).FindChild("MenuOnlineMatch");
+    teamSelect->menuOnlineMatch = match ? match->Get<Menu>() : nullptr;
+}
+
 void AddScreens(Node& canvas) {
     // The header over the menus, and the hub of the ways to play
     AddMenuHeader(canvas);
@@ -119,6 +136,7 @@ void AddScreens(Node& canvas) {
     AddAccountScreens(canvas);
     AddNotificationMenus(canvas);
     BuildMenuOnlineChallenges(AddMenu<MenuOnlineChallenges>(canvas, "MenuOnlineChallenges"));
+    AddBattleScreens(canvas);
 }
 
 /// The screens that the title screen may hand over to after a match.
@@ -164,6 +182,7 @@ void IntroduceScreens(MenuManager& manager) {
     IntroduceResultScreens(manager);
     IntroduceAccountScreens(manager);
     IntroduceDailyEvents(manager);
+    IntroduceBattleScreens(manager);
     if (auto* hub = dynamic_cast<MenuGameMode*>(manager.menuGameMode.Get())) {
         hub->IntroduceScreens(manager);
     }

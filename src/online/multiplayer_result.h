@@ -33,6 +33,8 @@ struct MultiplayerResult {
     /// opponent.
     MultiplayerResult(Reason reason, const NetworkPlayer* local, const NetworkPlayer* opponent,
                       int scoreLocal, int scoreOpponent, bool looseXp);
+    /// A bare record, for a result screen shown without a battle.
+    MultiplayerResult() = default;
 
     std::string name;
     std::string oppponenName;

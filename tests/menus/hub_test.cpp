@@ -15,6 +15,7 @@
 #include "menus/hub/menu_button_carousels.h"
 #include "menus/hub/menu_game_mode.h"
 #include "menus/title/activity_ticker.h"
+#include "online/battle/menu_online_team_select.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/clipper.h"
@@ -162,8 +163,7 @@ TEST(Hub, OnlineShowsThePlayerAndKeepsTheSharedHeaderFromScreenToScreen) {
     EXPECT_TRUE(freeCoins.isEnabled);
     EXPECT_EQ(freeCoins.labelTitleSub->GetText(), "WATCH A SHORT VIDEO AND GET\n30 COINS");
     EXPECT_TRUE(HubButton<MenuButtonQuickGame>().GetNode().IsActiveSelf());
-    EXPECT_FALSE(HubButton<MenuButtonOnline>().GetNode().IsActiveSelf())
-        << "its screen is not in this scene";
+    EXPECT_TRUE(HubButton<MenuButtonOnline>().GetNode().IsActiveSelf());
     // Adding to a balance leads to the shop, which this scene has.
     game.RunSeconds(1.5f);
     EXPECT_TRUE(Header().buttonAddCoins->GetNode().IsActiveSelf());
@@ -231,8 +231,8 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
     PassTheGate(game);
     OpenHub(game);
     MenuButton& quickGame = HubButton<MenuButtonQuickGame>();
-    MenuButton& seasons = HubButton<MenuButtonSeasons>();
     MenuButton& leagues = HubButton<MenuButtonLeagues>();
+    MenuButton& worldCup = HubButton<MenuButtonWorldCup>();
     MenuButton& dailyGames = HubButton<MenuButtonDailyGame>();
     MenuButton& freeCoins = HubButton<MenuButtonFreeCoins>();
     MenuButton& hallOfFame = HubButton<MenuButtonHallOfFame>();
@@ -252,7 +252,8 @@ TEST(Hub, ArrowsLeadToTheButtonThatStandsInThatDirection) {
                           {hallOfFame, Key::Up, dailyGames},
                           {ranking, Key::Up, leagues},
                           {training, Key::Up, freeCoins},
-                          {leagues, Key::Up, seasons},
+                          {leagues, Key::Up, worldCup},
+                          {dailyGames, Key::Up, HubButton<MenuButtonSeasons>()},
                           {freeCoins, Key::Left, leagues},
                           {teamEditor, Key::Right, shop},
                           {shop, Key::Right, hallOfFame},
@@ -467,8 +468,6 @@ TEST(Hub, OnlineBattleNeedsTheRankOfTitleData) {
     PassTheGate(game);
     OpenHub(game);
     auto& online = HubButton<MenuButtonOnline>();
-    // A stand-in for the battle screen, which this scene does not have.
-    online.menuToOpen = Menus().menuHallOfFame.Get();
     ASSERT_EQ(online.lockRank(), 2);
     PlayerAccountProfile& profile = PlayerAccount::Instance()->userProfile;
     GameProfile& gameProfile = *GameProfile::Instance();
@@ -488,7 +487,7 @@ TEST(Hub, OnlineBattleNeedsTheRankOfTitleData) {
     while (gameProfile.rankDefinition.xpToRank(xp) < online.lockRank()) ++xp;
     profile.userStatistics["XP"] = xp;
     online.OnClicked();
-    ASSERT_TRUE(game.RunUntil([] { return Menus().menuHallOfFame->IsInteractable(); }));
+    ASSERT_TRUE(game.RunUntil([] { return FindMenu<MenuOnlineTeamSelect>()->IsInteractable(); }));
     EXPECT_EQ(gameProfile.selectedGameModeDefinition,
               gameProfile.GetGameModeDefinition(GameMode::Online));
 }

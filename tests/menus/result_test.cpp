@@ -8,6 +8,7 @@
 #include "menus/heard_sounds.h"
 #include "menus/result/menu_match_result.h"
 #include "menus/staged_result.h"
+#include "online/multiplayer_result.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
@@ -200,6 +201,41 @@ TEST(MatchResultScreen, TheKeyboardContinuesToTheQuickGameOrWithoutItToTheHub) {
                                      : manager.menuGameMode ? manager.menuGameMode.Get()
                                                             : manager.menuMain.Get();
     EXPECT_TRUE(game.RunUntil([&] { return manager.CurrentMenu.Get() == expected; }));
+}
+
+// A battle that this device left by losing its connection while the opponent stayed gives the
+// stake back, unless the event set-up has turned refunds off; otherwise it is a plain loss.
+TEST(MatchResultScreen, ABattleLostByADisconnectRefundsTheStakeUnlessRefundsAreOff) {
+    GameDriver game(Spying());
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    struct Case {
+        bool refundable, refundsOff;
+        const char* shown;
+        int paid;
+    };
+    constexpr int kBet = 50;
+    for (auto c : {Case{true, false, "DISCONNECT REFUND", kBet},
+                   {true, true, "YOU LOST THE MATCH", 0},
+                   {false, false, "YOU LOST THE MATCH", 0}}) {
+        GameProfile& profile = *GameProfile::Instance();
+        auto battle = std::make_shared<MultiplayerResult>();
+        battle->reason = MultiplayerResult::Reason::GiveUpLocal;
+        battle->refundableDisconnect = c.refundable;
+        profile.multiplayerResult = battle;
+        profile.refundDisconnectDisabled = c.refundsOff;
+        ReturnFromMatch(game, {.mode = GameMode::Online, .gaveUp = true, .bet = kBet});
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows(c.shown); })) << c.shown;
+        game.RunSeconds(3.5f);
+        AwaitBackend(game);
+        EXPECT_EQ(Result().priceMoney, c.paid) << c.shown;
+        ASSERT_FALSE(Submissions().empty());
+        EXPECT_EQ(Submissions().back()["PriceMoney"], c.paid) << c.shown;
+        EXPECT_TRUE(Result().panelPlayerNodeRight->GetNode().IsActiveSelf());
+        EXPECT_TRUE(game.Shows("Kestrel_77")) << "the opponent's card";
+        EXPECT_TRUE(Result().buttonNext->IsInteractable()) << "the count has ended: " << c.shown;
+    }
+    GameProfile::Instance()->refundDisconnectDisabled = false;
 }
 
 TEST(PlayerNode, SearchesWithChangingPicturesUntilThePlayerIsKnown) {

@@ -27,6 +27,8 @@ struct Result {
     /// In a season mode, the hub's next game in the selected division.
     GameMode mode = GameMode::QuickGame;
     bool gaveUp = false, opponentGaveUp = false;
+    /// The stake of an online battle.
+    int bet = 50;
 };
 
 /// What the stadium tells the season at the final whistle, the user's side being team 1.
@@ -52,8 +54,10 @@ inline void ReturnFromMatch(GameDriver& game, const Result& score, bool paidFor 
     }
     if (!isSeasonTie) SelectMatch({.mode = score.mode});
     if (paidFor) {
+        const int fee = score.mode == GameMode::Online ? score.bet : 0;
+        profile.selectedBet = fee;
         PlayerAccount::Instance()->StartMatch(
-            0, [] {}, {}, {}, [](const GameEnginePlayerAccountError&) {});
+            fee, [] {}, {}, {}, [](const GameEnginePlayerAccountError&) {});
         AwaitBackend(game);
     }
     MatchResult& result = profile.matchResults;

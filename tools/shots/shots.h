@@ -43,12 +43,13 @@ Shots WheelShots();
 Shots AccountShots();
 Shots MessageShots();
 Shots EventsShots();
+Shots BattleShots();
 
 inline constexpr std::array kShotTopics{
     &StartShots,   &ActionShots,  &MatchShots,   &FigureShots,  &GalleryShots, &EngineShots,
     &HudShots,     &WorldShots,   &StadiumShots, &ResultShots,  &SetupShots,   &AdsShots,
     &HubShots,     &SeasonShots,  &ShopShots,    &RewardsShots, &EditorShots,  &WheelShots,
-    &AccountShots, &MessageShots, &EventsShots,
+    &AccountShots, &MessageShots, &EventsShots,  &BattleShots,
 };
 
 }  // namespace dravelin

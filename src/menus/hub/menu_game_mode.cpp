@@ -59,7 +59,7 @@ void MenuGameMode::IntroduceScreens(MenuManager& manager) {
         } else if (dynamic_cast<MenuButtonDailyGame*>(button.Get())) {
             screen = Named(manager, "MenuOnlineChallenges");
         } else if (dynamic_cast<MenuButtonOnline*>(button.Get())) {
-            screen = Named(manager, "MenuOnline");
+            screen = Named(manager, "MenuOnlineTeamSelect");
         } else if (dynamic_cast<MenuButtonTeamEditor*>(button.Get())) {
             screen = manager.menuTeamEditor.Get();
         } else if (dynamic_cast<MenuButtonShop*>(button.Get())) {

@@ -9,6 +9,7 @@
 #include "menus/header/menu_header.h"
 #include "menus/options/teach_hints.h"
 #include "menus/pickers/team_card.h"
+#include "online/multiplayer_result.h"
 #include "online/network_manager.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
@@ -112,9 +113,8 @@ void MenuMatchResult::OnMenuOpen() {
     Menu::OnMenuOpen();
     GameProfile& profile = Profile();
     shouldAccount = true;
-    // A battle's result, and with it a refundable disconnect, is the online play's to report;
-    // until it does there is nothing to refund.
-    doRefund = false;
+    const MultiplayerResult* battle = profile.multiplayerResult.get();
+    doRefund = battle && battle->refundableDisconnect && !profile.refundDisconnectDisabled;
 
     if (!profile.matchResults.didAccount) {
         if (menuHeader) menuHeader->HidePanel(kDimmedHeaderAlpha);

@@ -66,9 +66,10 @@ void AddStatistics(MenuMatchResult& menu, Box pages) {
 
 void AddFooter(MenuMatchResult& menu, const Page& page) {
     const auto footer = page.Footer();
-    const auto single = footer.Row(kSmallGap).Named("PanelSinglePlayer");
-    menu.panelSinglePlayer = single;
-    menu.panelPriceInfo = AddPanelPriceInfo(single, "PRIZE").Width(240);
+    // A battle's prize and refund are paid out too, so the panel stands beside the single
+    // player's.
+    menu.panelSinglePlayer = footer.Row(kSmallGap).Named("PanelSinglePlayer");
+    menu.panelPriceInfo = AddPanelPriceInfo(footer, "PRIZE").Width(240);
     footer.Spacer();
     menu.buttonTeamManager = footer.Secondary(
         "PLAYERS", [&menu] { menu.OnTeamManagerClicked(); }, icon::kFriends);

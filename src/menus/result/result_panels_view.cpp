@@ -71,7 +71,8 @@ Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
     node.labelPlayerName = about.Label({}, Type::Strong).Verbatim();
     const auto rank = about.Stack().Size(40, 40);
     node.rankStatus = BuildRankStatus(rank.node());
-    node.labelBet = about.Amount().Hidden();
+    // On a line of its own, so that the name keeps its size beside the picture.
+    node.labelBet = face.Amount().Height(40).Hidden();
     node.defaultPlayerPicture = LoadTexture(picture::kPlayer);
     node.searchPics = {LoadTexture(picture::kPlayer), LoadTexture(picture::kFriends),
                        LoadTexture(picture::kRanking)};

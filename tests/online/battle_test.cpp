@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "account/player_account.h"
+#include "data/profile/game_profile.h"
+#include "economy/shop/menu_out_of_coins_popup.h"
+#include "framework/storage/storage.h"
+#include "menus/heard_sounds.h"
+#include "menus/result/menu_match_result.h"
+#include "menus/result/result_panels.h"
+#include "online/battle/battle_panels.h"
+#include "online/battle/menu_online_match.h"
+#include "online/battle/menu_online_team_select.h"
+#include "online/match_maker.h"
+#include "online/network_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/canvas/controls/button.h"
+#include "platform/canvas/text/text.h"
+#include "support/backend_spy.h"
+#include "support/fake_realtime.h"
+#include "support/game_driver.h"
+#include "support/menu_steps.h"
+#include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_manager.h"
+
+namespace dravelin {
+namespace {
+
+GameEngineMenuManager& Menus() { return *GameEngineMenuManager::menuManager(); }
+MenuOnlineMatch& Battle() { return *FindMenu<MenuOnlineMatch>(); }
+NetworkManager& Network() { return *NetworkManager::Instance(); }
+int Coins() { return PlayerAccount::Instance()->userProfile.coins(); }
+
+/// The other device: a client of the fake service, hosting a room as the match-maker would.
+struct Opponent {
+    std::unique_ptr<FakeRealtimeClient> client;
+
+    Opponent(FakeRealtimeService& service, int rank, int bet) : client(service.MakeClient()) {
+        client->Connect({"", "", "1.0.0"});
+        client->Service();
+        const TeamDefinition& team =
+            *GameProfile::Instance()->GetQuickGameDefinitions().front()->TeamsSortedName().back();
+        client->SetLocalPlayer("Kestrel_77", {{"Rank", rank},
+                                              {"Bet", bet},
+                                              {"Location", "BR"},
+                                              {"BackendId", "OPPONENT"},
+                                              {"Team", team.uniqueID}});
+        RealtimeRoomOptions room;
+        room.maxPlayers = 2;
+        room.customRoomProperties = {{"C0", rank}};
+        room.customRoomPropertiesForLobby = {"C0"};
+        client->CreateRoom("", room);
+        client->Service();
+    }
+};
+
+/// A logged-in player with the gifts collected, on the fake realtime service.
+class BattleTest : public testing::Test {
+protected:
+    FakeRealtimeService* service = nullptr;
+    GameDriver game{[this] {
+        DriverOptions options = WithMenus();
+        options.prepare = [this] {
+            BackendSpy::Install();
+            service = &FakeRealtimeService::Install();
+        };
+        return options;
+    }()};
+    int pad = 0;
+
+    void SetUp() override {
+        PassTheGate(game);
+        CollectTheWelcomeGifts(game);
+        pad = game.PlugGamepad();
+    }
+
+    void Press(GamepadButton button) {
+        game.Press(pad, button);
+        game.RunSeconds(0.4f);
+    }
+
+    /// From the team select by gamepad, to the stake step with that stake.
+    void ReachTheStake(int bet) {
+        GameEngineStorage::Instance()->plist.setInt(PanelBet::kLastBetKey, bet);
+        Menus().ShowMenu(FindMenu<MenuOnlineTeamSelect>());
+        ASSERT_TRUE(
+            game.RunUntil([] { return FindMenu<MenuOnlineTeamSelect>()->IsInteractable(); }));
+        MoveFocusTo(game, pad, GamepadButton::Down, "NEXT");
+        Press(GamepadButton::South);
+        ASSERT_TRUE(game.RunUntil([] { return Battle().IsInteractable(); }));
+        ASSERT_EQ(Battle().panelBet->bet(), bet);
+    }
+
+    void FindOpponent() {
+        MoveFocusTo(game, pad, GamepadButton::Down, "FIND OPPONENT");
+        Press(GamepadButton::South);
+    }
+
+    static int StartMatchCalls() {
+        return static_cast<int>(BackendSpy::Current().FieldsOf("StartMatch").size());
+    }
+};
+
+TEST_F(BattleTest, FindsTheHostedOpponentPaysTheStakeOnceAndLoadsTheStadium) {
+    const int rank = GameProfile::Instance()->rankDefinition.xpToRank(
+        PlayerAccount::Instance()->userProfile.xp());
+    Opponent opponent(*service, rank, 50);
+    ReachTheStake(50);
+    const int before = Coins();
+    const HeardSounds sounds;
+    FindOpponent();
+    EXPECT_TRUE(Battle().IsSearching());
+    ASSERT_TRUE(game.RunUntil(
+        [] { return Battle().playerNodeOpponent->labelPlayerName->GetText() == "Kestrel_77"; },
+        600));
+    EXPECT_FALSE(Battle().buttonPrev->IsInteractable()) << "no way back once the opponent is there";
+    EXPECT_TRUE(sounds.Heard("ui/Searching"));
+    EXPECT_TRUE(sounds.Heard("ui/OpponentFound"));
+    EXPECT_FALSE(Battle().audioSourceSearching->IsPlaying()) << "the search sound stops";
+    EXPECT_EQ(GameProfile::Instance()->matchResults.remotePlayerName, "Kestrel_77");
+    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }, 900));
+    EXPECT_EQ(Coins(), before - 50);
+    EXPECT_EQ(StartMatchCalls(), 1);
+    EXPECT_EQ(GameProfile::Instance()->returnToMenuAfterGame, "MenuMatchResult");
+}
+
+TEST_F(BattleTest, PrevWhileSearchingDisconnectsAndReturnsToTheStakeStep) {
+    ReachTheStake(100);
+    MoveFocusTo(game, pad, GamepadButton::Up, "More");
+    Press(GamepadButton::South);
+    ASSERT_EQ(Battle().panelBet->bet(), 250);
+    FindOpponent();
+    ASSERT_TRUE(Battle().IsSearching());
+    ASSERT_TRUE(game.RunUntil([] { return Battle().matchMaker != nullptr; }, 300));
+    game.Press(pad, GamepadButton::East);
+    ASSERT_TRUE(game.RunUntil([] { return !Battle().IsSearching(); }, 120));
+    EXPECT_TRUE(Battle().IsOpen());
+    EXPECT_EQ(Battle().panelBet->bet(), 250) << "the stake that was stored";
+    EXPECT_EQ(Battle().matchMaker, nullptr);
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(Network().IsConnected());
+    EXPECT_TRUE(std::ranges::find(Network().listeners, &Battle()) == Network().listeners.end());
+}
+
+TEST_F(BattleTest, AStakeAboveTheBalanceOffersTheShopBeforeAnyConnection) {
+    ReachTheStake(2500);
+    ASSERT_LT(Coins(), 2500);
+    FindOpponent();
+    ASSERT_TRUE(game.RunUntil([] { return FindMenu<MenuOutOfCoinsPopup>()->IsOpen(); }, 120));
+    EXPECT_FALSE(Battle().IsSearching());
+    EXPECT_FALSE(Network().IsConnected());
+    EXPECT_EQ(StartMatchCalls(), 0);
+    // The shop is one press away, and the cancel key closes the popup.
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "GET MORE"; }, 120));
+    Press(GamepadButton::East);
+    ASSERT_TRUE(game.RunUntil([] { return Battle().IsInteractable(); }, 120));
+    EXPECT_EQ(Battle().panelBet->bet(), 2500);
+}
+
+TEST_F(BattleTest, AFailedConnectionAsksAndTryAgainConnects) {
+    service->refuseConnections = DisconnectCause::ExceptionOnConnect;
+    ReachTheStake(50);
+    FindOpponent();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); }, 300));
+    EXPECT_TRUE(game.Shows("ExceptionOnConnect"));
+    service->refuseConnections.reset();
+    EXPECT_EQ(Focused(), "TRY AGAIN");
+    Press(GamepadButton::South);
+    ASSERT_TRUE(game.RunUntil([] { return Battle().matchMaker != nullptr; }, 300));
+    EXPECT_TRUE(game.Shows("SEARCHING..."));
+}
+
+// The fault: the connection breaks once the opponent has come and the stake is paid.
+TEST_F(BattleTest, AConnectionLostBeforeTheStadiumEndsTheBattleAsARefundedLoss) {
+    const int rank = GameProfile::Instance()->rankDefinition.xpToRank(
+        PlayerAccount::Instance()->userProfile.xp());
+    Opponent opponent(*service, rank, 50);
+    ReachTheStake(50);
+    FindOpponent();
+    const int before = Coins();
+    ASSERT_TRUE(game.RunUntil([] { return StartMatchCalls() > 0; }, 900));
+    auto* client = dynamic_cast<FakeRealtimeClient*>(Network().Realtime());
+    ASSERT_NE(client, nullptr);
+    client->Drop();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("DISCONNECT REFUND"); }, 900));
+    EXPECT_FALSE(InScene("Level_Stadium1"));
+    ASSERT_TRUE(game.RunUntil(
+        [] { return FindMenu<MenuMatchResult>()->buttonNext->IsInteractable(); }, 900));
+    EXPECT_EQ(Coins(), before) << "the stake came back";
+    EXPECT_EQ(BackendSpy::Current().FieldsOf("FinishedMatch").size(), 1u);
+}
+
+TEST_F(BattleTest, AConnectionLostWhileSearchingAsksToConnectAgain) {
+    ReachTheStake(50);
+    FindOpponent();
+    ASSERT_TRUE(game.RunUntil([] { return Battle().matchMaker != nullptr; }, 300));
+    game.RunSeconds(1);
+    auto* client = dynamic_cast<FakeRealtimeClient*>(Network().Realtime());
+    ASSERT_NE(client, nullptr);
+    client->Drop();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NO INTERNET CONNECTION"); }, 300));
+    EXPECT_EQ(StartMatchCalls(), 0);
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "TRY AGAIN"; }, 120));
+    Press(GamepadButton::South);
+    ASSERT_TRUE(game.RunUntil([] { return Network().IsConnectedAndReady(); }, 300));
+}
+
+TEST_F(BattleTest, TheHelpIsReadAndClosedByGamepad) {
+    ReachTheStake(50);
+    MoveFocusTo(game, pad, GamepadButton::Left, "HELP");
+    Press(GamepadButton::South);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("ONLINE BATTLE MODE"); }, 120));
+    EXPECT_EQ(Focused(), "GOT IT");
+    Press(GamepadButton::East);
+    ASSERT_TRUE(game.RunUntil([] { return Battle().IsInteractable(); }, 120));
+}
+
+}  // namespace
+}  // namespace dravelin

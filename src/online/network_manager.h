@@ -218,7 +218,7 @@ class NetworkManager : public GameEngineNetworkManager {
 public:
     /// The other member of the room; null when none.
     std::shared_ptr<NetworkPlayer> opponentPlayer;
-    /// Caps the rank windows of `FindRoom`.
+    /// Caps the rank windows of `FindRoom`; null stands for the game profile's.
     RankDefinition* rankDefinition = nullptr;
     bool isRevenge = false;
     std::string revengeRoomName;

@@ -1,7 +1,18 @@
 #include "online/network_manager.h"
 
+#include <regex>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "account/player_account.h"
+#include "data/definitions/character_definition.h"
+#include "data/definitions/team_definition.h"
+#include "data/profile/game_profile.h"
+#include "online/chat/chat_message.h"
+#include "online/match_maker.h"
+#include "support/account_driver.h"
+#include "support/fake_chat.h"
 #include "support/fake_realtime.h"
 #include "support/game_driver.h"
 #include "support/log_capture.h"
@@ -31,6 +42,19 @@ public:
     }
     void OnNetworkRPC(const std::string& message, const Json& param) override {
         heard.push_back(message + " " + param.dump());
+    }
+    void OnChallengeRequestReceived(const GameEngineChallengeRequest& request) override {
+        heard.push_back("Challenge " + request.playerID + " " + request.uid);
+    }
+    void OnChallengeRequestAborted(const GameEngineChallengeRequest& request) override {
+        heard.push_back("Aborted " + request.uid);
+    }
+    void OnChallengeRequestRejected(const GameEngineChallengeRequest& request,
+                                    const std::string& reason) override {
+        heard.push_back("Ignored " + request.uid + " " + reason);
+    }
+    void OnChatPrivateMessage(const GameEngineChatMessage& message) override {
+        heard.push_back("Private " + message.senderPlayerID());
     }
 };
 
@@ -72,9 +96,13 @@ public:
 
 class NetworkManagerTest : public testing::Test {
 protected:
-    // Before the game, which sets it as it boots.
+    // Before the game, which sets them as it boots.
     FakeRealtimeService* service = nullptr;
-    GameDriver game{{.prepare = [this] { service = &FakeRealtimeService::Install(); }}};
+    FakeChatService* chat = nullptr;
+    GameDriver game{{.prepare = [this] {
+        service = &FakeRealtimeService::Install();
+        chat = &FakeChatService::Install();
+    }}};
     NetworkManager& manager = *NetworkManager::Instance();
     RecordingListener listener;
 
@@ -87,10 +115,10 @@ protected:
         ASSERT_TRUE(manager.IsConnectedAndReady());
     }
 
-    /// The opponent hosts a room of two, and the manager joins it.
-    std::unique_ptr<Opponent> JoinOpponentsRoom() {
+    /// The opponent hosts a room of two with these properties, and the manager joins it.
+    std::unique_ptr<Opponent> JoinOpponentsRoom(Json properties = {{"Rank", 1}}) {
         auto opponent = std::make_unique<Opponent>(*service);
-        opponent->client->SetLocalPlayer("Rival", {{"Rank", 1}});
+        opponent->client->SetLocalPlayer("Rival", properties);
         RealtimeRoomOptions options;
         options.maxPlayers = 2;
         options.customRoomProperties = {{"C0", 1}};
@@ -216,6 +244,268 @@ TEST_F(NetworkManagerTest, APausedQueueHoldsWhatArrivesInOrderUntilResumed) {
     game.RunFrames(1);
     const std::vector<std::string> calls(listener.heard.end() - 3, listener.heard.end());
     EXPECT_EQ(calls, (std::vector<std::string>{"N 1", "N 2", "N 3"}));
+}
+
+TEST_F(NetworkManagerTest, TheLobbyFilterStartsAtRankZeroAndEndsAtTheHighestRank) {
+    ConnectToMaster();
+    const int highest = GameProfile::Instance()->rankDefinition.maxRank();
+    struct Case {
+        int min, max;
+        std::string filter;
+    };
+    for (const Case& c : {Case{-2, 2, "(C0 >= 0 AND C0 <= 2)"},
+                          Case{1, highest + 50, fmt::format("(C0 >= 1 AND C0 <= {})", highest)}}) {
+        manager.FindRoom(c.min, c.max);
+        game.RunFrames(2);
+        EXPECT_EQ(service->filters.back(), c.filter);
+    }
+    // Rooms carry the host's own rank r, and a window [-3, 1] searches r - 2 to r + 2.
+    MatchMaker maker(PlayerAccountTitleDataMatchMaker{{{.Type = "Find", .Range = {-3, 1}}}});
+    const int rank = PlayerAccount::Instance()->userProfile.rank();
+    maker.Start();
+    EXPECT_EQ(service->filters.back(), fmt::format("(C0 >= {} AND C0 <= {})", std::max(0, rank - 2),
+                                                   std::min(rank + 2, highest)));
+}
+
+TEST(LobbyFilter, IsReadByAFixedGrammarAndAKeyNotListedNeverMatches) {
+    FakeRealtimeService::Room room;
+    room.properties = {{"C0", 3}, {"C1", 9}};
+    room.lobbyProperties = {"C0"};
+    struct Case {
+        const char* filter;
+        std::optional<bool> matches;
+    };
+    for (const Case& c :
+         {Case{"(C0 >= 3 AND C0 <= 7)", true}, Case{"(C0 >= 4 AND C0 <= 7)", false},
+          Case{"C0 = 1 OR C0 = 3 AND C0 <> 4", true}, Case{"C1 = 9", false},
+          Case{"(C0 >= 3", std::nullopt}, Case{"C0 = 3; DROP TABLE rooms", std::nullopt},
+          Case{"C0 LIKE 3", std::nullopt}}) {
+        EXPECT_EQ(FakeRealtimeService::Matches(c.filter, room), c.matches) << c.filter;
+    }
+}
+
+TEST_F(NetworkManagerTest, WithNoRulesLeftTheMatchMakerHostsForGood) {
+    ConnectToMaster();
+    MatchMaker maker(PlayerAccountTitleDataMatchMaker{});
+    maker.Start();
+    game.RunFrames(2);
+    EXPECT_TRUE(maker.hostingRoom);
+    EXPECT_EQ(maker.currentRule, nullptr);
+    maker.Iterate();
+    maker.Update(100);
+    game.RunFrames(2);
+    ASSERT_EQ(service->Rooms().size(), 1u);
+    EXPECT_EQ(service->Rooms()[0]->properties,
+              (Json{{"C0", PlayerAccount::Instance()->userProfile.rank()}}));
+    EXPECT_TRUE(manager.Realtime()->InRoom()) << "a room hosted for good is never left";
+}
+
+TEST_F(NetworkManagerTest, AHostRuleLeavesItsRoomOnceItsTimeIsUpAndTheNextRuleFollows) {
+    ConnectToMaster();
+    MatchMaker maker(PlayerAccountTitleDataMatchMaker{
+        {{.Type = "Host", .Time = 1}, {.Type = "Find", .Range = {-1, 1}}}});
+    maker.Start();
+    game.RunFrames(2);
+    ASSERT_TRUE(manager.localPlayer);
+    maker.Update(0.5f);
+    EXPECT_TRUE(manager.Realtime()->InRoom());
+    maker.Update(0.6f);
+    game.RunFrames(2);
+    EXPECT_FALSE(manager.Realtime()->InRoom());
+    EXPECT_EQ(listener.heard.back(), "Master") << "leaving brings the client back to the master";
+    maker.Iterate();
+    game.RunFrames(2);
+    EXPECT_EQ(listener.heard.back(), "NoRoom 32760");
+    EXPECT_EQ(maker.currentRuleIndex, 1);
+}
+
+TEST_F(NetworkManagerTest, RevengeNamesCountUpOnThisDeviceAcrossRooms) {
+    ConnectToMaster();
+    const std::regex shape(R"((\d+)_(\d+)_(\d+)_(\d{1,8}))");
+    std::vector<std::string> counts;
+    for (int room = 0; room < 2; ++room) {
+        const auto opponent = JoinOpponentsRoom();
+        ASSERT_TRUE(manager.opponentPlayer);
+        const std::string name = manager.GetNewRevengeRoomName();
+        std::smatch parts;
+        ASSERT_TRUE(std::regex_match(name, parts, shape)) << name;
+        EXPECT_EQ(parts[1], std::to_string(manager.localPlayer->id));
+        EXPECT_EQ(parts[2], "1");
+        counts.push_back(parts[3]);
+        manager.LeaveRoom();
+        game.RunFrames(2);
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(NetworkManagerTest,
+       TheOpponentsTeamIsACopyOfWhatItPublishedAndUnknownCharactersKeepTheirOwn) {
+    ConnectToMaster();
+    TeamDefinition& team = *GameProfile::Instance()->teamDefinitions.at(0);
+    const std::string ownName = team.players[0].playerName();
+    const CharacterDefinition* ownCharacter = team.players[1].defaultCharacterDefinition;
+    const auto opponent = JoinOpponentsRoom({{"Rank", 1},
+                                             {"Bet", 250},
+                                             {"Location", "DE"},
+                                             {"BackendId", "p-lea"},
+                                             {"Team", team.uniqueID},
+                                             {"Player0Name", "Lea"},
+                                             {"Player0No", "7"},
+                                             {"Player1Default", "no such character"},
+                                             {"Player1Purchased", ""}});
+    ASSERT_TRUE(manager.opponentPlayer);
+    const NetworkPlayer& rival = *manager.opponentPlayer;
+    ASSERT_TRUE(rival.teamDefinition);
+    EXPECT_NE(rival.teamDefinition, &team);
+    EXPECT_EQ(GameProfile::Instance()->selectedTeam2, rival.teamDefinition);
+    EXPECT_EQ(rival.teamDefinition->players[0].playerName(), "Lea");
+    EXPECT_EQ(rival.teamDefinition->players[0].no(), 7);
+    EXPECT_EQ(rival.teamDefinition->players[1].defaultCharacterDefinition, ownCharacter);
+    EXPECT_EQ(team.players[0].playerName(), ownName) << "the local team is untouched";
+    EXPECT_EQ(rival.bet, 250);
+    EXPECT_EQ(rival.location, "DE");
+    EXPECT_EQ(rival.backendId, "p-lea");
+    EXPECT_TRUE(rival.spriteProfilePicture) << "the account's default picture";
+}
+
+TEST_F(NetworkManagerTest, WhateverThePeerPublishesItJoinsWithSoundValuesOrDefaults) {
+    ConnectToMaster();
+    struct Case {
+        Json properties;
+        const char* what;
+    };
+    const std::string hugePicture(40000, 'A');
+    for (const Case& c :
+         {Case{Json::object(), "no properties"},
+          Case{{{"Rank", "high"}, {"Bet", 1.5}, {"Team", 7}, {"Location", Json::array()}},
+               "wrong types"},
+          Case{{{"Rank", 1e12}, {"Bet", -40}, {"Team", "no such team"}}, "out of range"},
+          Case{{{"ProfileImage", hugePicture}, {"Player0No", "x"}, {"Player0Name", 3}}, "too big"},
+          Case{{{"ProfileImage", "not a picture"}, {"AvatarURL", ""}}, "undecodable"}}) {
+        manager.LeaveRoom();
+        game.RunFrames(2);
+        const auto opponent = JoinOpponentsRoom(c.properties);
+        ASSERT_TRUE(manager.opponentPlayer) << c.what;
+        const NetworkPlayer& rival = *manager.opponentPlayer;
+        EXPECT_EQ(rival.rank, 1) << c.what;
+        EXPECT_EQ(rival.bet, 0) << c.what;
+        EXPECT_EQ(rival.teamDefinition, nullptr) << c.what;
+        EXPECT_EQ(rival.location, "") << c.what;
+        EXPECT_EQ(rival.avatarURL, "") << c.what;
+        EXPECT_EQ(rival.spriteProfilePicture, PlayerAccount::Instance()->userDefaultProfilePicture)
+            << c.what;
+    }
+}
+
+/// The manager's chat, with a friend on the same fake service.
+class ChatTest : public NetworkManagerTest {
+protected:
+    struct Silent : ChatClient::Listener {
+        void DebugReturn(int, const std::string&) override {}
+        void OnDisconnected() override {}
+        void OnConnected() override {}
+        void OnChatStateChange(ChatState) override {}
+        void OnGetMessages(const std::string&, const std::vector<std::string>&,
+                           const Json&) override {}
+        void OnPrivateMessage(const std::string&, const Json& message,
+                              const std::string&) override {
+            received.push_back(message);
+        }
+        void OnSubscribed(const std::vector<std::string>&, const std::vector<bool>&) override {}
+        void OnUnsubscribed(const std::vector<std::string>&) override {}
+        void OnStatusUpdate(const std::string&, int, bool, const Json&) override {}
+        void OnUserSubscribed(const std::string&, const std::string&) override {}
+        void OnUserUnsubscribed(const std::string&, const std::string&) override {}
+        std::vector<Json> received;
+    };
+
+    void SetUp() override {
+        NetworkManagerTest::SetUp();
+        own = LogIn(game).userProfile.userPlayerAccountID;
+        ASSERT_FALSE(own.empty());
+        manager.ConnectChat(own);
+        friendClient = chat->MakeClient(friendHears);
+        friendClient->Connect({}, "lea");
+        friendClient->Service();
+        game.RunFrames(2);
+    }
+
+    /// From lea, or from whoever `claimedSender` pretends to be.
+    void Send(const std::string& kind, const std::string& uid, std::string claimedSender = "") {
+        Json message{{"SenderPlayerID", claimedSender.empty() ? "lea" : claimedSender},
+                     {"SenderPlayerName", "Lea"},
+                     {"Message", kind},
+                     {"Payload", {{"ChallengeData", {{"UID", uid}, {"IgnoreReason", "busy"}}}}},
+                     {"ReceiverPlayerID", own}};
+        friendClient->SendPrivateMessage(own, message);
+        game.RunFrames(1);
+    }
+
+    std::string own;
+    Silent friendHears;
+    std::unique_ptr<FakeChatClient> friendClient;
+};
+
+TEST_F(ChatTest, OneChallengeWaitsPerSenderAndAnAbortReachesListenersEvenWhenNoneWaits) {
+    Send("ChallengeRequest", "u1");
+    Send("ChallengeRequest", "u2");
+    ASSERT_EQ(manager.challengeRequests.size(), 1u);
+    EXPECT_EQ(manager.challengeRequests[0].uid, "u1");
+    EXPECT_EQ(manager.GetChallengeRequest()->playerID, "lea");
+    Send("ChallengeRequest", "u3");
+    ASSERT_EQ(manager.challengeRequests.size(), 1u) << "taken, so a new one waits again";
+    Send("ChallengeAbort", "u3");
+    Send("ChallengeAbort", "u1");
+    Send("ChallengeIgnore", "u9");
+    EXPECT_TRUE(manager.challengeRequests.empty());
+    const std::vector<std::string> events{"Challenge lea u1", "Private lea", "Private lea",
+                                          "Challenge lea u3", "Private lea", "Aborted u3",
+                                          "Private lea",      "Aborted u1",  "Private lea",
+                                          "Ignored u9 busy",  "Private lea"};
+    EXPECT_EQ(listener.heard, events);
+}
+
+TEST_F(ChatTest, TheSenderIsWhoTheServiceSaysAndTheOwnEchoesAreIgnored) {
+    // Lea claims to be this account, which would make her request look like an own echo.
+    Send("ChallengeRequest", "u1", own);
+    ASSERT_EQ(manager.challengeRequests.size(), 1u);
+    EXPECT_EQ(manager.challengeRequests[0].playerID, "lea");
+
+    // What this account sends comes back from the service as its own, and is dropped.
+    GameEngineChallengeRequest request("lea", "Lea", nullptr);
+    manager.SendChallengeRequest(request);
+    manager.SendIgnoreChallengeRequest(request, "later");
+    manager.SendIgnoreChallengeRequest(request, "never");
+    friendClient->Service();
+    ASSERT_EQ(friendHears.received.size(), 3u);
+    const Json& first = friendHears.received[0];
+    EXPECT_EQ(first["Message"], "ChallengeRequest");
+    EXPECT_EQ(first["Payload"]["ChallengeData"]["UID"], request.uid);
+    EXPECT_TRUE(first.contains("SenderPlayerImage"));
+    EXPECT_EQ(friendHears.received[2]["Payload"]["ChallengeData"]["IgnoreReason"], "never");
+    EXPECT_EQ(friendHears.received[2]["Payload"]["ChallengeData"].size(), 2u);
+    EXPECT_TRUE(
+        std::regex_match(request.uid, std::regex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}")));
+}
+
+TEST_F(ChatTest, AfterFiveFailedReconnectionsTheChatGivesUpOnceAndTheRegularCheckGoesOn) {
+    LogCapture log;
+    const std::size_t before = chat->connections.size();
+    chat->refuseConnections = true;
+    chat->madeForGame.back()->Drop();
+    game.RunFrames(10);
+    EXPECT_EQ(chat->connections.size() - before, 5u);
+    EXPECT_EQ(log.Count("chat disconnected, giving up..."), 1);
+    EXPECT_EQ(manager.reconnectTries, 6);
+
+    game.RunSeconds(5.5f);
+    EXPECT_EQ(chat->connections.size() - before, 6u) << "the check every 5 s";
+    EXPECT_EQ(log.Count("chat disconnected, giving up..."), 1);
+
+    chat->refuseConnections = false;
+    game.RunSeconds(5.5f);
+    EXPECT_EQ(manager.chatClient->State(), ChatState::Connected);
+    EXPECT_EQ(manager.reconnectTries, 0);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ bool FakeChatClient::Connect(const RealtimeSettings& /*settings*/, const std::st
         return true;
     }
     online_ = true;
+    service_->Tell(user, status, statusMessage);
     Post([](FakeChatClient& self) {
         self.state_ = ChatState::Connected;
         self.listener_->OnChatStateChange(ChatState::Connected);
@@ -145,8 +146,8 @@ void FakeChatClient::SendPrivateMessage(const std::string& userId, const Json& m
     if (!receiver) return;
     Json delivered = message;
     delivered["SenderPlayerID"] = user;
-    receiver->Post([from = user, delivered](FakeChatClient& self) {
-        self.listener_->OnPrivateMessage(from, delivered, from);
+    receiver->Post([from = user, delivered, channel = user + ":" + userId](FakeChatClient& self) {
+        self.listener_->OnPrivateMessage(from, delivered, channel);
     });
 }
 

@@ -66,7 +66,8 @@ public:
 
     std::string user;
     std::vector<std::string> friends;
-    int status = 0;
+    /// Online with an empty message until the client sends its own.
+    int status = 2;
     std::string statusMessage;
 
 private:

@@ -214,7 +214,9 @@ void FakeRealtimeService::Create(FakeRealtimeClient& client, const std::string& 
     if (RoomOf(client) || FindRoom(roomName)) {
         client.Post([](FakeRealtimeClient& self) {
             self.state_ = RealtimeState::ConnectedToMaster;
-            if (self.listener_) self.listener_->OnCreateRoomFailed(kGameFull, "room exists");
+            if (self.listener_) {
+                self.listener_->OnCreateRoomFailed(kGameIdAlreadyExists, "room exists");
+            }
         });
         return;
     }
@@ -305,8 +307,8 @@ void FakeRealtimeService::Leave(FakeRealtimeClient& client, bool dropped) {
     if (!room) return;
     const auto member = std::ranges::find(room->members, &client, &Member::client);
     const int actor = member->actor;
+    // Its buffered calls stay until it asks to drop them.
     room->members.erase(member);
-    std::erase_if(room->buffered, [actor](const Call& call) { return call.sender == actor; });
     const bool masterLeft = room->master == actor;
     if (masterLeft && !room->members.empty()) room->master = room->members.front().actor;
     for (const Member& other : room->members) {

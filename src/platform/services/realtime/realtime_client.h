@@ -36,6 +36,7 @@ inline constexpr int kNoMatchFound = 32760;
 inline constexpr int kGameDoesNotExist = 32758;
 inline constexpr int kGameFull = 32765;
 inline constexpr int kOperationNotAllowedInCurrentState = 32762;
+inline constexpr int kGameIdAlreadyExists = 32766;
 
 /// Who receives a remote call.
 enum class RpcTarget {

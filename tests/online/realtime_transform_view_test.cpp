@@ -1,10 +1,14 @@
 #include "online/realtime_transform_view.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "online/network_manager.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
+#include "platform/system/json.h"
 #include "support/fake_realtime.h"
 #include "support/game_driver.h"
 
@@ -140,12 +144,48 @@ TEST(RealtimeTransformPosition, ExtrapolatesByEachOption) {
     }
 }
 
+TEST(RealtimeStream, TakesFromTheWireOnlyValuesOfItsTypesWithFiniteNumbers) {
+    RealtimeStream written = RealtimeStream::ForWriting();
+    written.Write(Vec3(1, 2, 3));
+    written.Write(FromAxisAngle(kUp, 30));
+    written.Write(2.5f);
+    written.Write(7);
+    written.Write(true);
+    const auto read = RealtimeStream::FromWire(written.ToWire());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Values(), written.Values());
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Json& bad :
+         {Json::object(), Json::array({"text"}), Json::array({Json::array({1.0, 2.0})}),
+          Json::array({Json::array({1.0, nan, 2.0})}), Json::array({inf}),
+          Json::array({Json(std::int64_t{1} << 40)}),
+          Json(std::vector<int>(RealtimeStream::kMaxValues + 1, 1))}) {
+        EXPECT_FALSE(RealtimeStream::FromWire(bad)) << bad.dump();
+    }
+}
+
+TEST(RealtimeTransformPosition, AStreamWithoutWhatTheSettingsAskForChangesNothing) {
+    RealtimeTransformPositionSettings settings;
+    settings.interpolation = Interpolation::SynchronizedValues;
+    RemotePosition remote(settings);
+    remote.Receive(Vec3(1, 0, 0), Vec3(0, 0, 1), 10);
+
+    // The position alone, without the speed and turn speed.
+    RealtimeStream stream = RealtimeStream::ForReading({Vec3(9, 0, 0)});
+    EXPECT_FALSE(remote.control.DeserializeData(stream, {}));
+    EXPECT_TRUE(stream.Failed());
+    ExpectNear(remote.control.GetNetworkPosition(), Vec3(1, 0, 0), "network");
+    EXPECT_EQ(remote.control.m_OldNetworkPositions.size(), 1u);
+}
+
 /// The other device: it hears the owner's serialisations and sends them back to the game as its
 /// own, to the view of the copy that it owns.
 class Relay : public RealtimeClient::Listener {
 public:
-    Relay(FakeRealtimeService& service, int fromView, int toView)
-        : client(service.MakeClient()), fromView_(fromView), toView_(toView) {
+    Relay(FakeRealtimeService& service, int fromView, std::vector<int> toViews)
+        : client(service.MakeClient()), fromView_(fromView), toViews_(std::move(toViews)) {
         client->SetListener(this);
         client->Connect({"", "", "1.0.0"});
         client->Service();
@@ -160,7 +200,7 @@ public:
             ++heardOnOtherViews;
             return;
         }
-        client->SendRpc(toView_, method, args, RpcTarget::Others);
+        for (int toView : toViews_) client->SendRpc(toView, method, args, RpcTarget::Others);
         ++relayed;
     }
     void OnConnectedToRealtime() override {}
@@ -183,7 +223,7 @@ public:
 
 private:
     int fromView_;
-    int toView_;
+    std::vector<int> toViews_;
 };
 
 TEST(RealtimeTransformView, AnOwnedObjectsMovesReachItsRemoteCopy) {
@@ -191,7 +231,8 @@ TEST(RealtimeTransformView, AnOwnedObjectsMovesReachItsRemoteCopy) {
     FakeRealtimeService* service = nullptr;
     GameDriver game{{.prepare = [&service] { service = &FakeRealtimeService::Install(); }}};
     NetworkManager& manager = *NetworkManager::Instance();
-    Relay other(*service, static_cast<int>(ViewIDs::BeaconA), static_cast<int>(ViewIDs::BeaconB));
+    Relay other(*service, static_cast<int>(ViewIDs::BeaconA),
+                {static_cast<int>(ViewIDs::BeaconB), static_cast<int>(ViewIDs::BeaconC)});
 
     // The other device hosts; the game joins.
     RealtimeRoomOptions options;
@@ -216,6 +257,10 @@ TEST(RealtimeTransformView, AnOwnedObjectsMovesReachItsRemoteCopy) {
     auto& copyView = copy.Add<GameEngineRealtimeView>(ViewIDs::BeaconB);
     copyView.ownerActor = other.client->LocalActor();
     copy.Add<BrenvoltixRealtimeTransformView>(lerp);
+    // A copy of somebody else's object takes no word from this device.
+    Node& strangers = CreateNode("Stranger's");
+    strangers.Add<GameEngineRealtimeView>(ViewIDs::BeaconC).ownerActor = 7;
+    strangers.Add<BrenvoltixRealtimeTransformView>(lerp);
     ASSERT_TRUE(owned.Get<GameEngineRealtimeView>()->IsMine());
     ASSERT_FALSE(copyView.IsMine());
 
@@ -237,7 +282,8 @@ TEST(RealtimeTransformView, AnOwnedObjectsMovesReachItsRemoteCopy) {
     EXPECT_EQ(other.relayed, 15);
     ExpectNear(copy.LocalPosition(), owned.LocalPosition(), "the copy's position");
     EXPECT_NEAR(std::abs(glm::dot(copy.LocalRotation(), turned)), 1, 1e-3);
-    // Only the owner writes: the copy sent nothing.
+    ExpectNear(strangers.LocalPosition(), Vec3(0), "the stranger's copy");
+    // Only the owner writes: the copies sent nothing.
     EXPECT_EQ(other.heardOnOtherViews, 0);
 }
 

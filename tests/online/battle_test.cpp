@@ -3,6 +3,7 @@
 #include "account/player_account.h"
 #include "data/profile/game_profile.h"
 #include "economy/shop/menu_out_of_coins_popup.h"
+#include "framework/core/game_engine.h"
 #include "framework/storage/storage.h"
 #include "menus/heard_sounds.h"
 #include "menus/result/menu_match_result.h"
@@ -15,10 +16,13 @@
 #include "platform/audio/audio_source.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
+#include "platform/services/backend_address.h"
 #include "support/backend_spy.h"
 #include "support/fake_realtime.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
+#include "support/realtime_rival.h"
+#include "support/wire_client.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
@@ -56,15 +60,18 @@ struct Opponent {
 /// A logged-in player with the gifts collected, on the fake realtime service.
 class BattleTest : public testing::Test {
 protected:
+    explicit BattleTest(bool fakeService = true)
+        : game{[this, fakeService] {
+              DriverOptions options = WithMenus();
+              options.prepare = [this, fakeService] {
+                  BackendSpy::Install();
+                  if (fakeService) service = &FakeRealtimeService::Install();
+              };
+              return options;
+          }()} {}
+
     FakeRealtimeService* service = nullptr;
-    GameDriver game{[this] {
-        DriverOptions options = WithMenus();
-        options.prepare = [this] {
-            BackendSpy::Install();
-            service = &FakeRealtimeService::Install();
-        };
-        return options;
-    }()};
+    GameDriver game;
     int pad = 0;
 
     void SetUp() override {
@@ -99,29 +106,6 @@ protected:
         return static_cast<int>(BackendSpy::Current().FieldsOf("StartMatch").size());
     }
 };
-
-TEST_F(BattleTest, FindsTheHostedOpponentPaysTheStakeOnceAndLoadsTheStadium) {
-    const int rank = GameProfile::Instance()->rankDefinition.xpToRank(
-        PlayerAccount::Instance()->userProfile.xp());
-    Opponent opponent(*service, rank, 50);
-    ReachTheStake(50);
-    const int before = Coins();
-    const HeardSounds sounds;
-    FindOpponent();
-    EXPECT_TRUE(Battle().IsSearching());
-    ASSERT_TRUE(game.RunUntil(
-        [] { return Battle().playerNodeOpponent->labelPlayerName->GetText() == "Kestrel_77"; },
-        600));
-    EXPECT_FALSE(Battle().buttonPrev->IsInteractable()) << "no way back once the opponent is there";
-    EXPECT_TRUE(sounds.Heard("ui/Searching"));
-    EXPECT_TRUE(sounds.Heard("ui/OpponentFound"));
-    EXPECT_FALSE(Battle().audioSourceSearching->IsPlaying()) << "the search sound stops";
-    EXPECT_EQ(GameProfile::Instance()->matchResults.remotePlayerName, "Kestrel_77");
-    ASSERT_TRUE(game.RunUntil([] { return InScene("Level_Stadium1"); }, 900));
-    EXPECT_EQ(Coins(), before - 50);
-    EXPECT_EQ(StartMatchCalls(), 1);
-    EXPECT_EQ(GameProfile::Instance()->returnToMenuAfterGame, "MenuMatchResult");
-}
 
 TEST_F(BattleTest, PrevWhileSearchingDisconnectsAndReturnsToTheStakeStep) {
     ReachTheStake(100);
@@ -170,25 +154,6 @@ TEST_F(BattleTest, AFailedConnectionAsksAndTryAgainConnects) {
 }
 
 // The fault: the connection breaks once the opponent has come and the stake is paid.
-TEST_F(BattleTest, AConnectionLostBeforeTheStadiumEndsTheBattleAsARefundedLoss) {
-    const int rank = GameProfile::Instance()->rankDefinition.xpToRank(
-        PlayerAccount::Instance()->userProfile.xp());
-    Opponent opponent(*service, rank, 50);
-    ReachTheStake(50);
-    FindOpponent();
-    const int before = Coins();
-    ASSERT_TRUE(game.RunUntil([] { return StartMatchCalls() > 0; }, 900));
-    auto* client = dynamic_cast<FakeRealtimeClient*>(Network().Realtime());
-    ASSERT_NE(client, nullptr);
-    client->Drop();
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("DISCONNECT REFUND"); }, 900));
-    EXPECT_FALSE(InScene("Level_Stadium1"));
-    ASSERT_TRUE(game.RunUntil(
-        [] { return FindMenu<MenuMatchResult>()->buttonNext->IsInteractable(); }, 900));
-    EXPECT_EQ(Coins(), before) << "the stake came back";
-    EXPECT_EQ(BackendSpy::Current().FieldsOf("FinishedMatch").size(), 1u);
-}
-
 TEST_F(BattleTest, AConnectionLostWhileSearchingAsksToConnectAgain) {
     ReachTheStake(50);
     FindOpponent();
@@ -212,6 +177,93 @@ TEST_F(BattleTest, TheHelpIsReadAndClosedByGamepad) {
     EXPECT_EQ(Focused(), "GOT IT");
     Press(GamepadButton::East);
     ASSERT_TRUE(game.RunUntil([] { return Battle().IsInteractable(); }, 120));
+}
+
+/// A battle against another player of the game's own server, which pairs the two and so lets the
+/// stakes be paid.
+class RealBattleTest : public BattleTest {
+protected:
+    RealBattleTest() : BattleTest(/*fakeService=*/false) {}
+
+    WireClient other{Engine::Get<BackendAddress>().url};
+    Rival rival;
+
+    /// Logs the other player in and hosts a room at the player's own rank, as its match-maker
+    /// would.
+    void HostTheOpponent(int bet) {
+        other.LogIn("rival's phone");
+        rival.client->SetListener(&rival);
+        const std::string version =
+            GameEngine::RequireBuildConfiguration().gameVersionMultiplayerBase;
+        ASSERT_TRUE(rival.client->Connect({other.url, other.ticket, version}));
+        ASSERT_TRUE(RivalHeard("Master"));
+        const int rank = GameProfile::Instance()->rankDefinition.xpToRank(
+            PlayerAccount::Instance()->userProfile.xp());
+        const TeamDefinition& team =
+            *GameProfile::Instance()->GetQuickGameDefinitions().front()->TeamsSortedName().back();
+        rival.client->SetLocalPlayer("Kestrel_77", {{"Rank", rank},
+                                                    {"Bet", bet},
+                                                    {"Location", "BR"},
+                                                    {"BackendId", other.playerId},
+                                                    {"Team", team.uniqueID}});
+        rival.client->CreateRoom("", {.maxPlayers = 2,
+                                      .customRoomProperties = {{"C0", rank}},
+                                      .customRoomPropertiesForLobby = {"C0"}});
+        ASSERT_TRUE(RivalHeard("Room"));
+    }
+
+    bool RivalHeard(const std::string& line) {
+        return Within(game, [&] {
+            rival.client->Service();
+            return !rival.heard.empty() && rival.heard.back() == line;
+        });
+    }
+
+    /// Frames in real time, with the rival's client kept alive.
+    bool Until(const std::function<bool()>& condition) {
+        return Within(
+            game,
+            [&] {
+                rival.client->Service();
+                return condition();
+            },
+            20);
+    }
+};
+
+TEST_F(RealBattleTest, FindsTheHostedOpponentPaysTheStakeOnceAndLoadsTheStadium) {
+    HostTheOpponent(50);
+    ReachTheStake(50);
+    const int before = Coins();
+    const HeardSounds sounds;
+    FindOpponent();
+    EXPECT_TRUE(Battle().IsSearching());
+    ASSERT_TRUE(Until(
+        [] { return Battle().playerNodeOpponent->labelPlayerName->GetText() == "Kestrel_77"; }));
+    EXPECT_FALSE(Battle().buttonPrev->IsInteractable()) << "no way back once the opponent is there";
+    EXPECT_TRUE(sounds.Heard("ui/Searching"));
+    EXPECT_TRUE(sounds.Heard("ui/OpponentFound"));
+    EXPECT_FALSE(Battle().audioSourceSearching->IsPlaying()) << "the search sound stops";
+    EXPECT_EQ(GameProfile::Instance()->matchResults.remotePlayerName, "Kestrel_77");
+    ASSERT_TRUE(Until([] { return InScene("Level_Stadium1"); }));
+    EXPECT_EQ(Coins(), before - 50);
+    EXPECT_EQ(StartMatchCalls(), 1);
+    EXPECT_EQ(GameProfile::Instance()->returnToMenuAfterGame, "MenuMatchResult");
+}
+
+TEST_F(RealBattleTest, AConnectionLostBeforeTheStadiumEndsTheBattleAsARefundedLoss) {
+    HostTheOpponent(50);
+    ReachTheStake(50);
+    FindOpponent();
+    const int before = Coins();
+    ASSERT_TRUE(Until([] { return StartMatchCalls() > 0; }));
+    // The connection ends without leaving the room, as when the network goes.
+    Network().Realtime()->Disconnect();
+    ASSERT_TRUE(Until([&] { return game.Shows("DISCONNECT REFUND"); }));
+    EXPECT_FALSE(InScene("Level_Stadium1"));
+    ASSERT_TRUE(Until([] { return FindMenu<MenuMatchResult>()->buttonNext->IsInteractable(); }));
+    EXPECT_EQ(Coins(), before) << "the stake came back";
+    EXPECT_EQ(BackendSpy::Current().FieldsOf("FinishedMatch").size(), 1u);
 }
 
 }  // namespace

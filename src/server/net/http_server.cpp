@@ -458,13 +458,14 @@ private:
     Handler handler_;
     Upgrade upgrade_;
     Seats seats_;
+    /// One thread each, for the connections. A pending accept holds a socket of one of them, so
+    /// they outlive the context that accepts.
+    std::vector<std::unique_ptr<asio::io_context>> workers_;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy_;
     /// Accepts, and runs what is posted.
     asio::io_context context_{1};
     tcp::acceptor acceptor_{context_};
     asio::steady_timer retry_{context_};
-    /// One thread each, for the connections.
-    std::vector<std::unique_ptr<asio::io_context>> workers_;
-    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy_;
     std::size_t accepted_ = 0;
     std::vector<std::thread> runners_;
 };

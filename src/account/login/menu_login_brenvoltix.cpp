@@ -7,21 +7,17 @@
 #include "platform//canvas/controls/input_field.h"
 #include "platform/canvas/text/text.h"
 #include "ui/menu/menu_manager.h"
+#include "ui/widgets/optional_parts.h"
 
 namespace dravelin {
 namespace {
 
-void Show(const Handle<Node>& panel, bool shown) {
-    if (panel) panel->SetActive(shown);
-}
+using parts::SetText;
+using parts::Show;
 
 bool Shows(const Handle<Node>& panel) { return panel && panel->IsActiveSelf(); }
 
 std::string TextOf(const Handle<InputField>& field) { return field ? field->GetText() : ""; }
-
-void SetText(const Handle<Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 void Click() { GameEngineAudio::Instance()->Click(false); }
 

@@ -20,23 +20,15 @@
 #include "platform/scene/time.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/theme/controls.h"
+#include "ui/widgets/optional_parts.h"
 
 namespace dravelin {
 namespace {
 
 PlayerAccount& Account() { return *PlayerAccount::Instance(); }
 
-void Show(const auto& part, bool shown) {
-    if (part) part->GetNode().SetActive(shown);
-}
-
-void Show(const Handle<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-void SetText(const Handle<Text>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
+using parts::SetText;
+using parts::Show;
 
 void Click() { GameEngineAudio::Instance()->Click(false); }
 

@@ -18,6 +18,7 @@
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/scroll/scroll_view.h"
+#include "ui/widgets/optional_parts.h"
 
 namespace dravelin {
 namespace {
@@ -32,17 +33,8 @@ PlayerAccount& Account() { return *PlayerAccount::Instance(); }
 
 void Click() { GameEngineAudio::Instance()->Click(false); }
 
-void Show(const Handle<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-void Show(const auto& part, bool shown) {
-    if (part) part->GetNode().SetActive(shown);
-}
-
-void SetText(const Handle<Text>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
+using parts::SetText;
+using parts::Show;
 
 }  // namespace
 

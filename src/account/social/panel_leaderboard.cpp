@@ -15,6 +15,7 @@
 #include "ui/menu/menu_manager.h"
 #include "ui/scroll/scroll_view.h"
 #include "ui/widgets/currency_label.h"
+#include "ui/widgets/optional_parts.h"
 
 namespace dravelin {
 namespace {
@@ -27,9 +28,7 @@ constexpr const char* kNotLoaded = "THIS BOARD COULD NOT BE LOADED";
 
 PlayerAccount& Account() { return *PlayerAccount::Instance(); }
 
-void SetText(const Handle<Text>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
+using parts::SetText;
 
 void ShowImage(Image* image, bool shown) {
     if (image) image->GetNode().SetActive(shown);

@@ -31,6 +31,24 @@ struct Result {
     int bet = 50;
 };
 
+/// The score of the two teams that the profile has selected, every player of both named in the
+/// result and each side's goals to its scorer.
+inline void ScoreTheGoals(MatchResult& result, const Result& score) {
+    const GameProfile& profile = *GameProfile::Instance();
+    result.score = {0, score.home, score.away};
+    for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
+        for (const auto& [side, team] :
+             {std::pair{0, profile.selectedTeam1}, std::pair{1, profile.selectedTeam2}}) {
+            PlayerResult& entry = result.playerResult.at(side * kPlayersPerTeam + slot);
+            PlayerDefinition& player = team->players.at(static_cast<std::size_t>(slot));
+            entry.playerDefinition = &player;
+            entry.characterDefinition = player.characterDefinition();
+        }
+    }
+    result.playerResult.at(score.homeScorer).score = score.home;
+    result.playerResult.at(kPlayersPerTeam + score.awayScorer).score = score.away;
+}
+
 /// What the stadium tells the season at the final whistle, the user's side being team 1.
 inline void EnterInSeason(const Result& score) {
     const GameProfile& profile = *GameProfile::Instance();
@@ -62,7 +80,7 @@ inline void ReturnFromMatch(GameDriver& game, const Result& score, bool paidFor 
     }
     MatchResult& result = profile.matchResults;
     result = {};
-    result.score = {0, score.home, score.away};
+    ScoreTheGoals(result, score);
     result.ballPossession = {0, score.possessionHome, score.possessionAway};
     result.shotsOnGoal = {0, 7, 4};
     result.passes = {0, 212, 187};
@@ -76,17 +94,6 @@ inline void ReturnFromMatch(GameDriver& game, const Result& score, bool paidFor 
         result.remotePlayerRank = 14;
         result.remotePlayerCountry = "BR";
     }
-    for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
-        for (const auto& [side, team] :
-             {std::pair{0, profile.selectedTeam1}, std::pair{1, profile.selectedTeam2}}) {
-            PlayerResult& entry = result.playerResult.at(side * kPlayersPerTeam + slot);
-            PlayerDefinition& player = team->players.at(static_cast<std::size_t>(slot));
-            entry.playerDefinition = &player;
-            entry.characterDefinition = player.characterDefinition();
-        }
-    }
-    result.playerResult.at(score.homeScorer).score = score.home;
-    result.playerResult.at(kPlayersPerTeam + score.awayScorer).score = score.away;
     if (isSeasonTie) EnterInSeason(score);
     profile.returnToMenuAfterGame = "MenuMatchResult";
     Engine::Get<SceneLoader>().Load("Menu");

@@ -12,6 +12,7 @@
 #include "economy/shop/menu_shop.h"
 #include "framework/input/input.h"
 #include "menus/editor/menu_team_editor.h"
+#include "menus/staged_result.h"
 #include "online/challenges/menu_online_challenges.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
@@ -67,21 +68,9 @@ void OpenDailyEvents(GameDriver& game, bool collectGifts = true) {
 /// Ends the match that has just begun with that score, as its final whistle and back button do.
 void LeaveTheStadiumHavingWon(GameDriver& game, int home, int away) {
     game.RunSeconds(1);
-    GameProfile& profile = *GameProfile::Instance();
-    MatchResult& result = profile.matchResults;
+    MatchResult& result = GameProfile::Instance()->matchResults;
     result = {};
-    result.score = {0, home, away};
-    for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
-        for (const auto& [side, team] :
-             {std::pair{0, profile.selectedTeam1}, std::pair{1, profile.selectedTeam2}}) {
-            PlayerResult& entry = result.playerResult.at(side * kPlayersPerTeam + slot);
-            PlayerDefinition& player = team->players.at(static_cast<std::size_t>(slot));
-            entry.playerDefinition = &player;
-            entry.characterDefinition = player.characterDefinition();
-        }
-    }
-    result.playerResult.at(9).score = home;
-    result.playerResult.at(kPlayersPerTeam + 10).score = away;
+    staged::ScoreTheGoals(result, {.home = home, .away = away});
     Engine::Get<SceneLoader>().Load("Menu");
     game.RunFrames(2);
 }

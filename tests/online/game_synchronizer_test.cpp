@@ -21,6 +21,7 @@
 #include "support/account_driver.h"
 #include "support/fake_realtime.h"
 #include "support/match_driver.h"
+#include "support/realtime_peer.h"
 
 namespace dravelin {
 namespace {
@@ -28,19 +29,14 @@ namespace {
 using Reason = MultiplayerResult::Reason;
 
 /// The other device, scripted by the test: it hears the synchroniser's calls and sends its own.
-class Peer : public RealtimeClient::Listener {
+class Peer : public FakeRealtimePeer {
 public:
-    explicit Peer(FakeRealtimeService& service) : client(service.MakeClient()) {
-        client->SetListener(this);
-        client->Connect({"", "", "1.0.0"});
-        client->Service();
-    }
+    using FakeRealtimePeer::FakeRealtimePeer;
 
     struct Call {
         std::string method;
         Json args;
     };
-    std::unique_ptr<FakeRealtimeClient> client;
     std::vector<Call> heard;
 
     int Count(std::string_view method) const {
@@ -62,23 +58,6 @@ public:
         client->SendRpc(GameSynchronizer::kViewId, method, args, target);
     }
 
-    void OnConnectedToRealtime() override {}
-    void OnConnectedToMaster() override {}
-    void OnFailedToConnectToRealtime(DisconnectCause) override {}
-    void OnConnectionFail(DisconnectCause) override {}
-    void OnDisconnectedFromRealtime() override {}
-    void OnJoinedLobby() override {}
-    void OnLobbyStatisticsUpdate() override {}
-    void OnCreateRoomFailed(int, const std::string&) override {}
-    void OnRealtimeRandomJoinFailed(int, const std::string&) override {}
-    void OnRealtimeJoinRoomFailed(int, const std::string&) override {}
-    void OnJoinedRoom() override {}
-    void OnLeftRoom() override {}
-    void OnRealtimePlayerConnected(const RealtimeParticipant&) override {}
-    void OnRealtimePlayerDisconnected(const RealtimeParticipant&) override {}
-    void OnMasterClientSwitched(int) override {}
-    void OnPlayerPropertiesChanged(const RealtimeParticipant&) override {}
-    void OnRoomPropertiesChanged() override {}
     void OnRpc(int view, const std::string& method, int, const Json& args) override {
         if (view == GameSynchronizer::kViewId) heard.push_back({method, args});
     }
@@ -126,17 +105,7 @@ protected:
     }
 
     /// The peer hosts, and the game joins.
-    virtual void Meet() {
-        RealtimeRoomOptions options;
-        options.maxPlayers = 2;
-        options.customRoomProperties = {{"C0", 1}};
-        options.customRoomPropertiesForLobby = {"C0"};
-        peer->client->CreateRoom("", options);
-        peer->client->Service();
-        manager.FindRoom(0, 1);
-        driver.RunFrames(2);
-        peer->client->Service();
-    }
+    virtual void Meet() { JoinPeersRoom(*peer, manager, driver); }
     virtual void BeforeTheStadium() {}
 
     NetworkPlayer& Local() const { return *manager.localPlayer; }

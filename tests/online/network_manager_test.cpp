@@ -16,6 +16,7 @@
 #include "support/fake_realtime.h"
 #include "support/game_driver.h"
 #include "support/log_capture.h"
+#include "support/realtime_peer.h"
 
 namespace dravelin {
 namespace {
@@ -59,36 +60,16 @@ public:
 };
 
 /// A client of the fake service that stands for the other device.
-class Opponent : public RealtimeClient::Listener {
+class Opponent : public FakeRealtimePeer {
 public:
-    explicit Opponent(FakeRealtimeService& service) : client(service.MakeClient()) {
-        client->SetListener(this);
-        client->Connect({"", "", "1.0.0"});
-        client->Service();
-    }
+    using FakeRealtimePeer::FakeRealtimePeer;
 
-    std::unique_ptr<FakeRealtimeClient> client;
     std::vector<std::string> heard;
 
-    void OnConnectedToRealtime() override {}
-    void OnConnectedToMaster() override {}
-    void OnFailedToConnectToRealtime(DisconnectCause) override {}
-    void OnConnectionFail(DisconnectCause) override {}
-    void OnDisconnectedFromRealtime() override {}
-    void OnJoinedLobby() override {}
-    void OnLobbyStatisticsUpdate() override {}
-    void OnCreateRoomFailed(int, const std::string&) override {}
     void OnRealtimeRandomJoinFailed(int code, const std::string&) override {
         heard.push_back("NoRoom " + std::to_string(code));
     }
-    void OnRealtimeJoinRoomFailed(int, const std::string&) override {}
     void OnJoinedRoom() override { heard.push_back("Room"); }
-    void OnLeftRoom() override {}
-    void OnRealtimePlayerConnected(const RealtimeParticipant&) override {}
-    void OnRealtimePlayerDisconnected(const RealtimeParticipant&) override {}
-    void OnMasterClientSwitched(int) override {}
-    void OnPlayerPropertiesChanged(const RealtimeParticipant&) override {}
-    void OnRoomPropertiesChanged() override {}
     void OnRpc(int view, const std::string& method, int, const Json& args) override {
         heard.push_back(std::to_string(view) + " " + method + " " + args.dump());
     }
@@ -119,15 +100,7 @@ protected:
     std::unique_ptr<Opponent> JoinOpponentsRoom(Json properties = {{"Rank", 1}}) {
         auto opponent = std::make_unique<Opponent>(*service);
         opponent->client->SetLocalPlayer("Rival", properties);
-        RealtimeRoomOptions options;
-        options.maxPlayers = 2;
-        options.customRoomProperties = {{"C0", 1}};
-        options.customRoomPropertiesForLobby = {"C0"};
-        opponent->client->CreateRoom("", options);
-        opponent->client->Service();
-        manager.FindRoom(0, 1);
-        game.RunFrames(2);
-        opponent->client->Service();
+        JoinPeersRoom(*opponent, manager, game);
         return opponent;
     }
 };

@@ -11,6 +11,7 @@
 #include "platform/system/json.h"
 #include "support/fake_realtime.h"
 #include "support/game_driver.h"
+#include "support/realtime_peer.h"
 
 namespace dravelin {
 namespace {
@@ -182,16 +183,11 @@ TEST(RealtimeTransformPosition, AStreamWithoutWhatTheSettingsAskForChangesNothin
 
 /// The other device: it hears the owner's serialisations and sends them back to the game as its
 /// own, to the view of the copy that it owns.
-class Relay : public RealtimeClient::Listener {
+class Relay : public FakeRealtimePeer {
 public:
     Relay(FakeRealtimeService& service, int fromView, std::vector<int> toViews)
-        : client(service.MakeClient()), fromView_(fromView), toViews_(std::move(toViews)) {
-        client->SetListener(this);
-        client->Connect({"", "", "1.0.0"});
-        client->Service();
-    }
+        : FakeRealtimePeer(service), fromView_(fromView), toViews_(std::move(toViews)) {}
 
-    std::unique_ptr<FakeRealtimeClient> client;
     int relayed = 0;
     int heardOnOtherViews = 0;
 
@@ -203,23 +199,6 @@ public:
         for (int toView : toViews_) client->SendRpc(toView, method, args, RpcTarget::Others);
         ++relayed;
     }
-    void OnConnectedToRealtime() override {}
-    void OnConnectedToMaster() override {}
-    void OnFailedToConnectToRealtime(DisconnectCause) override {}
-    void OnConnectionFail(DisconnectCause) override {}
-    void OnDisconnectedFromRealtime() override {}
-    void OnJoinedLobby() override {}
-    void OnLobbyStatisticsUpdate() override {}
-    void OnCreateRoomFailed(int, const std::string&) override {}
-    void OnRealtimeRandomJoinFailed(int, const std::string&) override {}
-    void OnRealtimeJoinRoomFailed(int, const std::string&) override {}
-    void OnJoinedRoom() override {}
-    void OnLeftRoom() override {}
-    void OnRealtimePlayerConnected(const RealtimeParticipant&) override {}
-    void OnRealtimePlayerDisconnected(const RealtimeParticipant&) override {}
-    void OnMasterClientSwitched(int) override {}
-    void OnPlayerPropertiesChanged(const RealtimeParticipant&) override {}
-    void OnRoomPropertiesChanged() override {}
 
 private:
     int fromView_;

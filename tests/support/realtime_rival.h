@@ -9,38 +9,27 @@
 
 #include "platform/services/realtime/websocket_realtime_client.h"
 #include "support/game_driver.h"
+#include "support/quiet_realtime_listener.h"
 
 namespace dravelin {
 
 /// The other device: a bare client of the same server, with a login of its own.
-class Rival : public RealtimeClient::Listener {
+class Rival : public QuietRealtimeListener {
 public:
     std::unique_ptr<RealtimeClient> client = MakeWebSocketRealtimeClient();
     std::vector<std::string> heard;
 
-    void OnConnectedToRealtime() override {}
     void OnConnectedToMaster() override { heard.push_back("Master"); }
     void OnFailedToConnectToRealtime(DisconnectCause cause) override {
         heard.push_back("Failed " + std::string(NameOf(cause)));
     }
-    void OnConnectionFail(DisconnectCause) override {}
-    void OnDisconnectedFromRealtime() override {}
-    void OnJoinedLobby() override {}
-    void OnLobbyStatisticsUpdate() override {}
     void OnCreateRoomFailed(int code, const std::string&) override {
         heard.push_back("CreateFailed " + std::to_string(code));
     }
-    void OnRealtimeRandomJoinFailed(int, const std::string&) override {}
-    void OnRealtimeJoinRoomFailed(int, const std::string&) override {}
     void OnJoinedRoom() override { heard.push_back("Room"); }
-    void OnLeftRoom() override {}
     void OnRealtimePlayerConnected(const RealtimeParticipant& participant) override {
         heard.push_back("Joined " + participant.name);
     }
-    void OnRealtimePlayerDisconnected(const RealtimeParticipant&) override {}
-    void OnMasterClientSwitched(int) override {}
-    void OnPlayerPropertiesChanged(const RealtimeParticipant&) override {}
-    void OnRoomPropertiesChanged() override {}
     void OnRpc(int view, const std::string& method, int, const Json& args) override {
         heard.push_back(std::to_string(view) + " " + method + " " + args.dump());
     }

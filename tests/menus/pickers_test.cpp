@@ -4,6 +4,7 @@
 #include "data/profile/game_profile.h"
 #include "framework/input/input.h"
 #include "menus/pickers/change_dress.h"
+#include "menus/pickers/team_pick.h"
 #include "menus/setup/menu_game_settings.h"
 #include "menus/setup/menu_quick_game.h"
 #include "platform/canvas/canvas.h"
@@ -13,6 +14,8 @@
 #include "platform/render/skinned_drawable.h"
 #include "platform/scene/scene.h"
 #include "support/game_driver.h"
+#include "support/menu_steps.h"
+#include "ui/focus/focusable.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/widgets/currency_label.h"
 
@@ -156,6 +159,58 @@ TEST(PanelTeamStats, ShowsEveryBonusOnceAnyIsAboveNothing) {
     stats->showDiff = false;
     stats->SetTeamDefinition(team, &withKeeper);
     EXPECT_EQ(shown(), (std::vector<std::string>{"-", "-", "-"}));
+}
+
+Selectable* First(const SelectableList& targets) {
+    return targets.empty() ? nullptr : targets.front().Get();
+}
+
+GameEngineFocusable& FocusOf(const Selectable* control) {
+    return *control->GetNode().Get<GameEngineFocusable>();
+}
+
+// The screens that host pickers differ only in where the unlock buttons lead across and up.
+TEST(TeamPickFocus, LeadsFromTheLeaguesToTheClubsOrThroughThePickedClubsUnlockButtons) {
+    GameDriver game(WithMenus(kNowhere));
+    PlayOffline(game);
+    GameProfile& profile = *GameProfile::Instance();
+    profile.selectedGameModeDefinition = profile.GetGameModeDefinition(GameMode::QuickGame);
+    MenuQuickGame& screen = *FindMenu<MenuQuickGame>();
+    GameEngineMenuManager::menuManager()->ShowMenu(&screen);
+    ASSERT_TRUE(game.RunUntil([&] { return screen.IsInteractable(); }));
+    const PanelTeamLeagueSelect& picker = *screen.home.picker;
+    PanelTeamLeagueSelectTeamNode& card = *screen.home.selectedTeam;
+    Selectable* leagues = picker.panelLeagueSelect->selectable.Get();
+    Selectable* teams = picker.panelTeamSelect->selectable.Get();
+
+    card.panelUnlock->SetActive(false);
+    ASSERT_TRUE(LinkPickerFocus(picker, &card, {}));
+    EXPECT_EQ(First(FocusOf(leagues).down), teams);
+    EXPECT_EQ(First(FocusOf(teams).up), leagues);
+
+    // Offline the video button hides; a player who is logged in sees it on a locked club.
+    card.panelUnlock->SetActive(true);
+    card.buttonVideo->GetNode().SetActive(true);
+    Selectable* video = card.buttonVideo.Get();
+    Selectable* pass = card.buttonPass.Get();
+    Selectable* away = screen.away.picker->panelTeamSelect->selectable.Get();
+    for (const bool upToLeagues : {false, true}) {
+        FocusOf(video).up.clear();
+        FocusOf(pass).up.clear();
+        const UnlockButtonLinks links{
+            .upToLeagues = upToLeagues, .leftOfVideo = teams, .rightOfPass = away};
+        ASSERT_TRUE(LinkPickerFocus(picker, &card, links));
+        EXPECT_EQ(First(FocusOf(leagues).down), video);
+        EXPECT_EQ(First(FocusOf(teams).up), video);
+        for (const Selectable* button : {video, pass}) {
+            EXPECT_EQ(First(FocusOf(button).up), upToLeagues ? leagues : nullptr) << upToLeagues;
+            EXPECT_EQ(First(FocusOf(button).down), teams);
+        }
+        EXPECT_EQ(First(FocusOf(video).left), teams);
+        EXPECT_EQ(First(FocusOf(video).right), pass);
+        EXPECT_EQ(First(FocusOf(pass).left), video);
+        EXPECT_EQ(First(FocusOf(pass).right), away);
+    }
 }
 
 }  // namespace

@@ -2,14 +2,11 @@
 
 #include "account/player_account.h"
 #include "data/profile/game_profile.h"
-#include "data/teams/team_manager.h"
 #include "framework/audio/audio.h"
 #include "framework/input/input.h"
-#include "framework/storage/storage.h"
-#include "menus/editor/menu_team_editor.h"
+#include "menus/pickers/team_pick.h"
 #include "menus/setup/menu_game_settings.h"
 #include "ui/dialog/dialog.h"
-#include "ui/focus/focusable.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
@@ -18,17 +15,7 @@ namespace {
 
 constexpr int kTwoPlayers = 2;
 
-GameEnginePropertyList& Save() { return GameEngineStorage::Instance()->plist; }
-
-std::string TeamKey(const MenuQuickGame::Side& side, const DivisionDefinition& division) {
-    return side.storageKey + division.itemName + "_Team";
-}
-
 bool IsTwoPlayers() { return GameProfile::Instance()->selectedNumberOfPlayers == kTwoPlayers; }
-
-GameEngineFocusable* LinksOf(const Selectable* control) {
-    return control ? control->GetNode().Get<GameEngineFocusable>() : nullptr;
-}
 
 }  // namespace
 
@@ -65,8 +52,7 @@ void MenuQuickGame::OnMenuOpening() {
     BuildNavigation(home);
     BuildNavigation(away);
     UpdateHeaderText();
-    buttonTeamManager->GetNode().SetActive(PlayerAccount::Instance()->IsUserLoggedIn() &&
-                                           menuManager->menuTeamEditor);
+    ShowTeamManagerButton();
 }
 
 // Picking
@@ -83,10 +69,7 @@ void MenuQuickGame::BuildLeagueNodes() {
     for (Side* side : {&home, &away}) {
         PanelTeamLeagueSelectLeague& list = *side->picker->panelLeagueSelect;
         if (leagues.empty()) continue;
-        const DivisionDefinition* stored =
-            profile.GetDivisionByID(Save().getString(side->storageKey, ""));
-        LeagueNode* node = list.GetLeagueNode(stored);
-        SelectLeague(*side, node ? *node : list.GetFirstLeagueNode());
+        SelectLeague(*side, StoredLeagueNode(list, side->storageKey));
     }
     for (Side* side : {&home, &away}) {
         if (!side->selectedLeague) continue;
@@ -111,11 +94,10 @@ void MenuQuickGame::SelectLeague(Side& side, LeagueNode& node) {
 /// home side.
 MenuQuickGame::TeamCard& MenuQuickGame::RememberedTeam(const Side& side) const {
     const PanelTeamLeagueSelectTeam& teams = *side.picker->panelTeamSelect;
-    const std::string id =
-        Save().getString(TeamKey(side, *side.selectedLeague->divisionDefinition), "");
-    const TeamDefinition* stored =
-        id.empty() ? nullptr : TeamManager::Instance()->GetTeamByUniqueId(id);
-    if (TeamCard* card = teams.GetTeamNode(stored)) return *card;
+    if (TeamCard* card =
+            StoredTeamCard(teams, side.storageKey, *side.selectedLeague->divisionDefinition)) {
+        return *card;
+    }
     TeamCard& first = teams.GetFirstTeamNode();
     const bool takenByHome = &side == &away && home.selectedTeam &&
                              first.teamDefinition == home.selectedTeam->teamDefinition;
@@ -145,12 +127,10 @@ void MenuQuickGame::ShowPrize() {
 }
 
 void MenuQuickGame::VerifySelection() {
-    const TeamManager& teams = *TeamManager::Instance();
-    const auto usable = [&](const Side& side) {
-        return side.selectedLeague && side.selectedTeam &&
-               !teams.IsTeamLocked(*side.selectedTeam->teamDefinition);
+    const auto playable = [](const Side& side) {
+        return IsPlayablePick(side.selectedLeague.Get(), side.selectedTeam.Get());
     };
-    buttonNext->SetInteractable(usable(home) && usable(away));
+    buttonNext->SetInteractable(playable(home) && playable(away));
 }
 
 void MenuQuickGame::Update2Players() {
@@ -172,41 +152,21 @@ void MenuQuickGame::UpdateHeaderText() {
     }
 }
 
-/// Down from the leagues to the teams, or through the ways to unlock the chosen team.
+/// Down from the leagues to the teams, or through the ways to unlock the chosen team; across, the
+/// unlock buttons lead to the home team on the left and the away team on the right.
 void MenuQuickGame::BuildNavigation(const Side& side) {
-    const PanelTeamLeagueSelect& picker = *side.picker;
-    GameEngineFocusable* leagues = LinksOf(picker.panelLeagueSelect->selectable.Get());
-    GameEngineFocusable* teams = LinksOf(picker.panelTeamSelect->selectable.Get());
-    if (!leagues || !teams) return;
-    Selectable* teamList = picker.panelTeamSelect->selectable.Get();
-    const TeamCard* card = side.selectedTeam.Get();
-    if (!card || !card->OffersVideo()) {
-        leagues->SetNavigationDown(teamList);
-        teams->SetNavigationUp(picker.panelLeagueSelect->selectable.Get());
-        return;
-    }
-    Selectable* video = card->buttonVideo.Get();
-    Selectable* pass = card->buttonPass.Get();
-    leagues->SetNavigationDown(video);
-    teams->SetNavigationUp(video);
-    if (GameEngineFocusable* links = LinksOf(video)) {
-        links->SetNavigationDown(teamList);
-        links->SetNavigationLeft(home.picker->panelTeamSelect->selectable.Get());
-        links->SetNavigationRight(pass);
-    }
-    if (GameEngineFocusable* links = LinksOf(pass)) {
-        links->SetNavigationDown(teamList);
-        links->SetNavigationLeft(video);
-        links->SetNavigationRight(away.picker->panelTeamSelect->selectable.Get());
-    }
+    const UnlockButtonLinks links{
+        .leftOfVideo = home.picker->panelTeamSelect->selectable.Get(),
+        .rightOfPass = away.picker->panelTeamSelect->selectable.Get(),
+    };
+    LinkPickerFocus(*side.picker, side.selectedTeam.Get(), links);
 }
 
 // The pickers
 
 void MenuQuickGame::OnLeagueSelected(Side& side, LeagueNode& node) {
     GameEngineAudio::Instance()->Click(false);
-    Save().setString(side.storageKey, node.divisionDefinition->itemName);
-    GameEngineStorage::Instance()->Save();
+    StoreLeaguePick(side.storageKey, *node.divisionDefinition);
     SelectLeague(side, node);
     BuildNavigation(side);
 }
@@ -214,9 +174,7 @@ void MenuQuickGame::OnLeagueSelected(Side& side, LeagueNode& node) {
 void MenuQuickGame::OnTeamSelected(Side& side, TeamCard* node) {
     // A page without a card, as while the list is rebuilt, changes nothing.
     if (!node || node == side.selectedTeam.Get() || !side.selectedLeague) return;
-    Save().setString(TeamKey(side, *side.selectedLeague->divisionDefinition),
-                     node->teamDefinition->uniqueID);
-    GameEngineStorage::Instance()->Save();
+    StoreTeamPick(side.storageKey, *side.selectedLeague->divisionDefinition, *node->teamDefinition);
     SelectTeam(side, *node);
     BuildNavigation(side);
 }
@@ -229,12 +187,9 @@ void MenuQuickGame::OnTeamUnlocked(Side& side, const TeamDefinition& team) {
 
 int MenuQuickGame::GameEngineSnapScrollViewGetSelectedIndex(GameEngineSnapScrollView& view) {
     for (const Side* side : {&home, &away}) {
-        const PanelTeamLeagueSelectLeague& list = *side->picker->panelLeagueSelect;
-        if (&view != list.scrollView.Get() || !side->selectedLeague) continue;
-        const Node& node = side->selectedLeague->GetNode();
-        for (int index = 0; index < list.nodes->ChildCount(); ++index) {
-            if (&list.nodes->Child(index) == &node) return index;
-        }
+        const int index =
+            PickedLeagueIndex(*side->picker->panelLeagueSelect, view, side->selectedLeague.Get());
+        if (index >= 0) return index;
     }
     return -1;
 }
@@ -263,9 +218,8 @@ void MenuQuickGame::On2PlayerButtonClicked() {
     Update2Players();
 }
 
-void MenuQuickGame::PreselectInEditor() const {
-    MenuTeamEditor::SelectDivisionAndTeam(*home.selectedLeague->divisionDefinition,
-                                          *home.selectedTeam->teamDefinition);
+TeamPickMenu::PlayersPick MenuQuickGame::PlayersOwnPick() const {
+    return {home.selectedLeague.Get(), home.selectedTeam.Get()};
 }
 
 void MenuQuickGame::OnNextClicked() {
@@ -279,29 +233,6 @@ void MenuQuickGame::OnNextClicked() {
     profile.selectedEventConfiguration = nullptr;
     PreselectInEditor();
     menuManager->ShowMenu(menuGameSettings.Get());
-}
-
-void MenuQuickGame::OnTeamManagerClicked() {
-    GameEngineAudio::Instance()->Click(false);
-    if (!menuManager->menuTeamEditor || !home.selectedTeam) return;
-    PreselectInEditor();
-    menuManager->ShowMenu(menuManager->menuTeamEditor.Get());
-    menuManager->menuTeamEditor->ShowTab(MenuTeamEditor::Tab::ChangePlayers);
-}
-
-void MenuQuickGame::OnPrevClicked() {
-    GameEngineAudio::Instance()->Click(false);
-    menuManager->ShowMenu(menuGameModeSelect ? menuGameModeSelect.Get()
-                                             : menuManager->menuGameMode.Get());
-}
-
-void MenuQuickGame::OnHomeClicked() {
-    GameEngineAudio::Instance()->Click(false);
-    menuManager->ShowMenu(menuManager->menuGameMode.Get());
-}
-
-void MenuQuickGame::UpdateAutoplay() {
-    if (buttonNext->IsInteractable()) OnNextClicked();
 }
 
 }  // namespace dravelin

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "economy/coins/panel_price_info.h"
-#include "menus/pickers/panel_team_league_select.h"
-#include "menus/setup/match_setup_menu.h"
+#include "menus/setup/team_pick_menu.h"
 
 namespace dravelin {
 
 /// Picks the two teams of a quick game, and remembers them in the local save.
-class MenuQuickGame : public MatchSetupMenu, public IGameEngineSnapScrollViewSelection {
+class MenuQuickGame : public TeamPickMenu {
 public:
-    using LeagueNode = PanelTeamLeagueSelectLeagueNode;
-    using TeamCard = PanelTeamLeagueSelectTeamNode;
-
     struct Side {
         /// Holds the league, and begins the keys of the team in each league.
         std::string storageKey;
@@ -21,8 +17,7 @@ public:
     };
 
     Side home{"QuickGame_HomeDivision"}, away{"QuickGame_AwayDivision"};
-    Handle<Menu> menuGameModeSelect, menuGameSettings;
-    Handle<Button> buttonNext, buttonTeamManager;
+    Handle<Menu> menuGameSettings;
     Handle<PanelPriceInfo> panelPriceInfo;
     Handle<Text> labelXP, labelSmallHeader;
     Handle<Node> panelXP, image1Player, image2Players;
@@ -30,16 +25,16 @@ public:
     void OnLeagueSelected(Side& side, LeagueNode& node);
     void OnTeamSelected(Side& side, TeamCard* node);
     void OnTeamUnlocked(Side& side, const TeamDefinition& team);
-    void OnNextClicked();
-    void OnPrevClicked();
-    void OnHomeClicked();
+    void OnNextClicked() override;
     void On2PlayerButtonClicked();
-    void OnTeamManagerClicked();
     int GameEngineSnapScrollViewGetSelectedIndex(GameEngineSnapScrollView& view) override;
 
     void OnCreate() override;
     void OnMenuOpening() override;
-    void UpdateAutoplay() override;
+
+protected:
+    /// The home side's.
+    PlayersPick PlayersOwnPick() const override;
 
 private:
     void ConnectPicker(Side& side);
@@ -52,7 +47,6 @@ private:
     void Update2Players();
     void UpdateHeaderText();
     void BuildNavigation(const Side& side);
-    void PreselectInEditor() const;
 };
 
 void BuildMenuQuickGame(MenuQuickGame& menu);

@@ -37,14 +37,7 @@ void BuildMenuQuickGame(MenuQuickGame& menu) {
     menu.panelXP = xp.node();
     xp.Icon(picture::kStar, 28);
     menu.labelXP = xp.Label({}, Type::Number).Tinted(kGold);
-    footer.Spacer();
-    menu.buttonTeamManager = footer.Secondary(
-        "GET PLAYERS", [&menu] { menu.OnTeamManagerClicked(); }, icon::kShirt);
-    menu.buttonNext = footer
-                          .Primary(
-                              "NEXT", [&menu] { menu.OnNextClicked(); }, icon::kForward)
-                          .Width(200)
-                          .FocusFirst();
+    AddTeamPickButtons(footer, menu);
 }
 
 }  // namespace dravelin

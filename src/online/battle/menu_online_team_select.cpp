@@ -1,29 +1,12 @@
 #include "online/battle/menu_online_team_select.h"
 
-#include "account/player_account.h"
 #include "data/profile/game_profile.h"
-#include "data/teams/team_manager.h"
 #include "framework/audio/audio.h"
-#include "framework/storage/storage.h"
-#include "menus/editor/menu_team_editor.h"
+#include "menus/pickers/team_pick.h"
 #include "ui/focus/focusable.h"
-#include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
-namespace {
-
-GameEnginePropertyList& Save() { return GameEngineStorage::Instance()->plist; }
-
-std::string TeamKey(const DivisionDefinition& division) {
-    return MenuOnlineTeamSelect::kStorageKey + division.itemName + "_Team";
-}
-
-GameEngineFocusable* LinksOf(const Selectable* control) {
-    return control ? control->GetNode().Get<GameEngineFocusable>() : nullptr;
-}
-
-}  // namespace
 
 void MenuOnlineTeamSelect::OnCreate() {
     MatchSetupMenu::OnCreate();
@@ -46,8 +29,7 @@ void MenuOnlineTeamSelect::OnMenuOpening() {
     BuildLeagueNodes();
     VerifySelection();
     BuildNavigation();
-    buttonTeamManager->GetNode().SetActive(PlayerAccount::Instance()->IsUserLoggedIn() &&
-                                           menuManager->menuTeamEditor);
+    ShowTeamManagerButton();
     changeDress->stand->GetNode().SetActive(true);
 }
 
@@ -66,9 +48,7 @@ void MenuOnlineTeamSelect::BuildLeagueNodes() {
     selectedLeagueHome = nullptr;
     selectedTeamHome = nullptr;
     if (leagues.empty()) return;
-    const DivisionDefinition* stored = profile.GetDivisionByID(Save().getString(kStorageKey, ""));
-    LeagueNode* node = list.GetLeagueNode(stored);
-    SelectLeague(node ? *node : list.GetFirstLeagueNode());
+    SelectLeague(StoredLeagueNode(list, kStorageKey));
     list.scrollView->EnsureFirstVisible(&selectedLeagueHome->GetNode(), false);
 }
 
@@ -87,11 +67,8 @@ void MenuOnlineTeamSelect::SelectLeague(LeagueNode& node) {
 /// The club last picked in the league, else its first, as when the club has left the league.
 MenuOnlineTeamSelect::TeamCard& MenuOnlineTeamSelect::RememberedTeam() const {
     const PanelTeamLeagueSelectTeam& teams = *panelTeamLeagueSelectLeagueHome->panelTeamSelect;
-    const std::string id = Save().getString(TeamKey(*selectedLeagueHome->divisionDefinition), "");
-    const TeamDefinition* stored =
-        id.empty() ? nullptr : TeamManager::Instance()->GetTeamByUniqueId(id);
-    if (TeamCard* card = teams.GetTeamNode(stored)) return *card;
-    return teams.GetFirstTeamNode();
+    TeamCard* card = StoredTeamCard(teams, kStorageKey, *selectedLeagueHome->divisionDefinition);
+    return card ? *card : teams.GetFirstTeamNode();
 }
 
 void MenuOnlineTeamSelect::SelectTeam(TeamCard& node) {
@@ -102,52 +79,28 @@ void MenuOnlineTeamSelect::SelectTeam(TeamCard& node) {
 }
 
 void MenuOnlineTeamSelect::VerifySelection() {
-    const bool usable = selectedLeagueHome && selectedTeamHome &&
-                        !TeamManager::Instance()->IsTeamLocked(*selectedTeamHome->teamDefinition);
-    buttonNext->SetInteractable(usable);
+    buttonNext->SetInteractable(IsPlayablePick(selectedLeagueHome.Get(), selectedTeamHome.Get()));
 }
 
-/// Down from the leagues to the clubs, or through the ways to unlock the chosen club.
+/// Down from the leagues to the clubs, or through the ways to unlock the chosen club; the unlock
+/// buttons lead up to the leagues and round to the clubs, as the screen has no other picker.
 void MenuOnlineTeamSelect::BuildNavigation() {
     const PanelTeamLeagueSelect& picker = *panelTeamLeagueSelectLeagueHome;
-    Selectable* leagueList = picker.panelLeagueSelect->selectable.Get();
     Selectable* teamList = picker.panelTeamSelect->selectable.Get();
-    GameEngineFocusable* leagues = LinksOf(leagueList);
-    GameEngineFocusable* teams = LinksOf(teamList);
-    if (!leagues || !teams) return;
+    const UnlockButtonLinks links{
+        .upToLeagues = true, .leftOfVideo = teamList, .rightOfPass = teamList};
+    if (!LinkPickerFocus(picker, selectedTeamHome.Get(), links)) return;
     // Below the clubs lies the way on; the kit's arrows are above it.
-    teams->SetNavigationDown(buttonNext.Get());
-    teams->downAuto = true;
-    const TeamCard* card = selectedTeamHome.Get();
-    if (!card || !card->OffersVideo()) {
-        leagues->SetNavigationDown(teamList);
-        teams->SetNavigationUp(leagueList);
-        return;
-    }
-    Selectable* video = card->buttonVideo.Get();
-    Selectable* pass = card->buttonPass.Get();
-    leagues->SetNavigationDown(video);
-    teams->SetNavigationUp(video);
-    if (GameEngineFocusable* links = LinksOf(video)) {
-        links->SetNavigationUp(leagueList);
-        links->SetNavigationDown(teamList);
-        links->SetNavigationLeft(teamList);
-        links->SetNavigationRight(pass);
-    }
-    if (GameEngineFocusable* links = LinksOf(pass)) {
-        links->SetNavigationUp(leagueList);
-        links->SetNavigationDown(teamList);
-        links->SetNavigationRight(teamList);
-        links->SetNavigationLeft(video);
-    }
+    GameEngineFocusable& teams = *teamList->GetNode().Get<GameEngineFocusable>();
+    teams.SetNavigationDown(buttonNext.Get());
+    teams.downAuto = true;
 }
 
 // The picker
 
 void MenuOnlineTeamSelect::OnLeagueSelected(LeagueNode& node) {
     GameEngineAudio::Instance()->Click(false);
-    Save().setString(kStorageKey, node.divisionDefinition->itemName);
-    GameEngineStorage::Instance()->Save();
+    StoreLeaguePick(kStorageKey, *node.divisionDefinition);
     SelectLeague(node);
     BuildNavigation();
 }
@@ -155,9 +108,7 @@ void MenuOnlineTeamSelect::OnLeagueSelected(LeagueNode& node) {
 void MenuOnlineTeamSelect::OnTeamSelected(TeamCard* node) {
     // A page without a card, as while the list is rebuilt, changes nothing.
     if (!node || node == selectedTeamHome.Get() || !selectedLeagueHome) return;
-    Save().setString(TeamKey(*selectedLeagueHome->divisionDefinition),
-                     node->teamDefinition->uniqueID);
-    GameEngineStorage::Instance()->Save();
+    StoreTeamPick(kStorageKey, *selectedLeagueHome->divisionDefinition, *node->teamDefinition);
     SelectTeam(*node);
     BuildNavigation();
 }
@@ -165,20 +116,14 @@ void MenuOnlineTeamSelect::OnTeamSelected(TeamCard* node) {
 void MenuOnlineTeamSelect::OnTeamUnlocked(const TeamDefinition& /*team*/) { VerifySelection(); }
 
 int MenuOnlineTeamSelect::GameEngineSnapScrollViewGetSelectedIndex(GameEngineSnapScrollView& view) {
-    const PanelTeamLeagueSelectLeague& list = *panelTeamLeagueSelectLeagueHome->panelLeagueSelect;
-    if (&view != list.scrollView.Get() || !selectedLeagueHome) return -1;
-    const Node& node = selectedLeagueHome->GetNode();
-    for (int index = 0; index < list.nodes->ChildCount(); ++index) {
-        if (&list.nodes->Child(index) == &node) return index;
-    }
-    return -1;
+    return PickedLeagueIndex(*panelTeamLeagueSelectLeagueHome->panelLeagueSelect, view,
+                             selectedLeagueHome.Get());
 }
 
 // Buttons
 
-void MenuOnlineTeamSelect::PreselectInEditor() const {
-    MenuTeamEditor::SelectDivisionAndTeam(*selectedLeagueHome->divisionDefinition,
-                                          *selectedTeamHome->teamDefinition);
+TeamPickMenu::PlayersPick MenuOnlineTeamSelect::PlayersOwnPick() const {
+    return {selectedLeagueHome.Get(), selectedTeamHome.Get()};
 }
 
 void MenuOnlineTeamSelect::OnNextClicked() {
@@ -195,29 +140,6 @@ void MenuOnlineTeamSelect::OnNextClicked() {
         profile.selectedTeam1->SetSelectedMaterialTeam1(changeDress->selectedDress);
     }
     if (menuOnlineMatch) menuManager->ShowMenu(menuOnlineMatch.Get());
-}
-
-void MenuOnlineTeamSelect::OnTeamManagerClicked() {
-    GameEngineAudio::Instance()->Click(false);
-    if (!menuManager->menuTeamEditor || !selectedTeamHome) return;
-    PreselectInEditor();
-    menuManager->ShowMenu(menuManager->menuTeamEditor.Get());
-    menuManager->menuTeamEditor->ShowTab(MenuTeamEditor::Tab::ChangePlayers);
-}
-
-void MenuOnlineTeamSelect::OnPrevClicked() {
-    GameEngineAudio::Instance()->Click(false);
-    menuManager->ShowMenu(menuGameModeSelect ? menuGameModeSelect.Get()
-                                             : menuManager->menuGameMode.Get());
-}
-
-void MenuOnlineTeamSelect::OnHomeClicked() {
-    GameEngineAudio::Instance()->Click(false);
-    menuManager->ShowMenu(menuManager->menuGameMode.Get());
-}
-
-void MenuOnlineTeamSelect::UpdateAutoplay() {
-    if (buttonNext->IsInteractable()) OnNextClicked();
 }
 
 }  // namespace dravelin

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "menus/pickers/change_dress.h"
-#include "menus/pickers/panel_team_league_select.h"
-#include "menus/setup/match_setup_menu.h"
+#include "menus/setup/team_pick_menu.h"
 
 namespace dravelin {
 
@@ -10,19 +9,15 @@ class GameModeDefinition;
 
 /// Picks the team that the player takes into an online battle, with a look at its kits. The pick
 /// is remembered for each league.
-class MenuOnlineTeamSelect : public MatchSetupMenu, public IGameEngineSnapScrollViewSelection {
+class MenuOnlineTeamSelect : public TeamPickMenu {
 public:
-    using LeagueNode = PanelTeamLeagueSelectLeagueNode;
-    using TeamCard = PanelTeamLeagueSelectTeamNode;
-
     /// Holds the league's `itemName`; with it, the league's name and "_Team" hold its club's id.
     static constexpr const char* kStorageKey = "Online_HomeDivision";
 
-    Handle<Menu> menuGameModeSelect;
     Handle<PanelTeamLeagueSelect> panelTeamLeagueSelectLeagueHome;
     Handle<LeagueNode> selectedLeagueHome;
     Handle<TeamCard> selectedTeamHome;
-    Handle<Button> buttonNext, buttonPrev, buttonTeamManager;
+    Handle<Button> buttonPrev;
     Handle<ChangeDress> changeDress;
     Handle<Menu> menuOnlineMatch;
     GameModeDefinition* gameModeDefinitionOnline = nullptr;
@@ -30,16 +25,15 @@ public:
     void OnLeagueSelected(LeagueNode& node);
     void OnTeamSelected(TeamCard* node);
     void OnTeamUnlocked(const TeamDefinition& team);
-    void OnNextClicked();
-    void OnPrevClicked();
-    void OnHomeClicked();
-    void OnTeamManagerClicked();
+    void OnNextClicked() override;
     int GameEngineSnapScrollViewGetSelectedIndex(GameEngineSnapScrollView& view) override;
 
     void OnCreate() override;
     void OnMenuOpening() override;
     void OnMenuClosed() override;
-    void UpdateAutoplay() override;
+
+protected:
+    PlayersPick PlayersOwnPick() const override;
 
 private:
     void BuildLeagueNodes();
@@ -48,7 +42,6 @@ private:
     void SelectTeam(TeamCard& node);
     void VerifySelection();
     void BuildNavigation();
-    void PreselectInEditor() const;
 };
 
 void BuildMenuOnlineTeamSelect(MenuOnlineTeamSelect& menu);

@@ -18,14 +18,7 @@ void BuildMenuOnlineTeamSelect(MenuOnlineTeamSelect& menu) {
     menu.changeDress = AddChangeDress(kits).Grow();
 
     const Area footer = page.Footer();
-    footer.Spacer();
-    menu.buttonTeamManager = footer.Secondary(
-        "GET PLAYERS", [&menu] { menu.OnTeamManagerClicked(); }, icon::kShirt);
-    menu.buttonNext = footer
-                          .Primary(
-                              "NEXT", [&menu] { menu.OnNextClicked(); }, icon::kForward)
-                          .Width(200)
-                          .FocusFirst();
+    AddTeamPickButtons(footer, menu);
 }
 
 }  // namespace dravelin

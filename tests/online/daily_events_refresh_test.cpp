@@ -6,21 +6,16 @@
 #include "economy/events/event_collection.h"
 #include "economy/events/event_collection_tabs.h"
 #include "economy/events/panel_event_node.h"
-#include "online/challenges/menu_online_challenges.h"
-#include "support/game_driver.h"
-#include "support/menu_steps.h"
-#include "ui/menu/menu_builder.h"
+#include "online/daily_events_steps.h"
 
 namespace dravelin {
 namespace {
 
-MenuOnlineChallenges& Screen() { return *FindMenu<MenuOnlineChallenges>(); }
-PlayerAccount& Account() { return *PlayerAccount::Instance(); }
+using daily_events::OpenDailyEvents;
+using daily_events::Screen;
+using daily_events::SelectedEvent;
 
-std::string SelectedEvent() {
-    const EventConfiguration* event = Screen().selectedEventConfiguration;
-    return event ? event->UniqueID : "";
-}
+PlayerAccount& Account() { return *PlayerAccount::Instance(); }
 
 /// Whether the record is one of those that the account holds now.
 bool IsHeld(const EventCollection* collection) {
@@ -42,14 +37,7 @@ bool IsHeld(const EventConfiguration* event) {
 // replacement freed.
 TEST(DailyEvents, CollectionsThatResetWhileTheScreenIsOpenLeaveItOnTheNewRecords) {
     GameDriver game(WithMenus());
-    PassTheGate(game);
-    game.RunSeconds(1);
-    CollectTheWelcomeGifts(game);
-    game.RunSeconds(1.5f);
-    TapWhenReady(game, "DAILY GAMES");
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PLAY THE EVENTS OF THE DAY"); }, 300));
-    game.Tap("PLAY");
-    ASSERT_TRUE(game.RunUntil([] { return !SelectedEvent().empty(); }, 300));
+    ASSERT_NO_FATAL_FAILURE(OpenDailyEvents(game));
     game.Tap("NextEvent");
     ASSERT_TRUE(game.RunUntil([] { return SelectedEvent() == "DailyFairFight"; }, 120));
 

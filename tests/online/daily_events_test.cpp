@@ -14,6 +14,7 @@
 #include "menus/editor/menu_team_editor.h"
 #include "menus/staged_result.h"
 #include "online/challenges/menu_online_challenges.h"
+#include "online/daily_events_steps.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
 #include "platform/scene/scene_loader.h"
@@ -28,12 +29,9 @@
 namespace dravelin {
 namespace {
 
-MenuOnlineChallenges& Screen() { return *FindMenu<MenuOnlineChallenges>(); }
-
-std::string SelectedEvent() {
-    const EventConfiguration* event = Screen().selectedEventConfiguration;
-    return event ? event->UniqueID : "";
-}
+using daily_events::OpenDailyEvents;
+using daily_events::Screen;
+using daily_events::SelectedEvent;
 
 std::string SelectedCollection() {
     const EventCollection* collection = Screen().selectedEventCollection;
@@ -51,18 +49,6 @@ std::vector<std::pair<std::string, std::string>> BoardRows() {
         rows.emplace_back(row->labelRank->GetText(), row->labelName->GetText());
     }
     return rows;
-}
-
-/// Logged in at the hub, then through its daily games past the welcome to the first collection.
-void OpenDailyEvents(GameDriver& game, bool collectGifts = true) {
-    PassTheGate(game);
-    game.RunSeconds(1);
-    if (collectGifts) CollectTheWelcomeGifts(game);
-    game.RunSeconds(1.5f);
-    TapWhenReady(game, "DAILY GAMES");
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PLAY THE EVENTS OF THE DAY"); }, 300));
-    game.Tap("PLAY");
-    ASSERT_TRUE(game.RunUntil([] { return !SelectedEvent().empty(); }, 300));
 }
 
 /// Ends the match that has just begun with that score, as its final whistle and back button do.

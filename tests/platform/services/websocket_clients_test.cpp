@@ -12,6 +12,7 @@
 #include "platform/services/chat/websocket_chat_client.h"
 #include "platform/services/realtime/websocket_link.h"
 #include "platform/services/realtime/websocket_realtime_client.h"
+#include "support/quiet_realtime_listener.h"
 
 namespace dravelin {
 namespace {
@@ -133,7 +134,7 @@ private:
 };
 
 /// Writes down the client's reports.
-class Heard : public RealtimeClient::Listener {
+class Heard : public QuietRealtimeListener {
 public:
     std::vector<std::string> lines;
 
@@ -146,22 +147,14 @@ public:
         lines.push_back("Lost " + std::string(NameOf(cause)));
     }
     void OnDisconnectedFromRealtime() override { lines.push_back("Disconnected"); }
-    void OnJoinedLobby() override {}
-    void OnLobbyStatisticsUpdate() override {}
     void OnCreateRoomFailed(int code, const std::string&) override {
         lines.push_back("CreateFailed " + std::to_string(code));
     }
     void OnRealtimeRandomJoinFailed(int code, const std::string&) override {
         lines.push_back("NoRoom " + std::to_string(code));
     }
-    void OnRealtimeJoinRoomFailed(int, const std::string&) override {}
     void OnJoinedRoom() override { lines.push_back("Joined"); }
     void OnLeftRoom() override { lines.push_back("Left"); }
-    void OnRealtimePlayerConnected(const RealtimeParticipant&) override {}
-    void OnRealtimePlayerDisconnected(const RealtimeParticipant&) override {}
-    void OnMasterClientSwitched(int) override {}
-    void OnPlayerPropertiesChanged(const RealtimeParticipant&) override {}
-    void OnRoomPropertiesChanged() override {}
     void OnRpc(int view, const std::string& method, int sender, const Json& args) override {
         lines.push_back(std::to_string(view) + " " + method + " " + std::to_string(sender) + " " +
                         args.dump());

@@ -114,8 +114,11 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     game.RunSeconds(1.7f);
     EXPECT_TRUE(screen.buttonNext->IsInteractable());
     EXPECT_EQ(screen.panelPriceInfo->labelPrice->GetText(), GroupedByThousands(prize));
+    // The server's answer may hold more than the prize, such as a trophy's coins.
+    const int balance = PlayerAccount::Instance()->userProfile.coins();
+    EXPECT_GE(balance, before + prize);
     if (const MenuHeader* header = FindMenu<MenuHeader>()) {
-        EXPECT_EQ(header->labelCoins->GetText(), std::to_string(before + prize));
+        EXPECT_EQ(header->labelCoins->GetText(), GroupedByThousands(balance));
     }
 
     ASSERT_EQ(Submissions().size(), 1u);
@@ -166,6 +169,26 @@ TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
         EXPECT_TRUE(Result().buttonNext->IsInteractable()) << c.shown;
     }
     EXPECT_EQ(Submissions().size(), 3u);
+}
+
+TEST(MatchResultScreen, OnceTheCoinsHaveLandedTheHeaderShowsWhatTheServerPaid) {
+    GameDriver game(Spying());
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    // The game takes an opponent's give-up for a win, but this battle was never paired on the
+    // server, which therefore pays nothing for it.
+    auto battle = std::make_shared<MultiplayerResult>();
+    battle->reason = MultiplayerResult::Reason::GiveUpOpponent;
+    battle->win = true;
+    GameProfile::Instance()->multiplayerResult = battle;
+    ReturnFromMatch(game, {.mode = GameMode::Online, .opponentGaveUp = true, .bet = 50});
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON THE MATCH"); }));
+    ASSERT_GT(Result().priceMoney, 0) << "the screen counts its prize into the header";
+    ASSERT_TRUE(game.RunUntil([&] { return Result().buttonNext->IsInteractable(); }));
+    const MenuHeader* header = FindMenu<MenuHeader>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->labelCoins->GetText(),
+              GroupedByThousands(PlayerAccount::Instance()->userProfile.coins()));
 }
 
 TEST(MatchResultScreen, OfflineItShowsTheResultButPaysAndSendsNothing) {

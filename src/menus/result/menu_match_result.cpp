@@ -310,6 +310,8 @@ void MenuMatchResult::UpdateInteractability() {
     buttonNext->SetInteractable(!busy);
     buttonTeamManager->SetInteractable(!busy);
     if (busy) return;
+    // The count showed the prize that this screen worked out; the server's answer has the balance.
+    if (menuHeader) menuHeader->UpdateHeader();
     if (!menuHeaderEnabled) {
         menuHeaderEnabled = true;
         if (menuHeader) menuHeader->FadeInPanel(1);

@@ -66,6 +66,48 @@ TEST_F(Stakes, PaysFromWhatBothPaidAndNeverMoreWhateverTheyClaim) {
     }
 }
 
+TEST_F(Stakes, CountsABattleLikeAMatchByWhatTheServerMakesOfTheReport) {
+    struct Case {
+        const char* name;
+        int goals, goalsAgainst;
+        bool givesUp, drops, otherPays;
+        int games, goalsCounted, wins, loses, xp, wonCoins;
+    };
+    // The title data's 200 experience of a battle, capped at 150 for a beginner.
+    const Case cases[] = {
+        {"a win", 2, 1, false, false, true, 1, 2, 1, 0, 150, 200},
+        {"a draw", 1, 1, false, false, true, 1, 1, 0, 0, 150, 0},
+        {"a loss", 0, 1, false, false, true, 1, 0, 0, 1, 150, 0},
+        {"a give-up", 3, 1, true, false, true, 1, 0, 0, 1, 0, 0},
+        {"a refunded drop", 3, 1, true, true, true, 1, 0, 0, 1, 0, 0},
+        {"a void battle", 2, 1, false, false, false, 0, 0, 0, 0, 0, 0},
+        {"too many goals", 500, 1, false, false, true, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        WireClient first = LoggedIn(fmt::format("{}-ann", c.name));
+        WireClient second = LoggedIn(fmt::format("{}-bob", c.name));
+        auto [host, finder] = Pair(first, second);
+        ASSERT_EQ(ErrorOf(Start(first)), Json()) << c.name;
+        if (c.otherPays) {
+            ASSERT_EQ(ErrorOf(Start(second)), Json()) << c.name;
+        }
+        if (c.drops) {
+            host->Kill();
+            finder->NextOf("PlayerLeft");
+        }
+        const Json result = Finish(first, c.goals, c.goalsAgainst, c.givesUp);
+        EXPECT_EQ(Statistic(first, "GamesPlayed"), c.games) << c.name;
+        EXPECT_EQ(Statistic(first, "Goals"), c.goalsCounted) << c.name;
+        EXPECT_EQ(Statistic(first, "Wins"), c.wins) << c.name;
+        EXPECT_EQ(Statistic(first, "Loses"), c.loses) << c.name;
+        EXPECT_EQ(Statistic(first, "XP"), c.xp) << c.name;
+        EXPECT_EQ(Statistic(first, "WonCoinsTotal"), c.wonCoins) << c.name;
+        if (ErrorOf(result).is_null()) {
+            EXPECT_EQ(result["UserStatistics"], Info(first)["PlayerStatistics"]) << c.name;
+        }
+    }
+}
+
 TEST_F(Stakes, ChargesOnlyAPairedPlayerOnceAndOnlyThePublishedStake) {
     EXPECT_EQ(ErrorOf(Start(ann)), "NotAllowed") << "nobody met";
     EXPECT_EQ(Coins(ann), 1000);

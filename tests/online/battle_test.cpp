@@ -256,7 +256,14 @@ TEST_F(RealBattleTest, AConnectionLostBeforeTheStadiumEndsTheBattleAsARefundedLo
     ReachTheStake(50);
     FindOpponent();
     const int before = Coins();
+    const PlayerAccountProfile& own = PlayerAccount::Instance()->userProfile;
+    const int xp = own.xp(), games = own.gamesPlayed(), loses = own.losesTotal();
     ASSERT_TRUE(Until([] { return StartMatchCalls() > 0; }));
+    // The rival pays too, so that the server knows a battle between two stakes.
+    const std::string mode = GameProfile::Instance()->selectedGameModeDefinition->itemName;
+    ASSERT_EQ(
+        other.Run("StartMatch", {{"GameMode", mode}, {"Difficulty", 1}, {"Fee", 50}})["Error"],
+        Json());
     // The connection ends without leaving the room, as when the network goes.
     Network().Realtime()->Disconnect();
     ASSERT_TRUE(Until([&] { return game.Shows("DISCONNECT REFUND"); }));
@@ -264,6 +271,9 @@ TEST_F(RealBattleTest, AConnectionLostBeforeTheStadiumEndsTheBattleAsARefundedLo
     ASSERT_TRUE(Until([] { return FindMenu<MenuMatchResult>()->buttonNext->IsInteractable(); }));
     EXPECT_EQ(Coins(), before) << "the stake came back";
     EXPECT_EQ(BackendSpy::Current().FieldsOf("FinishedMatch").size(), 1u);
+    EXPECT_EQ(own.gamesPlayed(), games + 1) << "as the server counted it";
+    EXPECT_EQ(own.losesTotal(), loses + 1);
+    EXPECT_EQ(own.xp(), xp) << "no experience for a give-up";
 }
 
 }  // namespace

@@ -118,7 +118,9 @@ struct StakeShare {
 /// Pays from the two stakes that were paid into the battle, never more in all, whatever the two
 /// sides claim; only a player whom the relay saw drop, and who gives up, gets the stake back
 /// beyond that. A battle whose other side never paid is void, and the stake comes back.
-StakeShare ShareOfStakes(const Call& call, const PlayedMatch& match) {
+/// The claim that the other side gave up is a win only when the server knows that it did; it then
+/// decides `match` in place of the scores.
+StakeShare ShareOfStakes(const Call& call, PlayedMatch& match, const Arguments& report) {
     // No opponent's stake stands against this one, so there is nothing to win or lose.
     if (match.Battle.empty()) return {.coins = match.Fee, .isVoid = true};
     auto seats = call.storage.BattleSeats(match.Battle);
@@ -130,6 +132,7 @@ StakeShare ShareOfStakes(const Call& call, const PlayedMatch& match) {
     int fromPot = match.Fee;
     int refund = 0;
     if (other != seats.end() && other->paid) {
+        match.opponentGaveUp = report.Flag("GiveUpRemote") && other->gaveUp && !match.gaveUp;
         const int left = own->stake + other->stake - own->paidOut - other->paidOut;
         const int claim = match.IsWon() ? 2 * own->stake : match.IsDrawn() ? own->stake : 0;
         fromPot = std::clamp(claim, 0, std::max(left, 0));
@@ -140,6 +143,7 @@ StakeShare ShareOfStakes(const Call& call, const PlayedMatch& match) {
     }
     own->paidOut += fromPot;
     own->settled = true;
+    own->gaveUp = own->gaveUp || match.gaveUp;
     call.storage.SetBattleSeat(*own);
     share.coins = fromPot + refund;
     return share;
@@ -147,9 +151,8 @@ StakeShare ShareOfStakes(const Call& call, const PlayedMatch& match) {
 
 /// A battle counts like any match, with its coins from the stakes and its experience by its own
 /// rule.
-void SettleBattle(const Call& call, const PlayedMatch& match, const Arguments& report,
-                  Json& result) {
-    const StakeShare share = ShareOfStakes(call, match);
+void SettleBattle(const Call& call, PlayedMatch match, const Arguments& report, Json& result) {
+    const StakeShare share = ShareOfStakes(call, match, report);
     Wallet(call).Credit(kCoins, share.coins);
     if (share.isVoid) return;
     const int worth = progression::BattleXP(call.content.rules.XPCalculation.Online);

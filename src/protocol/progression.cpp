@@ -68,6 +68,10 @@ int DivisionXP(const PlayerAccountTitleDataXPDivision& rules, int base, int diff
     return RoundedDown(ForDivision(base, rules, difficulty, skill), kXPStep);
 }
 
+int BattleXP(const PlayerAccountTitleDataXPOnline& rules) {
+    return RoundedDown(rules.InitialXP, 1);
+}
+
 int LimitXP(std::span<const int> xpPerRank, int rank, int xp) {
     if (rank < 1 || rank > 3) return xp;
     const std::size_t entry = std::max(rank, 2);

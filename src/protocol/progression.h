@@ -19,6 +19,9 @@ int DivisionPrize(const PlayerAccountTitleDataPrizeMoneyDivision& rules, int bas
 int DivisionXP(const PlayerAccountTitleDataXPDivision& rules, int base, int difficulty,
                float skill);
 
+/// What a battle gives whatever its outcome; the stakes, not these rules, decide its coins.
+int BattleXP(const PlayerAccountTitleDataXPOnline& rules);
+
 /// Caps one match's experience at the first ranks, so that a beginner rises through them one by
 /// one. Entry i of `xpPerRank` leads from rank i to the next.
 int LimitXP(std::span<const int> xpPerRank, int rank, int xp);

@@ -23,8 +23,8 @@ struct Server::Parts {
           content(LoadContent(options.contentFolder)),
           relay({.checkTicket = CheckTicketer(),
                  .paired = [this](const auto& battle, const auto& seats) { Pair(battle, seats); },
-                 .dropped = [this](const auto& battle,
-                                   const auto& player) { NoteDrop(battle, player); }}),
+                 .left = [this](const auto& battle, const auto& player,
+                                bool dropped) { NoteLeave(battle, player, dropped); }}),
           chat(CheckTicketer()),
           http(options.listen),
           dispatcher(options, content) {
@@ -77,8 +77,11 @@ struct Server::Parts {
         });
     }
 
-    void NoteDrop(const std::string& battle, const std::string& player) {
-        Record([battle, player](Call& call) { call.storage.MarkDropped(battle, player); });
+    /// In its turn among the requests, so that it counts only against a report that comes later.
+    void NoteLeave(const std::string& battle, const std::string& player, bool dropped) {
+        Record([battle, player, dropped](Call& call) {
+            call.storage.MarkLeft(battle, player, dropped);
+        });
     }
 
     void Record(std::function<void(Call&)> change) {

@@ -5,12 +5,14 @@
 #include "economy/shop/menu_out_of_coins_popup.h"
 #include "framework/core/game_engine.h"
 #include "framework/storage/storage.h"
+#include "match/rules/global.h"
 #include "menus/heard_sounds.h"
 #include "menus/result/menu_match_result.h"
 #include "menus/result/result_panels.h"
 #include "online/battle/battle_panels.h"
 #include "online/battle/menu_online_match.h"
 #include "online/battle/menu_online_team_select.h"
+#include "online/game_synchronizer.h"
 #include "online/match_maker.h"
 #include "online/network_manager.h"
 #include "platform/audio/audio_source.h"
@@ -256,7 +258,14 @@ TEST_F(RealBattleTest, AConnectionLostBeforeTheStadiumEndsTheBattleAsARefundedLo
     ReachTheStake(50);
     FindOpponent();
     const int before = Coins();
+    const PlayerAccountProfile& own = PlayerAccount::Instance()->userProfile;
+    const int xp = own.xp(), games = own.gamesPlayed(), loses = own.losesTotal();
     ASSERT_TRUE(Until([] { return StartMatchCalls() > 0; }));
+    // The rival pays too, so that the server knows a battle between two stakes.
+    const std::string mode = GameProfile::Instance()->selectedGameModeDefinition->itemName;
+    ASSERT_EQ(
+        other.Run("StartMatch", {{"GameMode", mode}, {"Difficulty", 1}, {"Fee", 50}})["Error"],
+        Json());
     // The connection ends without leaving the room, as when the network goes.
     Network().Realtime()->Disconnect();
     ASSERT_TRUE(Until([&] { return game.Shows("DISCONNECT REFUND"); }));
@@ -264,6 +273,42 @@ TEST_F(RealBattleTest, AConnectionLostBeforeTheStadiumEndsTheBattleAsARefundedLo
     ASSERT_TRUE(Until([] { return FindMenu<MenuMatchResult>()->buttonNext->IsInteractable(); }));
     EXPECT_EQ(Coins(), before) << "the stake came back";
     EXPECT_EQ(BackendSpy::Current().FieldsOf("FinishedMatch").size(), 1u);
+    EXPECT_EQ(own.gamesPlayed(), games + 1) << "as the server counted it";
+    EXPECT_EQ(own.losesTotal(), loses + 1);
+    EXPECT_EQ(own.xp(), xp) << "no experience for a give-up";
+}
+
+TEST_F(RealBattleTest, AnOpponentWhoLeavesTheMatchLeavesThePotToThePlayer) {
+    HostTheOpponent(50);
+    ReachTheStake(50);
+    const int before = Coins();
+    const PlayerAccountProfile& own = PlayerAccount::Instance()->userProfile;
+    const int wins = own.winsTotal();
+    FindOpponent();
+    ASSERT_TRUE(Until([] { return InScene("Level_Stadium1"); }));
+    const std::string mode = GameProfile::Instance()->selectedGameModeDefinition->itemName;
+    ASSERT_EQ(
+        other.Run("StartMatch", {{"GameMode", mode}, {"Difficulty", 1}, {"Fee", 50}})["Error"],
+        Json());
+    // The rival, master of the room it hosted, starts the match and then gives it up at 0:0.
+    const auto call = [&](const char* method, RpcTarget target) {
+        rival.client->SendRpc(GameSynchronizer::kViewId, method, Json::array(), target);
+    };
+    call("OnPlayerReady", RpcTarget::AllBuffered);
+    call("OnStartMatch", RpcTarget::AllBuffered);
+    ASSERT_TRUE(Until([] {
+        const Global* global = Global::global();
+        return global && global->gameSynchronizer && global->gameSynchronizer->isMatchRunning;
+    }));
+    call("OnLeaveGame", RpcTarget::Others);
+    rival.client->LeaveRoom(false);
+    // The whistle ends the match for the player who stayed, and the statistics lead on.
+    ASSERT_TRUE(Until([] { return CanTap("MENU"); }));
+    game.Tap("MENU");
+    ASSERT_TRUE(Until([&] { return game.Shows("YOU WON THE MATCH\nOPPONENT GAVE UP"); }));
+    ASSERT_TRUE(Until([] { return FindMenu<MenuMatchResult>()->buttonNext->IsInteractable(); }));
+    EXPECT_EQ(Coins(), before + 50) << "both stakes, as the result screen flew them in";
+    EXPECT_EQ(own.winsTotal(), wins + 1);
 }
 
 }  // namespace

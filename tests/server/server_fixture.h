@@ -53,8 +53,9 @@ protected:
     Json Instance(const char* itemId) {
         return FindIn(ann.Ask("GetInventory")["Inventory"], "ItemId", itemId);
     }
-    int Statistic(const char* name) {
-        const Json found = FindIn(Info(ann)["PlayerStatistics"], "StatisticName", name);
+    int Statistic(const char* name) { return Statistic(ann, name); }
+    static int Statistic(WireClient& player, const char* name) {
+        const Json found = FindIn(Info(player)["PlayerStatistics"], "StatisticName", name);
         return found.is_null() ? 0 : found["Value"].get<int>();
     }
     static Json Buy(WireClient& buyer, const char* item, int price, const char* store = "") {
@@ -127,7 +128,7 @@ private:
           "Division": {"FactorDifficulty": [1, 2, 3, 4], "MinStats": 180, "MaxStats": 240, "MinStatsFactor": 2, "MaxStatsFactor": 1}},
         "XPCalculation": {
           "QuickGame": {"InitialXP": 40, "FactorDifficulty": [1], "MinStatsDifferenceFactor": 1},
-          "Division": {"FactorDifficulty": [1], "MinStatsFactor": 1}}}
+          "Division": {"FactorDifficulty": [1], "MinStatsFactor": 1}, "Online": {"InitialXP": 200}}}
     })";
 };
 

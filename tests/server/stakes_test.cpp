@@ -14,10 +14,12 @@ protected:
             "StartMatch",
             {{"GameMode", "Battle"}, {"Difficulty", 0}, {"Fee", stake}, {"Currency", "CN"}});
     }
-    static Json Finish(WireClient& player, int own, int other, bool giveUp = false) {
+    static Json Finish(WireClient& player, int own, int other, bool giveUp = false,
+                       bool giveUpRemote = false) {
         return player.Run("FinishedMatch", {{"Score1", own},
                                             {"Score2", other},
                                             {"GiveUp", giveUp},
+                                            {"GiveUpRemote", giveUpRemote},
                                             {"Stats1", 200},
                                             {"Stats2", 200},
                                             {"PriceMoney", 999999}});
@@ -63,6 +65,94 @@ TEST_F(Stakes, PaysFromWhatBothPaidAndNeverMoreWhateverTheyClaim) {
         }
         EXPECT_EQ(Coins(first), c.annCoins) << c.name;
         EXPECT_EQ(Coins(second), c.bobCoins) << c.name;
+    }
+}
+
+TEST_F(Stakes, CountsABattleLikeAMatchByWhatTheServerMakesOfTheReport) {
+    struct Case {
+        const char* name;
+        int goals, goalsAgainst;
+        bool givesUp, drops, otherPays;
+        int games, goalsCounted, wins, loses, xp, wonCoins;
+    };
+    // The title data's 200 experience of a battle, capped at 150 for a beginner.
+    const Case cases[] = {
+        {"a win", 2, 1, false, false, true, 1, 2, 1, 0, 150, 200},
+        {"a draw", 1, 1, false, false, true, 1, 1, 0, 0, 150, 0},
+        {"a loss", 0, 1, false, false, true, 1, 0, 0, 1, 150, 0},
+        {"a give-up", 3, 1, true, false, true, 1, 0, 0, 1, 0, 0},
+        {"a refunded drop", 3, 1, true, true, true, 1, 0, 0, 1, 0, 0},
+        {"a void battle", 2, 1, false, false, false, 0, 0, 0, 0, 0, 0},
+        {"too many goals", 500, 1, false, false, true, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        WireClient first = LoggedIn(fmt::format("{}-ann", c.name));
+        WireClient second = LoggedIn(fmt::format("{}-bob", c.name));
+        auto [host, finder] = Pair(first, second);
+        ASSERT_EQ(ErrorOf(Start(first)), Json()) << c.name;
+        if (c.otherPays) {
+            ASSERT_EQ(ErrorOf(Start(second)), Json()) << c.name;
+        }
+        if (c.drops) {
+            host->Kill();
+            finder->NextOf("PlayerLeft");
+        }
+        const Json result = Finish(first, c.goals, c.goalsAgainst, c.givesUp);
+        EXPECT_EQ(Statistic(first, "GamesPlayed"), c.games) << c.name;
+        EXPECT_EQ(Statistic(first, "Goals"), c.goalsCounted) << c.name;
+        EXPECT_EQ(Statistic(first, "Wins"), c.wins) << c.name;
+        EXPECT_EQ(Statistic(first, "Loses"), c.loses) << c.name;
+        EXPECT_EQ(Statistic(first, "XP"), c.xp) << c.name;
+        EXPECT_EQ(Statistic(first, "WonCoinsTotal"), c.wonCoins) << c.name;
+        if (ErrorOf(result).is_null()) {
+            EXPECT_EQ(result["UserStatistics"], Info(first)["PlayerStatistics"]) << c.name;
+        }
+    }
+}
+
+TEST_F(Stakes, AnOpponentsGiveUpWinsThePotOnlyWhereTheServerSawIt) {
+    struct Report {
+        int goals, goalsAgainst;
+        bool giveUp;
+    };
+    struct Case {
+        const char* name;
+        // In order: `L` Bob leaves the room, `D` his connection drops, `B` he reports the end,
+        // `A` Ann reports it and claims that Bob gave up.
+        const char* steps;
+        Report ann, bob;
+        int annCoins, bobCoins, annWins;
+    };
+    // Both start with 1000 coins and stake 100.
+    const Case cases[] = {
+        {"left, the stayer at 0:0", "LAB", {0, 0, false}, {0, 0, true}, 1100, 900, 1},
+        {"left, the stayer behind", "LAB", {0, 1, false}, {1, 0, true}, 1100, 900, 1},
+        {"dropped, refunded", "DAB", {0, 1, false}, {1, 0, true}, 1100, 1000, 1},
+        {"gave up by his own report", "BA", {0, 1, false}, {1, 0, true}, 1100, 900, 1},
+        {"a claim with no leave", "AB", {0, 1, false}, {1, 0, false}, 900, 1100, 0},
+        {"left once he reported", "BLA", {0, 1, false}, {1, 0, false}, 900, 1100, 0},
+        {"the leaver claims a win first", "LBA", {0, 0, false}, {2, 0, false}, 900, 1100, 1},
+        {"the leaver claims a win last", "LAB", {0, 0, false}, {2, 0, false}, 1100, 900, 1},
+    };
+    for (const Case& c : cases) {
+        WireClient stayer = LoggedIn(fmt::format("{}-ann", c.name));
+        WireClient leaver = LoggedIn(fmt::format("{}-bob", c.name));
+        auto [bobs, anns] = Pair(leaver, stayer);
+        ASSERT_EQ(ErrorOf(Start(stayer)), Json()) << c.name;
+        ASSERT_EQ(ErrorOf(Start(leaver)), Json()) << c.name;
+        for (const char step : std::string_view(c.steps)) {
+            if (step == 'L') bobs->Send({{"op", "Leave"}});
+            if (step == 'D') bobs->Kill();
+            if (step == 'L' || step == 'D') {
+                ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
+            }
+            if (step == 'B') Finish(leaver, c.bob.goals, c.bob.goalsAgainst, c.bob.giveUp);
+            if (step == 'A') Finish(stayer, c.ann.goals, c.ann.goalsAgainst, false, true);
+        }
+        EXPECT_EQ(Coins(stayer), c.annCoins) << c.name;
+        EXPECT_EQ(Coins(leaver), c.bobCoins) << c.name;
+        EXPECT_EQ(Statistic(stayer, "Wins"), c.annWins) << c.name;
+        EXPECT_EQ(Statistic(stayer, "Loses"), 1 - c.annWins) << c.name;
     }
 }
 

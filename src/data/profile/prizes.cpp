@@ -53,7 +53,7 @@ int GameProfile::GetXP(const GameModeDefinition* mode, const EventConfiguration*
                        const TeamDefinition* away, int difficulty) const {
     const PlayerAccount& account = *PlayerAccount::Instance();
     const auto& rules = account.titleData.XPCalculation;
-    if (IsMode(mode, GameMode::Online)) return rules ? SaturatedInt(rules->Online.InitialXP) : 0;
+    if (IsMode(mode, GameMode::Online)) return rules ? progression::BattleXP(rules->Online) : 0;
     if (event) return (selectedEventConfiguration ? *selectedEventConfiguration : *event).XP;
     if (!rules) return 0;
 

@@ -38,13 +38,17 @@ Earnings WorthOf(const Call& call, const PlayedMatch& match, const Arguments& re
             progression::MatchXP(rules.XPCalculation.QuickGame, match.Difficulty, lead)};
 }
 
+/// The experience that a match gives at the player's rank before it; none for giving up.
+int ExperienceOf(const Call& call, const PlayedMatch& match, int worth) {
+    if (match.gaveUp) return 0;
+    return progression::LimitXP(call.content.rules.XP, RankOf(call), worth);
+}
+
 Earnings EarningsOf(const Call& call, const PlayedMatch& match, const Arguments& report) {
     const Earnings worth = WorthOf(call, match, report);
     Earnings earned = match.divisionWin ? match.divisionWin->earnings : Earnings();
     if (match.IsWon()) earned.coins += worth.coins;
-    if (!match.gaveUp) {
-        earned.xp += progression::LimitXP(call.content.rules.XP, RankOf(call), worth.xp);
-    }
+    earned.xp += ExperienceOf(call, match, worth.xp);
     return earned;
 }
 
@@ -88,37 +92,71 @@ void EnterEventResult(const Call& call, const PlayedMatch& match, Json& result) 
     SetReadOnly(call, kFinishedEventsKey, Json(finished).dump(), result);
 }
 
-void Settle(const Call& call, PlayedMatch match, const Arguments& report, Json& result) {
-    if (match.Kind == ModeKind::Season) match.divisionWin = ClaimDivisionWin(call, report);
-    const Earnings earned = EarningsOf(call, match, report);
-    Wallet(call).Credit(kCoins, earned.coins);
+/// Counts a match that was played, once its coins are paid: `earned` holds those that it won.
+void Count(const Call& call, const PlayedMatch& match, const Earnings& earned,
+           const Arguments& report, Json& result) {
     CountStatistics(call, match, earned);
     if (match.Event) EnterEventResult(call, match, result);
     AwardTrophies(call, match, report.Object("Trophies"));
 }
 
+void Settle(const Call& call, PlayedMatch match, const Arguments& report, Json& result) {
+    if (match.Kind == ModeKind::Season) match.divisionWin = ClaimDivisionWin(call, report);
+    const Earnings earned = EarningsOf(call, match, report);
+    Wallet(call).Credit(kCoins, earned.coins);
+    Count(call, match, earned, report, result);
+}
+
+/// What the stakes of a battle give one side: all of `coins` goes into the wallet, and `won` of
+/// them is the prize of a win. A void battle was never played between two who paid.
+struct StakeShare {
+    int coins = 0;
+    int won = 0;
+    bool isVoid = false;
+};
+
 /// Pays from the two stakes that were paid into the battle, never more in all, whatever the two
 /// sides claim; only a player whom the relay saw drop, and who gives up, gets the stake back
 /// beyond that. A battle whose other side never paid is void, and the stake comes back.
-int BattlePayout(const Call& call, const PlayedMatch& match) {
+/// The claim that the other side gave up is a win only when the server knows that it did; it then
+/// decides `match` in place of the scores.
+StakeShare ShareOfStakes(const Call& call, PlayedMatch& match, const Arguments& report) {
+    // No opponent's stake stands against this one, so there is nothing to win or lose.
+    if (match.Battle.empty()) return {.coins = match.Fee, .isVoid = true};
     auto seats = call.storage.BattleSeats(match.Battle);
     const auto own = std::ranges::find(seats, call.player, &BattleSeat::player);
     const auto other = std::ranges::find_if(
         seats, [&](const BattleSeat& seat) { return seat.player != call.player; });
-    if (own == seats.end() || own->settled) return 0;
+    if (own == seats.end() || own->settled) return {.isVoid = true};
+    StakeShare share{.isVoid = true};
     int fromPot = match.Fee;
     int refund = 0;
     if (other != seats.end() && other->paid) {
+        match.opponentGaveUp = report.Flag("GiveUpRemote") && other->gaveUp && !match.gaveUp;
         const int left = own->stake + other->stake - own->paidOut - other->paidOut;
         const int claim = match.IsWon() ? 2 * own->stake : match.IsDrawn() ? own->stake : 0;
         fromPot = std::clamp(claim, 0, std::max(left, 0));
         // Not from the pot, so that the other side's win stands whoever reports first.
         if (match.gaveUp && own->dropped) refund = std::max(own->stake - fromPot, 0);
+        share.isVoid = false;
+        share.won = match.IsWon() ? fromPot : 0;
     }
     own->paidOut += fromPot;
     own->settled = true;
+    own->gaveUp = own->gaveUp || match.gaveUp;
     call.storage.SetBattleSeat(*own);
-    return fromPot + refund;
+    share.coins = fromPot + refund;
+    return share;
+}
+
+/// A battle counts like any match, with its coins from the stakes and its experience by its own
+/// rule.
+void SettleBattle(const Call& call, PlayedMatch match, const Arguments& report, Json& result) {
+    const StakeShare share = ShareOfStakes(call, match, report);
+    Wallet(call).Credit(kCoins, share.coins);
+    if (share.isVoid) return;
+    const int worth = progression::BattleXP(call.content.rules.XPCalculation.Online);
+    Count(call, match, {share.won, ExperienceOf(call, match, worth)}, report, result);
 }
 
 }  // namespace
@@ -126,11 +164,8 @@ int BattlePayout(const Call& call, const PlayedMatch& match) {
 Json function::FinishedMatch(const Call& call, const Arguments& arguments) {
     const PlayedMatch match = UseUpOpenMatch(call, arguments);
     Json result;
-    if (match.Kind == ModeKind::Battle && !match.Battle.empty()) {
-        Wallet(call).Credit(kCoins, BattlePayout(call, match));
-    } else if (match.Kind == ModeKind::Battle) {
-        // No opponent's stake stands against this one, so there is nothing to win or lose.
-        Wallet(call).Credit(kCoins, match.Fee);
+    if (match.Kind == ModeKind::Battle) {
+        SettleBattle(call, match, arguments, result);
     } else if (match.Kind != ModeKind::Tutorial) {
         // The tutorial takes no energy, and so could be repeated for pay without end.
         Settle(call, match, arguments, result);

@@ -42,10 +42,12 @@ struct DivisionWin {
 struct PlayedMatch : OpenMatch {
     int goals = 0, goalsAgainst = 0;
     bool gaveUp = false;
+    /// The other side of a battle gave up, as the server knows, not merely as this side claims.
+    bool opponentGaveUp = false;
     std::optional<DivisionWin> divisionWin;
 
-    bool IsWon() const { return !gaveUp && goals > goalsAgainst; }
-    bool IsDrawn() const { return !gaveUp && goals == goalsAgainst; }
+    bool IsWon() const { return !gaveUp && (opponentGaveUp || goals > goalsAgainst); }
+    bool IsDrawn() const { return !gaveUp && !opponentGaveUp && goals == goalsAgainst; }
 };
 
 /// Counts towards the matches that winning a division takes.

@@ -378,8 +378,8 @@ private:
 
     void LeaveRoom(bool dropped) {
         Room& room = *room_;
-        if (dropped && !room.battle.empty() && room.members.size() > 1 && state_.hooks.dropped) {
-            state_.hooks.dropped(room.battle, Player());
+        if (!room.battle.empty() && room.members.size() > 1 && state_.hooks.left) {
+            state_.hooks.left(room.battle, Player(), dropped);
         }
         std::erase(room.members, this);
         room_ = nullptr;

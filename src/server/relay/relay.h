@@ -21,8 +21,9 @@ struct RelayHooks {
     /// A room of two has filled: its players now meet in the battle of that id.
     std::function<void(const std::string& battle, const std::vector<BattleSeatClaim>& seats)>
         paired;
-    /// The connection of a player of that battle was lost while the other was still in the room.
-    std::function<void(const std::string& battle, const std::string& player)> dropped;
+    /// A player of that battle left its room while the other was still in it; `dropped` when it
+    /// was their connection that was lost.
+    std::function<void(const std::string& battle, const std::string& player, bool dropped)> left;
 };
 
 /// The realtime service of `GET /realtime`: lobbies by version, rooms, their players and

@@ -149,6 +149,9 @@ constexpr Sql kMigrations[] = {
         PRIMARY KEY (battle_id, player_id));
     CREATE INDEX battle_seats_of_player ON battle_seats (player_id, paired_at);
     )",
+    R"(
+    ALTER TABLE battle_seats ADD COLUMN gave_up INTEGER NOT NULL DEFAULT 0;
+    )",
 };
 
 }  // namespace

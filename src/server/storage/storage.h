@@ -75,6 +75,9 @@ struct BattleSeat {
     bool dropped = false;
     int paidOut = 0;
     bool settled = false;
+    /// The server knows that the player gave the battle up: they reported it, or the relay saw
+    /// them leave the room or drop while the other was still in it, before they reported the end.
+    bool gaveUp = false;
 };
 
 /// Everything that the server keeps. It applies no rules.
@@ -172,7 +175,8 @@ public:
     /// Both seats, or fewer for an unknown battle.
     std::vector<BattleSeat> BattleSeats(Text battle);
     void SetBattleSeat(const BattleSeat& seat);
-    void MarkDropped(Text battle, Text player);
+    /// The player left the battle's room, or dropped out of it, while the other was still there.
+    void MarkLeft(Text battle, Text player, bool dropped);
 
 private:
     Database db_;

@@ -82,6 +82,8 @@ void NetworkManager::ConnectWithPlayerAccount(bool /*forceReconnect*/) {
 
 void NetworkManager::PrepareMatch() {
     Reset();
+    // Each search or join starts without an opponent, and so without the last one's team.
+    ForgetOpponentTeam();
     RealtimeClient* client = Realtime();
     if (!client) return;
     const PlayerAccount& account = *PlayerAccount::Instance();
@@ -171,6 +173,9 @@ bool NetworkManager::IsRoomActiveAndFull() const {
 // The participants
 
 void NetworkManager::ReadOpponentTeam(const Json& properties, NetworkPlayer& player) {
+    // An opponent without a known team has no copy, rather than the previous opponent's.
+    ForgetOpponentTeam();
+    GameProfile::Instance()->selectedTeam2 = nullptr;
     if (!player.teamDefinition) return;
     opponentTeam_ = player.teamDefinition->Copy();
     TeamDefinition& copy = *opponentTeam_;
@@ -204,6 +209,13 @@ void NetworkManager::ReadOpponentTeam(const Json& properties, NetworkPlayer& pla
     }
 }
 
+void NetworkManager::ForgetOpponentTeam() {
+    GameProfile& profile = *GameProfile::Instance();
+    if (opponentTeam_ && profile.selectedTeam2 == opponentTeam_.get())
+        profile.selectedTeam2 = nullptr;
+    opponentTeam_ = nullptr;
+}
+
 void NetworkManager::OnNetworkPlayerJoined(NetworkPlayer& player) {
     TextureRef picture = PlayerAccount::Instance()->userDefaultProfilePicture;
     std::string avatarURL;
@@ -235,7 +247,7 @@ void NetworkManager::OnNetworkPlayerJoined(NetworkPlayer& player) {
         player.teamDefinition = team ? TeamManager::Instance()->GetTeamByUniqueId(*team) : nullptr;
     }
     if (!player.isLocal) {
-        if (properties) ReadOpponentTeam(*properties, player);
+        ReadOpponentTeam(properties ? *properties : Json::object(), player);
         opponentPlayer = players.contains(player.id) ? players.at(player.id) : nullptr;
         player.isOpponent = true;
         player.spriteProfilePicture = picture;

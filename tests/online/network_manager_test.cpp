@@ -375,6 +375,8 @@ TEST_F(NetworkManagerTest, WhateverThePeerPublishesItJoinsWithSoundValuesOrDefau
         const char* what;
     };
     const std::string hugePicture(40000, 'A');
+    // Each row follows an opponent whose team was known, whose copy must not stay behind.
+    const std::string knownTeam = GameProfile::Instance()->teamDefinitions.at(0)->uniqueID;
     for (const Case& c :
          {Case{Json::object(), "no properties"},
           Case{{{"Rank", "high"}, {"Bet", 1.5}, {"Team", 7}, {"Location", Json::array()}},
@@ -384,8 +386,15 @@ TEST_F(NetworkManagerTest, WhateverThePeerPublishesItJoinsWithSoundValuesOrDefau
           Case{{{"ProfileImage", "not a picture"}, {"AvatarURL", ""}}, "undecodable"}}) {
         manager.LeaveRoom();
         game.RunFrames(2);
+        {
+            const auto known = JoinOpponentsRoom({{"Team", knownTeam}});
+            ASSERT_NE(GameProfile::Instance()->selectedTeam2, nullptr) << c.what;
+            manager.LeaveRoom();
+            game.RunFrames(2);
+        }
         const auto opponent = JoinOpponentsRoom(c.properties);
         ASSERT_TRUE(manager.opponentPlayer) << c.what;
+        EXPECT_EQ(GameProfile::Instance()->selectedTeam2, nullptr) << c.what;
         const NetworkPlayer& rival = *manager.opponentPlayer;
         EXPECT_EQ(rival.rank, 1) << c.what;
         EXPECT_EQ(rival.bet, 0) << c.what;

@@ -11,6 +11,8 @@
 #include "data/profile/game_profile.h"
 #include "online/chat/chat_message.h"
 #include "online/match_maker.h"
+#include "online/network_manager_listener_component.h"
+#include "platform/scene/scene.h"
 #include "support/account_driver.h"
 #include "support/fake_chat.h"
 #include "support/fake_realtime.h"
@@ -228,6 +230,33 @@ TEST_F(NetworkManagerTest, ManagerCallsReachBothSidesAndMalformedOnesAreDropped)
     const std::vector<std::string> calls(listener.heard.end() - 2, listener.heard.end());
     EXPECT_EQ(calls, (std::vector<std::string>{"OnPlayerReady {\"Turn\":1}", "Shout \"hi\""}));
     EXPECT_TRUE(log.Contains("malformed call"));
+}
+
+/// A scene component that hears only the settled match properties.
+struct MatchPropertiesHeard : NetworkManagerListenerComponent {
+    int count = 0;
+    void OnMatchPropertiesReceived() override { ++count; }
+};
+
+TEST_F(NetworkManagerTest, OnlyTheMasterClientSettlesTheMatchProperties) {
+    ConnectToMaster();
+    const auto opponent = JoinOpponentsRoom();
+    ASSERT_FALSE(manager.IsMasterClient());
+    auto& heard = CreateNode("Listener").Add<MatchPropertiesHeard>();
+    manager.AddListener(&heard);
+    const auto negotiate = [](const char* name) {
+        return Json::array({"OnNegotiateMatchProperties", {{"RevengeRoomName", name}}});
+    };
+    // This device is not the master; its call comes back through the server and is dropped.
+    manager.SendRPC("OnNegotiateMatchProperties", negotiate("forged")[1], RpcTarget::AllViaServer);
+    game.RunFrames(1);
+    EXPECT_EQ(manager.revengeRoomName, "");
+    opponent->client->SendRpc(GameEngineNetworkManager::kViewId, "OnRPC", negotiate("settled"),
+                              RpcTarget::Others);
+    game.RunFrames(1);
+    EXPECT_EQ(manager.revengeRoomName, "settled");
+    EXPECT_EQ(heard.count, 1);
+    manager.RemoveListener(&heard);
 }
 
 TEST_F(NetworkManagerTest, APausedQueueHoldsWhatArrivesInOrderUntilResumed) {

@@ -196,7 +196,7 @@ public:
 
     /// Round trip in milliseconds.
     virtual int RoundTripTime() const = 0;
-    /// Frames sent again after a loss; a reliable stream needs none, so this counts reconnections.
+    /// Frames sent again after a loss; 0 where the transport never loses one.
     virtual int ResentReliableCommands() const = 0;
     /// Seconds, the same on every device.
     virtual double ServerTime() const = 0;

@@ -191,7 +191,9 @@ public:
         if (IsConnectedAndReady()) link_->Send({{"op", "Stats"}});
     }
     int RoundTripTime() const override { return link_ ? link_->RoundTripMs() : 0; }
-    int ResentReliableCommands() const override { return reconnections_; }
+    // Frames travel over one TCP stream, which delivers each of them or ends the connection: this
+    // client never sends anything again.
+    int ResentReliableCommands() const override { return 0; }
     double ServerTime() const override { return link_ ? link_->ServerTime() : 0; }
     // This platform keeps no connection alive in the background; the value is kept for those that
     // do.
@@ -415,7 +417,6 @@ private:
     std::string roomName_;
     int playersOnline_ = -1;
     std::vector<RealtimeLobbyStatistics> statistics_;
-    int reconnections_ = 0;
     float backgroundTimeOut_ = 0;
 };
 

@@ -141,6 +141,19 @@ TEST_F(BattleTest, PrevWhileSearchingDisconnectsAndReturnsToTheStakeStep) {
     EXPECT_TRUE(std::ranges::find(Network().listeners, &Battle()) == Network().listeners.end());
 }
 
+TEST_F(BattleTest, LeavingTheSearchAndStartingItAgainInOneFrameConnects) {
+    ReachTheStake(50);
+    FindOpponent();
+    ASSERT_TRUE(game.RunUntil([] { return Battle().matchMaker != nullptr; }, 300));
+    // Before the close of the old connection has been heard.
+    Battle().OnPrevClicked();
+    Battle().OnNextClicked();
+    ASSERT_TRUE(game.RunUntil([] { return Battle().matchMaker != nullptr; }, 300));
+    game.RunSeconds(1);
+    EXPECT_TRUE(Network().IsConnected());
+    EXPECT_FALSE(game.Shows("NO INTERNET CONNECTION"));
+}
+
 TEST_F(BattleTest, AStakeAboveTheBalanceOffersTheShopBeforeAnyConnection) {
     ReachTheStake(2500);
     ASSERT_LT(Coins(), 2500);

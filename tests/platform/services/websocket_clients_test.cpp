@@ -255,6 +255,25 @@ TEST(WebSocketRealtimeClient, ARefusedTicketOrNoServerFailsTheConnectionWithItsC
     EXPECT_FALSE(MakeWebSocketRealtimeClient()->Connect({"nowhere", "good", "1.0.0"}));
 }
 
+// As when the player leaves the search and starts it again within one frame.
+TEST(WebSocketRealtimeClient, AConnectWhileTheOldLinkClosesReplacesItAndHearsNothingOfItsEnd) {
+    LoopbackRelay relay(AloneInARoom);
+    auto client = MakeWebSocketRealtimeClient();
+    Heard heard;
+    client->SetListener(&heard);
+    ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
+    ASSERT_TRUE(ServiceUntil(*client, heard, 2));
+    client->Disconnect();
+    ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
+    ASSERT_TRUE(ServiceUntil(*client, heard, 4));
+    // Time enough for a stale end to arrive, had it been kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    client->Service();
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string>{"Connected", "Master", "Connected", "Master"}));
+    EXPECT_EQ(client->State(), RealtimeState::ConnectedToMaster);
+}
+
 TEST(WebSocketRealtimeClient, TenSecondsWithoutAWordFromTheServerLoseTheConnection) {
     // It answers the greeting, then nothing, as a server that hangs.
     LoopbackRelay relay([](const Json& frame) -> LoopbackRelay::Answer {

@@ -140,9 +140,11 @@ public:
     virtual void SetListener(Listener* listener) = 0;
 
     /// False when the connection cannot even be tried; `OnFailedToConnectToRealtime` follows
-    /// otherwise if it fails.
+    /// otherwise if it fails. While a `Disconnect` is still under way the new connection replaces
+    /// the closing one, whose end is then not reported.
     virtual bool Connect(const RealtimeSettings& settings) = 0;
-    /// `OnDisconnectedFromRealtime` follows; the room, if any, is left.
+    /// `OnDisconnectedFromRealtime` follows, unless a `Connect` comes first; the room, if any, is
+    /// left.
     virtual void Disconnect() = 0;
     virtual RealtimeState State() const = 0;
     bool IsConnected() const { return State() != RealtimeState::Disconnected; }

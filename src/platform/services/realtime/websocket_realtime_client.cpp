@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <variant>
+#include <vector>
 
 #include "platform/services/realtime/websocket_link.h"
 #include "platform/services/realtime/wire_reading.h"
@@ -77,6 +78,7 @@ public:
     void SetListener(Listener* listener) override { listener_ = listener; }
 
     bool Connect(const RealtimeSettings& settings) override {
+        if (state_ == RealtimeState::Disconnecting) RetireClosingLink();
         if (state_ != RealtimeState::Disconnected) return false;
         link_ = std::make_unique<WebSocketLink>();
         const Json hello{
@@ -162,6 +164,7 @@ public:
     void SetDispatchPaused(bool paused) override { paused_ = paused; }
 
     void Service() override {
+        ForgetRetiredLinks();
         while (!paused_) {
             if (!local_.empty()) {
                 LocalReport report = std::move(local_.front());
@@ -210,6 +213,26 @@ private:
     struct LocalReport {
         std::variant<LobbyJoined, OwnCall> what;
     };
+
+    /// The connection that is closing ends unheard: whatever it still says, its end included,
+    /// would belong to the one that replaces it.
+    void RetireClosingLink() {
+        retired_.push_back(std::move(link_));
+        state_ = RealtimeState::Disconnected;
+        pending_ = Pending::None;
+        ClearRoom();
+        local_.clear();
+    }
+
+    /// A retired link goes once it has closed, so that its thread is never waited for.
+    void ForgetRetiredLinks() {
+        std::erase_if(retired_, [](const std::unique_ptr<WebSocketLink>& link) {
+            while (const auto event = link->Next()) {
+                if (event->kind == WebSocketLink::Event::Kind::Closed) return true;
+            }
+            return false;
+        });
+    }
 
     bool StartJoining(Pending pending) {
         if (state_ != RealtimeState::ConnectedToMaster || !link_) return false;
@@ -404,6 +427,8 @@ private:
 
     Listener* listener_ = nullptr;
     std::unique_ptr<WebSocketLink> link_;
+    /// Replaced while closing; each goes once its close has come.
+    std::vector<std::unique_ptr<WebSocketLink>> retired_;
     RealtimeState state_ = RealtimeState::Disconnected;
     Pending pending_ = Pending::None;
     bool paused_ = false;

@@ -29,8 +29,10 @@ constexpr const char* kRankProperty = "C0";
 constexpr int kPlayersPerRoom = 2;
 /// A published picture is JPEG text of at most this many characters; longer ones are not read.
 constexpr int kMaxPictureText = 30000;
-/// Bounds of what a peer may publish as a text.
+/// Bounds of what a peer may publish as a text, which this device keeps to as well. With them, two
+/// players' properties fit one frame of the service with room to spare.
 constexpr std::size_t kMaxNameText = 64;
+constexpr std::size_t kMaxAddressText = 2048;
 constexpr int kRevengeRandomEnd = 100000000;
 
 int LocalRank() {
@@ -60,6 +62,15 @@ std::optional<std::string> TextProperty(const Json& properties, const std::strin
     if (found == properties.end() || !found->is_string()) return std::nullopt;
     const auto& text = found->get_ref<const std::string&>();
     if (text.size() > maxLength) return std::nullopt;
+    return text;
+}
+
+/// At most `limit` bytes of UTF-8, cut before a character rather than through it.
+std::string Bounded(std::string text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
     return text;
 }
 
@@ -96,7 +107,9 @@ void NetworkManager::PrepareMatch() {
         GameEngineMisc::TextureToString(profile.userProfilePicture, PixelFormat::RGB24, true,
                                         kMaxPictureText)
             .value_or("");
-    properties["AvatarURL"] = account.GetLocalUserAvatarURL();
+    // An address too long to be read is no address.
+    const std::string avatar = account.GetLocalUserAvatarURL();
+    properties["AvatarURL"] = avatar.size() <= kMaxAddressText ? avatar : "";
     properties["Location"] = profile.userCountryCode;
     properties["Bet"] = game.selectedBet;
     properties["BackendId"] = profile.userPlayerAccountID;
@@ -108,7 +121,9 @@ void NetworkManager::PrepareMatch() {
             player ? player->defaultCharacterDefinition : nullptr;
         const CharacterDefinition* purchased =
             player ? player->purchasedCharacterDefinition : nullptr;
-        properties[SlotKey(slot, "Name")] = player ? player->playerName() : "";
+        // The team editor lets names grow longer than a peer reads.
+        properties[SlotKey(slot, "Name")] =
+            player ? Bounded(player->playerName(), kMaxNameText) : "";
         properties[SlotKey(slot, "No")] = player ? std::to_string(player->no()) : "";
         properties[SlotKey(slot, "Default")] = defaultCharacter ? defaultCharacter->itemID : "";
         properties[SlotKey(slot, "Purchased")] = purchased ? purchased->itemID : "";
@@ -234,7 +249,7 @@ void NetworkManager::OnNetworkPlayerJoined(NetworkPlayer& player) {
         player.location = TextProperty(*properties, "Location").value_or("");
         player.rank = IntProperty(*properties, "Rank").value_or(1);
         player.bet = std::max(0, IntProperty(*properties, "Bet").value_or(0));
-        if (auto avatar = TextProperty(*properties, "AvatarURL", 2048);
+        if (auto avatar = TextProperty(*properties, "AvatarURL", kMaxAddressText);
             avatar && !avatar->empty()) {
             avatarURL = std::move(*avatar);
         }

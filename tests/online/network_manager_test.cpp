@@ -397,6 +397,23 @@ TEST_F(NetworkManagerTest,
     EXPECT_TRUE(rival.spriteProfilePicture) << "the account's default picture";
 }
 
+TEST_F(NetworkManagerTest, NamesLongerThanAPeerReadsArePublishedCutBeforeACharacter) {
+    ConnectToMaster();
+    GameProfile& profile = *GameProfile::Instance();
+    const std::unique_ptr<TeamDefinition> team = profile.teamDefinitions.at(0)->Copy();
+    TeamDefinition* const chosen = profile.selectedTeam1;
+    std::string longName;
+    for (int letter = 0; letter < 1000; ++letter) longName += "\u00e9";  // two bytes each
+    team->players[0].SetPlayerName("a" + longName);
+    team->players[1].SetPlayerName("Lea");
+    profile.selectedTeam1 = team.get();
+    manager.PrepareMatch();
+    const auto& published = dynamic_cast<FakeRealtimeClient&>(*manager.Realtime()).properties;
+    EXPECT_EQ(published["Player0Name"], "a" + longName.substr(0, 62)) << "63 bytes, not 64";
+    EXPECT_EQ(published["Player1Name"], "Lea");
+    profile.selectedTeam1 = chosen;
+}
+
 TEST_F(NetworkManagerTest, WhateverThePeerPublishesItJoinsWithSoundValuesOrDefaults) {
     ConnectToMaster();
     struct Case {

@@ -7,6 +7,7 @@
 
 #include "platform/services/realtime/realtime_client.h"
 #include "platform/system/json.h"
+#include "protocol/socket_limits.h"
 
 namespace dravelin {
 
@@ -31,7 +32,7 @@ public:
     /// What waits for the owner is bounded: past this, the connection ends as a stalled reader's.
     static constexpr std::size_t kMaxHeldBytes = 16u << 20;
     /// The server's bound on a frame, which the link keeps to on both ways.
-    static constexpr std::size_t kMaxFrameBytes = 64u << 10;
+    static constexpr std::size_t kMaxFrameBytes = kMaxSocketFrameBytes;
 
     WebSocketLink();
     /// Closes at once and waits for the thread.

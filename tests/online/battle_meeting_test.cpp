@@ -24,6 +24,7 @@ public:
     std::vector<std::string> lines;
 
     void OnNetworkRoomJoined() override { lines.push_back("Room"); }
+    void OnNetworkDisconnected() override { lines.push_back("Disconnected"); }
     void OnNetworkPlayerJoined(NetworkPlayer& player) override {
         lines.push_back(player.isLocal ? "Joined me" : "Joined " + player.name);
     }
@@ -87,6 +88,29 @@ TEST(BattleMeeting, TwoPlayersOfTheRealServerMeetByRankAndCallEachOther) {
     rival.client->Disconnect();
     EXPECT_TRUE(Within(game, [&] { return told.lines.back() == "Left Rival"; }));
     EXPECT_EQ(manager.CountPlayers(), 2);
+    manager.RemoveListener(&told);
+}
+
+TEST(BattleMeeting, InTheBackgroundTheConnectionIsKeptForItsTimeOutAndThenLost) {
+    GameDriver game;
+    LogIn(game);
+    NetworkManager& manager = *NetworkManager::Instance();
+    Told told;
+    manager.AddListener(&told);
+    manager.SetBackgroundTimeOut(30);
+    manager.Connect();
+    ASSERT_TRUE(Within(game, [&] { return manager.IsConnectedAndReady(); }));
+
+    game.LeaveFor(std::chrono::seconds(25));
+    // Time enough for the end of the connection to arrive, had it ended.
+    EXPECT_FALSE(Within(
+        game, [&] { return !manager.IsConnected(); }, 1));
+    EXPECT_TRUE(manager.IsConnectedAndReady());
+
+    game.LeaveFor(std::chrono::seconds(31));
+    ASSERT_TRUE(Within(game, [&] { return !manager.IsConnected(); }));
+    EXPECT_EQ(manager.lastDisconnectCause, DisconnectCause::ClientTimeout);
+    EXPECT_EQ(told.lines.back(), "Disconnected");
     manager.RemoveListener(&told);
 }
 

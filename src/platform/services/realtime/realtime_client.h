@@ -20,7 +20,8 @@ enum class DisconnectCause {
     Exception,
     /// Nothing came from the server for too long.
     ServerTimeout,
-    /// The server heard nothing from this device for too long, or it stopped reading.
+    /// The server heard nothing from this device for too long, or it stopped reading, or the game
+    /// stayed in the background past its time-out.
     ClientTimeout,
     /// The server closed the connection, as for a frame it refused.
     DisconnectByServerLogic,
@@ -202,7 +203,8 @@ public:
     virtual int ResentReliableCommands() const = 0;
     /// Seconds, the same on every device.
     virtual double ServerTime() const = 0;
-    /// How long the connection is kept while the game is in the background.
+    /// How long the connection is kept while the game is in the background; after that it ends as
+    /// lost (`ClientTimeout`), which is reported once the game is back. 0 keeps it for good.
     virtual void SetBackgroundTimeOut(float seconds) = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -48,6 +49,10 @@ public:
     void Send(const Json& frame);
     /// Ends the connection; a `Closed` event with `DisconnectByClientLogic` follows.
     void Close();
+    /// Ends the connection after `time` unless `KeepOpen` comes first, as one lost after being
+    /// away too long: a `Closed` event with `ClientTimeout` follows. A later call replaces it.
+    void CloseAfter(std::chrono::milliseconds time);
+    void KeepOpen();
 
     /// The oldest event not yet taken.
     std::optional<Event> Next();

@@ -1,12 +1,16 @@
 #include "platform/services/realtime/websocket_realtime_client.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
+#include <optional>
 #include <variant>
 #include <vector>
 
+#include "platform/scene/engine.h"
 #include "platform/services/realtime/websocket_link.h"
 #include "platform/services/realtime/wire_reading.h"
+#include "platform/system/clock.h"
 
 namespace dravelin {
 
@@ -73,6 +77,12 @@ enum class Pending { None, Create, JoinRandom, JoinOrCreate };
 
 class WebSocketRealtimeClient final : public RealtimeClient {
 public:
+    WebSocketRealtimeClient() {
+        if (Engine::Exists()) {
+            Engine::Current().onPauseChanged.Subscribe(
+                owner_, [this](bool paused) { paused ? GoAway() : ComeBack(); });
+        }
+    }
     ~WebSocketRealtimeClient() override = default;
 
     void SetListener(Listener* listener) override { listener_ = listener; }
@@ -198,8 +208,6 @@ public:
     // client never sends anything again.
     int ResentReliableCommands() const override { return 0; }
     double ServerTime() const override { return link_ ? link_->ServerTime() : 0; }
-    // This platform keeps no connection alive in the background; the value is kept for those that
-    // do.
     void SetBackgroundTimeOut(float seconds) override { backgroundTimeOut_ = seconds; }
 
 private:
@@ -213,6 +221,32 @@ private:
     struct LocalReport {
         std::variant<LobbyJoined, OwnCall> what;
     };
+
+    // The background. The link's own thread keeps the connection while the game is away, for
+    // `backgroundTimeOut_` seconds (none set: for good). Past that the connection ends as lost,
+    // which the game hears when it comes back; the clock also tells a return that came too late
+    // for the link to have noticed.
+
+    void GoAway() {
+        if (backgroundTimeOut_ <= 0 || !link_ || state_ == RealtimeState::Disconnected ||
+            state_ == RealtimeState::Disconnecting) {
+            return;
+        }
+        awaySince_ = Engine::Get<Clock>().UtcNow();
+        link_->CloseAfter(BackgroundLimit());
+    }
+
+    void ComeBack() {
+        const auto since = std::exchange(awaySince_, std::nullopt);
+        if (!since || !link_) return;
+        if (Engine::Get<Clock>().UtcNow() - *since < BackgroundLimit()) return link_->KeepOpen();
+        // The link ends with `ClientTimeout`, which `Service` then reports.
+        link_->CloseAfter({});
+    }
+
+    std::chrono::milliseconds BackgroundLimit() const {
+        return std::chrono::milliseconds(static_cast<std::int64_t>(backgroundTimeOut_ * 1000));
+    }
 
     /// The connection that is closing ends unheard: whatever it still says, its end included,
     /// would belong to the one that replaces it.
@@ -443,6 +477,9 @@ private:
     int playersOnline_ = -1;
     std::vector<RealtimeLobbyStatistics> statistics_;
     float backgroundTimeOut_ = 0;
+    /// While the game is in the background.
+    std::optional<UtcTime> awaySince_;
+    Owner owner_;
 };
 
 }  // namespace

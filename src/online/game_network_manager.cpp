@@ -29,8 +29,10 @@ constexpr const char* kRankProperty = "C0";
 constexpr int kPlayersPerRoom = 2;
 /// A published picture is JPEG text of at most this many characters; longer ones are not read.
 constexpr int kMaxPictureText = 30000;
-/// Bounds of what a peer may publish as a text.
+/// Bounds of what a peer may publish as a text, which this device keeps to as well. With them, two
+/// players' properties fit one frame of the service with room to spare.
 constexpr std::size_t kMaxNameText = 64;
+constexpr std::size_t kMaxAddressText = 2048;
 constexpr int kRevengeRandomEnd = 100000000;
 
 int LocalRank() {
@@ -63,6 +65,15 @@ std::optional<std::string> TextProperty(const Json& properties, const std::strin
     return text;
 }
 
+/// At most `limit` bytes of UTF-8, cut before a character rather than through it.
+std::string Bounded(std::string text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text;
+}
+
 CharacterDefinition* CharacterById(const std::string& itemID) {
     return dynamic_cast<CharacterDefinition*>(Items::Instance()->GetItemDefinitionByID(itemID));
 }
@@ -82,6 +93,8 @@ void NetworkManager::ConnectWithPlayerAccount(bool /*forceReconnect*/) {
 
 void NetworkManager::PrepareMatch() {
     Reset();
+    // Each search or join starts without an opponent, and so without the last one's team.
+    ForgetOpponentTeam();
     RealtimeClient* client = Realtime();
     if (!client) return;
     const PlayerAccount& account = *PlayerAccount::Instance();
@@ -94,7 +107,9 @@ void NetworkManager::PrepareMatch() {
         GameEngineMisc::TextureToString(profile.userProfilePicture, PixelFormat::RGB24, true,
                                         kMaxPictureText)
             .value_or("");
-    properties["AvatarURL"] = account.GetLocalUserAvatarURL();
+    // An address too long to be read is no address.
+    const std::string avatar = account.GetLocalUserAvatarURL();
+    properties["AvatarURL"] = avatar.size() <= kMaxAddressText ? avatar : "";
     properties["Location"] = profile.userCountryCode;
     properties["Bet"] = game.selectedBet;
     properties["BackendId"] = profile.userPlayerAccountID;
@@ -106,7 +121,9 @@ void NetworkManager::PrepareMatch() {
             player ? player->defaultCharacterDefinition : nullptr;
         const CharacterDefinition* purchased =
             player ? player->purchasedCharacterDefinition : nullptr;
-        properties[SlotKey(slot, "Name")] = player ? player->playerName() : "";
+        // The team editor lets names grow longer than a peer reads.
+        properties[SlotKey(slot, "Name")] =
+            player ? Bounded(player->playerName(), kMaxNameText) : "";
         properties[SlotKey(slot, "No")] = player ? std::to_string(player->no()) : "";
         properties[SlotKey(slot, "Default")] = defaultCharacter ? defaultCharacter->itemID : "";
         properties[SlotKey(slot, "Purchased")] = purchased ? purchased->itemID : "";
@@ -171,6 +188,9 @@ bool NetworkManager::IsRoomActiveAndFull() const {
 // The participants
 
 void NetworkManager::ReadOpponentTeam(const Json& properties, NetworkPlayer& player) {
+    // An opponent without a known team has no copy, rather than the previous opponent's.
+    ForgetOpponentTeam();
+    GameProfile::Instance()->selectedTeam2 = nullptr;
     if (!player.teamDefinition) return;
     opponentTeam_ = player.teamDefinition->Copy();
     TeamDefinition& copy = *opponentTeam_;
@@ -204,6 +224,13 @@ void NetworkManager::ReadOpponentTeam(const Json& properties, NetworkPlayer& pla
     }
 }
 
+void NetworkManager::ForgetOpponentTeam() {
+    GameProfile& profile = *GameProfile::Instance();
+    if (opponentTeam_ && profile.selectedTeam2 == opponentTeam_.get())
+        profile.selectedTeam2 = nullptr;
+    opponentTeam_ = nullptr;
+}
+
 void NetworkManager::OnNetworkPlayerJoined(NetworkPlayer& player) {
     TextureRef picture = PlayerAccount::Instance()->userDefaultProfilePicture;
     std::string avatarURL;
@@ -222,7 +249,7 @@ void NetworkManager::OnNetworkPlayerJoined(NetworkPlayer& player) {
         player.location = TextProperty(*properties, "Location").value_or("");
         player.rank = IntProperty(*properties, "Rank").value_or(1);
         player.bet = std::max(0, IntProperty(*properties, "Bet").value_or(0));
-        if (auto avatar = TextProperty(*properties, "AvatarURL", 2048);
+        if (auto avatar = TextProperty(*properties, "AvatarURL", kMaxAddressText);
             avatar && !avatar->empty()) {
             avatarURL = std::move(*avatar);
         }
@@ -235,7 +262,7 @@ void NetworkManager::OnNetworkPlayerJoined(NetworkPlayer& player) {
         player.teamDefinition = team ? TeamManager::Instance()->GetTeamByUniqueId(*team) : nullptr;
     }
     if (!player.isLocal) {
-        if (properties) ReadOpponentTeam(*properties, player);
+        ReadOpponentTeam(properties ? *properties : Json::object(), player);
         opponentPlayer = players.contains(player.id) ? players.at(player.id) : nullptr;
         player.isOpponent = true;
         player.spriteProfilePicture = picture;

@@ -454,8 +454,16 @@ void GameEngineNetworkManager::OnViewRpc(int viewId, const std::string& method, 
 }
 
 void GameEngineNetworkManager::OnRPC(const std::string& message, const Json& param,
-                                     int /*senderActor*/) {
-    if (message == kNegotiateMatchProperties && param.is_object()) {
+                                     int senderActor) {
+    if (message == kNegotiateMatchProperties) {
+        // The master client alone settles them; anyone else's word is dropped, not passed on.
+        if (!param.is_object() || !realtime_ || senderActor != realtime_->MasterActor()) {
+            LogWarning(
+                "GameEngineNetworkManager: match properties from actor {}, who is not the "
+                "master client, were dropped",
+                senderActor);
+            return;
+        }
         matchProperties = std::make_unique<Json>(param);
         OnMatchPropertiesReceived();
         FanOut([](INetworkManagerListener& listener) { listener.OnMatchPropertiesReceived(); });

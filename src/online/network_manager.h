@@ -252,6 +252,8 @@ public:
 
 private:
     void ReadOpponentTeam(const Json& properties, NetworkPlayer& player);
+    /// Drops the copy, and `GameProfile::selectedTeam2` with it while it points there.
+    void ForgetOpponentTeam();
 
     /// The opponent's team as its properties describe it; `GameProfile::selectedTeam2` points here
     /// until the next opponent arrives.

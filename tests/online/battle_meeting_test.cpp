@@ -1,6 +1,8 @@
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@ public:
     std::vector<std::string> lines;
 
     void OnNetworkRoomJoined() override { lines.push_back("Room"); }
+    void OnNetworkDisconnected() override { lines.push_back("Disconnected"); }
     void OnNetworkPlayerJoined(NetworkPlayer& player) override {
         lines.push_back(player.isLocal ? "Joined me" : "Joined " + player.name);
     }
@@ -86,6 +89,86 @@ TEST(BattleMeeting, TwoPlayersOfTheRealServerMeetByRankAndCallEachOther) {
     EXPECT_TRUE(Within(game, [&] { return told.lines.back() == "Left Rival"; }));
     EXPECT_EQ(manager.CountPlayers(), 2);
     manager.RemoveListener(&told);
+}
+
+TEST(BattleMeeting, InTheBackgroundTheConnectionIsKeptForItsTimeOutAndThenLost) {
+    GameDriver game;
+    LogIn(game);
+    NetworkManager& manager = *NetworkManager::Instance();
+    Told told;
+    manager.AddListener(&told);
+    manager.SetBackgroundTimeOut(30);
+    manager.Connect();
+    ASSERT_TRUE(Within(game, [&] { return manager.IsConnectedAndReady(); }));
+
+    game.LeaveFor(std::chrono::seconds(25));
+    // Time enough for the end of the connection to arrive, had it ended.
+    EXPECT_FALSE(Within(
+        game, [&] { return !manager.IsConnected(); }, 1));
+    EXPECT_TRUE(manager.IsConnectedAndReady());
+
+    game.LeaveFor(std::chrono::seconds(31));
+    ASSERT_TRUE(Within(game, [&] { return !manager.IsConnected(); }));
+    EXPECT_EQ(manager.lastDisconnectCause, DisconnectCause::ClientTimeout);
+    EXPECT_EQ(told.lines.back(), "Disconnected");
+    manager.RemoveListener(&told);
+}
+
+/// The most that a battle player publishes: every text at the bound that a reader keeps to.
+Json LargestProperties(const std::string& backendId) {
+    const std::string text(64, 'x');
+    Json properties{{"Rank", std::numeric_limits<int>::max()},
+                    {"ProfileImage", std::string(30000, 'J')},
+                    {"AvatarURL", std::string(2048, 'u')},
+                    {"Location", text},
+                    {"Bet", std::numeric_limits<int>::max()},
+                    {"BackendId", backendId},
+                    {"Team", text}};
+    for (int slot = 0; slot < 11; ++slot) {
+        for (const char* field : {"Name", "No", "Default", "Purchased"}) {
+            properties["Player" + std::to_string(slot) + field] = text;
+        }
+    }
+    return properties;
+}
+
+TEST(BattleMeeting, TwoPlayersWhoPublishTheMostStillMeet) {
+    GameDriver game;
+    const std::string version = GameEngine::RequireBuildConfiguration().gameVersionMultiplayerBase;
+    const std::string url = Engine::Get<BackendAddress>().url;
+    WireClient hostLogin(url), joinerLogin(url);
+    hostLogin.LogIn("host's phone");
+    joinerLogin.LogIn("joiner's phone");
+    Rival host, joiner;
+    const auto heard = [&](Rival& rival, const std::string& line) {
+        return Within(game, [&] {
+            host.client->Service();
+            joiner.client->Service();
+            return !rival.heard.empty() && rival.heard.back() == line;
+        });
+    };
+    const std::string longestName(128, 'n');
+    for (auto [rival, login] : {std::pair{&host, &hostLogin}, std::pair{&joiner, &joinerLogin}}) {
+        rival->client->SetListener(rival);
+        ASSERT_TRUE(rival->client->Connect({login->url, login->ticket, version}));
+        ASSERT_TRUE(heard(*rival, "Master"));
+        rival->client->SetLocalPlayer(longestName, LargestProperties(login->playerId));
+    }
+    // Two of them would not have fitted the frames that the service used to allow.
+    const std::size_t published = Json::to_msgpack(LargestProperties(joinerLogin.playerId)).size();
+    EXPECT_GT(2 * published, std::size_t{64} << 10);
+    EXPECT_LT(published, std::size_t{40} << 10) << "as docs/protocol.md says";
+
+    host.client->CreateRoom("", {.maxPlayers = 2,
+                                 .customRoomProperties = {{"C0", 1}},
+                                 .customRoomPropertiesForLobby = {"C0"}});
+    ASSERT_TRUE(heard(host, "Room"));
+    joiner.client->JoinRandomRoom(Json::object(), 2, MatchmakingMode::FillRoom, "C0 = 1");
+    ASSERT_TRUE(heard(joiner, "Room"));
+    ASSERT_EQ(joiner.client->Participants().size(), 2u);
+    EXPECT_EQ(joiner.client->Participants()[0].properties, LargestProperties(hostLogin.playerId));
+    ASSERT_TRUE(heard(host, "Joined " + longestName));
+    EXPECT_EQ(joiner.client->State(), RealtimeState::Joined);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "account/player_account.h"
@@ -40,16 +42,25 @@ int Coins() { return PlayerAccount::Instance()->userProfile.coins(); }
 struct Opponent {
     std::unique_ptr<FakeRealtimeClient> client;
 
-    Opponent(FakeRealtimeService& service, int rank, int bet) : client(service.MakeClient()) {
-        client->Connect({"", "", "1.0.0"});
+    /// `team` is a club's id; by default one of the first league's.
+    Opponent(FakeRealtimeService& service, int rank, int bet, std::optional<std::string> team = {})
+        : client(service.MakeClient()) {
+        client->Connect(
+            {"", "", GameEngine::RequireBuildConfiguration().gameVersionMultiplayerBase});
         client->Service();
-        const TeamDefinition& team =
-            *GameProfile::Instance()->GetQuickGameDefinitions().front()->TeamsSortedName().back();
+        if (!team) {
+            team = GameProfile::Instance()
+                       ->GetQuickGameDefinitions()
+                       .front()
+                       ->TeamsSortedName()
+                       .back()
+                       ->uniqueID;
+        }
         client->SetLocalPlayer("Kestrel_77", {{"Rank", rank},
                                               {"Bet", bet},
                                               {"Location", "BR"},
                                               {"BackendId", "OPPONENT"},
-                                              {"Team", team.uniqueID}});
+                                              {"Team", *team}});
         RealtimeRoomOptions room;
         room.maxPlayers = 2;
         room.customRoomProperties = {{"C0", rank}};
@@ -104,6 +115,11 @@ protected:
         Press(GamepadButton::South);
     }
 
+    static int OwnRank() {
+        return GameProfile::Instance()->rankDefinition.xpToRank(
+            PlayerAccount::Instance()->userProfile.xp());
+    }
+
     static int StartMatchCalls() {
         return static_cast<int>(BackendSpy::Current().FieldsOf("StartMatch").size());
     }
@@ -125,6 +141,19 @@ TEST_F(BattleTest, PrevWhileSearchingDisconnectsAndReturnsToTheStakeStep) {
     game.RunSeconds(0.5f);
     EXPECT_FALSE(Network().IsConnected());
     EXPECT_TRUE(std::ranges::find(Network().listeners, &Battle()) == Network().listeners.end());
+}
+
+TEST_F(BattleTest, LeavingTheSearchAndStartingItAgainInOneFrameConnects) {
+    ReachTheStake(50);
+    FindOpponent();
+    ASSERT_TRUE(game.RunUntil([] { return Battle().matchMaker != nullptr; }, 300));
+    // Before the close of the old connection has been heard.
+    Battle().OnPrevClicked();
+    Battle().OnNextClicked();
+    ASSERT_TRUE(game.RunUntil([] { return Battle().matchMaker != nullptr; }, 300));
+    game.RunSeconds(1);
+    EXPECT_TRUE(Network().IsConnected());
+    EXPECT_FALSE(game.Shows("NO INTERNET CONNECTION"));
 }
 
 TEST_F(BattleTest, AStakeAboveTheBalanceOffersTheShopBeforeAnyConnection) {
@@ -169,6 +198,24 @@ TEST_F(BattleTest, AConnectionLostWhileSearchingAsksToConnectAgain) {
     ASSERT_TRUE(game.RunUntil([] { return Focused() == "TRY AGAIN"; }, 120));
     Press(GamepadButton::South);
     ASSERT_TRUE(game.RunUntil([] { return Network().IsConnectedAndReady(); }, 300));
+}
+
+// A peer that names no team this game knows would leave the match without an opponent team.
+TEST_F(BattleTest, AnOpponentWithoutAKnownTeamIsLeftUnpaidAndTheSearchStartsOver) {
+    const Opponent opponent(*service, OwnRank(), 50, "no such team");
+    ReachTheStake(50);
+    FindOpponent();
+    ASSERT_TRUE(game.RunUntil([] { return Network().opponentPlayer != nullptr; }, 300));
+    EXPECT_EQ(GameProfile::Instance()->selectedTeam2, nullptr);
+    ASSERT_TRUE(game.RunUntil([] { return !Network().IsConnected(); }, 120));
+    EXPECT_EQ(StartMatchCalls(), 0);
+    EXPECT_TRUE(Battle().buttonPrev->IsInteractable());
+    // Three seconds later the search begins again with the first rule.
+    ASSERT_TRUE(game.RunUntil([] { return Battle().matchMaker != nullptr; }, 300));
+    EXPECT_LE(Battle().matchMaker->currentRuleIndex, 1);
+    game.RunSeconds(2);
+    EXPECT_EQ(StartMatchCalls(), 0);
+    EXPECT_FALSE(InScene("Level_Stadium1"));
 }
 
 TEST_F(BattleTest, TheHelpIsReadAndClosedByGamepad) {

@@ -11,6 +11,8 @@
 #include "data/profile/game_profile.h"
 #include "online/chat/chat_message.h"
 #include "online/match_maker.h"
+#include "online/network_manager_listener_component.h"
+#include "platform/scene/scene.h"
 #include "support/account_driver.h"
 #include "support/fake_chat.h"
 #include "support/fake_realtime.h"
@@ -203,6 +205,33 @@ TEST_F(NetworkManagerTest, ManagerCallsReachBothSidesAndMalformedOnesAreDropped)
     EXPECT_TRUE(log.Contains("malformed call"));
 }
 
+/// A scene component that hears only the settled match properties.
+struct MatchPropertiesHeard : NetworkManagerListenerComponent {
+    int count = 0;
+    void OnMatchPropertiesReceived() override { ++count; }
+};
+
+TEST_F(NetworkManagerTest, OnlyTheMasterClientSettlesTheMatchProperties) {
+    ConnectToMaster();
+    const auto opponent = JoinOpponentsRoom();
+    ASSERT_FALSE(manager.IsMasterClient());
+    auto& heard = CreateNode("Listener").Add<MatchPropertiesHeard>();
+    manager.AddListener(&heard);
+    const auto negotiate = [](const char* name) {
+        return Json::array({"OnNegotiateMatchProperties", {{"RevengeRoomName", name}}});
+    };
+    // This device is not the master; its call comes back through the server and is dropped.
+    manager.SendRPC("OnNegotiateMatchProperties", negotiate("forged")[1], RpcTarget::AllViaServer);
+    game.RunFrames(1);
+    EXPECT_EQ(manager.revengeRoomName, "");
+    opponent->client->SendRpc(GameEngineNetworkManager::kViewId, "OnRPC", negotiate("settled"),
+                              RpcTarget::Others);
+    game.RunFrames(1);
+    EXPECT_EQ(manager.revengeRoomName, "settled");
+    EXPECT_EQ(heard.count, 1);
+    manager.RemoveListener(&heard);
+}
+
 TEST_F(NetworkManagerTest, APausedQueueHoldsWhatArrivesInOrderUntilResumed) {
     ConnectToMaster();
     const auto opponent = JoinOpponentsRoom();
@@ -341,6 +370,23 @@ TEST_F(NetworkManagerTest,
     EXPECT_TRUE(rival.spriteProfilePicture) << "the account's default picture";
 }
 
+TEST_F(NetworkManagerTest, NamesLongerThanAPeerReadsArePublishedCutBeforeACharacter) {
+    ConnectToMaster();
+    GameProfile& profile = *GameProfile::Instance();
+    const std::unique_ptr<TeamDefinition> team = profile.teamDefinitions.at(0)->Copy();
+    TeamDefinition* const chosen = profile.selectedTeam1;
+    std::string longName;
+    for (int letter = 0; letter < 1000; ++letter) longName += "\u00e9";  // two bytes each
+    team->players[0].SetPlayerName("a" + longName);
+    team->players[1].SetPlayerName("Lea");
+    profile.selectedTeam1 = team.get();
+    manager.PrepareMatch();
+    const auto& published = dynamic_cast<FakeRealtimeClient&>(*manager.Realtime()).properties;
+    EXPECT_EQ(published["Player0Name"], "a" + longName.substr(0, 62)) << "63 bytes, not 64";
+    EXPECT_EQ(published["Player1Name"], "Lea");
+    profile.selectedTeam1 = chosen;
+}
+
 TEST_F(NetworkManagerTest, WhateverThePeerPublishesItJoinsWithSoundValuesOrDefaults) {
     ConnectToMaster();
     struct Case {
@@ -348,6 +394,8 @@ TEST_F(NetworkManagerTest, WhateverThePeerPublishesItJoinsWithSoundValuesOrDefau
         const char* what;
     };
     const std::string hugePicture(40000, 'A');
+    // Each row follows an opponent whose team was known, whose copy must not stay behind.
+    const std::string knownTeam = GameProfile::Instance()->teamDefinitions.at(0)->uniqueID;
     for (const Case& c :
          {Case{Json::object(), "no properties"},
           Case{{{"Rank", "high"}, {"Bet", 1.5}, {"Team", 7}, {"Location", Json::array()}},
@@ -357,8 +405,15 @@ TEST_F(NetworkManagerTest, WhateverThePeerPublishesItJoinsWithSoundValuesOrDefau
           Case{{{"ProfileImage", "not a picture"}, {"AvatarURL", ""}}, "undecodable"}}) {
         manager.LeaveRoom();
         game.RunFrames(2);
+        {
+            const auto known = JoinOpponentsRoom({{"Team", knownTeam}});
+            ASSERT_NE(GameProfile::Instance()->selectedTeam2, nullptr) << c.what;
+            manager.LeaveRoom();
+            game.RunFrames(2);
+        }
         const auto opponent = JoinOpponentsRoom(c.properties);
         ASSERT_TRUE(manager.opponentPlayer) << c.what;
+        EXPECT_EQ(GameProfile::Instance()->selectedTeam2, nullptr) << c.what;
         const NetworkPlayer& rival = *manager.opponentPlayer;
         EXPECT_EQ(rival.rank, 1) << c.what;
         EXPECT_EQ(rival.bet, 0) << c.what;

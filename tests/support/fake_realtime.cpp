@@ -412,6 +412,14 @@ FakeRealtimeClient::~FakeRealtimeClient() {
 bool FakeRealtimeClient::Online() const { return service_ && serverConnected_; }
 
 bool FakeRealtimeClient::Connect(const RealtimeSettings& connectWith) {
+    if (state_ == RealtimeState::Disconnecting) {
+        // The close that is still on its way is replaced, and so never told.
+        inbox_.clear();
+        state_ = RealtimeState::Disconnected;
+        participants_.clear();
+        localActor_ = masterActor_ = 0;
+        roomName_.clear();
+    }
     if (!service_ || state_ != RealtimeState::Disconnected) return false;
     settings = connectWith;
     state_ = RealtimeState::Connecting;

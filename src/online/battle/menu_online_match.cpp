@@ -66,6 +66,13 @@ Dialog& PushDialog(MenuManager& menus, std::string header, std::string title, st
     return dialog;
 }
 
+/// Two members, each with a record, and an opponent whose team is one this game can play against.
+bool IsCompleteRoom(const NetworkManager& network) {
+    return network.players.size() == kPlayersInABattle && network.localPlayer &&
+           network.opponentPlayer && network.opponentPlayer->teamDefinition &&
+           GameProfile::Instance()->selectedTeam2;
+}
+
 }  // namespace
 
 MenuOnlineMatch::MenuOnlineMatch() = default;
@@ -297,9 +304,9 @@ void MenuOnlineMatch::DressOpponent() const {
 
 void MenuOnlineMatch::PrepareStart() {
     NetworkManager& network = Network();
-    if (network.players.size() != kPlayersInABattle || !network.localPlayer ||
-        !network.opponentPlayer) {
-        // A room that lost a member before the payment: start over from the first rule.
+    if (!IsCompleteRoom(network)) {
+        // A room that lost a member, or whose opponent brought no team this game knows, before the
+        // payment: start over from the first rule.
         network.Disconnect();
         opponentFound_ = false;
         restartPending_ = true;

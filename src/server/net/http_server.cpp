@@ -17,6 +17,7 @@
 #include <fmt/core.h>
 
 #include "protocol/requests.h"
+#include "protocol/socket_limits.h"
 
 namespace dravelin::server {
 namespace {
@@ -34,7 +35,7 @@ constexpr int kMaxConnections = 2048;
 constexpr int kMaxConnectionsOfPeer = 128;
 constexpr auto kLingerTime = 2s;
 constexpr auto kAcceptRetryTime = 50ms;
-constexpr std::size_t kMaxFrameBytes = 64 << 10;
+constexpr std::size_t kMaxFrameBytes = kMaxSocketFrameBytes;
 constexpr std::size_t kMaxUnsentBytes = 1 << 20;
 constexpr int kMaxFramesPerSecond = 240;
 /// For the closing handshake, after which the connection is cut.

@@ -248,6 +248,49 @@ TEST(WebSocketRealtimeClient, ARefusedTicketOrNoServerFailsTheConnectionWithItsC
     EXPECT_FALSE(MakeWebSocketRealtimeClient()->Connect({"nowhere", "good", "1.0.0"}));
 }
 
+// As when the player leaves the search and starts it again within one frame.
+TEST(WebSocketRealtimeClient, AConnectWhileTheOldLinkClosesReplacesItAndHearsNothingOfItsEnd) {
+    LoopbackRelay relay(AloneInARoom);
+    auto client = MakeWebSocketRealtimeClient();
+    Heard heard;
+    client->SetListener(&heard);
+    ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
+    ASSERT_TRUE(ServiceUntil(*client, heard, 2));
+    client->Disconnect();
+    ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
+    ASSERT_TRUE(ServiceUntil(*client, heard, 4));
+    // Time enough for a stale end to arrive, had it been kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    client->Service();
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string>{"Connected", "Master", "Connected", "Master"}));
+    EXPECT_EQ(client->State(), RealtimeState::ConnectedToMaster);
+}
+
+TEST(WebSocketLink, AConnectionKeptForATimeEndsThenAsLostUnlessKeptOpen) {
+    LoopbackRelay relay(AloneInARoom);
+    WebSocketLink link;
+    ASSERT_TRUE(link.Open(relay.Url(), "/realtime", {{"op", "Hello"}, {"Ticket", "good"}}));
+    const auto next = [&link](std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (auto event = link.Next(); event && event->kind != WebSocketLink::Event::Kind::Frame)
+                return event;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return std::optional<WebSocketLink::Event>{};
+    };
+    ASSERT_EQ(next(std::chrono::seconds(5))->kind, WebSocketLink::Event::Kind::Opened);
+    link.CloseAfter(std::chrono::milliseconds(100));
+    link.KeepOpen();
+    EXPECT_FALSE(next(std::chrono::milliseconds(400))) << "kept open";
+    link.CloseAfter(std::chrono::milliseconds(100));
+    const auto closed = next(std::chrono::seconds(5));
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->kind, WebSocketLink::Event::Kind::Closed);
+    EXPECT_EQ(closed->cause, DisconnectCause::ClientTimeout);
+}
+
 TEST(WebSocketRealtimeClient, TenSecondsWithoutAWordFromTheServerLoseTheConnection) {
     // It answers the greeting, then nothing, as a server that hangs.
     LoopbackRelay relay([](const Json& frame) -> LoopbackRelay::Answer {

@@ -20,7 +20,8 @@ enum class DisconnectCause {
     Exception,
     /// Nothing came from the server for too long.
     ServerTimeout,
-    /// The server heard nothing from this device for too long, or it stopped reading.
+    /// The server heard nothing from this device for too long, or it stopped reading, or the game
+    /// stayed in the background past its time-out.
     ClientTimeout,
     /// The server closed the connection, as for a frame it refused.
     DisconnectByServerLogic,
@@ -140,9 +141,11 @@ public:
     virtual void SetListener(Listener* listener) = 0;
 
     /// False when the connection cannot even be tried; `OnFailedToConnectToRealtime` follows
-    /// otherwise if it fails.
+    /// otherwise if it fails. While a `Disconnect` is still under way the new connection replaces
+    /// the closing one, whose end is then not reported.
     virtual bool Connect(const RealtimeSettings& settings) = 0;
-    /// `OnDisconnectedFromRealtime` follows; the room, if any, is left.
+    /// `OnDisconnectedFromRealtime` follows, unless a `Connect` comes first; the room, if any, is
+    /// left.
     virtual void Disconnect() = 0;
     virtual RealtimeState State() const = 0;
     bool IsConnected() const { return State() != RealtimeState::Disconnected; }
@@ -196,11 +199,12 @@ public:
 
     /// Round trip in milliseconds.
     virtual int RoundTripTime() const = 0;
-    /// Frames sent again after a loss; a reliable stream needs none, so this counts reconnections.
+    /// Frames sent again after a loss; 0 where the transport never loses one.
     virtual int ResentReliableCommands() const = 0;
     /// Seconds, the same on every device.
     virtual double ServerTime() const = 0;
-    /// How long the connection is kept while the game is in the background.
+    /// How long the connection is kept while the game is in the background; after that it ends as
+    /// lost (`ClientTimeout`), which is reported once the game is back. 0 keeps it for good.
     virtual void SetBackgroundTimeOut(float seconds) = 0;
 };
 

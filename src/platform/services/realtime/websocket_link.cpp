@@ -100,6 +100,8 @@ struct WebSocketLink::Shared {
     std::thread thread;
     std::deque<std::string> outgoing;
     asio::steady_timer wake{io};
+    /// Runs while the game is away; when it expires the connection ends.
+    asio::steady_timer awayLimit{io};
     std::function<void()> closeSocket;
     bool closedByClient = false;
     bool stalled = false;
@@ -127,6 +129,7 @@ struct WebSocketLink::Shared {
     void Shut() {
         if (closeSocket) closeSocket();
         wake.cancel();
+        awayLimit.cancel();
     }
 
     /// Pongs are the link's own business; an error says why the server will close.
@@ -298,6 +301,24 @@ void WebSocketLink::Close() {
         shared->closedByClient = true;
         shared->Shut();
     });
+}
+
+void WebSocketLink::CloseAfter(std::chrono::milliseconds time) {
+    asio::post(shared_->io, [shared = shared_.get(), time] {
+        // A connection that has ended, or not yet begun, has nothing to keep; a timer armed then
+        // would only hold the thread.
+        if (!shared->closeSocket || shared->closedByClient) return;
+        shared->awayLimit.expires_after(time);
+        shared->awayLimit.async_wait([shared](const boost::system::error_code& error) {
+            if (error) return;
+            shared->cause = DisconnectCause::ClientTimeout;
+            shared->Shut();
+        });
+    });
+}
+
+void WebSocketLink::KeepOpen() {
+    asio::post(shared_->io, [shared = shared_.get()] { shared->awayLimit.cancel(); });
 }
 
 std::optional<WebSocketLink::Event> WebSocketLink::Next() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "platform/services/realtime/realtime_client.h"
 #include "platform/system/json.h"
+#include "protocol/socket_limits.h"
 
 namespace dravelin {
 
@@ -31,7 +33,7 @@ public:
     /// What waits for the owner is bounded: past this, the connection ends as a stalled reader's.
     static constexpr std::size_t kMaxHeldBytes = 16u << 20;
     /// The server's bound on a frame, which the link keeps to on both ways.
-    static constexpr std::size_t kMaxFrameBytes = 64u << 10;
+    static constexpr std::size_t kMaxFrameBytes = kMaxSocketFrameBytes;
 
     WebSocketLink();
     /// Closes at once and waits for the thread.
@@ -47,6 +49,10 @@ public:
     void Send(const Json& frame);
     /// Ends the connection; a `Closed` event with `DisconnectByClientLogic` follows.
     void Close();
+    /// Ends the connection after `time` unless `KeepOpen` comes first, as one lost after being
+    /// away too long: a `Closed` event with `ClientTimeout` follows. A later call replaces it.
+    void CloseAfter(std::chrono::milliseconds time);
+    void KeepOpen();
 
     /// The oldest event not yet taken.
     std::optional<Event> Next();

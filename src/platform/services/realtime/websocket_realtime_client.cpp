@@ -1,11 +1,16 @@
 #include "platform/services/realtime/websocket_realtime_client.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
+#include <optional>
 #include <variant>
+#include <vector>
 
+#include "platform/scene/engine.h"
 #include "platform/services/realtime/websocket_link.h"
 #include "platform/services/realtime/wire_reading.h"
+#include "platform/system/clock.h"
 
 namespace dravelin {
 
@@ -72,11 +77,18 @@ enum class Pending { None, Create, JoinRandom, JoinOrCreate };
 
 class WebSocketRealtimeClient final : public RealtimeClient {
 public:
+    WebSocketRealtimeClient() {
+        if (Engine::Exists()) {
+            Engine::Current().onPauseChanged.Subscribe(
+                owner_, [this](bool paused) { paused ? GoAway() : ComeBack(); });
+        }
+    }
     ~WebSocketRealtimeClient() override = default;
 
     void SetListener(Listener* listener) override { listener_ = listener; }
 
     bool Connect(const RealtimeSettings& settings) override {
+        if (state_ == RealtimeState::Disconnecting) RetireClosingLink();
         if (state_ != RealtimeState::Disconnected) return false;
         link_ = std::make_unique<WebSocketLink>();
         const Json hello{
@@ -162,6 +174,7 @@ public:
     void SetDispatchPaused(bool paused) override { paused_ = paused; }
 
     void Service() override {
+        ForgetRetiredLinks();
         while (!paused_) {
             if (!local_.empty()) {
                 LocalReport report = std::move(local_.front());
@@ -191,10 +204,10 @@ public:
         if (IsConnectedAndReady()) link_->Send({{"op", "Stats"}});
     }
     int RoundTripTime() const override { return link_ ? link_->RoundTripMs() : 0; }
-    int ResentReliableCommands() const override { return reconnections_; }
+    // Frames travel over one TCP stream, which delivers each of them or ends the connection: this
+    // client never sends anything again.
+    int ResentReliableCommands() const override { return 0; }
     double ServerTime() const override { return link_ ? link_->ServerTime() : 0; }
-    // This platform keeps no connection alive in the background; the value is kept for those that
-    // do.
     void SetBackgroundTimeOut(float seconds) override { backgroundTimeOut_ = seconds; }
 
 private:
@@ -208,6 +221,52 @@ private:
     struct LocalReport {
         std::variant<LobbyJoined, OwnCall> what;
     };
+
+    // The background. The link's own thread keeps the connection while the game is away, for
+    // `backgroundTimeOut_` seconds (none set: for good). Past that the connection ends as lost,
+    // which the game hears when it comes back; the clock also tells a return that came too late
+    // for the link to have noticed.
+
+    void GoAway() {
+        if (backgroundTimeOut_ <= 0 || !link_ || state_ == RealtimeState::Disconnected ||
+            state_ == RealtimeState::Disconnecting) {
+            return;
+        }
+        awaySince_ = Engine::Get<Clock>().UtcNow();
+        link_->CloseAfter(BackgroundLimit());
+    }
+
+    void ComeBack() {
+        const auto since = std::exchange(awaySince_, std::nullopt);
+        if (!since || !link_) return;
+        if (Engine::Get<Clock>().UtcNow() - *since < BackgroundLimit()) return link_->KeepOpen();
+        // The link ends with `ClientTimeout`, which `Service` then reports.
+        link_->CloseAfter({});
+    }
+
+    std::chrono::milliseconds BackgroundLimit() const {
+        return std::chrono::milliseconds(static_cast<std::int64_t>(backgroundTimeOut_ * 1000));
+    }
+
+    /// The connection that is closing ends unheard: whatever it still says, its end included,
+    /// would belong to the one that replaces it.
+    void RetireClosingLink() {
+        retired_.push_back(std::move(link_));
+        state_ = RealtimeState::Disconnected;
+        pending_ = Pending::None;
+        ClearRoom();
+        local_.clear();
+    }
+
+    /// A retired link goes once it has closed, so that its thread is never waited for.
+    void ForgetRetiredLinks() {
+        std::erase_if(retired_, [](const std::unique_ptr<WebSocketLink>& link) {
+            while (const auto event = link->Next()) {
+                if (event->kind == WebSocketLink::Event::Kind::Closed) return true;
+            }
+            return false;
+        });
+    }
 
     bool StartJoining(Pending pending) {
         if (state_ != RealtimeState::ConnectedToMaster || !link_) return false;
@@ -402,6 +461,8 @@ private:
 
     Listener* listener_ = nullptr;
     std::unique_ptr<WebSocketLink> link_;
+    /// Replaced while closing; each goes once its close has come.
+    std::vector<std::unique_ptr<WebSocketLink>> retired_;
     RealtimeState state_ = RealtimeState::Disconnected;
     Pending pending_ = Pending::None;
     bool paused_ = false;
@@ -415,8 +476,10 @@ private:
     std::string roomName_;
     int playersOnline_ = -1;
     std::vector<RealtimeLobbyStatistics> statistics_;
-    int reconnections_ = 0;
     float backgroundTimeOut_ = 0;
+    /// While the game is in the background.
+    std::optional<UtcTime> awaySince_;
+    Owner owner_;
 };
 
 }  // namespace

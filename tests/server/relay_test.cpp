@@ -1,3 +1,4 @@
+#include <optional>
 #include <thread>
 
 #include "realtime_fixture.h"
@@ -111,7 +112,8 @@ TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
     struct Case {
         const char* name;
         std::function<std::unique_ptr<SocketClient>()> act;
-        int code;
+        /// None for a connection that is cut without a word.
+        std::optional<int> code;
     };
     const Case cases[] = {
         {"dead ticket",
@@ -149,6 +151,20 @@ TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
              return client;
          },
          2001},
+        {"an unknown message",
+         [&] {
+             auto client = Online(carl);
+             client->Send({{"op", "Teleport"}, {"Room", "X"}});
+             return client;
+         },
+         2001},
+        {"a frame over 64 KiB",
+         [&] {
+             auto client = Online(carl);
+             client->Send(RpcMessage("ReceiveSyncData", "Others", {std::string(70'000, 'x')}));
+             return client;
+         },
+         std::nullopt},
         {"a flood",
          [&] {
              auto client = Online(carl);
@@ -160,7 +176,11 @@ TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
     int number = 0;
     for (const Case& c : cases) {
         auto hostile = c.act();
-        EXPECT_EQ(hostile->NextOf("Error")["Code"], c.code) << c.name;
+        if (c.code) {
+            EXPECT_EQ(hostile->NextOf("Error")["Code"], *c.code) << c.name;
+        } else {
+            EXPECT_TRUE(hostile->NextOf("Error", 300ms).is_null()) << c.name;
+        }
         EXPECT_TRUE(hostile->Ends()) << c.name;
         EXPECT_TRUE(Reaches(*host, *finder, ++number)) << c.name;
     }

@@ -38,7 +38,6 @@ struct Load {
 };
 
 constexpr int kStatesPerSecond = 60;
-constexpr int kFigures = 22;
 constexpr int kClientThreads = 6;
 constexpr int kLoginThreads = 8;
 constexpr auto kStragglerTime = 1s;
@@ -66,7 +65,7 @@ struct SyncState {
             figures.runParticles[i] = i % 3 != 0;
             figures.kickParticles[i] = i == 9;
         }
-        // Not a round number, so that it keeps its four bytes.
+        // The game's stream time is a float, which MessagePack keeps in four bytes.
         bytes = Json::to_msgpack(EncodeSyncData(data, 0.1f));
         timeAt = bytes.size() - kStreamTimeBytes;
         if (bytes[timeAt - 1] != kFloat32Marker) throw std::logic_error("the stream time moved");

@@ -1,5 +1,7 @@
+#include <optional>
 #include <thread>
 
+#include "protocol/socket_limits.h"
 #include "realtime_fixture.h"
 
 namespace dravelin {
@@ -111,7 +113,8 @@ TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
     struct Case {
         const char* name;
         std::function<std::unique_ptr<SocketClient>()> act;
-        int code;
+        /// None for a connection that is cut without a word.
+        std::optional<int> code;
     };
     const Case cases[] = {
         {"dead ticket",
@@ -149,6 +152,20 @@ TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
              return client;
          },
          2001},
+        {"an unknown message",
+         [&] {
+             auto client = Online(carl);
+             client->Send({{"op", "Teleport"}, {"Room", "X"}});
+             return client;
+         },
+         2001},
+        {"a frame over the limit",
+         [&] {
+             auto client = Online(carl);
+             client->Send(RpcMessage("ReceiveSyncData", "Others", {std::string(kMaxSocketFrameBytes + 1, 'x')}));
+             return client;
+         },
+         std::nullopt},
         {"a flood",
          [&] {
              auto client = Online(carl);
@@ -160,7 +177,11 @@ TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
     int number = 0;
     for (const Case& c : cases) {
         auto hostile = c.act();
-        EXPECT_EQ(hostile->NextOf("Error")["Code"], c.code) << c.name;
+        if (c.code) {
+            EXPECT_EQ(hostile->NextOf("Error")["Code"], *c.code) << c.name;
+        } else {
+            EXPECT_TRUE(hostile->NextOf("Error", 300ms).is_null()) << c.name;
+        }
         EXPECT_TRUE(hostile->Ends()) << c.name;
         EXPECT_TRUE(Reaches(*host, *finder, ++number)) << c.name;
     }

@@ -18,6 +18,8 @@ public:
     const std::string& Url() const { return url_; }
     /// The most memory that it has held so far.
     double PeakMegabytes() const;
+    /// The processor time that it has used so far, its own and the system's on its behalf.
+    double CpuSeconds() const;
     /// Without warning.
     void Kill();
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <deque>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include <fmt/core.h>
 
 #include "bench.h"
+#include "online/sync_stream.h"
 #include "platform/system/files.h"
 #include "platform/system/json.h"
 #include "support/server_process.h"
@@ -31,58 +33,58 @@ using namespace std::chrono_literals;
 struct Load {
     int battles = 100;
     double seconds = 5;
+    /// Both players stream, as if each had the turn, which doubles what the relay carries.
+    bool bothSides = false;
 };
 
 constexpr int kStatesPerSecond = 60;
-constexpr int kFigures = 22;
 constexpr int kClientThreads = 6;
 constexpr int kLoginThreads = 8;
 constexpr auto kStragglerTime = 1s;
+constexpr auto kPingInterval = 1s;
 
-/// Above 32 bits, so that MessagePack writes them in 8 bytes, which can be replaced in place.
-constexpr std::uint64_t kWide = std::uint64_t(1) << 40;
-constexpr std::size_t kWideBytes = 8;
+/// The stream time travels as a MessagePack float32, its marker then four bytes, last in the call.
+constexpr std::size_t kStreamTimeBytes = 4;
+constexpr std::uint8_t kFloat32Marker = 0xca;
 
-/// A state of the match as the side with the turn streams it: eleven values, among them a vector,
-/// a float, an int and two bools for each of the 22 figures. The second value is the time when it
-/// was sent, which each send writes into the same bytes.
+/// A state of the match as the side with the turn streams it, encoded as the game encodes it: the
+/// ball and the 22 figures, running and turning, some of them starting an animation. Its stream
+/// time is the moment it was sent, in seconds from the start of the run, which each send writes
+/// into the same bytes.
 struct SyncState {
     SyncState() {
-        Json positions = Json::array(), speeds = Json::array(), states = Json::array(),
-             grounded = Json::array(), visible = Json::array();
-        for (int i = 0; i < kFigures; ++i) {
-            positions.push_back({0.5 * i - 20.25, 0.0, 1.125 * i - 30.5});
-            speeds.push_back(3.25 + 0.1 * i);
-            states.push_back(i % 7);
-            grounded.push_back(i % 3 != 0);
-            visible.push_back(true);
+        SyncData data;
+        data.ballPosition = {3.217f, 0.431f, -12.86f};
+        data.ballRotation = {127.3f, 41.9f, 302.55f};
+        SyncData::Figures& figures = data.figures.emplace();
+        for (int i = 0; i < SyncData::kFigures; ++i) {
+            figures.positions[i] = {0.731f * i - 20.17f, 0.0213f * (i % 5), 1.127f * i - 30.53f};
+            figures.rotations[i] = 16.37f * i + 0.29f;
+            figures.animationStates[i] =
+                i % 7 == 0 ? AnimationState::Dancing : AnimationState::None;
+            figures.runParticles[i] = i % 3 != 0;
+            figures.kickParticles[i] = i == 9;
         }
-        const Json state = {kWide,
-                            kWide + 1,
-                            std::move(positions),
-                            std::move(speeds),
-                            std::move(states),
-                            std::move(grounded),
-                            std::move(visible),
-                            Json{1.5, 0.25, -3.0},
-                            Json{4.0, 0.5, 2.0},
-                            61.25,
-                            1};
-        Json::to_msgpack(state, bytes);
-        // The array's one-byte header, then the first value's marker and its eight bytes.
-        timeAt = 1 + 1 + kWideBytes + 1;
+        // The game's stream time is a float, which MessagePack keeps in four bytes.
+        bytes = Json::to_msgpack(EncodeSyncData(data, 0.1f));
+        timeAt = bytes.size() - kStreamTimeBytes;
+        if (bytes[timeAt - 1] != kFloat32Marker) throw std::logic_error("the stream time moved");
     }
 
-    void Stamp(std::uint64_t nanoseconds) {
-        for (std::size_t i = 0; i < kWideBytes; ++i) {
-            bytes[timeAt + i] = static_cast<std::uint8_t>((kWide + nanoseconds) >> (56 - 8 * i));
+    void Stamp(float seconds) {
+        const auto bits = std::bit_cast<std::uint32_t>(seconds);
+        for (std::size_t i = 0; i < kStreamTimeBytes; ++i) {
+            bytes[timeAt + i] = static_cast<std::uint8_t>(bits >> (24 - 8 * i));
         }
     }
 
-    static std::uint64_t TimeOf(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-        std::uint64_t value = 0;
-        for (std::size_t i = 0; i < kWideBytes; ++i) value = (value << 8) | bytes[at + i];
-        return value - kWide;
+    static float TimeOf(const std::vector<std::uint8_t>& bytes) {
+        if (bytes.size() < kStreamTimeBytes) return 0;
+        std::uint32_t bits = 0;
+        for (std::size_t i = bytes.size() - kStreamTimeBytes; i < bytes.size(); ++i) {
+            bits = (bits << 8) | bytes[i];
+        }
+        return std::bit_cast<float>(bits);
     }
 
     std::vector<std::uint8_t> bytes;
@@ -95,10 +97,11 @@ std::vector<std::uint8_t> Pack(const Json& message) {
     return bytes;
 }
 
-/// One game's connection to the relay: set up by blocking calls, then streaming on its strand.
+/// One game's connection to the relay: set up by blocking calls, then on its strand either
+/// streaming as the side with the turn or watching, with the ping that every client sends.
 class Player : public std::enable_shared_from_this<Player> {
 public:
-    Player(asio::io_context& io, Clock::time_point epoch) : ws_(io), timer_(io), epoch_(epoch) {}
+    explicit Player(asio::io_context& io) : ws_(io), timer_(io), pingTimer_(io) {}
 
     void Meet(const tcp::endpoint& server, const std::string& ticket, const std::string& room) {
         beast::get_lowest_layer(ws_).connect(server);
@@ -109,12 +112,16 @@ public:
         Ask({{"op", "JoinOrCreate"}, {"Room", room}, {"MaxPlayers", 2}}, "Joined");
     }
 
-    void Stream(Clock::time_point until) {
+    /// The side with the turn sends its first state at `epoch` + `phase`.
+    void Play(bool hasTurn, Clock::time_point epoch, Clock::duration phase,
+              Clock::time_point until) {
+        epoch_ = epoch;
         until_ = until;
-        next_ = Clock::now();
-        asio::dispatch(ws_.get_executor(), [self = shared_from_this()] {
+        next_ = epoch + phase;
+        asio::dispatch(ws_.get_executor(), [self = shared_from_this(), hasTurn] {
             self->Read();
-            self->Tick();
+            self->Ping();
+            if (hasTurn) self->WaitForStep();
         });
     }
 
@@ -136,18 +143,35 @@ private:
         }
     }
 
-    void Tick() {
-        if (Clock::now() >= until_) return;
-        state_.Stamp(Nanoseconds());
-        call_["Args"] = Json::binary(state_.bytes);
-        unsent_.push_back(Pack(call_));
-        ++sent;
-        if (unsent_.size() == 1) WriteNext();
-        next_ += std::chrono::microseconds(1'000'000 / kStatesPerSecond);
+    void WaitForStep() {
+        if (next_ >= until_) return;
         timer_.expires_at(next_);
         timer_.async_wait([self = shared_from_this()](beast::error_code error) {
-            if (!error) self->Tick();
+            if (!error) self->Step();
         });
+    }
+
+    void Step() {
+        state_.Stamp(static_cast<float>(Seconds()));
+        call_["Args"] = Json::binary(state_.bytes);
+        Queue(Pack(call_));
+        ++sent;
+        next_ += std::chrono::microseconds(1'000'000 / kStatesPerSecond);
+        WaitForStep();
+    }
+
+    void Ping() {
+        if (Clock::now() >= until_) return;
+        Queue(Pack({{"op", "Ping"}, {"T", static_cast<std::int64_t>(Seconds() * 1000)}}));
+        pingTimer_.expires_after(kPingInterval);
+        pingTimer_.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (!error) self->Ping();
+        });
+    }
+
+    void Queue(std::vector<std::uint8_t> frame) {
+        unsent_.push_back(std::move(frame));
+        if (unsent_.size() == 1) WriteNext();
     }
 
     void WriteNext() {
@@ -171,18 +195,15 @@ private:
         const Json message = Json::from_msgpack(data, data + in_.size());
         in_.consume(in_.size());
         if (message["op"] != "Rpc" || message["Method"] != "ReceiveSyncData") return;
-        const auto sentAt = SyncState::TimeOf(message["Args"].get_binary(), state_.timeAt);
-        milliseconds.push_back(static_cast<double>(Nanoseconds() - sentAt) / 1e6);
+        const double sentAt = SyncState::TimeOf(message["Args"].get_binary());
+        milliseconds.push_back((Seconds() - sentAt) * 1000);
         ++received;
     }
 
-    std::uint64_t Nanoseconds() const {
-        return static_cast<std::uint64_t>(
-            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - epoch_).count());
-    }
+    double Seconds() const { return std::chrono::duration<double>(Clock::now() - epoch_).count(); }
 
     websocket::stream<beast::tcp_stream> ws_;
-    asio::steady_timer timer_;
+    asio::steady_timer timer_, pingTimer_;
     SyncState state_;
     Json call_{{"op", "Rpc"}, {"View", 998}, {"Method", "ReceiveSyncData"}, {"Target", "Others"}};
     Clock::time_point epoch_, until_, next_;
@@ -222,20 +243,29 @@ void MeasureRelay(const Load& load) {
         contexts.push_back(std::make_unique<asio::io_context>(1));
         busy.push_back(asio::make_work_guard(*contexts.back()));
     }
-    const auto epoch = Clock::now();
     std::vector<std::shared_ptr<Player>> players;
     for (int i = 0; i < 2 * load.battles; ++i) {
-        players.push_back(std::make_shared<Player>(*contexts[i % kClientThreads], epoch));
+        players.push_back(std::make_shared<Player>(*contexts[i % kClientThreads]));
         players.back()->Meet(address, tickets[i], fmt::format("battle-{}", i / 2));
     }
     std::vector<std::jthread> threads;
     for (auto& context : contexts) threads.emplace_back([&context] { context->run(); });
 
-    const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                          std::chrono::duration<double>(load.seconds));
-    for (const auto& player : players) player->Stream(until);
+    // Battles begin at any moment, so their physics steps fall anywhere within one another's.
+    const auto epoch = Clock::now();
+    const double cpuAtStart = server.CpuSeconds();
+    const auto until = epoch + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(load.seconds));
+    const auto step = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / kStatesPerSecond));
+    for (int i = 0; i < std::ssize(players); ++i) {
+        const int battle = i / 2;
+        const bool hasTurn = i % 2 == 0 || load.bothSides;
+        players[i]->Play(hasTurn, epoch, step * battle / load.battles, until);
+    }
     std::this_thread::sleep_until(until + kStragglerTime);
     const double serverMegabytes = server.PeakMegabytes();
+    const double serverCpuSeconds = server.CpuSeconds() - cpuAtStart;
     for (auto& context : contexts) context->stop();
     threads.clear();
 
@@ -252,13 +282,17 @@ void MeasureRelay(const Load& load) {
     };
     Report({{"bench", "relay"},
             {"battles", load.battles},
+            {"bothSides", load.bothSides},
+            {"stateBytes", SyncState().bytes.size()},
             {"sent", sent},
             {"received", received},
             {"lost", sent - received},
             {"p50Ms", at(0.5)},
             {"p99Ms", at(0.99)},
             {"maxMs", times.empty() ? 0.0 : times.back()},
-            {"serverRssMb", serverMegabytes}});
+            {"serverRssMb", serverMegabytes},
+            // All that the server did meanwhile, pings among it, for each state sent.
+            {"serverCpuUsPerState", sent == 0 ? 0.0 : serverCpuSeconds * 1e6 / sent}});
 }
 
 }  // namespace
@@ -271,6 +305,8 @@ void AddRelayBench(CLI::App& app) {
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
     command.add_option("--seconds", load->seconds)->check(CLI::Range(1, 60))->capture_default_str();
+    command.add_flag("--both-sides", load->bothSides,
+                     "Both players of a battle stream, rather than the side with the turn alone");
     command.callback([load] { MeasureRelay(*load); });
 }
 

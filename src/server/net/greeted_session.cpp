@@ -56,6 +56,8 @@ void GreetedSession::OnFrame(std::string_view bytes) {
             // Refused again, under the lock.
         }
     }
+    // The other connections are woken once the lock is free.
+    const SendsAfterward wakeAfterUnlock;
     const std::lock_guard lock(lock_);
     if (stage_ == Stage::Ended) return;
     prepared_ = std::move(prepared);

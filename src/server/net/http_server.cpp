@@ -114,8 +114,10 @@ private:
             isFirst = !flushPosted_;
             flushPosted_ = true;
         }
-        if (isFirst)
-            asio::post(ws_.get_executor(), [self = this->shared_from_this()] { self->Flush(); });
+        if (!isFirst) return;
+        SendsAfterward::Wake([self = this->shared_from_this()] {
+            asio::post(self->ws_.get_executor(), [self] { self->Flush(); });
+        });
     }
 
     void Flush() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,23 @@ public:
     virtual void OnFrame(std::string_view bytes) = 0;
     /// Once, when the connection has ended for any reason. The peer must not be used after it.
     virtual void OnClosed() = 0;
+};
+
+/// While one lives on a thread, the connections that frames are handed to there are woken only
+/// when it ends, so that a service can hand frames over under its lock and leave the waking of
+/// the network's threads until after it. The frames keep their order.
+class SendsAfterward {
+public:
+    SendsAfterward();
+    ~SendsAfterward();
+    SendsAfterward(const SendsAfterward&) = delete;
+    SendsAfterward& operator=(const SendsAfterward&) = delete;
+
+    /// Runs `wake` when the outermost one on this thread ends, or at once when there is none.
+    static void Wake(std::function<void()> wake);
+
+private:
+    bool outermost_;
 };
 
 /// The MessagePack map of a frame, or none when it is no map with a text `op`.

@@ -162,7 +162,8 @@ TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
         {"a frame over the limit",
          [&] {
              auto client = Online(carl);
-             client->Send(RpcMessage("ReceiveSyncData", "Others", {std::string(kMaxSocketFrameBytes + 1, 'x')}));
+             client->Send(RpcMessage("ReceiveSyncData", "Others",
+                                     {std::string(kMaxSocketFrameBytes + 1, 'x')}));
              return client;
          },
          std::nullopt},

@@ -1,6 +1,8 @@
 #include "online/match_maker.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 #include "account/player_account.h"
 #include "data/profile/game_profile.h"
@@ -24,7 +26,12 @@ int RangeEnd(const MatchMaker::Rule& rule, std::size_t end) {
 
 MatchMaker::MatchMaker() : MatchMaker(PlayerAccount::Instance()->titleData.MatchMaker) {}
 
-MatchMaker::MatchMaker(PlayerAccountTitleDataMatchMaker rules) : matchMaker(std::move(rules)) {}
+MatchMaker::MatchMaker(PlayerAccountTitleDataMatchMaker rules)
+    : matchMaker(std::move(rules)),
+      slackRandom_(
+          std::hash<std::string>{}(PlayerAccount::Instance()->userProfile.userPlayerAccountID) ^
+          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+}
 
 void MatchMaker::Start() {
     Reset();
@@ -62,6 +69,7 @@ void MatchMaker::Iterate() {
     if (rule->Type == "Host") {
         rule->hostingTime = 0;
         rule->isHosting = true;
+        hostingSlack = slackRandom_.Range(0.0f, kMostHostingSlackSeconds);
         return network.CreateRoom();
     }
     // Any other type ends the search until the screen starts a new one.
@@ -71,7 +79,7 @@ void MatchMaker::Update(float frameSeconds) {
     NetworkManager& network = *NetworkManager::Instance();
     if (!currentRule || !currentRule->isHosting || !network.localPlayer) return;
     currentRule->hostingTime += frameSeconds;
-    if (currentRule->hostingTime > static_cast<float>(currentRule->Time)) {
+    if (currentRule->hostingTime > static_cast<float>(currentRule->Time) + hostingSlack) {
         currentRule->isHosting = false;
         network.LeaveRoom();
     }

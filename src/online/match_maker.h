@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/title_data/screen_records.h"
+#include "platform/math/random.h"
 
 namespace dravelin {
 
@@ -21,6 +22,10 @@ public:
     int currentRuleIndex = -1;
     /// No rule was left, so this device hosts until somebody joins.
     bool hostingRoom = false;
+    /// Up to a second more than the rule's time, drawn for each hosted room. Two players who start
+    /// searching in the same frame would otherwise find, host and leave in step, and never meet.
+    float hostingSlack = 0;
+    static constexpr float kMostHostingSlackSeconds = 1;
 
     /// From the first rule.
     void Start();
@@ -32,6 +37,11 @@ public:
     /// Once a frame: a room hosted under a rule is left once the rule's time is up.
     void Update(float frameSeconds);
     int GetPlayerBalance() const { return 1; }
+
+private:
+    /// Its own, seeded by the player and the moment, as the shared one is seeded by the minute's
+    /// second whenever a room is made, which two players who host together share.
+    RandomGenerator slackRandom_;
 };
 
 }  // namespace dravelin

@@ -309,9 +309,11 @@ TEST_F(NetworkManagerTest, AHostRuleLeavesItsRoomOnceItsTimeIsUpAndTheNextRuleFo
     maker.Start();
     game.RunFrames(2);
     ASSERT_TRUE(manager.localPlayer);
-    maker.Update(0.5f);
-    EXPECT_TRUE(manager.Realtime()->InRoom());
-    maker.Update(0.6f);
+    ASSERT_GE(maker.hostingSlack, 0);
+    ASSERT_LE(maker.hostingSlack, MatchMaker::kMostHostingSlackSeconds);
+    maker.Update(1 + maker.hostingSlack - 0.05f);
+    EXPECT_TRUE(manager.Realtime()->InRoom()) << "the rule's time and the slack drawn for it";
+    maker.Update(0.1f);
     game.RunFrames(2);
     EXPECT_FALSE(manager.Realtime()->InRoom());
     EXPECT_EQ(listener.heard.back(), "Master") << "leaving brings the client back to the master";

@@ -128,6 +128,7 @@ protected:
         ExpectTheWholeRoad(*first, *second);
         ExpectTheWholeRoad(*second, *first);
         const Json mine = first->Lines("result").at(0), theirs = second->Lines("result").at(0);
+        std::cout << "First: " << mine.dump() << "\nSecond: " << theirs.dump() << "\n";
         for (const Json& result : {mine, theirs}) {
             EXPECT_EQ(result["reason"], "MatchEnd") << result.dump();
             ExpectTheStakesSettled(result);
@@ -147,6 +148,98 @@ TEST_F(TwoGamesBattle, PlayAWholeBattleOverASlowNetwork) {
     ASSERT_NO_FATAL_FAILURE(StartBoth());
     ExpectAWholeBattle();
 }
+
+/// Whoever is left once a game or the server has gone.
+enum class Survivor {
+    /// Keeps searching, and meets nobody who has gone.
+    Searches,
+    /// Wins the battle that the other gave up.
+    Wins,
+    /// Loses the battle that it gave up.
+    GivesUp,
+    /// Comes to a result that it could not tell the server, refunded as a dropped connection.
+    LosesTheConnection,
+};
+
+struct Ending {
+    const char* name;
+    /// What goes: the first game or the server, killed, or nothing but the first's own will.
+    enum class Who { First, Server, Nobody } who;
+    /// When: at this stage of the first game, or of the second.
+    const char* stage;
+    bool stageOfSecond = false;
+    std::vector<std::string> firstArguments;
+    Survivor second;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+class TwoGamesBattleEnding : public TwoGamesBattle, public testing::WithParamInterface<Ending> {
+protected:
+    /// A result, with the stakes as the server settled them.
+    void ExpectResult(BattleSideProcess& side, const char* reason) {
+        const Json result = side.Await("result", kBattleLimit);
+        ASSERT_FALSE(result.is_null()) << side.Failure();
+        EXPECT_EQ(result["reason"], reason) << result.dump();
+        ExpectTheStakesSettled(result);
+    }
+
+    void ExpectTheSurvivor(BattleSideProcess& side, Survivor survivor) {
+        switch (survivor) {
+            case Survivor::Searches:
+                EXPECT_TRUE(side.Await("found", 15s).is_null()) << "met a game that had gone";
+                EXPECT_EQ(side.Lines("error").size(), 0u) << side.Failure();
+                return;
+            case Survivor::Wins: return ExpectResult(side, "GiveUpOpponent");
+            case Survivor::GivesUp: return ExpectResult(side, "GiveUpLocal");
+            case Survivor::LosesTheConnection: {
+                const Json result = side.Await("result", kBattleLimit);
+                ASSERT_FALSE(result.is_null()) << side.Failure();
+                EXPECT_EQ(result["reason"], "GiveUpLocal") << result.dump();
+                EXPECT_TRUE(result["balanceAfter"].is_null()) << "the server has gone";
+                return;
+            }
+        }
+    }
+};
+
+TEST_P(TwoGamesBattleEnding, LeavesWhoeverIsLeftWithAResultOrStillSearching) {
+    const Ending& ending = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartBoth(ending.firstArguments));
+    const auto start = std::chrono::steady_clock::now();
+    BattleSideProcess& watched = ending.stageOfSecond ? *second : *first;
+    ASSERT_FALSE(watched.Await(ending.stage, kMeetingLimit).is_null()) << watched.Failure();
+    switch (ending.who) {
+        case Ending::Who::First: first->Kill(); break;
+        case Ending::Who::Server:
+            server.Kill();
+            ASSERT_NO_FATAL_FAILURE(ExpectTheSurvivor(*first, Survivor::LosesTheConnection));
+            break;
+        case Ending::Who::Nobody:
+            ASSERT_NO_FATAL_FAILURE(ExpectTheSurvivor(*first, Survivor::GivesUp));
+            break;
+    }
+    ExpectTheSurvivor(*second, ending.second);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+    std::cout << "From the stage to the end: " << seconds.count() << " s\n";
+}
+
+const Ending kEndings[] = {
+    // Before the second searches, so that it cannot have met the first yet.
+    {"KilledWhileSearching", Ending::Who::First, "loggedIn", true, {}, Survivor::Searches},
+    {"KilledOnceItFoundTheOther", Ending::Who::First, "found", false, {}, Survivor::Wins},
+    {"KilledMidBattle", Ending::Who::First, "turn", false, {}, Survivor::Wins},
+    {"ServerKilledMidBattle", Ending::Who::Server, "turn", false, {}, Survivor::LosesTheConnection},
+    {"QuitsThroughThePauseMenu",
+     Ending::Who::Nobody,
+     "playing",
+     false,
+     {"--give-up-after-turns", "2"},
+     Survivor::Wins},
+};
+
+INSTANTIATE_TEST_SUITE_P(When, TwoGamesBattleEnding, testing::ValuesIn(kEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dravelin

@@ -238,15 +238,15 @@ const char* NameOf(MultiplayerResult::Reason reason) {
     return "?";
 }
 
-/// Asks the server for the balance afresh, rather than trusting what the screens counted.
-int BalanceOnTheServer(GameDriver& game) {
-    std::optional<std::string> answer;
+/// Asks the server for the balance afresh, rather than trusting what the screens counted. Null
+/// when the server does not answer.
+Json BalanceOnTheServer(GameDriver& game) {
+    std::optional<bool> answered;
     GameEnginePlayerAccountBackend::Instance()->UpdateUserInvectory(
-        [&answer] { answer = ""; }, [&answer](const auto& error) { answer = error.ErrorMessage; });
+        [&answered] { answered = true; }, [&answered](const auto&) { answered = false; });
     Await(
-        game, [&] { return answer.has_value(); }, kMenuLimit, "balance from the server");
-    if (!answer->empty()) throw std::runtime_error("no balance from the server: " + *answer);
-    return Coins();
+        game, [&] { return answered.has_value(); }, kMenuLimit, "answer about the balance");
+    return *answered ? Json(Coins()) : Json();
 }
 
 void LogIn(GameDriver& game) {
@@ -302,10 +302,17 @@ void GiveUp(GameDriver& game) {
 void PlayTheBattle(GameDriver& game, int giveUpAfterTurns) {
     const int pad = game.PlugGamepad();
     Hands hands(game, pad);
+    // A battle whose other side has gone ends before it begins.
     Await(
-        game, [] { return TheMatch() && TheMatch()->gameSynchronizer->isMatchRunning; }, kMenuLimit,
-        "kick-off of the battle");
-    Say({{"stage", "playing"}, {"myTurn", Network().localPlayer->hasTurn}});
+        game,
+        [] {
+            const Game* match = TheMatch();
+            return match && (match->gameSynchronizer->isMatchRunning || match->endMatch);
+        },
+        kMenuLimit, "kick-off of the battle");
+    if (TheMatch()->gameSynchronizer->isMatchRunning) {
+        Say({{"stage", "playing"}, {"myTurn", Network().localPlayer->hasTurn}});
+    }
     int turns = 0;
     bool hadTurn = Network().localPlayer->hasTurn;
     Await(
@@ -327,10 +334,10 @@ void PlayTheBattle(GameDriver& game, int giveUpAfterTurns) {
                      {"timeLeft", local.timer * kFrameSeconds},
                      {"score", local.score},
                      {"opponentScore", Network().opponentPlayer->score}});
-                if (giveUpAfterTurns > 0 && turns >= giveUpAfterTurns) {
+                if (giveUpAfterTurns > 0 && turns == giveUpAfterTurns) {
                     hands.Rest();
                     GiveUp(game);
-                    return true;
+                    return false;
                 }
             }
             hands.Play(*match, local.hasTurn && !local.hasFinished);

@@ -138,7 +138,8 @@ std::string BattleSideProcess::LogTail() const {
     const std::string all = text.str();
     std::string tail = all.size() > kLogTailBytes ? all.substr(all.size() - kLogTailBytes) : all;
     tail += "\nits last stages:";
-    const auto first = std::ssize(lines_) > kLastStages ? lines_.end() - kLastStages : lines_.begin();
+    const auto first =
+        std::ssize(lines_) > kLastStages ? lines_.end() - kLastStages : lines_.begin();
     for (auto line = first; line != lines_.end(); ++line) tail += "\n" + line->dump();
     return tail;
 }

@@ -36,6 +36,7 @@
 #include "online/network_manager.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/system/json.h"
+#include "platform/system/log.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
@@ -55,7 +56,8 @@ constexpr double kBattleLimit = 900;
 
 // Team 1 attacks towards +x for the whole of an online battle.
 constexpr float kGoalX = 54;
-constexpr float kShootFromX = 10, kShootWithinZ = 24;
+constexpr float kShootFromX = 40, kShootWithinZ = 12;
+constexpr float kAimInsidePost = 0.7f;
 constexpr float kStickDeadZone = 0.5f;
 // A press and its release, in frames.
 constexpr int kPressFrames = 8;
@@ -168,7 +170,7 @@ public:
         const Stick* carrier = match.HasBall();
         const bool ours = carrier && carrier->team == Team::Team1;
         const Vec3 from = ours ? carrier->pos3d : NearestTo(match, ball);
-        const Vec3 to = ours ? Vec3(kGoalX, 0, 0) : ball;
+        const Vec3 to = ours ? Aim(from) : ball;
         Steer(Vec2(to.x - from.x, to.z - from.z));
         const bool inRange = ours && from.x > kShootFromX && std::abs(from.z) < kShootWithinZ;
         const bool restart = IsSet(match.kickoff) || IsSet(match.freekick) ||
@@ -189,6 +191,12 @@ public:
     }
 
 private:
+    /// Inside the far post, away from the keeper, who keeps to the near side.
+    static Vec3 Aim(Vec3 from) {
+        const float side = from.z > 0 ? -1.0f : 1.0f;
+        return {kGoalX, 0, side * kAimInsidePost * Game::GOALZ};
+    }
+
     static Vec3 NearestTo(const Game& match, Vec3 place) {
         Vec3 nearest = match.stick[0]->pos3d;
         for (int i = 0; i < Game::sticks / 2; ++i) {
@@ -298,6 +306,26 @@ void GiveUp(GameDriver& game) {
     Say({{"stage", "gaveUp"}});
 }
 
+/// Logs how each of this side's turns ends, for whoever reads a run. Called every frame of the
+/// side's turns.
+void WatchTheTurnEnd(const Game& match) {
+    static Out last = Out::NotSet;
+    static int frames = 0;
+    ++frames;
+    if (match.out_ == last) return;
+    last = match.out_;
+    if (!IsSet(last)) {
+        frames = 0;
+        return;
+    }
+    const Stick* carrier = match.HasBall();
+    const Vec3 ball = match.ball->Position();
+    LogInfo(
+        "battle-side: the turn ends with {} after {:.2f} s, ball at ({:.1f}, {:.1f}), held by {}",
+        static_cast<int>(last), frames * kFrameSeconds, ball.x, ball.z,
+        carrier ? (carrier->team == Team::Team1 ? "us" : "them") : "nobody");
+}
+
 /// Plays until the match has ended and its summary offers the way back.
 void PlayTheBattle(GameDriver& game, int giveUpAfterTurns) {
     const int pad = game.PlugGamepad();
@@ -340,6 +368,7 @@ void PlayTheBattle(GameDriver& game, int giveUpAfterTurns) {
                     return false;
                 }
             }
+            if (local.hasTurn) WatchTheTurnEnd(*match);
             hands.Play(*match, local.hasTurn && !local.hasFinished);
             return false;
         },

@@ -83,7 +83,14 @@ void GameSynchronizer::OnFirstFrame() {
     // A connection lost while the stadium loaded was heard by nobody.
     const GameModeDefinition* mode = GameProfile::Instance()->selectedGameModeDefinition;
     const bool online = mode && mode->gameMode == GameMode::Online;
-    if (online && listening_ && !networkManager->IsConnected()) OnNetworkDisconnected();
+    if (!online || !listening_) return;
+    if (!networkManager->IsConnected()) return OnNetworkDisconnected();
+    // Nor was an opponent who left the room meanwhile, whose battle would else be lost as the
+    // local side's give-up.
+    NetworkPlayer* opponent = Opponent();
+    if (opponent && opponent->connectionState == NetworkPlayer::ConnectionState::Disconnected) {
+        PlayerLeftGame(*opponent, false);
+    }
 }
 
 void GameSynchronizer::OnDestroy() {

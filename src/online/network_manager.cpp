@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <deque>
 
 #include "framework/core/game_engine.h"
 #include "online/chat/chat_message.h"
@@ -107,8 +108,18 @@ constexpr float kCheckConnectionSeconds = 5;
 
 }  // namespace
 
+struct GameEngineNetworkManager::HeldCalls {
+    struct Call {
+        int viewId = 0;
+        std::string method;
+        int senderActor = 0;
+        Json args;
+    };
+    std::deque<Call> calls;
+};
+
 GameEngineNetworkManager::GameEngineNetworkManager()
-    : chatEvents_(std::make_unique<ChatEvents>(*this)) {}
+    : chatEvents_(std::make_unique<ChatEvents>(*this)), heldCalls_(std::make_unique<HeldCalls>()) {}
 GameEngineNetworkManager::~GameEngineNetworkManager() {
     if (realtime_) realtime_->SetListener(nullptr);
 }
@@ -124,6 +135,7 @@ void GameEngineNetworkManager::OnCreate() {
 
 void GameEngineNetworkManager::OnFrame() {
     retiredChatClients_.clear();
+    if (!dispatchPaused_) DeliverHeldCalls();
     if (realtime_) realtime_->Service();
     if (chatClient) chatClient->Service();
 }
@@ -336,6 +348,7 @@ std::shared_ptr<NetworkPlayer> GameEngineNetworkManager::AddPlayer(
 }
 
 void GameEngineNetworkManager::OnJoinedRoom() {
+    heldCalls_->calls.clear();
     players.clear();
     localPlayer = nullptr;
     if (realtime_) {
@@ -397,15 +410,18 @@ NetworkPlayer* GameEngineNetworkManager::GetPlayer(int id) const {
 int GameEngineNetworkManager::CountPlayers() const { return static_cast<int>(players.size()); }
 
 void GameEngineNetworkManager::Reset() {
+    heldCalls_->calls.clear();
     players.clear();
     localPlayer = nullptr;
 }
 
 void GameEngineNetworkManager::PauseMessageQueue() {
+    dispatchPaused_ = true;
     if (realtime_) realtime_->SetDispatchPaused(true);
 }
 
 void GameEngineNetworkManager::ResumeMessageQueue() {
+    dispatchPaused_ = false;
     if (realtime_) realtime_->SetDispatchPaused(false);
 }
 
@@ -414,6 +430,8 @@ void GameEngineNetworkManager::ResumeMessageQueue() {
 namespace {
 
 constexpr const char* kManagerMethod = "OnRPC";
+// For each view: more than a battle's start needs, and the peer decides how many come.
+constexpr std::ptrdiff_t kMaxHeldCallsPerView = 64;
 constexpr const char* kNegotiateMatchProperties = "OnNegotiateMatchProperties";
 
 }  // namespace
@@ -447,10 +465,35 @@ void GameEngineNetworkManager::OnViewRpc(int viewId, const std::string& method, 
         return OnRPC(args[0].get<std::string>(), args[1], senderActor);
     }
     const auto found = viewHandlers_.find(viewId);
-    if (found == viewHandlers_.end()) return;
+    if (found == viewHandlers_.end()) {
+        auto& held = heldCalls_->calls;
+        if (std::ranges::count(held, viewId, &HeldCalls::Call::viewId) < kMaxHeldCallsPerView) {
+            held.push_back({viewId, method, senderActor, args});
+        }
+        return;
+    }
     // A copy, since the handler may remove itself.
     const ViewHandler handler = found->second;
     handler(method, senderActor, args);
+}
+
+void GameEngineNetworkManager::DeliverHeldCalls() {
+    // Taken out first: a handler may set or remove handlers, and calls may be held meanwhile.
+    auto& kept = heldCalls_->calls;
+    if (kept.empty()) return;
+    std::deque<HeldCalls::Call> held = std::exchange(kept, {});
+    for (auto call = held.begin(); call != held.end(); ++call) {
+        if (dispatchPaused_) {
+            kept.insert(kept.end(), std::make_move_iterator(call),
+                        std::make_move_iterator(held.end()));
+            return;
+        }
+        if (viewHandlers_.contains(call->viewId)) {
+            OnViewRpc(call->viewId, call->method, call->senderActor, call->args);
+        } else {
+            kept.push_back(std::move(*call));
+        }
+    }
 }
 
 void GameEngineNetworkManager::OnRPC(const std::string& message, const Json& param,

@@ -170,7 +170,10 @@ public:
 
     /// Remote calls to any view; the match's synchroniser sends and hears through these.
     void SendViewRPC(int viewId, const std::string& method, const Json& args, RpcTarget targets);
-    /// A view's calls reach `handler` until it is removed.
+    /// A view's calls reach `handler` until it is removed. Calls that came for the view before it
+    /// had a handler, in this room, reach it on the next frame in which messages are dispatched:
+    /// the other device may reach the stadium first and start talking to a synchroniser that this
+    /// one has not made yet.
     using ViewHandler =
         std::function<void(const std::string& method, int senderActor, const Json& args)>;
     void SetViewHandler(int viewId, ViewHandler handler);
@@ -206,6 +209,11 @@ private:
     std::unique_ptr<RealtimeEvents> realtimeEvents_;
     std::unique_ptr<ChatEvents> chatEvents_;
     std::map<int, ViewHandler> viewHandlers_;
+    /// Calls of this room to views without a handler, oldest first; bounded.
+    struct HeldCalls;
+    std::unique_ptr<HeldCalls> heldCalls_;
+    bool dispatchPaused_ = false;
+    void DeliverHeldCalls();
     std::string lobbyName_;
     float backgroundTimeOut_ = 0;
 };

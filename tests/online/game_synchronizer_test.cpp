@@ -486,6 +486,26 @@ TEST_F(BattleLostOnTheWay, EndsAsAGiveUpWithTheStakeBackInsteadOfWaitingForEver)
     EXPECT_FALSE(synchronizer->isMatchRunning);
 }
 
+/// The opponent goes once it is found, before this side's stadium has loaded.
+class OpponentLostOnTheWay : public Battle {
+protected:
+    void BeforeTheStadium() override {
+        peer->client->Drop();
+        peer->client->Service();
+        driver.RunFrames(2);
+        ASSERT_EQ(Opponent().connectionState, NetworkPlayer::ConnectionState::Disconnected);
+    }
+};
+
+TEST_F(OpponentLostOnTheWay, EndsAsTheOpponentsGiveUpRatherThanOurs) {
+    StepUntil([&] { return game->endMatch != 0; }, 60 * 60, "the end of the battle");
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->reason, Reason::GiveUpOpponent);
+    EXPECT_TRUE(result->win);
+    EXPECT_TRUE(GameProfile::Instance()->matchResults.didGiveUpRemote);
+}
+
 TEST(OfflineMatch, DropsTheLastBattlesResultAndItsSynchronizer) {
     GameDriver driver;
     GameProfile& profile = *GameProfile::Instance();

@@ -248,6 +248,51 @@ TEST_F(NetworkManagerTest, APausedQueueHoldsWhatArrivesInOrderUntilResumed) {
     EXPECT_EQ(calls, (std::vector<std::string>{"N 1", "N 2", "N 3"}));
 }
 
+// The other device may reach the stadium first and say that it is ready before this one has made
+// the synchroniser that hears it.
+TEST_F(NetworkManagerTest, CallsToAViewThatNobodyHearsYetWaitForItsHandlerInOrder) {
+    constexpr int kView = 998;
+    ConnectToMaster();
+    const auto opponent = JoinOpponentsRoom();
+    for (const char* method : {"OnPlayerReady", "OnHeartbeat"}) {
+        opponent->client->SendRpc(kView, method, Json::array(), RpcTarget::Others);
+    }
+    game.RunFrames(2);
+
+    std::vector<std::string> heard;
+    manager.PauseMessageQueue();
+    manager.SetViewHandler(
+        kView, [&](const std::string& method, int, const Json&) { heard.push_back(method); });
+    game.RunFrames(2);
+    EXPECT_TRUE(heard.empty()) << "a paused queue holds these too";
+    opponent->client->SendRpc(kView, "OnStartMatch", Json::array(), RpcTarget::Others);
+    manager.ResumeMessageQueue();
+    game.RunFrames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"OnPlayerReady", "OnHeartbeat", "OnStartMatch"}));
+    manager.RemoveViewHandler(kView);
+
+    // Those of another room, and more than a start needs, are not kept.
+    for (int call = 0; call < 100; ++call) {
+        opponent->client->SendRpc(kView, "OnHeartbeat", Json::array(), RpcTarget::Others);
+    }
+    game.RunFrames(1);
+    heard.clear();
+    manager.SetViewHandler(
+        kView, [&](const std::string& method, int, const Json&) { heard.push_back(method); });
+    game.RunFrames(1);
+    EXPECT_EQ(heard.size(), 64u);
+    manager.RemoveViewHandler(kView);
+    opponent->client->SendRpc(kView, "OnHeartbeat", Json::array(), RpcTarget::Others);
+    game.RunFrames(1);
+    manager.Reset();
+    heard.clear();
+    manager.SetViewHandler(
+        kView, [&](const std::string& method, int, const Json&) { heard.push_back(method); });
+    game.RunFrames(1);
+    EXPECT_TRUE(heard.empty());
+    manager.RemoveViewHandler(kView);
+}
+
 TEST_F(NetworkManagerTest, TheLobbyFilterStartsAtRankZeroAndEndsAtTheHighestRank) {
     ConnectToMaster();
     const int highest = GameProfile::Instance()->rankDefinition.maxRank();

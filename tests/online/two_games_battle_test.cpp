@@ -1,0 +1,245 @@
+// Two whole games, each in a process of its own, meet through the real server and play an online
+// battle against each other through input events only.
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "platform/system/files.h"
+#include "platform/system/json.h"
+#include "support/battle_side_process.h"
+#include "support/delaying_proxy.h"
+#include "support/server_process.h"
+#include "support/temporary_folder.h"
+
+namespace dravelin {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr int kStake = 50;
+// The server admits 240 messages a second from one connection, and the side with the turn sends
+// one a physics step: three times real time stays below that.
+constexpr const char* kSpeed = "3";
+
+constexpr auto kMenusLimit = 90s;
+constexpr auto kMeetingLimit = 120s;
+// Two turn budgets of 120.6 s at three times real time, and the turn changes between them.
+constexpr auto kBattleLimit = 300s;
+
+/// The shipped content, but with the online battles open from the first rank: the shipped lock
+/// asks for the second, which a new player reaches only after a match of experience.
+class OpenBattlesContent {
+public:
+    OpenBattlesContent() {
+        const fs::path shipped = ContentPath("");
+        for (const auto& entry : fs::directory_iterator(shipped)) {
+            const fs::path name = entry.path().filename();
+            if (name != "backend") fs::create_directory_symlink(entry.path(), folder_ / name);
+        }
+        fs::copy(shipped / "backend", folder_ / "backend", fs::copy_options::recursive);
+        const fs::path titleData = folder_ / "backend/title_data.json";
+        std::ifstream in(titleData);
+        Json title = Json::parse(in);
+        in.close();
+        title["GameConfiguration"]["BattleLockRank"] = 1;
+        std::ofstream(titleData) << title.dump();
+    }
+
+    const fs::path& Path() const { return folder_.Path(); }
+
+private:
+    TemporaryFolder folder_;
+};
+
+/// A server and two players on it, the second coming once the first searches, as two people who
+/// do not press at the same moment.
+class TwoGamesBattle : public testing::Test {
+protected:
+    TemporaryFolder logs, serverData;
+    OpenBattlesContent content;
+    ServerProcess server{serverData.Path(), content.Path()};
+    std::optional<DelayingProxy> proxy;
+    std::optional<BattleSideProcess> first, second;
+
+    std::string Url() const { return proxy ? proxy->Url() : server.Url(); }
+
+    void StartBoth(std::vector<std::string> firstArguments = {},
+                   std::vector<std::string> secondArguments = {}) {
+        for (auto* arguments : {&firstArguments, &secondArguments}) {
+            arguments->insert(arguments->end(),
+                              {"--stake", std::to_string(kStake), "--speed", kSpeed});
+        }
+        first.emplace(Url(), 1, logs / "first.log", firstArguments);
+        ASSERT_FALSE(first->Await("searching", kMenusLimit).is_null()) << first->Failure();
+        second.emplace(Url(), 2, logs / "second.log", secondArguments);
+    }
+
+    /// Both reach the stage, or the test fails with the reason.
+    void AwaitBoth(const std::string& stage, std::chrono::seconds limit) {
+        for (BattleSideProcess* side : {&*first, &*second}) {
+            ASSERT_FALSE(side->Await(stage, limit).is_null()) << side->Failure();
+        }
+    }
+
+    /// From logging in to the result, with the stake paid on the way.
+    void ExpectTheWholeRoad(BattleSideProcess& side, const BattleSideProcess& other) const {
+        const Json login = side.Lines("loggedIn").at(0);
+        const Json otherLogin = other.Lines("loggedIn").at(0);
+        EXPECT_NE(side.Lines("found").at(0)["opponent"].get<std::string>().find(
+                      otherLogin["player"].get<std::string>()),
+                  std::string::npos)
+            << "met the other game";
+        EXPECT_EQ(side.Lines("paid").at(0)["balance"], login["balance"].get<int>() - kStake);
+        EXPECT_GE(side.Lines("turn").size(), 2u) << "the turn went back and forth";
+        EXPECT_EQ(side.Wait(30s), 0) << side.Failure();
+    }
+
+    /// The server's stake rules: a winner takes both stakes, a draw gives each its own back and a
+    /// loser keeps nothing. A player who gives up loses, whatever the score; one who dropped out
+    /// and gives up gets the stake back.
+    static int BalanceChange(const Json& result) {
+        if (result["refund"].get<bool>()) return 0;
+        const int score = result["score"], against = result["opponentScore"];
+        const bool gaveUp = result["reason"] == "GiveUpLocal";
+        if (gaveUp || score < against) return -kStake;
+        return score > against ? kStake : 0;
+    }
+
+    static void ExpectTheStakesSettled(const Json& result) {
+        EXPECT_EQ(result["balanceAfter"].get<int>() - result["balanceBefore"].get<int>(),
+                  BalanceChange(result))
+            << result.dump();
+    }
+
+    void ExpectAWholeBattle() {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_NO_FATAL_FAILURE(AwaitBoth("playing", kMeetingLimit));
+        ASSERT_NO_FATAL_FAILURE(AwaitBoth("result", kBattleLimit));
+        const auto seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+        RecordProperty("battleSeconds", std::to_string(seconds.count()));
+        std::cout << "The battle took " << seconds.count() << " s\n";
+
+        ExpectTheWholeRoad(*first, *second);
+        ExpectTheWholeRoad(*second, *first);
+        const Json mine = first->Lines("result").at(0), theirs = second->Lines("result").at(0);
+        std::cout << "First: " << mine.dump() << "\nSecond: " << theirs.dump() << "\n";
+        for (const Json& result : {mine, theirs}) {
+            EXPECT_EQ(result["reason"], "MatchEnd") << result.dump();
+            ExpectTheStakesSettled(result);
+        }
+        EXPECT_EQ(mine["score"], theirs["opponentScore"]);
+        EXPECT_EQ(mine["opponentScore"], theirs["score"]);
+    }
+};
+
+TEST_F(TwoGamesBattle, PlayAWholeBattleAgreeOnTheScoreAndSettleTheStakes) {
+    ASSERT_NO_FATAL_FAILURE(StartBoth());
+    ExpectAWholeBattle();
+}
+
+TEST_F(TwoGamesBattle, PlayAWholeBattleOverASlowNetwork) {
+    proxy.emplace(server.Url(), DelayingProxy::Delay{150ms, 50ms});
+    ASSERT_NO_FATAL_FAILURE(StartBoth());
+    ExpectAWholeBattle();
+}
+
+/// Whoever is left once a game or the server has gone.
+enum class Survivor {
+    /// Keeps searching, and meets nobody who has gone.
+    Searches,
+    /// Wins the battle that the other gave up.
+    Wins,
+    /// Loses the battle that it gave up.
+    GivesUp,
+    /// Comes to a result that it could not tell the server, refunded as a dropped connection.
+    LosesTheConnection,
+};
+
+struct Ending {
+    const char* name;
+    /// What goes: the first game or the server, killed, or nothing but the first's own will.
+    enum class Who { First, Server, Nobody } who;
+    /// When: at this stage of the first game, or of the second.
+    const char* stage;
+    bool stageOfSecond = false;
+    std::vector<std::string> firstArguments;
+    Survivor second;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+class TwoGamesBattleEnding : public TwoGamesBattle, public testing::WithParamInterface<Ending> {
+protected:
+    /// A result, with the stakes as the server settled them.
+    void ExpectResult(BattleSideProcess& side, const char* reason) {
+        const Json result = side.Await("result", kBattleLimit);
+        ASSERT_FALSE(result.is_null()) << side.Failure();
+        EXPECT_EQ(result["reason"], reason) << result.dump();
+        ExpectTheStakesSettled(result);
+    }
+
+    void ExpectTheSurvivor(BattleSideProcess& side, Survivor survivor) {
+        switch (survivor) {
+            case Survivor::Searches:
+                EXPECT_TRUE(side.Await("found", 15s).is_null()) << "met a game that had gone";
+                EXPECT_EQ(side.Lines("error").size(), 0u) << side.Failure();
+                return;
+            case Survivor::Wins: return ExpectResult(side, "GiveUpOpponent");
+            case Survivor::GivesUp: return ExpectResult(side, "GiveUpLocal");
+            case Survivor::LosesTheConnection: {
+                const Json result = side.Await("result", kBattleLimit);
+                ASSERT_FALSE(result.is_null()) << side.Failure();
+                EXPECT_EQ(result["reason"], "GiveUpLocal") << result.dump();
+                EXPECT_TRUE(result["balanceAfter"].is_null()) << "the server has gone";
+                return;
+            }
+        }
+    }
+};
+
+TEST_P(TwoGamesBattleEnding, LeavesWhoeverIsLeftWithAResultOrStillSearching) {
+    const Ending& ending = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartBoth(ending.firstArguments));
+    const auto start = std::chrono::steady_clock::now();
+    BattleSideProcess& watched = ending.stageOfSecond ? *second : *first;
+    ASSERT_FALSE(watched.Await(ending.stage, kMeetingLimit).is_null()) << watched.Failure();
+    switch (ending.who) {
+        case Ending::Who::First: first->Kill(); break;
+        case Ending::Who::Server:
+            server.Kill();
+            ASSERT_NO_FATAL_FAILURE(ExpectTheSurvivor(*first, Survivor::LosesTheConnection));
+            break;
+        case Ending::Who::Nobody:
+            ASSERT_NO_FATAL_FAILURE(ExpectTheSurvivor(*first, Survivor::GivesUp));
+            break;
+    }
+    ExpectTheSurvivor(*second, ending.second);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+    std::cout << "From the stage to the end: " << seconds.count() << " s\n";
+}
+
+const Ending kEndings[] = {
+    // Before the second searches, so that it cannot have met the first yet.
+    {"KilledWhileSearching", Ending::Who::First, "loggedIn", true, {}, Survivor::Searches},
+    {"KilledOnceItFoundTheOther", Ending::Who::First, "found", false, {}, Survivor::Wins},
+    {"KilledMidBattle", Ending::Who::First, "turn", false, {}, Survivor::Wins},
+    {"ServerKilledMidBattle", Ending::Who::Server, "turn", false, {}, Survivor::LosesTheConnection},
+    {"QuitsThroughThePauseMenu",
+     Ending::Who::Nobody,
+     "playing",
+     false,
+     {"--give-up-after-turns", "2"},
+     Survivor::Wins},
+};
+
+INSTANTIATE_TEST_SUITE_P(When, TwoGamesBattleEnding, testing::ValuesIn(kEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dravelin

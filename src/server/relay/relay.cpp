@@ -179,8 +179,8 @@ private:
         if (newName && newName->get_ref<const std::string&>().size() > kMaxNameBytes) {
             throw BadFrame{BackendError::kInvalidRequest};
         }
-        if (newName) name = newName->get<std::string>();
         if (newProperties) NeedWithin(*newProperties, kMaxPlayerPropertiesBytes);
+        if (newName) name = newName->get<std::string>();
         if (newProperties) properties = *newProperties;
         if (room_) {
             ToOthers(WriteFrame({{"op", "PlayerProps"},

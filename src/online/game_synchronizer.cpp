@@ -234,8 +234,9 @@ void GameSynchronizer::PlayerReady() {
 
 void GameSynchronizer::OnPlayerReadyReceived(NetworkPlayer& sender) {
     sender.isReady = true;
-    if (!networkManager->IsMasterClient() || !Local() || !Opponent()) return;
+    if (startMatchSent_ || !networkManager->IsMasterClient() || !Local() || !Opponent()) return;
     if (Local()->isReady && Opponent()->isReady) {
+        startMatchSent_ = true;
         Send("OnStartMatch", Json::array(), RpcTarget::AllBuffered);
     }
 }

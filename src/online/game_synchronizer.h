@@ -173,6 +173,8 @@ private:
     /// Of the state last shown; negative for none in this turn.
     float appliedStreamTime_ = -1;
     bool timeOverSent_ = false;
+    /// The master starts a battle once; a peer's repeated readiness starts nothing more.
+    bool startMatchSent_ = false;
     bool listening_ = false;
     Ticket pendingLeave_;
     Ticket pendingRoomLeave_;

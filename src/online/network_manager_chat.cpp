@@ -90,7 +90,11 @@ void GameEngineNetworkManager::UpdateChatFriends() {
     PlayerAccount& account = *PlayerAccount::Instance();
     if (account.ErrorOnInvalidState()) return;
     account.GetFriendsList(Guarded([this](const GameEnginePlayerAccountFriendsListResults& list) {
-                               for (const auto& entry : list.entries) AddChatFriend(entry.playerID);
+                               for (const auto& entry : list.entries) {
+                                   if (auto known = AddChatFriend(entry.playerID)) {
+                                       known->displayName = entry.userDisplayName;
+                                   }
+                               }
                            }),
                            [](const GameEnginePlayerAccountError&) {});
 }
@@ -136,8 +140,12 @@ void GameEngineNetworkManager::OnPrivateMessage(const std::string& sender, const
                                                 const std::string& channelName) {
     if (!message.is_object()) return;
     GameEngineChatMessage received(message);
-    // The sender is who the service says, whatever the message claims.
+    // The sender is who the service says, whatever the message claims: a friend by the name of
+    // the friends list, anybody else by their id.
     received.dictionary[GameEngineChatMessage::kSenderPlayerID] = sender;
+    const auto known = GetChatFriend(sender);
+    received.dictionary[GameEngineChatMessage::kSenderPlayerName] =
+        known && !known->displayName.empty() ? known->displayName : sender;
     received.dictionary[GameEngineChatMessage::kChannelName] = channelName;
     OnReceivedChallengeMessage(received);
     FanOut([&received](INetworkManagerListener& listener) {
@@ -177,7 +185,7 @@ void GameEngineNetworkManager::OnReceivedChallengeMessage(const GameEngineChatMe
         const GameEngineChallengeRequest request(message);
         const auto pending = std::ranges::find_if(
             challengeRequests, [&request](const GameEngineChallengeRequest& queued) {
-                return !request.uid.empty() && queued.uid == request.uid;
+                return queued.uid == request.uid;
             });
         if (pending != challengeRequests.end()) challengeRequests.erase(pending);
         FanOut([&request](INetworkManagerListener& listener) {

@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t kFields = 11;
 /// The longest name of a sound that may travel.
 constexpr std::size_t kMaxAudioName = 64;
+/// The loudest a synchronised clip plays, as the match's own gain.
+constexpr float kFullVolume = 1;
 
 bool IsKnownReason(int value) {
     constexpr std::array kReasons{Out::NotSet,       Out::Goalkick1,   Out::Goalkick2,
@@ -139,7 +141,8 @@ std::optional<TimedSyncData> DecodeSyncData(const Json& args) {
     const auto volume = ReadFloat(args[9]);
     const auto streamTime = ReadFloat(args[10]);
     if (!volume || *volume < 0 || !streamTime || *streamTime < 0) return std::nullopt;
-    data.audioVolume = data.audio.empty() ? 1 : *volume;
+    // No sender plays a clip louder than full volume; a peer's larger gain is taken as full.
+    data.audioVolume = data.audio.empty() ? 1 : std::min(*volume, kFullVolume);
     timed.streamTime = *streamTime;
     return timed;
 }

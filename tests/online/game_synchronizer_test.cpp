@@ -402,6 +402,16 @@ TEST_F(Battle, LeavingTellsThePeerOnceAndGivesUp) {
     EXPECT_FALSE(result->refundableDisconnect) << "a player who quits pays";
 }
 
+TEST_F(Battle, BothSidesFoundGoneInOneFrameAreBothMarkedAsGivenUp) {
+    StartBattle();
+    Local().leftGame = Opponent().leftGame = true;
+    Step();
+    const MatchResult& result = GameProfile::Instance()->matchResults;
+    EXPECT_TRUE(result.didGiveUp);
+    EXPECT_TRUE(result.didGiveUpRemote);
+    EXPECT_NE(game->endMatch, 0);
+}
+
 TEST_F(Battle, ALostConnectionGivesUpWithTheStakeBackWhileTheOpponentIsStillThere) {
     StartBattle();
     ASSERT_TRUE(PlayerAccount::Instance()->IsUserLoggedIn());
@@ -451,6 +461,10 @@ TEST_F(HostedBattle, TheMasterStartsTheBattlePlaysFirstAndHandsTheTurnOver) {
     EXPECT_EQ(peer->Count("OnStartMatch"), 1);
     ASSERT_TRUE(synchronizer->isMatchRunning);
     ASSERT_TRUE(Local().hasTurn);
+    // A peer that says it is ready again and again fills the room's buffer with nothing of ours.
+    for (int i = 0; i < 3; ++i) peer->Send("OnPlayerReady", Json::array(), RpcTarget::AllBuffered);
+    Step(2);
+    EXPECT_EQ(peer->Count("OnStartMatch"), 1);
     EXPECT_EQ(game->kickoff, Team::Team1);
 
     Step(10);

@@ -12,13 +12,16 @@
 #include "online/chat/chat_message.h"
 #include "online/match_maker.h"
 #include "online/network_manager_listener_component.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
+#include "platform/services/backend_address.h"
 #include "support/account_driver.h"
 #include "support/fake_chat.h"
 #include "support/fake_realtime.h"
 #include "support/game_driver.h"
 #include "support/log_capture.h"
 #include "support/realtime_peer.h"
+#include "support/wire_client.h"
 
 namespace dravelin {
 namespace {
@@ -561,6 +564,49 @@ TEST_F(ChatTest, TheSenderIsWhoTheServiceSaysAndTheOwnEchoesAreIgnored) {
     EXPECT_EQ(friendHears.received[2]["Payload"]["ChallengeData"].size(), 2u);
     EXPECT_TRUE(
         std::regex_match(request.uid, std::regex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}")));
+}
+
+TEST_F(ChatTest, AChallengeShowsItsSenderByTheFriendsListOrByIdNeverByTheNameItClaims) {
+    WireClient mira(Engine::Get<BackendAddress>().url);
+    mira.LogIn("mira's phone");
+    ASSERT_FALSE(mira.Ask("SetDisplayName", {{"DisplayName", "Mira"}}).contains("Error"));
+    bool added = false;
+    PlayerAccount::Instance()->AddFriend(mira.playerId, [&added] { added = true; }, {});
+    ASSERT_TRUE(game.RunUntil([&added] { return added; }));
+    manager.UpdateChatFriends();
+    ASSERT_TRUE(game.RunUntil([&] {
+        const auto entry = manager.GetChatFriend(mira.playerId);
+        return entry && entry->displayName == "Mira";
+    }));
+    Silent miraHears;
+    auto miraClient = chat->MakeClient(miraHears);
+    miraClient->Connect({}, mira.playerId);
+    miraClient->Service();
+
+    // Lea, who is no friend, poses as Mira; Mira poses as Lea.
+    struct Pose {
+        FakeChatClient& client;
+        const char* claimed;
+    };
+    for (const Pose& pose : {Pose{*friendClient, "Mira"}, Pose{*miraClient, "Lea"}}) {
+        pose.client.SendPrivateMessage(own, {{"SenderPlayerName", pose.claimed},
+                                             {"Message", "ChallengeRequest"},
+                                             {"Payload", {{"ChallengeData", {{"UID", "u1"}}}}},
+                                             {"ReceiverPlayerID", own}});
+        game.RunFrames(1);
+    }
+    ASSERT_EQ(manager.challengeRequests.size(), 2u);
+    EXPECT_EQ(manager.challengeRequests[0].playerName, "lea");
+    EXPECT_EQ(manager.challengeRequests[1].playerID, mira.playerId);
+    EXPECT_EQ(manager.challengeRequests[1].playerName, "Mira");
+}
+
+TEST_F(ChatTest, AnAbortWithoutAnIdTakesBackARequestThatHadNone) {
+    for (const char* kind : {"ChallengeRequest", "ChallengeAbort"}) {
+        friendClient->SendPrivateMessage(own, {{"Message", kind}, {"ReceiverPlayerID", own}});
+        game.RunFrames(1);
+        EXPECT_EQ(manager.challengeRequests.size(), kind == std::string("ChallengeRequest"));
+    }
 }
 
 TEST_F(ChatTest, AfterFiveFailedReconnectionsTheChatGivesUpOnceAndTheRegularCheckGoesOn) {

@@ -97,6 +97,8 @@ TEST(SyncWire, AStateAndAnEndMarkerComeBackAsTheyWereSent) {
     EXPECT_TRUE(back->data.figures->kickParticles[0]);
     EXPECT_EQ(back->data.audio, "Kick");
     EXPECT_EQ(back->data.audioVolume, 0.5f);
+    state.audioVolume = 1e5f;
+    EXPECT_EQ(DecodeSyncData(EncodeSyncData(state, 0.5f))->data.audioVolume, 1) << "held to full";
 
     const auto marker = DecodeSyncData(EncodeSyncData(EndMarker(Out::OnlineLostBall), 2));
     ASSERT_TRUE(marker);

@@ -72,6 +72,75 @@ TEST_F(Realtime, ReplaysBufferedCallsToALaterJoinerInOrderUntilRemoved) {
     EXPECT_EQ(later->NextOf("Rpc")["Method"], "OnMarker");
 }
 
+TEST_F(Realtime, AMemberOverItsShareOfTheBufferIsClosedAloneAndItsCallsGiveWayLater) {
+    constexpr int kShare = 128;  // of 256, in a room of two
+    const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
+    auto hostile = Online(ann);
+    hostile->Send(hall);
+    hostile->NextOf("Joined");
+    auto honest = Online(bob);
+    honest->Send(hall);
+    ASSERT_EQ(honest->NextOf("Joined")["Actor"], 2);
+    for (int i = 0; i < kShare; ++i) {
+        hostile->Send(RpcMessage("OnPlayerReady", "AllBuffered", {i}));
+    }
+    for (int i = 0; i < kShare; ++i) ASSERT_FALSE(honest->NextOf("Rpc").is_null()) << i;
+
+    honest->Send(RpcMessage("OnStartMatch", "AllBuffered", {1000}));
+    EXPECT_EQ(ArgsOf(hostile->NextOf("Rpc")), Json{1000}) << "the full buffer takes the honest one";
+    hostile->Send(RpcMessage("OnPlayerReady", "AllBuffered", {kShare}));
+    EXPECT_EQ(hostile->NextOf("Error")["Code"], 2003);
+    EXPECT_TRUE(hostile->Ends());
+    EXPECT_EQ(honest->NextOf("PlayerLeft")["Actor"], 1);
+
+    // The leaver's calls stay for whoever comes, until a member needs their place.
+    auto later = Online(carl);
+    later->Send(hall);
+    ASSERT_EQ(later->Next()["op"], "Joined");
+    for (int i = 0; i <= kShare; ++i) EXPECT_EQ(later->Next()["op"], "Rpc") << i;
+    for (int i = 0; i < kShare; ++i) later->Send(RpcMessage("OnPlayerReady", "AllBuffered", {i}));
+    later->Send({{"op", "Ping"}, {"T", 7}});
+    EXPECT_EQ(later->NextOf("Pong")["T"], 7) << "a whole share is taken although the room was full";
+}
+
+TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
+    // As much as the game publishes: a picture of 30000 characters and the texts around it.
+    const Json gamesOwn{{"ProfileImage", std::string(30'000, 'j')},
+                        {"Team", std::string(9'000, 't')}};
+    const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
+    auto host = Online(ann);
+    host->Send({{"op", "SetPlayer"}, {"Name", "Host"}, {"Properties", gamesOwn}});
+    host->Send(hall);
+    host->NextOf("Joined");
+    auto finder = Online(bob);
+    finder->Send({{"op", "SetPlayer"}, {"Name", "Finder"}, {"Properties", gamesOwn}});
+    finder->Send(hall);
+    EXPECT_EQ(finder->NextOf("Joined")["Players"].size(), 2u);
+
+    const Json nearTheFrame{{"ProfileImage", std::string(100'000, 'x')}};
+    const Json forARoom{{"C0", std::string(20'000, 'x')}};
+    struct Case {
+        const char* what;
+        std::vector<Json> messages;
+    };
+    const Case cases[] = {
+        {"a player's", {{{"op", "SetPlayer"}, {"Name", "X"}, {"Properties", nearTheFrame}}}},
+        {"a new room's", {{{"op", "Create"}, {"Room", "Big"}, {"Properties", forARoom}}}},
+        {"a joined room's",
+         {{{"op", "JoinOrCreate"}, {"Room", "Big"}, {"MaxPlayers", 2}, {"Properties", forARoom}}}},
+        {"a room's set later",
+         {{{"op", "Create"}, {"Room", "Small"}}, {{"op", "SetRoom"}, {"Properties", forARoom}}}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        auto hostile = Online(carl);
+        for (const Json& message : c.messages) hostile->Send(message);
+        EXPECT_EQ(hostile->NextOf("Error")["Code"], 2003) << c.what;
+        EXPECT_TRUE(hostile->Ends()) << c.what;
+        EXPECT_TRUE(Reaches(*host, *finder, ++number)) << c.what;
+    }
+}
+
 TEST_F(Realtime, CallsThroughTheServerArriveInOneOrderAtBoth) {
     auto [host, finder] = Pair(ann, bob);
     for (int i = 0; i < 20; ++i) {

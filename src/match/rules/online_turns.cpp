@@ -60,7 +60,9 @@ void EndOnDisconnect(Game& game, const NetworkPlayer& local, const NetworkPlayer
     MatchResult& result = game.pp->matchResults;
     result.score[1] = local.score;
     result.score[2] = opponent.score;
-    (localGone ? result.didGiveUp : result.didGiveUpRemote) = true;
+    // Both may be found gone in one frame; each is marked, and the side is finished once.
+    if (localGone) result.didGiveUp = true;
+    if (opponentGone) result.didGiveUpRemote = true;
     FinishLocalSide(game);
 }
 

@@ -14,6 +14,8 @@ struct GameEngineChatFriend {
     std::string userID;
     /// Offline until the chat service tells otherwise.
     int onlineStatus = kOffline;
+    /// As the account's friends list names them; empty until it has come.
+    std::string displayName;
 };
 
 }  // namespace dravelin

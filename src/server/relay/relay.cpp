@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "protocol/errors.h"
+#include "protocol/socket_limits.h"
 #include "server/core/secrets.h"
 #include "server/relay/filter.h"
 
@@ -21,6 +22,7 @@ constexpr std::size_t kMaxVersionBytes = 64;
 constexpr std::size_t kMaxFilterBytes = 1024;
 constexpr std::size_t kMaxLobbyKeys = 32;
 constexpr int kMaxPlayersInRoom = 64;
+/// A room's buffered calls; each member may keep an equal share of them.
 constexpr std::size_t kMaxBufferedCalls = 256;
 constexpr std::int64_t kMaxView = 1 << 30;
 /// A room of this size that fills is a battle.
@@ -34,6 +36,11 @@ constexpr int kWrongPlace = 32762;
 constexpr int kRoomNameTaken = 32766;
 
 Json ObjectOr(const Json* found) { return found ? *found : Json::object(); }
+
+/// Properties past their bound would make a joiner's "Joined" frame too large to be read.
+void NeedWithin(const Json& properties, std::size_t maxBytes) {
+    if (Json::to_msgpack(properties).size() > maxBytes) throw BadFrame{BackendError::kTooLarge};
+}
 
 bool FlagOr(const Json& message, const char* name, bool otherwise) {
     const Json* found = Maybe(message, name, Type::boolean);
@@ -73,6 +80,14 @@ struct Relay::State {
         std::string battle;
 
         bool HasSeat() const { return std::ssize(members) < maxPlayers; }
+        /// What each member may keep buffered: all of them together fit the room's bound.
+        std::size_t BufferShare() const {
+            return kMaxBufferedCalls / static_cast<std::size_t>(maxPlayers);
+        }
+        std::size_t BufferedFrom(int actor) const {
+            return static_cast<std::size_t>(
+                std::ranges::count(buffered, actor, &BufferedCall::sender));
+        }
         bool Includes(const Json& expected) const {
             return std::ranges::all_of(expected.items(), [&](const auto& entry) {
                 const auto found = properties.find(entry.key());
@@ -164,6 +179,7 @@ private:
         if (newName && newName->get_ref<const std::string&>().size() > kMaxNameBytes) {
             throw BadFrame{BackendError::kInvalidRequest};
         }
+        if (newProperties) NeedWithin(*newProperties, kMaxPlayerPropertiesBytes);
         if (newName) name = newName->get<std::string>();
         if (newProperties) properties = *newProperties;
         if (room_) {
@@ -222,9 +238,12 @@ private:
         const Json* visible = Maybe(message, "Visible", Type::boolean);
         const Json* changes = Maybe(message, "Properties", Type::object);
         Room& room = RequireRoom();
+        Json merged = room.properties;
+        if (changes) merged.update(*changes);
+        NeedWithin(merged, kMaxRoomPropertiesBytes);
         if (open) room.open = open->get<bool>();
         if (visible) room.visible = visible->get<bool>();
-        if (changes) room.properties.update(*changes);
+        room.properties = std::move(merged);
         ToOthers(WriteFrame({{"op", "RoomProps"},
                              {"Open", room.open},
                              {"Visible", room.visible},
@@ -266,8 +285,13 @@ private:
             // For "All" the sender runs its own copy at once.
             ToOthers(call);
         } else if (target == "AllBuffered") {
-            if (room.buffered.size() == kMaxBufferedCalls) throw BadFrame{BackendError::kTooLarge};
-            room.buffered.push_back({actor.load(), call});
+            // Only the member over its own share is refused, so no member crowds out another.
+            const int sender = actor;
+            if (room.BufferedFrom(sender) >= room.BufferShare()) {
+                throw BadFrame{BackendError::kTooLarge};
+            }
+            if (room.buffered.size() >= kMaxBufferedCalls) DropOldestCallOfAPlayerGone(room);
+            room.buffered.push_back({sender, call});
             ToOthers(call);
         } else if (target == "AllViaServer") {
             // One thread sends them all, so every member gets them in the same order.
@@ -275,6 +299,17 @@ private:
         } else {
             throw BadFrame{BackendError::kInvalidRequest};
         }
+    }
+
+    /// The members in the room keep within their shares, so a full buffer holds a call of
+    /// somebody who has left; the oldest such call makes way.
+    static void DropOldestCallOfAPlayerGone(Room& room) {
+        const auto gone = std::ranges::find_if(room.buffered, [&room](const auto& call) {
+            return std::ranges::none_of(room.members, [&call](const Member* member) {
+                return member->actor == call.sender;
+            });
+        });
+        if (gone != room.buffered.end()) room.buffered.erase(gone);
     }
 
     void RemoveRpcs(const Json&) {
@@ -317,6 +352,7 @@ private:
         room.open = FlagOr(message, "Open", true);
         room.visible = FlagOr(message, "Visible", true);
         room.properties = ObjectOr(Maybe(message, "Properties", Type::object));
+        NeedWithin(room.properties, kMaxRoomPropertiesBytes);
         if (const Json* keys = Maybe(message, "Lobby", Type::array)) {
             if (keys->size() > kMaxLobbyKeys) throw BadFrame{BackendError::kInvalidRequest};
             for (const Json& key : *keys) {

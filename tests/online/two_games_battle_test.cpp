@@ -100,19 +100,22 @@ protected:
     }
 
     /// The server's stake rules: a winner takes both stakes, a draw gives each its own back and a
-    /// loser keeps nothing. A player who gives up loses, whatever the score; one who dropped out
-    /// and gives up gets the stake back.
-    static int BalanceChange(const Json& result) {
-        if (result["refund"].get<bool>()) return 0;
+    /// loser keeps nothing. A player who gives up loses, whatever the score, and the other wins;
+    /// one who dropped out and gives up gets the stake back. Against a stake never paid there is
+    /// nothing to win or lose.
+    static int BalanceChange(const Json& result, bool otherPaid) {
+        if (result["refund"].get<bool>() || !otherPaid) return 0;
         const int score = result["score"], against = result["opponentScore"];
+        // The server saw the other side go, so the pot is this side's whatever the score.
+        if (result["reason"] == "GiveUpOpponent") return kStake;
         const bool gaveUp = result["reason"] == "GiveUpLocal";
         if (gaveUp || score < against) return -kStake;
         return score > against ? kStake : 0;
     }
 
-    static void ExpectTheStakesSettled(const Json& result) {
+    static void ExpectTheStakesSettled(const Json& result, bool otherPaid = true) {
         EXPECT_EQ(result["balanceAfter"].get<int>() - result["balanceBefore"].get<int>(),
-                  BalanceChange(result))
+                  BalanceChange(result, otherPaid))
             << result.dump();
     }
 
@@ -181,7 +184,9 @@ protected:
         const Json result = side.Await("result", kBattleLimit);
         ASSERT_FALSE(result.is_null()) << side.Failure();
         EXPECT_EQ(result["reason"], reason) << result.dump();
-        ExpectTheStakesSettled(result);
+        BattleSideProcess& other = &side == &*first ? *second : *first;
+        // Its lines may not have been read yet; one that has gone says no more.
+        ExpectTheStakesSettled(result, !other.Await("paid", 2s).is_null());
     }
 
     void ExpectTheSurvivor(BattleSideProcess& side, Survivor survivor) {

@@ -39,8 +39,8 @@ void GameSynchronizer::FillSendBuffer() {
     SyncData::Figures& figures = *sendBuffer->figures;
     for (int i = 0; i < SyncData::kFigures; ++i) {
         Stick& figure = *game.stick[i];
-        figures.positions[i] = figure.GetNode().Position();
-        figures.rotations[i] = figure.rot3dnow;
+        figures.stickPositions[i] = figure.GetNode().Position();
+        figures.stickRotations[i] = figure.rot3dnow;
         // Each state goes out once.
         figures.animationStates[i] =
             std::exchange(figure.animationStateSendOnline, AnimationState::None);
@@ -134,10 +134,10 @@ void GameSynchronizer::ApplyState(const SyncData& state) {
     const SyncData::Figures& figures = *state.figures;
     for (int i = 0; i < SyncData::kFigures; ++i) {
         Stick& figure = *game.stick[MirroredFigure(i)];
-        const Vec3 position = MirroredPosition(figures.positions[i]);
+        const Vec3 position = MirroredPosition(figures.stickPositions[i]);
         figure.pos3d = figure.runTo = position;
         figure.GetNode().SetPosition(position);
-        figure.rot3d = figure.rot3dnow = MirroredHeading(figures.rotations[i]);
+        figure.rot3d = figure.rot3dnow = MirroredHeading(figures.stickRotations[i]);
         if (figures.animationStates[i] != AnimationState::None) {
             figure.SetAnimationStateFromOnline(figures.animationStates[i]);
         }

@@ -68,8 +68,8 @@ std::optional<SyncData::Figures> ReadFigures(const Json& positions, const Json& 
         const auto state = ReadAnimationState(states[i]);
         if (!position || !rotation || !state) return std::nullopt;
         if (!run[i].is_boolean() || !kick[i].is_boolean()) return std::nullopt;
-        figures.positions[i] = *position;
-        figures.rotations[i] = *rotation;
+        figures.stickPositions[i] = *position;
+        figures.stickRotations[i] = *rotation;
         figures.animationStates[i] = *state;
         figures.runParticles[i] = run[i].get<bool>();
         figures.kickParticles[i] = kick[i].get<bool>();
@@ -91,8 +91,8 @@ Json EncodeSyncData(const SyncData& data, float streamTime) {
         Json positions = Json::array(), rotations = Json::array(), states = Json::array(),
              run = Json::array(), kick = Json::array();
         for (int i = 0; i < SyncData::kFigures; ++i) {
-            positions.push_back(VectorJson(figures.positions[i]));
-            rotations.push_back(figures.rotations[i]);
+            positions.push_back(VectorJson(figures.stickPositions[i]));
+            rotations.push_back(figures.stickRotations[i]);
             states.push_back(static_cast<int>(figures.animationStates[i]));
             run.push_back(figures.runParticles[i]);
             kick.push_back(figures.kickParticles[i]);

@@ -20,9 +20,9 @@ struct SyncData {
 
     /// Everything visible of the 22 figures, in the match's figure order.
     struct Figures {
-        std::array<Vec3, kFigures> positions{};
+        std::array<Vec3, kFigures> stickPositions{};
         /// Degrees.
-        std::array<float, kFigures> rotations{};
+        std::array<float, kFigures> stickRotations{};
         /// The state each figure starts in this step; `None` for none.
         std::array<AnimationState, kFigures> animationStates{};
         std::array<bool, kFigures> runParticles{};

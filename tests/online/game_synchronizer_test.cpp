@@ -66,8 +66,8 @@ public:
 SyncData State() {
     SyncData state;
     state.figures.emplace();
-    state.figures->positions[3] = {10, 0, 5};
-    state.figures->rotations[3] = 30;
+    state.figures->stickPositions[3] = {10, 0, 5};
+    state.figures->stickRotations[3] = 30;
     return state;
 }
 

@@ -13,7 +13,7 @@ namespace {
 SyncData State(float x = 0) {
     SyncData data;
     data.figures.emplace();
-    data.figures->positions[0] = {x, 0, 0};
+    data.figures->stickPositions[0] = {x, 0, 0};
     return data;
 }
 
@@ -67,7 +67,7 @@ TEST(SyncBuffer, IgnoresATakenTimeAndStaysBoundedButKeepsTheEndMarker) {
     SyncBuffer buffer;
     EXPECT_TRUE(buffer.Add(0.5f, State(1)));
     EXPECT_FALSE(buffer.Add(0.5f, State(2)));
-    EXPECT_EQ(buffer.Choose(0).data->figures->positions[0].x, 1);
+    EXPECT_EQ(buffer.Choose(0).data->figures->stickPositions[0].x, 1);
 
     for (std::size_t i = 1; i < SyncBuffer::kCapacity; ++i) buffer.Add(1.0f + i, State());
     EXPECT_FALSE(buffer.Add(1e5f, State()));
@@ -78,8 +78,8 @@ TEST(SyncBuffer, IgnoresATakenTimeAndStaysBoundedButKeepsTheEndMarker) {
 TEST(SyncWire, AStateAndAnEndMarkerComeBackAsTheyWereSent) {
     SyncData state = State();
     auto& figures = *state.figures;
-    figures.positions[3] = {10, 0, 5};
-    figures.rotations[3] = 30;
+    figures.stickPositions[3] = {10, 0, 5};
+    figures.stickRotations[3] = 30;
     figures.animationStates[3] = AnimationState::Faint;
     figures.runParticles[21] = figures.kickParticles[0] = true;
     state.ballPosition = {1, 2, 3};
@@ -91,7 +91,7 @@ TEST(SyncWire, AStateAndAnEndMarkerComeBackAsTheyWereSent) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->streamTime, 0.25f);
     EXPECT_EQ(back->data.ballRotation, state.ballRotation);
-    EXPECT_EQ(back->data.figures->positions[3], figures.positions[3]);
+    EXPECT_EQ(back->data.figures->stickPositions[3], figures.stickPositions[3]);
     EXPECT_EQ(back->data.figures->animationStates[3], AnimationState::Faint);
     EXPECT_TRUE(back->data.figures->runParticles[21]);
     EXPECT_TRUE(back->data.figures->kickParticles[0]);

@@ -58,8 +58,9 @@ struct SyncState {
         data.ballRotation = {127.3f, 41.9f, 302.55f};
         SyncData::Figures& figures = data.figures.emplace();
         for (int i = 0; i < SyncData::kFigures; ++i) {
-            figures.positions[i] = {0.731f * i - 20.17f, 0.0213f * (i % 5), 1.127f * i - 30.53f};
-            figures.rotations[i] = 16.37f * i + 0.29f;
+            figures.stickPositions[i] = {0.731f * i - 20.17f, 0.0213f * (i % 5),
+                                         1.127f * i - 30.53f};
+            figures.stickRotations[i] = 16.37f * i + 0.29f;
             figures.animationStates[i] =
                 i % 7 == 0 ? AnimationState::Dancing : AnimationState::None;
             figures.runParticles[i] = i % 3 != 0;

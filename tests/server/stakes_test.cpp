@@ -27,6 +27,23 @@ protected:
     static int Coins(WireClient& player) {
         return player.Ask("GetInventory")["VirtualCurrency"]["CN"];
     }
+
+    /// The two meet in a room, and the first pays its stake; the second pays too when
+    /// `otherPays`, and the first's connection drops, as the relay sees it, when `drops`. The
+    /// connections stay open while the result is kept.
+    [[nodiscard]] auto Meet(WireClient& first, WireClient& second, bool otherPays, bool drops,
+                            const char* name) {
+        auto connections = Pair(first, second);
+        EXPECT_EQ(ErrorOf(Start(first)), Json()) << name;
+        if (otherPays) {
+            EXPECT_EQ(ErrorOf(Start(second)), Json()) << name;
+        }
+        if (drops) {
+            connections.first->Kill();
+            connections.second->NextOf("PlayerLeft");
+        }
+        return connections;
+    }
 };
 
 TEST_F(Stakes, PaysFromWhatBothPaidAndNeverMoreWhateverTheyClaim) {
@@ -48,15 +65,7 @@ TEST_F(Stakes, PaysFromWhatBothPaidAndNeverMoreWhateverTheyClaim) {
     for (const Case& c : cases) {
         WireClient first = LoggedIn(fmt::format("{}-ann", c.name));
         WireClient second = LoggedIn(fmt::format("{}-bob", c.name));
-        auto [host, finder] = Pair(first, second);
-        ASSERT_EQ(ErrorOf(Start(first)), Json()) << c.name;
-        if (c.bobPays) {
-            ASSERT_EQ(ErrorOf(Start(second)), Json()) << c.name;
-        }
-        if (c.annDrops) {
-            host->Kill();
-            finder->NextOf("PlayerLeft");
-        }
+        const auto connections = Meet(first, second, c.bobPays, c.annDrops, c.name);
         Finish(first, c.annGoals, c.bobGoals, c.annGivesUp);
         // Bob's claim mirrors Ann's, except that both may claim the same win.
         const bool bothClaimWin = std::string_view(c.name) == "both claim a win";
@@ -88,15 +97,7 @@ TEST_F(Stakes, CountsABattleLikeAMatchByWhatTheServerMakesOfTheReport) {
     for (const Case& c : cases) {
         WireClient first = LoggedIn(fmt::format("{}-ann", c.name));
         WireClient second = LoggedIn(fmt::format("{}-bob", c.name));
-        auto [host, finder] = Pair(first, second);
-        ASSERT_EQ(ErrorOf(Start(first)), Json()) << c.name;
-        if (c.otherPays) {
-            ASSERT_EQ(ErrorOf(Start(second)), Json()) << c.name;
-        }
-        if (c.drops) {
-            host->Kill();
-            finder->NextOf("PlayerLeft");
-        }
+        const auto connections = Meet(first, second, c.otherPays, c.drops, c.name);
         const Json result = Finish(first, c.goals, c.goalsAgainst, c.givesUp);
         EXPECT_EQ(Statistic(first, "GamesPlayed"), c.games) << c.name;
         EXPECT_EQ(Statistic(first, "Goals"), c.goalsCounted) << c.name;

@@ -172,6 +172,18 @@ bool ServiceUntil(RealtimeClient& client, const Heard& heard, std::size_t count,
     return heard.lines.size() >= count;
 }
 
+/// A client that has connected to the relay at `url` with a good ticket and reached the master.
+struct AtTheMaster {
+    std::unique_ptr<RealtimeClient> client = MakeWebSocketRealtimeClient();
+    Heard heard;
+    bool connected = false;
+
+    explicit AtTheMaster(const std::string& url) {
+        client->SetListener(&heard);
+        connected = client->Connect({url, "good", "1.0.0"}) && ServiceUntil(*client, heard, 2);
+    }
+};
+
 /// Answers as the realtime service would for one player alone in a room.
 LoopbackRelay::Answer AloneInARoom(const Json& frame) {
     const std::string op = frame.value("op", "");
@@ -201,11 +213,10 @@ LoopbackRelay::Answer AloneInARoom(const Json& frame) {
 
 TEST(WebSocketRealtimeClient, MeetsTheServerCallsThroughItAndLeavesBackToTheMaster) {
     LoopbackRelay relay(AloneInARoom);
-    auto client = MakeWebSocketRealtimeClient();
-    Heard heard;
-    client->SetListener(&heard);
-    ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
-    ASSERT_TRUE(ServiceUntil(*client, heard, 2));
+    AtTheMaster at(relay.Url());
+    ASSERT_TRUE(at.connected);
+    auto& client = at.client;
+    Heard& heard = at.heard;
     EXPECT_EQ(client->State(), RealtimeState::ConnectedToMaster);
     EXPECT_EQ(client->PlayersOnline(), 1);
 
@@ -251,11 +262,10 @@ TEST(WebSocketRealtimeClient, ARefusedTicketOrNoServerFailsTheConnectionWithItsC
 // As when the player leaves the search and starts it again within one frame.
 TEST(WebSocketRealtimeClient, AConnectWhileTheOldLinkClosesReplacesItAndHearsNothingOfItsEnd) {
     LoopbackRelay relay(AloneInARoom);
-    auto client = MakeWebSocketRealtimeClient();
-    Heard heard;
-    client->SetListener(&heard);
-    ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
-    ASSERT_TRUE(ServiceUntil(*client, heard, 2));
+    AtTheMaster at(relay.Url());
+    ASSERT_TRUE(at.connected);
+    auto& client = at.client;
+    Heard& heard = at.heard;
     client->Disconnect();
     ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
     ASSERT_TRUE(ServiceUntil(*client, heard, 4));
@@ -297,11 +307,10 @@ TEST(WebSocketRealtimeClient, TenSecondsWithoutAWordFromTheServerLoseTheConnecti
         if (frame.value("op", "") == "Hello") return {{{{"op", "Master"}, {"Players", 1}}}};
         return {};
     });
-    auto client = MakeWebSocketRealtimeClient();
-    Heard heard;
-    client->SetListener(&heard);
-    ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
-    ASSERT_TRUE(ServiceUntil(*client, heard, 2));
+    AtTheMaster at(relay.Url());
+    ASSERT_TRUE(at.connected);
+    auto& client = at.client;
+    Heard& heard = at.heard;
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(ServiceUntil(*client, heard, 4, std::chrono::seconds(15)));
     const auto waited = std::chrono::steady_clock::now() - start;
@@ -313,11 +322,10 @@ TEST(WebSocketRealtimeClient, TenSecondsWithoutAWordFromTheServerLoseTheConnecti
 
 TEST(WebSocketRealtimeClient, WhatArrivesWhilePausedWaitsInOrderAndPingsGoOn) {
     LoopbackRelay relay(AloneInARoom);
-    auto client = MakeWebSocketRealtimeClient();
-    Heard heard;
-    client->SetListener(&heard);
-    ASSERT_TRUE(client->Connect({relay.Url(), "good", "1.0.0"}));
-    ASSERT_TRUE(ServiceUntil(*client, heard, 2));
+    AtTheMaster at(relay.Url());
+    ASSERT_TRUE(at.connected);
+    auto& client = at.client;
+    Heard& heard = at.heard;
     client->CreateRoom("", {.maxPlayers = 2});
     ASSERT_TRUE(ServiceUntil(*client, heard, 3));
 

@@ -119,9 +119,9 @@ TEST_F(TeamEdits, ACopyIsIndependentAndHasNoBoughtCharacters) {
     AddOwnedCharacter(1);
     auto& team = AddTeam();
     team.players[5].Assign("star-1");
-    TeamDefinition& copy = Profile().CopyTeam(team);
-    copy.SetNameShort("CPY");
-    EXPECT_EQ(copy.players[5].playerName(), "Dravelin CPY");
+    const auto copy = team.Copy();
+    copy->SetNameShort("CPY");
+    EXPECT_EQ(copy->players[5].playerName(), "Dravelin CPY");
     EXPECT_EQ(team.players[4].playerName(), "Dravelin T01");
     EXPECT_TRUE(team.players[5].IsPurchased());
 }

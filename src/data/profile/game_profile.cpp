@@ -38,8 +38,6 @@ void GameProfile::OnCreate() {
     Items::Initialize();
 }
 
-TeamDefinition& GameProfile::CopyTeam(const TeamDefinition& team) { return Keep(team.Copy()); }
-
 void GameProfile::LoadGameOptionsForGameMode(const GameModeDefinition& mode) {
     const std::string& prefix = mode.storageKeyPrefix;
     gameSettingDifficultyLevel =

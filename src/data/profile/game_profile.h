@@ -95,9 +95,6 @@ public:
 
     std::vector<std::string> tips;
 
-    /// A copy of `team` that lasts for the run, to be dressed up as an online opponent's.
-    TeamDefinition& CopyTeam(const TeamDefinition& team);
-
     // Stored options and choices
 
     /// A stored value that is out of range gives the default.

@@ -46,6 +46,8 @@ void GiveGoalKick(Game& game, Team team) {
     game.timerCloseUp = 0;
 }
 
+bool IsOverTouchline(const Ball& ball) { return std::abs(ball.z()) > Game::HALFZ + Game::BALL_R; }
+
 void CheckGoalLines(Game& game) {
     const Ball& ball = *game.ball;
     if (std::abs(ball.x()) <= Game::HALFX + Game::BALL_R) return;
@@ -53,7 +55,9 @@ void CheckGoalLines(Game& game) {
     if (IsInGoal(ball)) {
         game.goal = game.shootout ? game.penalty : attacker;
         game.timerSound = 0;
-    } else if (game.shootout || game.isSpace) {
+    } else if (game.shootout || game.isSpace || IsOverTouchline(ball)) {
+        // Out over both lines at once is a throw-in, which the touchline gives; a corner or a
+        // close-up of the shooter begun here would run on beside it.
         return;
     } else if (Game::TeamOf(game.lastTouch) == attacker) {
         GiveGoalKick(game, Opponent(attacker));
@@ -63,8 +67,7 @@ void CheckGoalLines(Game& game) {
 }
 
 void CheckTouchlines(Game& game) {
-    if (std::abs(game.ball->z()) <= Game::HALFZ + Game::BALL_R) return;
-    if (game.shootout || game.isSpace) return;
+    if (!IsOverTouchline(*game.ball) || game.shootout || game.isSpace) return;
     const Team team = Opponent(Game::TeamOf(game.lastTouch));
     game.out_ = team == Team::Team1 ? Out::Throwin1 : Out::Throwin2;
     AnnounceRestart(game, team, game.pp->matchResults.throwin[Index(team)], "THROW-IN");

@@ -105,6 +105,19 @@ TEST(Lines, TheLastTouchAndThePlaceDecideTheRestartWhichIsThenTaken) {
     }
 }
 
+TEST(Lines, AShotOutOverBothLinesAtOnceIsAThrowInAndNothingElse) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, kDemo);
+    // It crosses the goal line and the touchline beside the corner flag in the same step.
+    Launch(game, 9, {53.9f, 1, 30.25f}, {30, 0, 6});
+    game.lastShot = 9;
+    ASSERT_TRUE(driver.RunUntil([&] { return IsSet(game.out_); }, 30));
+    EXPECT_EQ(game.out_, Out::Throwin2);
+    EXPECT_EQ(game.closeUpStick, kNobody);
+    driver.RunSeconds(1);
+    EXPECT_TRUE(driver.Shows("1. THROW-IN"));
+}
+
 TEST(Lines, AGoalIsCreditedReplayedAndFollowedByTheOtherTeamsKickoff) {
     for (const int scorer : {9, 13}) {
         GameDriver driver;

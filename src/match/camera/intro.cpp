@@ -73,6 +73,13 @@ void BeginFlyOver(Game& game) {
     game.NextStep(game.intro);
 }
 
+// The players and the referee.
+std::vector<Stick*> EveryFigure(const Game& game) {
+    std::vector<Stick*> figures(game.stick.begin(), game.stick.end());
+    figures.push_back(game.referee);
+    return figures;
+}
+
 std::vector<Stick*> TopPlayers(const Game& game, Team team) {
     std::vector<Stick*> top;
     std::ranges::copy_if(game.Slots(team), std::back_inserter(top), &Stick::isSpecialCharacter);
@@ -129,7 +136,8 @@ void DealCards(Game& game) {
     if (!game.cameraTopPlayers->IsEnabled()) return;
 
     game.topPlayersTransform->SetActive(true);
-    for (Stick* figure : game.stick) {
+    // Out of sight, as the stage lets the pitch show through.
+    for (Stick* figure : EveryFigure(game)) {
         figure->SetShader(Shader::Lit);
         figure->GetNode().SetPosition({figure->pos3d.x, -10, figure->pos3d.z});
         figure->poseMode = true;
@@ -158,7 +166,7 @@ void StepCards(Game& game) {
 
     game.joypad->ButtonReset(kPassOrShootButton, true);
     game.EndIntro();
-    for (Stick* figure : game.stick) {
+    for (Stick* figure : EveryFigure(game)) {
         figure->GetNode().SetLocalScale(Vec3(1));
         figure->animatedCharacter->GetNode().SetLocalRotation(kNoRotation);
         if (std::exchange(figure->poseMode, false)) figure->SetOriginalShader();

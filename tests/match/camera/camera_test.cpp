@@ -107,6 +107,8 @@ TEST(Intro, ASkipJumpsToTheCardsAndASecondOneToTheKickoff) {
             EXPECT_EQ(game.intro, 4) << c.home;
             EXPECT_TRUE(game.cameraTopPlayers->IsEnabled());
             EXPECT_FALSE(game.topList1.empty() && game.topList2.empty());
+            // The pitch shows through the stage, so nobody may be left standing on it.
+            EXPECT_FALSE(game.referee->visualParts->IsActiveSelf());
             driver.RunSeconds(0.2f);
             EXPECT_EQ(game.intro, 4) << "the cards wait for the player";
             driver.Press(Key::J);
@@ -120,6 +122,8 @@ TEST(Intro, ASkipJumpsToTheCardsAndASecondOneToTheKickoff) {
             EXPECT_FALSE(figure->poseMode);
             EXPECT_NEAR(glm::distance(figure->pos3d, figure->runTo), 0, 0.5f) << figure->KI;
         }
+        EXPECT_FALSE(game.referee->poseMode);
+        EXPECT_TRUE(game.referee->visualParts->IsActiveSelf());
     }
 }
 

@@ -29,6 +29,7 @@ struct StoreAnswer;
 /// in protocol/answers.h.
 class GameEnginePlayerAccountBackend : public GameEngineSingleton<GameEnginePlayerAccountBackend> {
 public:
+    static constexpr TemplateAttribute kTemplate{"GameEnginePlayerAccountBackend"};
     using OnSuccess = AccountCallback<>;
     using OnError = AccountCallback<BackendError>;
     /// Hears whether the backend made the account with this login.

@@ -11,6 +11,7 @@ namespace dravelin {
 /// machine has no token for them, so there is nothing to register.
 class GameEnginePushNotification : public GameEngineSingleton<GameEnginePushNotification> {
 public:
+    static constexpr TemplateAttribute kTemplate{"GameEnginePushNotification"};
     /// The device's push token. Nothing here provides one.
     std::optional<std::string> token;
     bool pushNotificationsEnabled = false;

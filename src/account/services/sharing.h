@@ -12,6 +12,7 @@ struct Picture;
 /// data folder.
 class GameEngineSharing : public GameEngineSingleton<GameEngineSharing> {
 public:
+    static constexpr TemplateAttribute kTemplate{"GameEngineSharing"};
     static constexpr std::string_view kShareImageFileName = "shareImage.png";
 
     bool IsSupported() const { return true; }

@@ -239,6 +239,23 @@ TEST_F(Menus, ASpinnerMakesTheMenuDeafUntilItsTimeIsUp) {
     EXPECT_TRUE(a.IsInteractable() && !Menu::IsAnySpinnerActive() && !game.Shows("NO VIDEO"));
 }
 
+TEST_F(Menus, ASpinnerThatEndsUnderAPopupOrWhileClosingLeavesTheMenuDeaf) {
+    ShowAndSettle(a);
+    a.ShowSpinner("LOADING...");
+    menus().PushMenu(&popup);
+    Settle();
+    a.HideSpinner();
+    EXPECT_FALSE(a.IsInteractable()) << "under the popup";
+    menus().PopMenu();
+    Settle();
+    EXPECT_TRUE(a.IsInteractable());
+
+    a.ShowSpinner("LOADING...");
+    menus().ShowMenu(&b);
+    a.HideSpinner();
+    EXPECT_FALSE(a.canvasGroup().interactable) << "while it closes";
+}
+
 TEST_F(Menus, SomeSpinnerCountsAsActiveUntilTheLastIsGone) {
     ShowAndSettle(a);
     a.ShowSpinner("LOADING...");

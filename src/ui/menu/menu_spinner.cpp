@@ -1,9 +1,11 @@
 #include <vector>
 
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "ui/menu/game_engine_menu.h"
+#include "ui/menu/menu_manager.h"
 #include "ui/widgets/panel_spinner.h"
 
 namespace dravelin {
@@ -48,7 +50,12 @@ void GameEngineMenu::UpdateSpinner(std::optional<std::string> text, float timeou
 
 void GameEngineMenu::HideSpinner() {
     if (!panelSpinner_) return;
-    SetReceivesInput(true);
+    // A menu under a popup hears again only when the popup goes, and a closing one never.
+    if (menuManager && menuManager->IsCovered(*this)) {
+        canvasGroup().blocksPointer = true;
+    } else if (!IsClosing) {
+        SetReceivesInput(true);
+    }
     panelSpinner_->GetNode().Destroy();
 }
 

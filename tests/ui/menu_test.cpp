@@ -239,9 +239,17 @@ TEST_F(Menus, ASpinnerMakesTheMenuDeafUntilItsTimeIsUp) {
     EXPECT_TRUE(a.IsInteractable() && !Menu::IsAnySpinnerActive() && !game.Shows("NO VIDEO"));
 }
 
-TEST_F(Menus, ASpinnerThatEndsUnderAPopupOrWhileClosingLeavesTheMenuDeaf) {
-    ShowAndSettle(a);
+TEST_F(Menus, AMenuStaysDeafWhileItSpinsIsCoveredOrCloses) {
+    menus().ShowMenu(&a);
     a.ShowSpinner("LOADING...");
+    Settle();
+    EXPECT_FALSE(a.canvasGroup().interactable) << "opened while it spun";
+    menus().PushMenu(&popup);
+    Settle();
+    menus().PopMenu();
+    Settle();
+    EXPECT_FALSE(a.canvasGroup().interactable) << "uncovered while it spun";
+
     menus().PushMenu(&popup);
     Settle();
     a.HideSpinner();

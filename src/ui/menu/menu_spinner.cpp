@@ -50,10 +50,11 @@ void GameEngineMenu::UpdateSpinner(std::optional<std::string> text, float timeou
 
 void GameEngineMenu::HideSpinner() {
     if (!panelSpinner_) return;
-    // A menu under a popup hears again only when the popup goes, and a closing one never.
+    // A menu under a popup hears again only when the popup goes, and one that is closing or closed
+    // only when it opens again.
     if (menuManager && menuManager->IsCovered(*this)) {
         canvasGroup().blocksPointer = true;
-    } else if (!IsClosing) {
+    } else if (isWanted_) {
         SetReceivesInput(true);
     }
     panelSpinner_->GetNode().Destroy();

@@ -90,6 +90,18 @@ TEST_F(UiLayout, AnInsetIsTakenBackButNeverPastWhereItBegan) {
     }
 }
 
+TEST_F(UiLayout, AnElementAcrossAWideScreenNeedsNoInset) {
+    Engine::Get<Screen>().size = {2340, 1080};
+    engine.RunFrame();
+    const UiRect& rect = AddWidget<GameEngineSafeAreaInset>(canvas, "Inset").GetRect().Stretch();
+    engine.RunFrames(3);
+    const Rect edges = GameEngineSafeAreaBase::GetScreenRectPosition(rect);
+    EXPECT_NEAR(edges.min.x, 0, 0.01f);
+    EXPECT_NEAR(edges.max.x, 1136, 0.01f);
+    EXPECT_EQ(rect.OffsetMin(), Vec2(0));
+    EXPECT_EQ(rect.OffsetMax(), Vec2(0));
+}
+
 TEST_F(UiLayout, ASiblingIndexCountsFromEitherEnd) {
     struct Case {
         int index;

@@ -239,6 +239,50 @@ TEST_F(Menus, ASpinnerMakesTheMenuDeafUntilItsTimeIsUp) {
     EXPECT_TRUE(a.IsInteractable() && !Menu::IsAnySpinnerActive() && !game.Shows("NO VIDEO"));
 }
 
+TEST_F(Menus, AMenuStaysDeafWhileItSpinsIsCoveredOrCloses) {
+    menus().ShowMenu(&a);
+    a.ShowSpinner("LOADING...");
+    Settle();
+    EXPECT_FALSE(a.canvasGroup().interactable) << "opened while it spun";
+    menus().PushMenu(&popup);
+    Settle();
+    menus().PopMenu();
+    Settle();
+    EXPECT_FALSE(a.canvasGroup().interactable) << "uncovered while it spun";
+
+    menus().PushMenu(&popup);
+    Settle();
+    a.HideSpinner();
+    EXPECT_FALSE(a.IsInteractable()) << "under the popup";
+    menus().PopMenu();
+    Settle();
+    EXPECT_TRUE(a.IsInteractable());
+
+    a.ShowSpinner("LOADING...");
+    menus().ShowMenu(&b);
+    a.HideSpinner();
+    EXPECT_FALSE(a.canvasGroup().interactable) << "while it closes";
+}
+
+TEST_F(Menus, SomeSpinnerCountsAsActiveUntilTheLastIsGone) {
+    ShowAndSettle(a);
+    a.ShowSpinner("LOADING...");
+    Dialog& dialog = Dialog::Create();
+    dialog.labelButtonLeft->SetText("OK");
+    menus().PushMenu(&dialog);
+    Settle();
+    dialog.ShowPurchasingSpinner("");
+    dialog.HideSpinner();
+    EXPECT_TRUE(Menu::IsAnySpinnerActive()) << "the menu under the dialog still waits";
+
+    dialog.ShowPurchasingSpinner("");
+    a.HideSpinner();
+    EXPECT_TRUE(Menu::IsAnySpinnerActive()) << "the dialog still waits";
+    menus().PopMenu();
+    Settle();
+    EXPECT_FALSE(Menu::IsAnySpinnerActive()) << "the dialog went with its spinner";
+}
+
 TEST_F(Menus, AccountEventsAndSpinnersEndWithTheScene) {
     ShowAndSettle(a);
     ShowAndSettle(b);

@@ -18,10 +18,13 @@ std::string Describe(const Rect& rect) { return Describe(rect.min) + " to " + De
 
 Rect GameEngineSafeArea::GetSafeArea() { return {{0, 0}, Canvas::kReferenceSize}; }
 
+// Both edges go from pixels to the reference width alike. The rectangle's own width in canvas
+// units would not match where the screen is wider than the reference, and a rectangle across the
+// whole canvas would seem to reach past the safe area's right edge.
 Rect GameEngineSafeAreaBase::GetScreenRectPosition(const UiRect& rect) {
     const float scale = Canvas::kReferenceSize.x / static_cast<float>(Engine::Get<Screen>().size.x);
-    const float left = scale * rect.GetNode().Position().x - rect.Width() * rect.Pivot().x;
-    return {{left, 0}, {left + rect.Width(), 0}};
+    const Rect pixels = rect.ScreenRect();
+    return {{scale * pixels.min.x, 0}, {scale * pixels.max.x, 0}};
 }
 
 void GameEngineSafeAreaBase::OnFrame() {

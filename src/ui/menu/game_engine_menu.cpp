@@ -159,7 +159,8 @@ void GameEngineMenu::OnMenuOpened() {
     animatorDisabling_ = After(
         0, [this] { DisableMenuAnimator(); }, TimeBase::Unscaled);
     if (!location.empty()) GameEngine::Instance()->SetLocation(location);
-    SetReceivesInput(true);
+    // A spinner that came during the animation keeps the menu deaf.
+    SetReceivesInput(!IsSpinnerActive());
     if (!dontShowNewsFeed) GameEngineNewsfeed::Instance()->OnShowNewsfeed(std::nullopt);
 
     // A popup that came during the animation keeps the input and the focus.

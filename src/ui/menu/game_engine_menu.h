@@ -123,6 +123,7 @@ public:
     virtual void UpdateSpinner(std::optional<std::string> text, float timeout = kNoTimeout);
     virtual void HideSpinner();
     virtual bool IsSpinnerActive() const { return static_cast<bool>(panelSpinner_); }
+    /// Whether some menu still shows a spinner that `ShowSpinner` made.
     static bool IsAnySpinnerActive();
 
     // Notification popups. Each `NotificationShow...` answers whether it showed something.

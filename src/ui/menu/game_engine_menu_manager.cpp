@@ -127,7 +127,8 @@ void GameEngineMenuManager::PopMenu(bool ignoreNotify) {
     CurrentMenu = covered;
     if (!covered) return;
 
-    covered->canvasGroup().interactable = true;
+    // A spinner that it began under the popup keeps it deaf.
+    covered->canvasGroup().interactable = !covered->IsSpinnerActive();
     covered->EnableNavigation();
     if (covered && !ignoreNotify) covered->OnMenuPoped(popup.Get());
 }

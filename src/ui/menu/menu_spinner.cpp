@@ -1,21 +1,31 @@
+#include <vector>
+
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "ui/menu/game_engine_menu.h"
+#include "ui/menu/menu_manager.h"
 #include "ui/widgets/panel_spinner.h"
 
 namespace dravelin {
 namespace {
 
+/// The panels that `ShowSpinner` made. One that went with its menu, as a dialog's does, counts no
+/// more, and hiding one leaves the others counting.
 struct Spinners : Service {
-    bool anySpinnerActive = false;
+    std::vector<Handle<GameEnginePanelSpinner>> shown;
 };
 
 }  // namespace
 
-bool GameEngineMenu::IsAnySpinnerActive() { return Engine::Get<Spinners>().anySpinnerActive; }
+bool GameEngineMenu::IsAnySpinnerActive() {
+    auto& shown = Engine::Get<Spinners>().shown;
+    std::erase(shown, nullptr);
+    return !shown.empty();
+}
 
-void GameEngineMenu::ResetAnySpinnerActive() { Engine::Get<Spinners>().anySpinnerActive = false; }
+void GameEngineMenu::ResetAnySpinnerActive() { Engine::Get<Spinners>().shown.clear(); }
 
 void GameEngineMenu::ShowSpinner(std::optional<std::string> text, float timeout) {
     SetReceivesInput(false);
@@ -23,7 +33,7 @@ void GameEngineMenu::ShowSpinner(std::optional<std::string> text, float timeout)
     if (!panelSpinner_) {
         Node& panel = Instantiate(BuildPanelSpinner, "GameEnginePanelSpinner", &GetNode());
         panelSpinner_ = panel.Get<GameEnginePanelSpinner>();
-        Engine::Get<Spinners>().anySpinnerActive = true;
+        Engine::Get<Spinners>().shown.push_back(panelSpinner_);
     }
     if (text) panelSpinner_->labelText->SetText(std::move(*text));
 }
@@ -40,9 +50,14 @@ void GameEngineMenu::UpdateSpinner(std::optional<std::string> text, float timeou
 
 void GameEngineMenu::HideSpinner() {
     if (!panelSpinner_) return;
-    SetReceivesInput(true);
+    // A menu under a popup hears again only when the popup goes, and one that is closing or closed
+    // only when it opens again.
+    if (menuManager && menuManager->IsCovered(*this)) {
+        canvasGroup().blocksPointer = true;
+    } else if (isWanted_) {
+        SetReceivesInput(true);
+    }
     panelSpinner_->GetNode().Destroy();
-    ResetAnySpinnerActive();
 }
 
 void GameEngineMenu::CountDownSpinner() {

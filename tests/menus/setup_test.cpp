@@ -284,6 +284,26 @@ TEST(GameSettings, LightsAnEnergyIconForEachPointOfEnergy) {
     EXPECT_TRUE(game.RunUntil([&] { return FindMenu<MenuGameSettings>()->IsInteractable(); }));
 }
 
+TEST(GameSettings, ShowsTheEnergyAgainOnceThePlayerIsBackOnline) {
+    GameDriver game(WithMenus());
+    AnswerTheGate(game);
+    PlayerAccount& account = *PlayerAccount::Instance();
+    const auto openSettings = [&] {
+        OpenQuickGame(game).OnNextClicked();
+        MenuGameSettings& settings = *FindMenu<MenuGameSettings>();
+        EXPECT_TRUE(game.RunUntil([&] { return settings.IsInteractable(); }));
+        return settings.panelOptions->panelEnergy->IsActiveSelf();
+    };
+    account.InvalidateSession();
+    account.invalidSession = false;
+    EXPECT_FALSE(openSettings()) << "offline no energy is used";
+
+    account.Login();
+    ASSERT_TRUE(game.RunUntil([&] { return account.IsUserLoggedIn(); }));
+    ASSERT_TRUE(account.UseEnergySystem());
+    EXPECT_TRUE(openSettings());
+}
+
 /// Opens the prepare-match screen for the selection that the quick game has made.
 MenuPrepareMatch& OpenPrepareMatch(GameDriver& game) {
     MenuQuickGame& quickGame = OpenQuickGame(game);

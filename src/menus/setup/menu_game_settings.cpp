@@ -97,6 +97,8 @@ void MenuGameSettings::OnMenuOpen() {
     if (fixed.difficulty) profile.gameSettingDifficultyLevel = *fixed.difficulty;
     if (fixed.matchTime) profile.gameSettingMatchTime = *fixed.matchTime;
     panelOptions->UpdateOptions();
+    // Hidden while no energy was used, as offline; it is shown again once energy is used.
+    panelOptions->panelEnergy->SetActive(true);
     panelOptions->UpdateEnergy();
     for (const Side* side : {&left, &right}) {
         ChangeDress& dress = *side->changeDress;

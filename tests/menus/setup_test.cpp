@@ -354,6 +354,10 @@ TEST(PrepareMatch, ShowsThePairingForASecondBeforeTheServerIsAsked) {
     AnswerTheGate(game);
     OpenPrepareMatch(game);
     game.RunSeconds(0.9f);
+    const std::vector<std::string>& tips = GameProfile::Instance()->tips;
+    ASSERT_FALSE(tips.empty());
+    EXPECT_TRUE(std::ranges::any_of(tips, [&](const auto& tip) { return game.Shows(tip); }))
+        << "a tip to read meanwhile";
     EXPECT_TRUE(BackendSpy::Current().FieldsOf("StartMatch").empty());
     EXPECT_FALSE(Menus().CurrentMenu->IsSpinnerActive());
     game.RunSeconds(0.2f);

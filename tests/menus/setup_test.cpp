@@ -251,6 +251,34 @@ TEST(SeasonRoad, ReachesAMatchWithTheSeasonsDifficultyFixedAndTheMatchTimeFree) 
     EXPECT_NE(profile.selectedDivisionDefinition, nullptr);
 }
 
+TEST(GameSettings, AnEventFixesTheDifficultyAndTheMatchTime) {
+    GameDriver game(WithMenus(kNowhere));
+    AnswerTheGate(game);
+    OpenQuickGame(game).OnNextClicked();
+    auto event = std::make_shared<EventConfiguration>();
+    event->Difficulty = 3;
+    event->Minutes = 2;
+    GameProfile& profile = *GameProfile::Instance();
+    profile.selectedEventConfiguration = event;
+    MenuGameSettings& settings = *FindMenu<MenuGameSettings>();
+    Menus().ShowMenu(FindMenu<MenuQuickGame>());
+    game.RunSeconds(0.5f);
+    Menus().ShowMenu(&settings);
+    ASSERT_TRUE(game.RunUntil([&] { return settings.IsInteractable(); }));
+    EXPECT_EQ(profile.gameSettingDifficultyLevel, 3);
+    EXPECT_EQ(profile.gameSettingMatchTime, 2);
+    const auto shown = [](const auto& buttons) {
+        int count = 0;
+        for (const auto& button : buttons) {
+            count += button->GetNode().IsActiveSelf();
+            EXPECT_FALSE(button->IsInteractableSelf());
+        }
+        return count;
+    };
+    EXPECT_EQ(shown(settings.panelOptions->buttonsDifficulty), 1);
+    EXPECT_EQ(shown(settings.panelOptions->buttonsMatchTime), 1);
+}
+
 TEST(GameSettings, LightsAnEnergyIconForEachPointOfEnergy) {
     GameDriver game(WithMenus());
     AnswerTheGate(game);

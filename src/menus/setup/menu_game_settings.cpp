@@ -21,18 +21,10 @@ struct FixedOptions {
     std::optional<int> difficulty, matchTime;
 };
 
-template <class Event>
-FixedOptions FixedByEvent(const Event& event) {
-    if constexpr (requires { event.Difficulty, event.Minutes; }) {
-        return {event.Difficulty, event.Minutes};
-    } else {
-        return {};
-    }
-}
-
 FixedOptions FixedBySelection(const GameProfile& profile) {
-    if (profile.selectedEventConfiguration)
-        return FixedByEvent(*profile.selectedEventConfiguration);
+    if (const EventConfiguration* event = profile.selectedEventConfiguration.get()) {
+        return {event->Difficulty, event->Minutes};
+    }
     if (profile.selectedDivisionDefinition) {
         return {SeasonManager::Instance()->getSeasonDifficulty(*profile.selectedDivisionDefinition),
                 std::nullopt};

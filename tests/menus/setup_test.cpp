@@ -251,6 +251,34 @@ TEST(SeasonRoad, ReachesAMatchWithTheSeasonsDifficultyFixedAndTheMatchTimeFree) 
     EXPECT_NE(profile.selectedDivisionDefinition, nullptr);
 }
 
+TEST(GameSettings, AnEventFixesTheDifficultyAndTheMatchTime) {
+    GameDriver game(WithMenus(kNowhere));
+    AnswerTheGate(game);
+    OpenQuickGame(game).OnNextClicked();
+    auto event = std::make_shared<EventConfiguration>();
+    event->Difficulty = 3;
+    event->Minutes = 2;
+    GameProfile& profile = *GameProfile::Instance();
+    profile.selectedEventConfiguration = event;
+    MenuGameSettings& settings = *FindMenu<MenuGameSettings>();
+    Menus().ShowMenu(FindMenu<MenuQuickGame>());
+    game.RunSeconds(0.5f);
+    Menus().ShowMenu(&settings);
+    ASSERT_TRUE(game.RunUntil([&] { return settings.IsInteractable(); }));
+    EXPECT_EQ(profile.gameSettingDifficultyLevel, 3);
+    EXPECT_EQ(profile.gameSettingMatchTime, 2);
+    const auto shown = [](const auto& buttons) {
+        int count = 0;
+        for (const auto& button : buttons) {
+            count += button->GetNode().IsActiveSelf();
+            EXPECT_FALSE(button->IsInteractableSelf());
+        }
+        return count;
+    };
+    EXPECT_EQ(shown(settings.panelOptions->buttonsDifficulty), 1);
+    EXPECT_EQ(shown(settings.panelOptions->buttonsMatchTime), 1);
+}
+
 TEST(GameSettings, LightsAnEnergyIconForEachPointOfEnergy) {
     GameDriver game(WithMenus());
     AnswerTheGate(game);
@@ -282,6 +310,26 @@ TEST(GameSettings, LightsAnEnergyIconForEachPointOfEnergy) {
     EXPECT_TRUE(shop.doMenuBackAfterCollect);
     game.Press(Key::Escape);
     EXPECT_TRUE(game.RunUntil([&] { return FindMenu<MenuGameSettings>()->IsInteractable(); }));
+}
+
+TEST(GameSettings, ShowsTheEnergyAgainOnceThePlayerIsBackOnline) {
+    GameDriver game(WithMenus());
+    AnswerTheGate(game);
+    PlayerAccount& account = *PlayerAccount::Instance();
+    const auto openSettings = [&] {
+        OpenQuickGame(game).OnNextClicked();
+        MenuGameSettings& settings = *FindMenu<MenuGameSettings>();
+        EXPECT_TRUE(game.RunUntil([&] { return settings.IsInteractable(); }));
+        return settings.panelOptions->panelEnergy->IsActiveSelf();
+    };
+    account.InvalidateSession();
+    account.invalidSession = false;
+    EXPECT_FALSE(openSettings()) << "offline no energy is used";
+
+    account.Login();
+    ASSERT_TRUE(game.RunUntil([&] { return account.IsUserLoggedIn(); }));
+    ASSERT_TRUE(account.UseEnergySystem());
+    EXPECT_TRUE(openSettings());
 }
 
 /// Opens the prepare-match screen for the selection that the quick game has made.
@@ -334,6 +382,10 @@ TEST(PrepareMatch, ShowsThePairingForASecondBeforeTheServerIsAsked) {
     AnswerTheGate(game);
     OpenPrepareMatch(game);
     game.RunSeconds(0.9f);
+    const std::vector<std::string>& tips = GameProfile::Instance()->tips;
+    ASSERT_FALSE(tips.empty());
+    EXPECT_TRUE(std::ranges::any_of(tips, [&](const auto& tip) { return game.Shows(tip); }))
+        << "a tip to read meanwhile";
     EXPECT_TRUE(BackendSpy::Current().FieldsOf("StartMatch").empty());
     EXPECT_FALSE(Menus().CurrentMenu->IsSpinnerActive());
     game.RunSeconds(0.2f);

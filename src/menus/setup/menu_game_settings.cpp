@@ -21,18 +21,10 @@ struct FixedOptions {
     std::optional<int> difficulty, matchTime;
 };
 
-template <class Event>
-FixedOptions FixedByEvent(const Event& event) {
-    if constexpr (requires { event.Difficulty, event.Minutes; }) {
-        return {event.Difficulty, event.Minutes};
-    } else {
-        return {};
-    }
-}
-
 FixedOptions FixedBySelection(const GameProfile& profile) {
-    if (profile.selectedEventConfiguration)
-        return FixedByEvent(*profile.selectedEventConfiguration);
+    if (const EventConfiguration* event = profile.selectedEventConfiguration.get()) {
+        return {event->Difficulty, event->Minutes};
+    }
     if (profile.selectedDivisionDefinition) {
         return {SeasonManager::Instance()->getSeasonDifficulty(*profile.selectedDivisionDefinition),
                 std::nullopt};
@@ -97,6 +89,8 @@ void MenuGameSettings::OnMenuOpen() {
     if (fixed.difficulty) profile.gameSettingDifficultyLevel = *fixed.difficulty;
     if (fixed.matchTime) profile.gameSettingMatchTime = *fixed.matchTime;
     panelOptions->UpdateOptions();
+    // Hidden while no energy was used, as offline; it is shown again once energy is used.
+    panelOptions->panelEnergy->SetActive(true);
     panelOptions->UpdateEnergy();
     for (const Side* side : {&left, &right}) {
         ChangeDress& dress = *side->changeDress;

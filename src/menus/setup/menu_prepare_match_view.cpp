@@ -1,3 +1,4 @@
+#include "menus/hub/tip.h"
 #include "menus/setup/menu_prepare_match.h"
 #include "ui/theme/theme.h"
 
@@ -26,6 +27,9 @@ void BuildMenuPrepareMatch(MenuPrepareMatch& menu) {
     stakes.Spacer();
 
     const Area footer = page.Footer();
+    // Something to read while the match is prepared and the stadium loads.
+    const auto tip = footer.Label({}, Type::Body).Centered().Grow();
+    tip.node().Add<Tip>().labelText = tip;
     // Only after a failed start; the cancel key never leaves this screen.
     menu.buttonPrev = footer
                           .Secondary(

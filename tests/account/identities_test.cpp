@@ -38,6 +38,7 @@ struct SocialNetworkDouble : SocialNetwork {
 struct GameServicesDouble : GameServices {
     std::string code = "valid";
 
+    bool IsAvailable() const override { return true; }
     bool IsSignedIn() const override { return true; }
     std::string PlayerName() const override { return "Gamer"; }
     void RequestServerAccessCode(const Owner&,

@@ -217,6 +217,7 @@ TEST(LoginScreen, ShowsTheServersWordsInEveryPanelAndLogsOutToTheHub) {
     const std::string guestId = Account().userProfile.userPlayerAccountID;
     game.Tap("LOG IN OR REGISTER");
     game.RunSeconds(1);
+    EXPECT_FALSE(game.Shows("GAME SERVICES")) << "this machine has none to sign in to";
 
     Fill(Login().inputLoginUserName, "nobody");
     Fill(Login().inputLoginPassword, "wrong foot");

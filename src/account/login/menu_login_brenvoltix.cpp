@@ -40,7 +40,8 @@ void MenuLoginBrenvoltix::ShowLogin() {
     Show(panelForgotPassword, false);
     Show(panelLogin, true);
     Show(panelLoginGameCenter, false);
-    Show(panelLoginGooglePlay, true);
+    // A button that could only fail is no way to log in.
+    Show(panelLoginGooglePlay, GameEngineGameCenter::Instance()->IsAvailable());
     const GameEngineBuildConfiguration* build = GameEngine::buildConfiguration();
     Show(panelLoginFacebook, build && build->isFacebookSDKSupported());
     SetText(labelStatusLogin, "");

@@ -84,7 +84,7 @@ void PanelProfile::ShowProfile(const PlayerAccountProfile& profile) {
     const bool own = IsOwn(profile);
     Show(labelCoins, own);
     if (own) SetText(labelCoins, GroupedByThousands(profile.coins()));
-    Show(labelTouchToShare, own && HasTouch());
+    Show(labelTouchToShare, own && HasTouch() && GameEngineSharing::Instance()->CanShareText());
 
     const TextureRef flag =
         GameProfile::Instance()->countryFlags.GetFlagForCountryCode(profile.userCountryCode);

@@ -38,6 +38,8 @@ void GameEngineGameCenter::Authenticate(std::function<void()> success, OnText fa
 
 bool GameEngineGameCenter::IsAuthenticated() const { return Platform().IsSignedIn(); }
 
+bool GameEngineGameCenter::IsAvailable() const { return Platform().IsAvailable(); }
+
 std::string GameEngineGameCenter::GetLocalPlayerName() const {
     return IsAuthenticated() ? Platform().PlayerName() : "";
 }

@@ -52,6 +52,8 @@ public:
     /// `failed` hears why nobody is signed in.
     void Authenticate(std::function<void()> success = {}, OnText failed = {});
     bool IsAuthenticated() const;
+    /// Without game services on the platform there is nothing to sign in to.
+    bool IsAvailable() const;
     /// Both are empty while nobody is signed in.
     std::string GetLocalPlayerName() const;
     std::string GetAvatarURL() const;

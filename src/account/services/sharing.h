@@ -16,6 +16,8 @@ public:
     static constexpr std::string_view kShareImageFileName = "shareImage.png";
 
     bool IsSupported() const { return true; }
+    /// Whether a shared text reaches anybody, so that the game invites the player to share.
+    bool CanShareText() const { return false; }
     void ShareText(const std::string& /*subject*/, const std::string& /*text*/) {}
     /// Writes the picture as "shareImage.png" in the data folder.
     void ShareTexture2D(const std::string& subject, const std::string& text,

@@ -23,7 +23,8 @@ FriendEntry& AddFriendEntry(Node& content) {
     row.imageProfile = line.Icon(icon::kProfile, 36).Tinted(kSky);
     row.labelName = line.Label({}, Type::Strong).Verbatim().Grow();
     // Red while offline, which a friend stays until the chat tells otherwise.
-    row.imageOnlineStatus = line.Icon(icon::kRecord, 16).Named("OnlineStatus");
+    row.imageOnlineStatus =
+        line.Icon(icon::kRecord, 16).Tinted(FriendEntry::kOfflineColor).Named("OnlineStatus");
     row.audioClipCameOnline = LoadAudioClip(kCameOnlineSound);
     // For challenges, which the chat carries; without it there is nobody to challenge.
     const auto challenge = line.Secondary("INVITE", nullptr).Width(170).Hidden();

@@ -32,6 +32,8 @@ public:
     /// Starts the services' layer, once the game runs.
     virtual void Activate() {}
 
+    /// Whether the platform has game services at all, so that the game offers to sign in.
+    virtual bool IsAvailable() const { return false; }
     virtual bool IsSignedIn() const { return false; }
     virtual std::string PlayerName() const { return {}; }
     virtual std::string PlayerPictureAddress() const { return {}; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/player_account.h"
+#include "economy/ads/house_advert.h"
 #include "economy/wheel/menu_wheel_fortune.h"
 #include "economy/wheel/wheel_of_fortune.h"
 #include "framework/input/input.h"
@@ -177,6 +178,47 @@ TEST(WheelJourney, LosingTheFreeSpinTellsTheServerAndPaysNothing) {
     EXPECT_FALSE(Account().spinConfigurations.Free.CanSpin) << "the day's spin is gone";
     EXPECT_EQ(Account().userProfile.coins(), coins);
     EXPECT_EQ(Account().userProfile.cash(), cash);
+}
+
+TEST(WheelJourney, AVideoAfterTheFreeSpinBuysOneMoreTryThatTheWheelOffersAtOnce) {
+    GameDriver game(WithMenus());
+    ASSERT_NO_FATAL_FAILURE(OpenTheWheel(game));
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "SPIN"; }));
+    game.Press(Key::Enter);
+    ASSERT_NO_FATAL_FAILURE(AwaitTheStop(game));
+    ASSERT_NO_FATAL_FAILURE(AwaitThePayment(game));
+    DismissPopups(game, By::Keys);
+    ASSERT_TRUE(game.RunUntil(WheelIsUp));
+    ASSERT_FALSE(Wheel().CanSpin());
+
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("ONE MORE FREE TRY"); }));
+    game.RunSeconds(0.5f);
+    ASSERT_EQ(Focused(), "YES, WATCH VIDEO");
+    game.Press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("REWARD IN 5"); }, 600));
+    game.RunSeconds(HouseAdvert::kSeconds + 0.5f);
+    ASSERT_TRUE(game.RunUntil([] { return Wheel().CanSpin(); }, 600));
+    ASSERT_TRUE(game.RunUntil(WheelIsUp));
+    EXPECT_TRUE(game.Shows("FREE SPIN"));
+    EXPECT_FALSE(Wheel().spinConfiguration.Premium);
+    ASSERT_TRUE(Wheel().buttonSpin->IsInteractable());
+
+    // The try pays its slice, and a second video is not offered on the same day.
+    const PlayerAccountSpinConfiguration spin = Wheel().spinConfiguration;
+    const PlayerAccountSpinConfigurationPie won = spin.Pies.at(spin.Target);
+    const int before = BalanceOf(won.Type);
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "SPIN"; }));
+    game.Press(Key::Enter);
+    ASSERT_NO_FATAL_FAILURE(AwaitTheStop(game));
+    ASSERT_NO_FATAL_FAILURE(AwaitThePayment(game));
+    EXPECT_TRUE(Wheel().grantResult);
+    DismissPopups(game, By::Keys);
+    ASSERT_TRUE(game.RunUntil(WheelIsUp));
+    EXPECT_EQ(BalanceOf(won.Type), before + won.Value);
+    game.Press(Key::Escape);
+    EXPECT_TRUE(game.RunUntil(
+        [] { return Current() == GameEngineMenuManager::menuManager()->menuGameMode.Get(); }));
 }
 
 TEST(WheelScreen, ShowsTheSlicesAndOffersOnlyASpinThatLandsOnOne) {

@@ -153,7 +153,10 @@ void MenuShop::ShopItemInterfaceOnItemPurchased(GameEngineShopItem& item) {
         return;
     }
     menuManager->PushMenu(popup);
+    // Before the filling, so that the texts of the item's own catalog record win over these.
     const PurchaseTexts texts = PurchaseTextsFor(definition);
+    popup->SetTitle(texts.title);
+    popup->SetDescription(texts.description);
     if (definition.itemCategory == "CharacterPack") AddOpenTeamManager(*popup);
     if (doMenuBackAfterCollect && popup->buttonDefault) {
         // Collecting returns the player to the screen that sent them for the energy or the pass.
@@ -165,8 +168,6 @@ void MenuShop::ShopItemInterfaceOnItemPurchased(GameEngineShopItem& item) {
     popup->enableAnimation = false;
     popup->ShowPurchasedItem(definition);
     if (texts.listsItself) ListFirst(*popup, definition);
-    popup->SetTitle(texts.title);
-    popup->SetDescription(texts.description);
 }
 
 /// The packs' players go straight into a team.

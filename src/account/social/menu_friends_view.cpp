@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kRowHeight = 64;
 constexpr float kSideWidth = 380;
+constexpr float kNoFriendsPictureSize = 96;
+/// Above the centred lines of the notice.
+constexpr float kNoFriendsPictureRise = 96;
 constexpr std::string_view kCameOnlineSound = "ui/Notice";
 
 FriendEntry& AddFriendEntry(Node& content) {
@@ -52,11 +55,16 @@ void BuildMenuFriends(MenuFriends& menu) {
     const auto list = shelf.List(kVertical, kSmallGap).Stretch(Insets::All(kGap)).Named("Friends");
     menu.scrollView = list;
     menu.content = list.Content().node();
-    menu.textNoFriends = shelf.Label({}, Type::Lead)
-                             .Centered()
-                             .Tinted(kQuiet)
-                             .Stretch(Insets::All(kGap * 2))
-                             .Named("NoFriends");
+    const auto noFriends = shelf.Label({}, Type::Lead)
+                               .Centered()
+                               .Tinted(kQuiet)
+                               .Stretch(Insets::All(kGap * 2))
+                               .Named("NoFriends");
+    // A child of the text, so that it comes and goes with it.
+    noFriends.Art(picture::kFriends)
+        .Pin(Align::Center, Vec2(kNoFriendsPictureSize), {0, kNoFriendsPictureRise})
+        ->SetAlpha(0.6f);
+    menu.textNoFriends = noFriends;
 
     const auto side = body.Column(kGap).Width(kSideWidth);
     const auto adding = side.Panel().Named("PanelAddFriend").Hidden();
@@ -73,7 +81,9 @@ void BuildMenuFriends(MenuFriends& menu) {
             "ADD", [&menu] { menu.OnAddNewFriendSearch(); }, icon::kSearch)
         .Grow();
 
-    menu.panelSeperator = side.Divider().node();
+    // Room between the form and the social panels, rather than a line that would stand alone when
+    // neither of them is shown.
+    menu.panelSeperator = side.Stack().Named("Separator").Height(kSmallGap).node();
     const auto social = side.Column(kSmallGap).Named("PanelSocial");
     menu.panelFacebook = social.node();
     social.Label("Play with the friends you already have.", Type::Note);

@@ -9,6 +9,12 @@ namespace dravelin {
 
 using namespace theme;
 
+namespace {
+
+constexpr float kTeamLogoSize = 44;
+
+}  // namespace
+
 Element<PanelResultsStat> AddPanelResultsStat(Box parent, std::string caption) {
     const auto row = parent.Row(kSmallGap).Named("PanelResultsStat");
     auto& stat = row.node().Add<PanelResultsStat>();
@@ -57,8 +63,9 @@ PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
 Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
     const auto face = parent.Panel().Named("PanelPlayerNode");
     auto& node = face.node().Add<PanelPlayerNode>();
-    const auto team = face.Row(kSmallGap).Height(44);
-    node.imageTeamLogo = AddTeamLogo(team).Width(44);
+    // As high as the logo, and nothing while the card looks for an opponent, which hides both.
+    const auto team = face.Row(kSmallGap);
+    node.imageTeamLogo = AddTeamLogo(team).Size(kTeamLogoSize, kTeamLogoSize);
     node.labelTeamName = team.Label({}, Type::Heading).Grow().Verbatim();
     node.panelTeamStats = AddPanelTeamStats(face);
     face.Divider();

@@ -9,6 +9,7 @@
 #include "online/game_synchronizer.h"
 #include "online/multiplayer_result.h"
 #include "online/network_manager.h"
+#include "online/sync_stream.h"
 #include "platform/services/backend_address.h"
 #include "shots.h"
 #include "support/account_driver.h"
@@ -125,6 +126,40 @@ Picture WhileThePotIsPaid(GameDriver& game) {
     return game.Screenshot();
 }
 
+constexpr int kShownFrames = 150;
+
+/// The opponent's attack as its device would stream it: its side pushing up in three lines with the
+/// ball at the front, the other side falling back, both moving on a little each second.
+SyncData AnAttack(float seconds) {
+    // Lengthwise and across, in the sender's own half-pitch measures.
+    constexpr std::array<Vec2, SyncData::kTeamSize> kShape{{{-46, 0},
+                                                            {-22, -20},
+                                                            {-24, -7},
+                                                            {-24, 7},
+                                                            {-22, 20},
+                                                            {-4, -16},
+                                                            {-6, 0},
+                                                            {-4, 16},
+                                                            {14, -18},
+                                                            {18, 0},
+                                                            {14, 18}}};
+    const float push = 3 * seconds;
+    SyncData state;
+    state.figures.emplace();
+    for (int i = 0; i < SyncData::kTeamSize; ++i) {
+        const Vec2 spot = kShape[static_cast<std::size_t>(i)];
+        const bool keeper = i == 0;
+        state.figures->stickPositions[i] = {keeper ? spot.x : spot.x + push, 0, spot.y};
+        state.figures->stickRotations[i] = 90;
+        const int marker = SyncData::kTeamSize + i;
+        state.figures->stickPositions[marker] = {keeper ? -spot.x : spot.x + push + 6, 0,
+                                                 spot.y * 0.8f + 3};
+        state.figures->stickRotations[marker] = 270;
+    }
+    state.ballPosition = state.figures->stickPositions[9] + Vec3(1, 0.11f, 0);
+    return state;
+}
+
 /// A battle in the stadium against a second client of the fake service, which says that it is
 /// ready and, as the room's master, starts the battle. The game hosts when it plays first.
 Picture InTheBattle(GameDriver& driver, bool hosting) {
@@ -160,7 +195,14 @@ Picture InTheBattle(GameDriver& driver, bool hosting) {
         peer.client->Service();
     }
     if (!game.gameSynchronizer->isMatchRunning) throw std::runtime_error("the battle never began");
-    for (int frame = 0; frame < 150; ++frame) {
+    float streamTime = 0;
+    for (int frame = 0; frame < kShownFrames; ++frame) {
+        if (!hosting) {
+            streamTime += 1.0f / 60;
+            peer.client->SendRpc(GameSynchronizer::kViewId, "ReceiveSyncData",
+                                 EncodeSyncData(AnAttack(streamTime), streamTime),
+                                 RpcTarget::Others);
+        }
         driver.RunFrames(1);
         peer.client->Service();
     }

@@ -165,7 +165,7 @@ Shots SeasonShots() {
         {"hall-of-fame-cup-won", HallOfFameWithTheCup, LoggedIn()},
         {"hall-of-fame",
          [](GameDriver& game) {
-             ReachTitle(game);
+             OpenHub(game);
              Menus().ShowMenu(FindMenu<MenuHallOfFame>());
              game.RunSeconds(1);
              return game.Screenshot();

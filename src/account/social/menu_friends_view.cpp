@@ -13,9 +13,6 @@ namespace {
 
 constexpr float kRowHeight = 64;
 constexpr float kSideWidth = 380;
-constexpr float kNoFriendsPictureSize = 96;
-/// Above the centred lines of the notice.
-constexpr float kNoFriendsPictureRise = 96;
 constexpr std::string_view kCameOnlineSound = "ui/Notice";
 
 FriendEntry& AddFriendEntry(Node& content) {
@@ -55,16 +52,7 @@ void BuildMenuFriends(MenuFriends& menu) {
     const auto list = shelf.List(kVertical, kSmallGap).Stretch(Insets::All(kGap)).Named("Friends");
     menu.scrollView = list;
     menu.content = list.Content().node();
-    const auto noFriends = shelf.Label({}, Type::Lead)
-                               .Centered()
-                               .Tinted(kQuiet)
-                               .Stretch(Insets::All(kGap * 2))
-                               .Named("NoFriends");
-    // A child of the text, so that it comes and goes with it.
-    noFriends.Art(picture::kFriends)
-        .Pin(Align::Center, Vec2(kNoFriendsPictureSize), {0, kNoFriendsPictureRise})
-        ->SetAlpha(0.6f);
-    menu.textNoFriends = noFriends;
+    menu.textNoFriends = shelf.EmptyLabel({}, picture::kFriends).Named("NoFriends");
 
     const auto side = body.Column(kGap).Width(kSideWidth);
     const auto adding = side.Panel().Named("PanelAddFriend").Hidden();

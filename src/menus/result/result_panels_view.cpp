@@ -61,7 +61,8 @@ PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
 }
 
 Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
-    const auto face = parent.Panel().Named("PanelPlayerNode");
+    // In the middle of a card that is higher than what it shows, as while it looks for an opponent.
+    const auto face = parent.Panel().Named("PanelPlayerNode").Centered();
     auto& node = face.node().Add<PanelPlayerNode>();
     // As high as the logo, and nothing while the card looks for an opponent, which hides both.
     const auto team = face.Row(kSmallGap);

@@ -46,11 +46,9 @@ struct OnFakeService {
         opponent->Service();
         const TeamDefinition& team =
             *GameProfile::Instance()->GetQuickGameDefinitions().front()->TeamsSortedName().back();
-        opponent->SetLocalPlayer("Kestrel_77", {{"Rank", rank + 3},
-                                                {"Bet", 50},
-                                                {"Location", "BR"},
-                                                {"BackendId", "OPPONENT"},
-                                                {"Team", team.uniqueID}});
+        opponent->SetLocalPlayer(
+            "Kestrel_77",
+            {{"Rank", rank + 3}, {"Bet", 50}, {"Location", "BR"}, {"Team", team.uniqueID}});
         RealtimeRoomOptions room;
         room.maxPlayers = 2;
         room.customRoomProperties = {{"C0", rank}};
@@ -126,6 +124,7 @@ Picture WhileThePotIsPaid(GameDriver& game) {
     return game.Screenshot();
 }
 
+/// Of the battle before its picture: two and a half seconds.
 constexpr int kShownFrames = 150;
 
 /// The opponent's attack as its device would stream it: its side pushing up in three lines with the

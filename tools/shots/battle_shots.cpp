@@ -1,14 +1,24 @@
 #include "account/player_account.h"
 #include "data/profile/game_profile.h"
+#include "framework/core/game_engine.h"
 #include "framework/storage/storage.h"
 #include "menus/staged_result.h"
 #include "online/battle/battle_panels.h"
 #include "online/battle/menu_online_match.h"
 #include "online/battle/menu_online_team_select.h"
+#include "online/game_synchronizer.h"
 #include "online/multiplayer_result.h"
+#include "online/network_manager.h"
+#include "online/sync_stream.h"
+#include "platform/services/backend_address.h"
 #include "shots.h"
+#include "support/account_driver.h"
 #include "support/fake_realtime.h"
+#include "support/match_driver.h"
 #include "support/menu_steps.h"
+#include "support/realtime_peer.h"
+#include "support/realtime_rival.h"
+#include "support/wire_client.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
@@ -74,6 +84,136 @@ Shot OnTheService(std::string name, bool withOpponent, float seconds) {
             OnFakeService::Options()};
 }
 
+/// The stake paid on both sides, against a second player of the real server who hosts a room at
+/// the player's rank, as its match-maker would.
+Picture WhileThePotIsPaid(GameDriver& game) {
+    OpenStake(game);
+    WireClient other{Engine::Get<BackendAddress>().url};
+    other.LogIn("rival's phone");
+    Rival rival;
+    rival.client->SetListener(&rival);
+    const auto heard = [&](const std::string& line) {
+        return Within(game, [&] {
+            rival.client->Service();
+            return !rival.heard.empty() && rival.heard.back() == line;
+        });
+    };
+    rival.client->Connect({other.url, other.ticket,
+                           GameEngine::RequireBuildConfiguration().gameVersionMultiplayerBase});
+    if (!heard("Master")) throw std::runtime_error("the rival never reached the server");
+    const int rank = GameProfile::Instance()->rankDefinition.xpToRank(
+        PlayerAccount::Instance()->userProfile.xp());
+    const TeamDefinition& team =
+        *GameProfile::Instance()->GetQuickGameDefinitions().front()->TeamsSortedName().back();
+    rival.client->SetLocalPlayer("Kestrel_77", {{"Rank", rank},
+                                                {"Bet", 50},
+                                                {"Location", "BR"},
+                                                {"BackendId", other.playerId},
+                                                {"Team", team.uniqueID}});
+    rival.client->CreateRoom("", {.maxPlayers = 2,
+                                  .customRoomProperties = {{"C0", rank}},
+                                  .customRoomPropertiesForLobby = {"C0"}});
+    if (!heard("Room")) throw std::runtime_error("the rival has no room");
+    game.Tap("FIND OPPONENT");
+    const auto paying = [&] {
+        rival.client->Service();
+        return FindMenu<MenuOnlineMatch>()->paymentInProgress;
+    };
+    if (!Within(game, paying, 20)) throw std::runtime_error("the stake was never paid");
+    game.RunSeconds(1.2f);
+    return game.Screenshot();
+}
+
+/// Of the battle before its picture: two and a half seconds.
+constexpr int kShownFrames = 150;
+
+/// The opponent's attack as its device would stream it: its side pushing up in three lines with the
+/// ball at the front, the other side falling back, both moving on a little each second.
+SyncData AnAttack(float seconds) {
+    // Lengthwise and across, in the sender's own half-pitch measures.
+    constexpr std::array<Vec2, SyncData::kTeamSize> kShape{{{-46, 0},
+                                                            {-22, -20},
+                                                            {-24, -7},
+                                                            {-24, 7},
+                                                            {-22, 20},
+                                                            {-4, -16},
+                                                            {-6, 0},
+                                                            {-4, 16},
+                                                            {14, -18},
+                                                            {18, 0},
+                                                            {14, 18}}};
+    const float push = 3 * seconds;
+    SyncData state;
+    state.figures.emplace();
+    for (int i = 0; i < SyncData::kTeamSize; ++i) {
+        const Vec2 spot = kShape[static_cast<std::size_t>(i)];
+        const bool keeper = i == 0;
+        state.figures->stickPositions[i] = {keeper ? spot.x : spot.x + push, 0, spot.y};
+        state.figures->stickRotations[i] = 90;
+        const int marker = SyncData::kTeamSize + i;
+        state.figures->stickPositions[marker] = {keeper ? -spot.x : spot.x + push + 6, 0,
+                                                 spot.y * 0.8f + 3};
+        state.figures->stickRotations[marker] = 270;
+    }
+    state.ballPosition = state.figures->stickPositions[9] + Vec3(1, 0.11f, 0);
+    return state;
+}
+
+/// A battle in the stadium against a second client of the fake service, which says that it is
+/// ready and, as the room's master, starts the battle. The game hosts when it plays first.
+Picture InTheBattle(GameDriver& driver, bool hosting) {
+    LogIn(driver);
+    NetworkManager& manager = *NetworkManager::Instance();
+    manager.Connect();
+    driver.RunFrames(2);
+    FakeRealtimePeer peer(*OnFakeService::service);
+    peer.client->SetLocalPlayer("Kestrel_77", {{"Rank", 4}, {"Location", "BR"}, {"Bet", 50}});
+    if (hosting) {
+        manager.CreateRoom();
+        driver.RunFrames(2);
+        peer.client->JoinOrCreateRoom(manager.Realtime()->RoomName(), {.maxPlayers = 2});
+    } else {
+        JoinPeersRoom(peer, manager, driver);
+    }
+    peer.client->Service();
+    driver.RunFrames(2);
+    GameProfile::Instance()->selectedBet = 50;
+    Game& game = StartMatch(driver, {.mode = GameMode::Online});
+    const auto send = [&peer](const std::string& method) {
+        peer.client->SendRpc(GameSynchronizer::kViewId, method, Json::array(),
+                             RpcTarget::AllBuffered);
+    };
+    constexpr int kStartFrameLimit = 60 * 60;
+    for (int frame = 0; frame < kStartFrameLimit && !game.gameSynchronizer->isMatchRunning;
+         ++frame) {
+        if (frame % 30 == 0) {
+            send("OnPlayerReady");
+            if (!hosting) send("OnStartMatch");
+        }
+        driver.RunFrames(1);
+        peer.client->Service();
+    }
+    if (!game.gameSynchronizer->isMatchRunning) throw std::runtime_error("the battle never began");
+    float streamTime = 0;
+    for (int frame = 0; frame < kShownFrames; ++frame) {
+        if (!hosting) {
+            streamTime += 1.0f / 60;
+            peer.client->SendRpc(GameSynchronizer::kViewId, "ReceiveSyncData",
+                                 EncodeSyncData(AnAttack(streamTime), streamTime),
+                                 RpcTarget::Others);
+        }
+        driver.RunFrames(1);
+        peer.client->Service();
+    }
+    return driver.Screenshot();
+}
+
+DriverOptions InTheStadium() {
+    DriverOptions options;
+    options.prepare = [] { OnFakeService::service = &FakeRealtimeService::Install(); };
+    return options;
+}
+
 }  // namespace
 
 Shots BattleShots() {
@@ -100,7 +240,7 @@ Shots BattleShots() {
          WithMenus()},
         OnTheService("battle-searching", false, 1.5f),
         OnTheService("battle-opponent-found", true, 0.7f),
-        OnTheService("battle-paying", true, 2.5f),
+        {"battle-paying", WhileThePotIsPaid, WithMenus()},
         {"battle-connection",
          [](GameDriver& game) {
              OpenStake(game);
@@ -110,6 +250,10 @@ Shots BattleShots() {
              return game.Screenshot();
          },
          OnFakeService::Options()},
+        {"battle-match-turn", [](GameDriver& game) { return InTheBattle(game, true); },
+         InTheStadium()},
+        {"battle-match-watching", [](GameDriver& game) { return InTheBattle(game, false); },
+         InTheStadium()},
         {"battle-result-refund",
          [](GameDriver& game) {
              PassTheGate(game);

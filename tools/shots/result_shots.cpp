@@ -14,6 +14,8 @@ Shot AfterMatch(std::string name, Result score, float seconds,
             [score, seconds, online](GameDriver& game) {
                 if (online) {
                     PassTheGate(game);
+                    // A new player's welcome gift would come up over the result.
+                    CollectTheWelcomeGifts(game);
                 } else {
                     PlayOffline(game);
                 }

@@ -29,10 +29,11 @@ void ReachTitle(GameDriver& game) {
     game.RunSeconds(1);
 }
 
+/// With a new player's welcome gift collected, which would otherwise cover the hub.
 void OpenHub(GameDriver& game) {
     ReachTitle(game);
-    Menus().ShowMenu(Menus().menuGameMode.Get());
-    game.RunSeconds(1.5f);
+    CollectTheWelcomeGifts(game);
+    game.RunSeconds(0.5f);
 }
 
 struct Season {
@@ -96,6 +97,7 @@ Shot SelectShot(std::string name, GameMode mode, std::optional<Season> season = 
 /// the hall of fame on its trophy.
 Picture HallOfFameWithTheCup(GameDriver& game) {
     PassTheGate(game);
+    CollectTheWelcomeGifts(game);
     SeasonManager& seasons = *SeasonManager::Instance();
     DivisionDefinition& cup = *GameProfile::Instance()->GetDivisionByID("Junior Cup");
     TeamDefinition& user = StartSeason(cup, GameMode::Season);
@@ -163,7 +165,7 @@ Shots SeasonShots() {
         {"hall-of-fame-cup-won", HallOfFameWithTheCup, LoggedIn()},
         {"hall-of-fame",
          [](GameDriver& game) {
-             ReachTitle(game);
+             OpenHub(game);
              Menus().ShowMenu(FindMenu<MenuHallOfFame>());
              game.RunSeconds(1);
              return game.Screenshot();

@@ -58,8 +58,7 @@ Shots StartShots() {
              if (!game.RunUntil([&] { return played.unlocked(); })) {
                  throw std::runtime_error("the tutorial was not marked as played");
              }
-             menus.ShowMenu(menus.menuGameMode.Get());
-             game.RunSeconds(1);
+             CollectTheWelcomeGifts(game);
              game.Tap("ButtonBack");
              if (!game.RunUntil([] { return CanTap("PLAY"); })) {
                  throw std::runtime_error("no play button");

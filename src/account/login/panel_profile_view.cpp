@@ -9,6 +9,7 @@ using namespace theme;
 namespace {
 
 constexpr float kPictureSize = 112;
+constexpr float kStrangerSize = 112;
 
 /// The own profile has the page to itself, and spaces its statistics out; another player's card
 /// sits in a popup. Both are as high as their statistics, so that no card ends in an empty band.
@@ -69,7 +70,12 @@ PanelProfile& BuildPanelProfile(Box parent, ProfileLayout layout) {
 
     const auto notFound = stack.Column(kGap).Named("NotFound").Centered().Hidden();
     panel.panelUserNotFound = notFound.node();
-    notFound.Icon(icon::kWarning, 64).Tinted(kCoral);
+    // The stranger's empty portrait, marked.
+    const auto stranger = notFound.Stack().Size(kStrangerSize, kStrangerSize);
+    stranger.Art(picture::kPlayer)->SetAlpha(0.5f);
+    stranger.Icon(icon::kWarning, kStrangerSize / 2)
+        .Tinted(kCoral)
+        .Pin(Align::BottomRight, Vec2(kStrangerSize / 2));
     panel.labelUserNotFound = notFound.Label({}, Type::Subheading).Centered().Height(30);
     return panel;
 }

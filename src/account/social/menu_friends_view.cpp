@@ -53,11 +53,7 @@ void BuildMenuFriends(MenuFriends& menu) {
     const auto list = shelf.List(kVertical, kSmallGap).Stretch(Insets::All(kGap)).Named("Friends");
     menu.scrollView = list;
     menu.content = list.Content().node();
-    menu.textNoFriends = shelf.Label({}, Type::Lead)
-                             .Centered()
-                             .Tinted(kQuiet)
-                             .Stretch(Insets::All(kGap * 2))
-                             .Named("NoFriends");
+    menu.textNoFriends = shelf.EmptyLabel({}, picture::kFriends).Named("NoFriends");
 
     const auto side = body.Column(kGap).Width(kSideWidth);
     const auto adding = side.Panel().Named("PanelAddFriend").Hidden();
@@ -74,7 +70,9 @@ void BuildMenuFriends(MenuFriends& menu) {
             "ADD", [&menu] { menu.OnAddNewFriendSearch(); }, icon::kSearch)
         .Grow();
 
-    menu.panelSeperator = side.Divider().node();
+    // Room between the form and the social panels, rather than a line that would stand alone when
+    // neither of them is shown.
+    menu.panelSeperator = side.Stack().Named("Separator").Height(kSmallGap).node();
     const auto social = side.Column(kSmallGap).Named("PanelSocial");
     menu.panelFacebook = social.node();
     social.Label("Play with the friends you already have.", Type::Note);

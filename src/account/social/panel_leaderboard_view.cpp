@@ -61,12 +61,7 @@ PanelLeaderboard& BuildPanelLeaderboard(Node& parent) {
     panel.scrollView = list;
     panel.scrollRect = &UiRect::Of(list.node());
     panel.content = list.Content().node();
-    panel.labelEmpty = shelf.Label({}, Type::Lead)
-                           .Centered()
-                           .Tinted(kQuiet)
-                           .Stretch(Insets::All(kGap * 2))
-                           .Named("BoardEmpty")
-                           .Hidden();
+    panel.labelEmpty = shelf.EmptyLabel({}, picture::kRanking).Named("BoardEmpty").Hidden();
     panel.rowTemplate = [](Node& content) -> LeaderboardEntry& {
         return BuildLeaderboardRow(Box(content), Tone::Panel, "LeaderboardEntry", kRowHeight,
                                    LeaderboardAmount::Coins);

@@ -198,8 +198,9 @@ theme::Element<PanelEditTeamNode> AddPanelEditTeamNode(theme::Box parent);
 theme::Element<PanelEditPlayer> AddPanelEditPlayer(theme::Box parent);
 theme::Element<PanelChangePlayers> AddPanelChangePlayers(theme::Box parent);
 theme::Element<PlayerNodeSmall> AddPlayerNodeSmall(theme::Box parent);
-/// The eleven cards, keeper first: in a row, or in a grid of that many columns.
-std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(theme::Box parent,
-                                                                    int columns = 0);
+/// The eleven cards, keeper first, in a grid of that many columns. A cell height of 0 keeps the
+/// height of a small card.
+std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(theme::Box parent, int columns,
+                                                                    float cellHeight = 0);
 
 }  // namespace dravelin

@@ -197,11 +197,11 @@ Element<PlayerNodeSmall> AddPlayerNodeSmall(Box parent) {
     return card;
 }
 
-std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(Box parent, int columns) {
+std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(Box parent, int columns,
+                                                                    float cellHeight) {
     std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> cards;
-    const Area cells = columns > 0
-                           ? parent.Grid(columns, kPlayerCardHeight, 4).Named("Player Cards")
-                           : parent.Row(4).Named("Player Cards").Height(kPlayerCardHeight);
+    const float height = cellHeight > 0 ? cellHeight : kPlayerCardHeight;
+    const Area cells = parent.Grid(columns, height, 4).Named("Player Cards");
     for (auto& card : cards) card = AddPlayerNodeSmall(cells).Grow();
     return cards;
 }

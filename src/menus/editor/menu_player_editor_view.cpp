@@ -5,11 +5,20 @@ namespace dravelin {
 
 using namespace theme;
 
+namespace {
+
+/// The eleven in two lines, large enough to tell the faces apart.
+constexpr int kSquadColumns = 6;
+constexpr float kSquadCardHeight = 176;
+
+}  // namespace
+
 void BuildMenuPlayerEditor(MenuPlayerEditor& menu) {
     const Page page(menu, "PLAYERS");
     page.Back([&menu] { menu.OnBackClicked(); });
     page.Spacer();
-    menu.playerNodes = AddPlayerNodes(page);
+    const auto squad = page.Panel().Named("Squad");
+    menu.playerNodes = AddPlayerNodes(squad, kSquadColumns, kSquadCardHeight);
     page.Spacer();
     menu.buttonNext = page.Footer()
                           .Primary(

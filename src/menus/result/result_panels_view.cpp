@@ -9,6 +9,12 @@ namespace dravelin {
 
 using namespace theme;
 
+namespace {
+
+constexpr float kTeamLogoSize = 44;
+
+}  // namespace
+
 Element<PanelResultsStat> AddPanelResultsStat(Box parent, std::string caption) {
     const auto row = parent.Row(kSmallGap).Named("PanelResultsStat");
     auto& stat = row.node().Add<PanelResultsStat>();
@@ -55,10 +61,12 @@ PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
 }
 
 Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
-    const auto face = parent.Panel().Named("PanelPlayerNode");
+    // In the middle of a card that is higher than what it shows, as while it looks for an opponent.
+    const auto face = parent.Panel().Named("PanelPlayerNode").Centered();
     auto& node = face.node().Add<PanelPlayerNode>();
-    const auto team = face.Row(kSmallGap).Height(44);
-    node.imageTeamLogo = AddTeamLogo(team).Width(44);
+    // As high as the logo, and nothing while the card looks for an opponent, which hides both.
+    const auto team = face.Row(kSmallGap);
+    node.imageTeamLogo = AddTeamLogo(team).Size(kTeamLogoSize, kTeamLogoSize);
     node.labelTeamName = team.Label({}, Type::Heading).Grow().Verbatim();
     node.panelTeamStats = AddPanelTeamStats(face);
     face.Divider();

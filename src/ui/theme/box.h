@@ -144,6 +144,9 @@ public:
     Element<ChoiceButton> ListRow(Action action) const;
     /// Lies over this box and says why it is empty. The element's node is the whole notice.
     Element<Text> EmptyNotice(std::string text, std::string_view art) const;
+    /// The same for a screen that shows and hides the text's own node: the picture above the text
+    /// is one of its children, so that it comes and goes with it.
+    Element<Text> EmptyLabel(std::string text, std::string_view art) const;
 
     struct TableColumn {
         std::string caption;

@@ -16,6 +16,8 @@ constexpr Insets kWindowReach = Insets::All(-7);
 constexpr float kListRowHeight = 64;
 constexpr float kTableRowHeight = 36;
 constexpr float kDotsHeight = 12;
+constexpr float kEmptyPictureSize = 96;
+constexpr float kEmptyPictureAlpha = 0.6f;
 
 /// Shows which share of a list is in view, while there is more than that.
 class ScrollThumb : public Component {
@@ -202,8 +204,20 @@ Element<ChoiceButton> Box::ListRow(Action action) const {
 
 Element<Text> Box::EmptyNotice(std::string text, std::string_view art) const {
     const Area notice = Column(kSmallGap).Named("EmptyNotice").Stretch().Centered();
-    notice.Padded(Insets::All(kGap)).Icon(art, 96)->SetAlpha(0.6f);
+    notice.Padded(Insets::All(kGap)).Icon(art, kEmptyPictureSize)->SetAlpha(kEmptyPictureAlpha);
     return {notice.node(), *notice.Label(std::move(text), Type::Lead).Centered().Tinted(kQuiet)};
+}
+
+Element<Text> Box::EmptyLabel(std::string text, std::string_view art) const {
+    const auto label = Label(std::move(text), Type::Lead)
+                           .Centered()
+                           .Tinted(kQuiet)
+                           .Stretch(Insets::All(kGap * 2))
+                           .Named("EmptyLabel");
+    label.Art(art)
+        .Pin(Align::Center, Vec2(kEmptyPictureSize), {0, kEmptyPictureSize})
+        ->SetAlpha(kEmptyPictureAlpha);
+    return label;
 }
 
 Area Box::TableHeader(std::span<const TableColumn> columns) const {

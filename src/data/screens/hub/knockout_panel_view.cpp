@@ -39,7 +39,10 @@ PanelKnockoutNode& AddTie(Box column, BracketCell cell) {
     auto& tie = face.node().Add<PanelKnockoutNode>();
     tie.cell = cell;
     tie.background = face;
-    tie.placeholder = face.Icon(icon::kShirt).Tinted(kEdge).Pin(Align::Center, Vec2(40));
+    // An open slot in the dark of the panel, over the plate, until the tie has a team.
+    const auto open = face.Shape(SunkenStyle(kSmallGap)).Named("Placeholder").Stretch();
+    open.Icon(icon::kShirt).Tinted(kEdge).Pin(Align::Center, Vec2(40));
+    tie.placeholder = open.node();
 
     const Area lines = face.Column(0).Padded({4, 4, 4, 1});
     const Area teams = lines.Row(4).Grow();

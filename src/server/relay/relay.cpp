@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "protocol/errors.h"
 #include "protocol/socket_limits.h"
@@ -27,6 +28,8 @@ constexpr std::size_t kMaxBufferedCalls = 256;
 constexpr std::int64_t kMaxView = 1 << 30;
 /// A room of this size that fills is a battle.
 constexpr std::size_t kBattlePlayers = 2;
+/// The call by which a battle's side says that its own match is over.
+constexpr std::string_view kFinalScoreMethod = "OnFinalScore";
 
 // The codes of docs/protocol.md, Realtime and chat.
 constexpr int kNoMatchingRoom = 32760;
@@ -78,6 +81,8 @@ struct Relay::State {
         std::deque<BufferedCall> buffered;
         /// Once it has filled as a battle.
         std::string battle;
+        /// Members of the battle who have sent their final score: their own match is over.
+        std::set<int> finished;
 
         bool HasSeat() const { return std::ssize(members) < maxPlayers; }
         /// What each member may keep buffered: all of them together fit the room's bound.
@@ -281,6 +286,10 @@ private:
         const Frame call =
             prepared.frame && prepared.madeFor == actor ? prepared.frame : CallFrom(actor, message);
         Room& room = RequireRoom();
+        if (!room.battle.empty() &&
+            NeedText(message, "Method", kMaxNameBytes) == kFinalScoreMethod) {
+            room.finished.insert(actor);
+        }
         if (target == "Others" || target == "All") {
             // For "All" the sender runs its own copy at once.
             ToOthers(call);
@@ -412,9 +421,17 @@ private:
         if (state_.hooks.paired) state_.hooks.paired(room.battle, seats);
     }
 
+    /// Both sides' matches are over, so a leave now is the normal end and gives nothing up.
+    static bool IsBattleOver(const Room& room) {
+        return std::ranges::all_of(room.members, [&room](const Member* member) {
+            return room.finished.contains(member->actor);
+        });
+    }
+
     void LeaveRoom(bool dropped) {
         Room& room = *room_;
-        if (!room.battle.empty() && room.members.size() > 1 && state_.hooks.left) {
+        if (!room.battle.empty() && room.members.size() > 1 && !IsBattleOver(room) &&
+            state_.hooks.left) {
             state_.hooks.left(room.battle, Player(), dropped);
         }
         std::erase(room.members, this);

@@ -28,8 +28,9 @@ constexpr std::size_t kMaxBufferedCalls = 256;
 constexpr std::int64_t kMaxView = 1 << 30;
 /// A room of this size that fills is a battle.
 constexpr std::size_t kBattlePlayers = 2;
-/// The call by which a battle's side says that its own match is over.
+/// The calls by which a battle's side says that its own match is over, and that it gives up.
 constexpr std::string_view kFinalScoreMethod = "OnFinalScore";
+constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
 
 // The codes of docs/protocol.md, Realtime and chat.
 constexpr int kNoMatchingRoom = 32760;
@@ -83,6 +84,8 @@ struct Relay::State {
         std::string battle;
         /// Members of the battle who have sent their final score: their own match is over.
         std::set<int> finished;
+        /// Members of the battle who have said that they give up; a quitter sends its score too.
+        std::set<int> quitting;
 
         bool HasSeat() const { return std::ssize(members) < maxPlayers; }
         /// What each member may keep buffered: all of them together fit the room's bound.
@@ -286,10 +289,7 @@ private:
         const Frame call =
             prepared.frame && prepared.madeFor == actor ? prepared.frame : CallFrom(actor, message);
         Room& room = RequireRoom();
-        if (!room.battle.empty() &&
-            NeedText(message, "Method", kMaxNameBytes) == kFinalScoreMethod) {
-            room.finished.insert(actor);
-        }
+        if (!room.battle.empty()) NoteBattleCall(room, NeedText(message, "Method", kMaxNameBytes));
         if (target == "Others" || target == "All") {
             // For "All" the sender runs its own copy at once.
             ToOthers(call);
@@ -421,16 +421,23 @@ private:
         if (state_.hooks.paired) state_.hooks.paired(room.battle, seats);
     }
 
-    /// Both sides' matches are over, so a leave now is the normal end and gives nothing up.
-    static bool IsBattleOver(const Room& room) {
-        return std::ranges::all_of(room.members, [&room](const Member* member) {
-            return room.finished.contains(member->actor);
-        });
+    void NoteBattleCall(Room& room, const std::string& method) const {
+        if (method == kFinalScoreMethod) room.finished.insert(actor);
+        if (method == kLeaveGameMethod) room.quitting.insert(actor);
+    }
+
+    /// Both sides' matches are over and this member did not quit, so its leave now is the normal
+    /// end of the battle and gives nothing up.
+    bool IsNormalEnd(const Room& room) const {
+        return !room.quitting.contains(actor) &&
+               std::ranges::all_of(room.members, [&room](const Member* member) {
+                   return room.finished.contains(member->actor);
+               });
     }
 
     void LeaveRoom(bool dropped) {
         Room& room = *room_;
-        if (!room.battle.empty() && room.members.size() > 1 && !IsBattleOver(room) &&
+        if (!room.battle.empty() && room.members.size() > 1 && !IsNormalEnd(room) &&
             state_.hooks.left) {
             state_.hooks.left(room.battle, Player(), dropped);
         }

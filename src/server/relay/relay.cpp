@@ -289,7 +289,6 @@ private:
         const Frame call =
             prepared.frame && prepared.madeFor == actor ? prepared.frame : CallFrom(actor, message);
         Room& room = RequireRoom();
-        if (!room.battle.empty()) NoteBattleCall(room, NeedText(message, "Method", kMaxNameBytes));
         if (target == "Others" || target == "All") {
             // For "All" the sender runs its own copy at once.
             ToOthers(call);
@@ -308,6 +307,8 @@ private:
         } else {
             throw BadFrame{BackendError::kInvalidRequest};
         }
+        // Only a call that the others got says anything about the battle.
+        if (!room.battle.empty()) NoteBattleCall(room, NeedText(message, "Method", kMaxNameBytes));
     }
 
     /// The members in the room keep within their shares, so a full buffer holds a call of

@@ -202,7 +202,8 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
     if (method == "OnPlayerReady") {
         if (sender) OnPlayerReadyReceived(*sender);
     } else if (method == "OnStartMatch") {
-        OnStartMatchReceived();
+        // Started by the master client, once it knows both sides are ready.
+        if (sender && sender->isMasterClient) OnStartMatchReceived();
     } else if (method == "OnHeartbeat") {
         OnHeartbeatReceived();
     } else if (method == "OnLeaveGame") {

@@ -183,9 +183,10 @@ void GameEngineNetworkManager::OnReceivedChallengeMessage(const GameEngineChatMe
     } else if (kind == kChallengeAbort) {
         if (fromSelf) return;
         const GameEngineChallengeRequest request(message);
+        // Only the one who sent a request takes it back.
         const auto pending = std::ranges::find_if(
             challengeRequests, [&request](const GameEngineChallengeRequest& queued) {
-                return queued.uid == request.uid;
+                return queued.uid == request.uid && queued.playerID == request.playerID;
             });
         if (pending != challengeRequests.end()) challengeRequests.erase(pending);
         FanOut([&request](INetworkManagerListener& listener) {

@@ -456,15 +456,20 @@ protected:
 TEST_F(HostedBattle, TheMasterStartsTheBattlePlaysFirstAndHandsTheTurnOver) {
     StepUntil([&] { return peer->Count("OnPlayerReady") > 0; }, 60 * 60, "the game's ready");
     EXPECT_EQ(peer->Count("OnStartMatch"), 0) << "the peer is not ready yet";
+    peer->Send("OnStartMatch", Json::array(), RpcTarget::AllBuffered);
+    Step(2);
+    EXPECT_FALSE(synchronizer->isMatchRunning) << "only the master starts the battle";
+    // The peer hears its own call too.
+    const int startsBefore = peer->Count("OnStartMatch");
     peer->Send("OnPlayerReady", Json::array(), RpcTarget::AllBuffered);
     Step(2);
-    EXPECT_EQ(peer->Count("OnStartMatch"), 1);
+    EXPECT_EQ(peer->Count("OnStartMatch"), startsBefore + 1);
     ASSERT_TRUE(synchronizer->isMatchRunning);
     ASSERT_TRUE(Local().hasTurn);
     // A peer that says it is ready again and again fills the room's buffer with nothing of ours.
     for (int i = 0; i < 3; ++i) peer->Send("OnPlayerReady", Json::array(), RpcTarget::AllBuffered);
     Step(2);
-    EXPECT_EQ(peer->Count("OnStartMatch"), 1);
+    EXPECT_EQ(peer->Count("OnStartMatch"), startsBefore + 1);
     EXPECT_EQ(game->kickoff, Team::Team1);
 
     Step(10);

@@ -601,11 +601,22 @@ TEST_F(ChatTest, AChallengeShowsItsSenderByTheFriendsListOrByIdNeverByTheNameItC
     EXPECT_EQ(manager.challengeRequests[1].playerName, "Mira");
 }
 
-TEST_F(ChatTest, AnAbortWithoutAnIdTakesBackARequestThatHadNone) {
-    for (const char* kind : {"ChallengeRequest", "ChallengeAbort"}) {
-        friendClient->SendPrivateMessage(own, {{"Message", kind}, {"ReceiverPlayerID", own}});
+TEST_F(ChatTest, AnAbortTakesBackOnlyItsOwnSendersRequestAlsoWithoutAnId) {
+    Silent kaiHears;
+    auto kai = chat->MakeClient(kaiHears);
+    kai->Connect({}, "kai");
+    kai->Service();
+    struct Step {
+        FakeChatClient& client;
+        const char* kind;
+        std::size_t waiting;
+    };
+    for (const Step& step :
+         {Step{*friendClient, "ChallengeRequest", 1}, Step{*kai, "ChallengeAbort", 1},
+          Step{*friendClient, "ChallengeAbort", 0}}) {
+        step.client.SendPrivateMessage(own, {{"Message", step.kind}, {"ReceiverPlayerID", own}});
         game.RunFrames(1);
-        EXPECT_EQ(manager.challengeRequests.size(), kind == std::string("ChallengeRequest"));
+        EXPECT_EQ(manager.challengeRequests.size(), step.waiting) << step.kind;
     }
 }
 

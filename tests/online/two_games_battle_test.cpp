@@ -102,8 +102,12 @@ protected:
     /// The server's stake rules: a winner takes both stakes, a draw gives each its own back and a
     /// loser keeps nothing. A player who gives up loses, whatever the score, and the other wins;
     /// one who dropped out and gives up gets the stake back. Against a stake never paid there is
-    /// nothing to win or lose.
+    /// nothing to win or lose. Trophies that the battle brought pay their coins besides.
     static int BalanceChange(const Json& result, bool otherPaid) {
+        return StakeChange(result, otherPaid) + result.value("trophyCoins", 0);
+    }
+
+    static int StakeChange(const Json& result, bool otherPaid) {
         if (result["refund"].get<bool>() || !otherPaid) return 0;
         const int score = result["score"], against = result["opponentScore"];
         // The server saw the other side go, so the pot is this side's whatever the score.

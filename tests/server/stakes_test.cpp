@@ -118,8 +118,10 @@ TEST_F(Stakes, AnOpponentsGiveUpWinsThePotOnlyWhereTheServerSawIt) {
     };
     struct Case {
         const char* name;
-        // In order: `L` Bob leaves the room, `D` his connection drops, `B` he reports the end,
-        // `A` Ann reports it and claims that Bob gave up.
+        // In order: `F` both games send their final scores, as at a normal end, `Q` Ann's time
+        // is over and Bob quits, which sends his score too, `L` Bob leaves the room, `D` his
+        // connection drops, `B` he reports the end, `A` Ann reports it and claims that Bob gave
+        // up.
         const char* steps;
         Report ann, bob;
         int annCoins, bobCoins, annWins;
@@ -134,6 +136,9 @@ TEST_F(Stakes, AnOpponentsGiveUpWinsThePotOnlyWhereTheServerSawIt) {
         {"left once he reported", "BLA", {0, 1, false}, {1, 0, false}, 900, 1100, 0},
         {"the leaver claims a win first", "LBA", {0, 0, false}, {2, 0, false}, 900, 1100, 1},
         {"the leaver claims a win last", "LAB", {0, 0, false}, {2, 0, false}, 1100, 900, 1},
+        {"left after a normal end", "FLAB", {0, 1, false}, {1, 0, false}, 900, 1100, 0},
+        {"dropped after a normal end", "FDAB", {0, 1, false}, {1, 0, false}, 900, 1100, 0},
+        {"quit once the stayer had finished", "QLAB", {0, 1, false}, {1, 0, true}, 1100, 900, 1},
     };
     for (const Case& c : cases) {
         WireClient stayer = LoggedIn(fmt::format("{}-ann", c.name));
@@ -142,6 +147,14 @@ TEST_F(Stakes, AnOpponentsGiveUpWinsThePotOnlyWhereTheServerSawIt) {
         ASSERT_EQ(ErrorOf(Start(stayer)), Json()) << c.name;
         ASSERT_EQ(ErrorOf(Start(leaver)), Json()) << c.name;
         for (const char step : std::string_view(c.steps)) {
+            const auto call = [&c](SocketClient& from, SocketClient& to, const char* method,
+                                   const Json& args) {
+                from.Send(RpcMessage(method, "Others", args));
+                ASSERT_FALSE(to.NextOf("Rpc").is_null()) << c.name;
+            };
+            if (step == 'F' || step == 'Q') call(*anns, *bobs, "OnFinalScore", {0, 1, 0, 0, 0});
+            if (step == 'Q') call(*bobs, *anns, "OnLeaveGame", Json::array());
+            if (step == 'F' || step == 'Q') call(*bobs, *anns, "OnFinalScore", {1, 0, 0, 0, 0});
             if (step == 'L') bobs->Send({{"op", "Leave"}});
             if (step == 'D') bobs->Kill();
             if (step == 'L' || step == 'D') {

@@ -23,6 +23,8 @@
 
 #include "account/backend/account_backend.h"
 #include "account/player_account.h"
+#include "data/definitions/trophy_definition.h"
+#include "data/items/item_registry.h"
 #include "data/profile/game_profile.h"
 #include "match/ball/ball.h"
 #include "match/figure/stick.h"
@@ -376,7 +378,19 @@ void PlayTheBattle(GameDriver& game, int giveUpAfterTurns) {
     if (TheMatch() && CanTap("MENU")) game.Tap("MENU");
 }
 
-void Settle(GameDriver& game, int balanceBefore) {
+/// The coins that come with the trophies the account owns: a battle that is won may bring some.
+int TrophyCoins() {
+    int coins = 0;
+    for (const GameEngineItemDefinition* item : Items::Instance()->items) {
+        if (!dynamic_cast<const TrophyDefinition*>(item) || item->instances.empty()) continue;
+        for (const CurrencyAmount& amount : item->bundledVirtualCurrencies) {
+            if (amount.code == "CN") coins += static_cast<int>(amount.amount);
+        }
+    }
+    return coins;
+}
+
+void Settle(GameDriver& game, int balanceBefore, int trophyCoinsBefore) {
     Await(
         game,
         [] {
@@ -394,7 +408,8 @@ void Settle(GameDriver& game, int balanceBefore) {
          {"draw", result->draw},
          {"refund", result->refundableDisconnect},
          {"balanceBefore", balanceBefore},
-         {"balanceAfter", BalanceOnTheServer(game)}});
+         {"balanceAfter", BalanceOnTheServer(game)},
+         {"trophyCoins", TrophyCoins() - trophyCoinsBefore}});
 }
 
 void PlayOneBattle(const Options& options) {
@@ -404,10 +419,11 @@ void PlayOneBattle(const Options& options) {
     GameDriver game(driver);
     LogIn(game);
     const int balance = Coins();
+    const int trophyCoins = TrophyCoins();
     pace.emplace(options.speed);
     Search(game, options.stake);
     if (MeetAndPay(game, balance, options.stake)) PlayTheBattle(game, options.giveUpAfterTurns);
-    Settle(game, balance);
+    Settle(game, balance, trophyCoins);
 }
 
 }  // namespace

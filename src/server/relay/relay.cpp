@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "protocol/errors.h"
 #include "protocol/socket_limits.h"
@@ -27,6 +28,9 @@ constexpr std::size_t kMaxBufferedCalls = 256;
 constexpr std::int64_t kMaxView = 1 << 30;
 /// A room of this size that fills is a battle.
 constexpr std::size_t kBattlePlayers = 2;
+/// The calls by which a battle's side says that its own match is over, and that it gives up.
+constexpr std::string_view kFinalScoreMethod = "OnFinalScore";
+constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
 
 // The codes of docs/protocol.md, Realtime and chat.
 constexpr int kNoMatchingRoom = 32760;
@@ -78,6 +82,10 @@ struct Relay::State {
         std::deque<BufferedCall> buffered;
         /// Once it has filled as a battle.
         std::string battle;
+        /// Members of the battle who have sent their final score: their own match is over.
+        std::set<int> finished;
+        /// Members of the battle who have said that they give up; a quitter sends its score too.
+        std::set<int> quitting;
 
         bool HasSeat() const { return std::ssize(members) < maxPlayers; }
         /// What each member may keep buffered: all of them together fit the room's bound.
@@ -299,6 +307,8 @@ private:
         } else {
             throw BadFrame{BackendError::kInvalidRequest};
         }
+        // Only a call that the others got says anything about the battle.
+        if (!room.battle.empty()) NoteBattleCall(room, NeedText(message, "Method", kMaxNameBytes));
     }
 
     /// The members in the room keep within their shares, so a full buffer holds a call of
@@ -412,9 +422,24 @@ private:
         if (state_.hooks.paired) state_.hooks.paired(room.battle, seats);
     }
 
+    void NoteBattleCall(Room& room, const std::string& method) const {
+        if (method == kFinalScoreMethod) room.finished.insert(actor);
+        if (method == kLeaveGameMethod) room.quitting.insert(actor);
+    }
+
+    /// Both sides' matches are over and this member did not quit, so its leave now is the normal
+    /// end of the battle and gives nothing up.
+    bool IsNormalEnd(const Room& room) const {
+        return !room.quitting.contains(actor) &&
+               std::ranges::all_of(room.members, [&room](const Member* member) {
+                   return room.finished.contains(member->actor);
+               });
+    }
+
     void LeaveRoom(bool dropped) {
         Room& room = *room_;
-        if (!room.battle.empty() && room.members.size() > 1 && state_.hooks.left) {
+        if (!room.battle.empty() && room.members.size() > 1 && !IsNormalEnd(room) &&
+            state_.hooks.left) {
             state_.hooks.left(room.battle, Player(), dropped);
         }
         std::erase(room.members, this);

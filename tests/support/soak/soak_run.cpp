@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "match/rules/game.h"
@@ -52,6 +53,10 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
            (1024.0 * 1024.0);
 }
+
+/// What the allocator has handed out and not got back: unlike resident memory, this does not
+/// count freed memory that the allocator keeps.
+double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 /// What the player looks at: the top menu, or the scene when no menu is up.
 std::string ScreenName() {
@@ -226,6 +231,7 @@ private:
              spinnerSince_ < 0 ? 0 : std::lround(Seconds(frame_ - spinnerSince_))},
             {"megabytes", std::lround(ResidentMegabytes())},
             {"peakMegabytes", std::lround(memory_.PeakMegabytes())},
+            {"heapMegabytes", std::lround(HeapMegabytes())},
         };
         if (options_.mode == SoakMode::RandomInput) line["lives"] = lives_ + 1;
         if (!fault_.empty()) line["failure"] = fault_;

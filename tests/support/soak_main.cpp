@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -31,6 +32,7 @@
 
 #include "platform/system/json.h"
 #include "support/soak/soak_run.h"
+#include "support/temporary_folder.h"
 
 namespace dravelin {
 namespace {
@@ -168,6 +170,9 @@ int main(int argc, char** argv) {
                    "Fail unless at least this many matches were finished");
     app.add_option("--log", supervision.logFile, "Also write every line of the game to this file");
     CLI11_PARSE(app, argc, argv);
+    // Made here, so that it goes also when the game crashes.
+    std::optional<TemporaryFolder> folder;
+    if (options.dataFolder.empty()) options.dataFolder = folder.emplace().Path();
 
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) return EXIT_FAILURE;

@@ -1,3 +1,4 @@
+#include "data/profile/game_profile.h"
 #include "framework/developer/autoplay.h"
 #include "framework/developer/fps_label.h"
 #include "framework/developer/fps_limiter.h"
@@ -23,6 +24,7 @@ TEST_F(DeveloperTools, WorkOnlyInADebugBuild) {
         Autoplay& autoplay = *Autoplay::Instance();
         EXPECT_EQ(autoplay.canAutoplayBeEnabled, debug);
         EXPECT_EQ(autoplay.EnableAutoplay(), debug);
+        EXPECT_EQ(GameProfile::Instance()->demo, debug) << "its matches play themselves";
         EXPECT_EQ(autoplay.IsMenuInteractable(&menu, true), !debug) << "a closed menu";
         menus.ShowMenu(&menu);
         engine->RunFrames(20);

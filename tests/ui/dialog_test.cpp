@@ -2,6 +2,7 @@
 
 #include "account/player_account.h"
 #include "data/definitions/team_definition.h"
+#include "framework/developer/autoplay.h"
 #include "menus/hub/tutorial_text.h"
 #include "ui/dialog/dialog_tutor.h"
 #include "ui/ui_fixture.h"
@@ -64,6 +65,15 @@ TEST_F(Dialogs, FlagsDecideWhatClosesThem) {
 
     dialog->OnLeftButtonClicked();
     EXPECT_EQ(menus().CurrentMenu, &page) << "a second click pops nothing else";
+}
+
+TEST_F(Dialogs, InTheAutomaticTestModeAnswerThemselvesWithTheFocusButton) {
+    Autoplay::Instance()->isAutoplayActive = true;
+    const Handle<Dialog> dialog = Ask();
+    game.RunSeconds(1.5f);
+    EXPECT_EQ(answer, "") << "as someone who reads it first";
+    game.RunSeconds(2.5f);
+    EXPECT_EQ(answer, "left over Page");
 }
 
 void BuildTutor(Node& node) {

@@ -127,6 +127,18 @@ TEST_F(Menus, BackFollowsTheChainWhichNeverLoops) {
     EXPECT_FALSE(menus().CurrentMenu);
 }
 
+TEST_F(Menus, AMenuShownFromUnderItsPopupKeepsItsWayBack) {
+    menus().ShowMenu(&a);
+    menus().ShowMenu(&b);
+    menus().PushMenu(&popup);
+    Settle();
+    menus().ShowMenu(&b);
+    Settle();
+    EXPECT_EQ(b.previousMenu, &a) << "not the popup, which is gone";
+    menus().BackMenu();
+    EXPECT_EQ(menus().CurrentMenu, &a);
+}
+
 TEST_F(Menus, ADelayedOpenOpensWhateverIsCurrent) {
     menus().ShowMenu(&a, true, 0.1f);
     menus().ShowMenu(&b, true, 5);

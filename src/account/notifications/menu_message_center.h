@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/scene/scene.h"
+#include "ui/menu/autoplay_steps.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -44,6 +45,11 @@ public:
 
     virtual void Rebuild();
     void OnBackClicked();
+    /// Automatic test mode: leaves now and then.
+    void UpdateAutoplay() override {
+        if (AutoplayLeavesNow()) OnBackClicked();
+    }
+
     void OnHomeClicked();
 
     void OnCreate() override;

@@ -6,10 +6,17 @@
 #include "framework/helpers/json.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/math/random.h"
 #include "platform/system/browser.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
+namespace {
+
+/// The automatic test mode acts in one of this many frames, as the hub does.
+constexpr int kAutoplayStepOdds = 100;
+
+}  // namespace
 
 void PopupPolicy::ConsentGiven(OnConsent onConsent) {
     PlayerAccount::Instance()->ExecuteServerScript(
@@ -38,6 +45,13 @@ void PopupPolicy::OnMenuOpen() {
     consentGivenPolicy = false;
     UpdateConsent();
     Menu::OnMenuOpen();
+}
+
+void PopupPolicy::UpdateAutoplay() {
+    Menu::UpdateAutoplay();
+    if (Random().Range(0, kAutoplayStepOdds) != 0) return;
+    if (consentGivenPolicy) return OnConfirmClicked();
+    OnTogglePolicyClicked();
 }
 
 void PopupPolicy::UpdateConsent() {

@@ -32,6 +32,8 @@ public:
     void ConsentGiven(OnConsent onConsent);
 
     void OnMenuOpen() override;
+    /// Now and then ticks the policy and then confirms, as a player who accepts would.
+    void UpdateAutoplay() override;
     void UpdateConsent();
     void OnToggleAdsClicked();
     void OnTogglePolicyClicked();

@@ -6,6 +6,7 @@
 #include "framework/config/platform_specific.h"
 #include "framework/core/singleton.h"
 #include "platform/scene/scene.h"
+#include "ui/menu/autoplay_steps.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -75,6 +76,11 @@ public:
     void OnMenuClosed() override;
 
     void OnCloseClicked();
+    /// Automatic test mode: leaves now and then.
+    void UpdateAutoplay() override {
+        if (AutoplayLeavesNow()) OnCloseClicked();
+    }
+
     void Close();
     void OnGetItClicked(const std::string& url);
     void OnTrailersClicked();

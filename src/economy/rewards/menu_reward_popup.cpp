@@ -291,6 +291,21 @@ void Popup::SetMetadata() {
 
 // Pressing a button
 
+void Popup::UpdateAutoplay() {
+    Menu::UpdateAutoplay();
+    if (!autoplayAnswer_.Elapsed()) return;
+    if (RewardButton* button = FirstButton()) button->onClicked(*button);
+}
+
+RewardButton* Popup::FirstButton() const {
+    if (buttonDefault && buttonDefault->GetNode().IsActive()) return buttonDefault.Get();
+    for (const Node* child : panelButtons ? panelButtons->Children() : std::span<Node* const>()) {
+        RewardButton* button = child->GetInChildren<RewardButton>();
+        if (button && child->IsActive()) return button;
+    }
+    return nullptr;
+}
+
 void Popup::OnActionClicked(RewardButton& button) {
     GameEngineAudio::Instance()->Click(false);
     if (!reward) return AfterClicked(button);

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene.h"
+#include "ui/menu/autoplay_steps.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -175,6 +176,8 @@ public:
     void OnActionClicked(RewardButton& button);
 
     void OnMenuOpening() override;
+    /// After a random 2 to 4 s, presses the first button, as the focus would.
+    void UpdateAutoplay() override;
 
     /// The nodes of the rows shown, in order.
     std::vector<GameEngineRewardPopupNode*> Nodes() const;
@@ -190,6 +193,9 @@ private:
     void AfterClicked(RewardButton& button);
     GameEngineRewardPopupNode& MakeNode(const Template& fill);
     void SetShownText(const Handle<Text>& text, const std::string& value);
+    RewardButton* FirstButton() const;
+
+    AutoplayAnswerDelay autoplayAnswer_;
 };
 
 /// A character: its card, with a row for each attribute that it shows.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/menu/autoplay_steps.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -26,6 +27,10 @@ public:
     void OnMenuOpening() override;
     void OnFreeCoinsClicked();
     void OnBackClicked();
+    /// Automatic test mode: leaves now and then.
+    void UpdateAutoplay() override {
+        if (AutoplayLeavesNow()) OnBackClicked();
+    }
 
     /// "OUT OF CASH" for cash, "OUT OF COINS" for any other code.
     static std::string TitleFor(const std::string& currencyCode);

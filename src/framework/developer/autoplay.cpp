@@ -11,6 +11,9 @@ bool AutoplayMode::IsDebugBuild() { return GameProfile::Instance()->isDebugBuild
 bool AutoplayMode::EnableAutoplay() {
     if (!IsDebugBuild()) return false;
     isAutoplayActive = true;
+    // Nobody plays the matches either: in demo mode the computer plays both sides, and breaks,
+    // replays and restarts go on by themselves.
+    GameProfile::Instance()->demo = true;
     return true;
 }
 

@@ -15,7 +15,7 @@ public:
     bool showIsMenuInteractableDebugLog = false;
     bool allowLeaveGame = true;
 
-    /// False, and nothing changes, unless this is a debug build.
+    /// False, and nothing changes, unless this is a debug build. Matches then play in demo mode.
     bool EnableAutoplay();
     /// Whether the menu may be driven now. While the mode is off, that is the second argument.
     bool IsMenuInteractable(const GameEngineMenu* menu, bool allowedIfAutoplayDisabled) const;

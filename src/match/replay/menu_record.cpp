@@ -65,7 +65,9 @@ void MenuRecord::OnMenuClose() {
 }
 
 void MenuRecord::ShowMatchButtons(bool show) {
-    hud->ShowPauseButton(show);
+    // A replay whose menu closes after the final whistle must not bring the pause button back, as
+    // resuming would then take the statistics away from an ended match.
+    hud->ShowPauseButton(show && !game->endMatch);
     hud->buttonRecord->GetNode().SetActive(show);
     game->joypad->UpdateControls();
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "menus/editor/editor_panels.h"
+#include "ui/menu/autoplay_steps.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -16,6 +17,11 @@ public:
 
     void OnPlayerSelected(PlayerNodeSmall& card);
     void OnBackClicked();
+    /// Automatic test mode: leaves now and then.
+    void UpdateAutoplay() override {
+        if (AutoplayLeavesNow()) OnBackClicked();
+    }
+
     void OnNextClicked() { OnBackClicked(); }
 
     void OnCreate() override;

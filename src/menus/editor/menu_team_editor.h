@@ -8,6 +8,7 @@
 #include "menus/editor/editor_panels.h"
 #include "menus/editor/league_kit.h"
 #include "menus/editor/panel_download.h"
+#include "ui/menu/autoplay_steps.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -97,6 +98,11 @@ public:
     void OnEditPlayersClicked() { ClickTab(Tab::EditPlayer); }
     void OnChangePlayersClicked() { ClickTab(Tab::ChangePlayers); }
     void OnBackClicked();
+    /// Automatic test mode: leaves now and then.
+    void UpdateAutoplay() override {
+        if (AutoplayLeavesNow()) OnBackClicked();
+    }
+
     void OnNextClicked() { OnBackClicked(); }
     void OnHomeClicked();
     void OnPlayerEditorClicked();

@@ -3,9 +3,16 @@
 #include "account/player_account.h"
 #include "framework/audio/audio.h"
 #include "menus/editor/menu_team_editor.h"
+#include "platform/math/random.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
+namespace {
+
+/// In autoplay, one visit in this many goes back to the hub instead of on to the match.
+constexpr int kAutoplayHomeOdds = 4;
+
+}  // namespace
 
 void TeamPickMenu::PreselectInEditor() const {
     const PlayersPick pick = PlayersOwnPick();
@@ -38,7 +45,10 @@ void TeamPickMenu::OnHomeClicked() {
 }
 
 void TeamPickMenu::UpdateAutoplay() {
-    if (buttonNext->IsInteractable()) OnNextClicked();
+    if (!buttonNext->IsInteractable()) return;
+    // Now and then the walk goes home, or it would play this mode for ever.
+    if (Random().Range(0, kAutoplayHomeOdds) == 0) return OnHomeClicked();
+    OnNextClicked();
 }
 
 }  // namespace dravelin

@@ -7,7 +7,8 @@ namespace dravelin {
 
 /// A screen on the way to a match that picks teams with league-and-team pickers, whose list of
 /// leagues asks it which is picked. It leads back to the screen it came from or to the hub, opens
-/// the team editor on the player's own pick, and in autoplay goes on as soon as it may.
+/// the team editor on the player's own pick, and in autoplay goes on as soon as it may, or now and
+/// then home.
 class TeamPickMenu : public MatchSetupMenu, public IGameEngineSnapScrollViewSelection {
 public:
     using LeagueNode = PanelTeamLeagueSelectLeagueNode;

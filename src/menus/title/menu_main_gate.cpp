@@ -7,13 +7,11 @@
 #include "framework/config/device.h"
 #include "framework/core/game_engine.h"
 #include "framework/developer/analytics.h"
-#include "framework/developer/autoplay.h"
 #include "framework/helpers/version.h"
 #include "framework/storage/storage.h"
 #include "menus/title/menu_main.h"
 #include "platform/animation/tween.h"
 #include "platform/canvas/controls/scroll_rect.h"
-#include "platform/math/random.h"
 #include "ui/dialog/dialog.h"
 #include "ui/menu/menu_manager.h"
 
@@ -128,13 +126,8 @@ void MenuMain::ShowNoConnection(const GameEnginePlayerAccountLoginResult& result
     dialog.onRightButton = Guarded([this](Dialog& pressed) { OnLoginTryAgain(pressed); });
     dialog.onCloseIsRight = true;
     dialog.initialSelectedObject = dialog.panelButtonRight;
+    // In the automatic test mode the dialog answers itself with its focus button, TRY AGAIN.
     menuManager->PushMenu(&dialog);
-
-    if (Autoplay::Instance()->isAutoplayActive) {
-        dialog.After(
-            Random().Range(2.0f, 4.0f), [&dialog] { dialog.OnRightButtonClicked(); },
-            TimeBase::Unscaled);
-    }
 }
 
 void MenuMain::OnPlayOffline(Dialog&) {

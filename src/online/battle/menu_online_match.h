@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "economy/coins/panel_price_info.h"
+#include "ui/menu/autoplay_steps.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -45,6 +46,11 @@ public:
     void OnNextClicked();
     void OnPrevClicked();
     void OnHomeClicked();
+    /// Automatic test mode: leaves now and then.
+    void UpdateAutoplay() override {
+        if (AutoplayLeavesNow()) OnHomeClicked();
+    }
+
     void OnHelpClicked();
     /// The stake step, as the screen opens and when the search is abandoned.
     void ShowBetStep();

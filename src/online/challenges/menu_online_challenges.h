@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/social/panel_leaderboard.h"
+#include "ui/menu/autoplay_steps.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -73,6 +74,11 @@ public:
 
     void OnNextClicked();
     void OnBackClicked();
+    /// Automatic test mode: leaves now and then.
+    void UpdateAutoplay() override {
+        if (AutoplayLeavesNow()) OnBackClicked();
+    }
+
     void OnHomeClicked();
     void OnEventPrizesClicked();
     void OnLeaderboardClicked();

@@ -19,10 +19,13 @@ using std::chrono::steady_clock;
 
 /// How often a paused game looks for events.
 constexpr std::chrono::milliseconds kPausedNap{50};
+/// Without a window nobody sees the pictures, so the game runs as fast as it can and draws one
+/// picture a second of game time: drawing in software would otherwise set the pace.
+constexpr int kFramesPerPictureOffscreen = 60;
 
 class MainLoop {
 public:
-    explicit MainLoop(Window& window) : window_(window) {}
+    explicit MainLoop(Window& window) : window_(window), offscreen_(window.IsOffscreen()) {}
 
     void Run() {
         while (!engine_.IsQuitRequested()) {
@@ -36,6 +39,7 @@ public:
 
 private:
     void WaitUntilDue() {
+        if (offscreen_) return;
         if (engine_.IsPaused()) {
             std::this_thread::sleep_for(kPausedNap);
             counted_ = steady_clock::now();
@@ -74,7 +78,8 @@ private:
     }
 
     void RunFrames() {
-        for (int due = pacer_.TakeFrames(); due > 0 && !engine_.IsQuitRequested(); --due) {
+        int due = offscreen_ ? kFramesPerPictureOffscreen : pacer_.TakeFrames();
+        for (; due > 0 && !engine_.IsQuitRequested(); --due) {
             engine_.RunFrame();
         }
     }
@@ -89,6 +94,7 @@ private:
     }
 
     Window& window_;
+    const bool offscreen_;
     Engine& engine_ = Engine::Current();
     Screen& screen_ = Engine::Get<Screen>();
     SdlInput input_{Engine::Get<InputQueue>()};

@@ -84,6 +84,10 @@ Window::Window(const WindowOptions& options) : state_(std::make_unique<State>(op
 
 Window::~Window() = default;
 
+bool Window::IsOffscreen() const {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+}
+
 Vec2i Window::PixelSize() const {
     Vec2i size;
     SDL_GL_GetDrawableSize(state_->window.get(), &size.x, &size.y);

@@ -33,6 +33,9 @@ public:
     /// In the units of the desktop and its mouse, which on a dense display are larger than pixels.
     Vec2i DesktopSize() const;
 
+    /// Draws into memory: SDL's offscreen driver was asked for, here or by its environment.
+    bool IsOffscreen() const;
+
     /// Lends the current engine what comes with a desktop: the browser and the display's density.
     void ConnectServices() const;
     /// Shows what was drawn. `refreshes` is how many of the screen's to wait for.

@@ -37,6 +37,17 @@ void Dialog::Click(bool dontClose, ButtonDelegate callback) {
     if (callback) callback(*this);
 }
 
+void Dialog::UpdateAutoplay() {
+    Menu::UpdateAutoplay();
+    if (autoplayAnswer_.Elapsed()) ClickFocusButton();
+}
+
+void Dialog::ClickFocusButton() {
+    if (initialSelectedObject == panelButtonLeft.Get()) return OnLeftButtonClicked();
+    if (initialSelectedObject == panelButtonMiddle.Get()) return OnMiddleButtonClicked();
+    OnRightButtonClicked();
+}
+
 void Dialog::OnCloseClicked() {
     if (onCloseIsLeft) OnLeftButtonClicked();
     if (onCloseIsRight) OnRightButtonClicked();

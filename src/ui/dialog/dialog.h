@@ -5,6 +5,7 @@
 #include "platform/canvas/controls/scroll_rect.h"
 #include "platform/canvas/text/text.h"
 #include "platform/scene/scene.h"
+#include "ui/menu/autoplay_steps.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -57,9 +58,14 @@ public:
     void OnCreate() override;
     void OnMenuOpen() override;
     void OnMenuClosed() override { GetNode().Destroy(); }
+    /// After a random 2 to 4 s, presses the button that has the first focus.
+    void UpdateAutoplay() override;
 
 private:
     void Click(bool dontClose, ButtonDelegate callback);
+    void ClickFocusButton();
+
+    AutoplayAnswerDelay autoplayAnswer_;
 };
 
 /// What a click on any dialog's button begins with: the sound and, if wanted, the pop.

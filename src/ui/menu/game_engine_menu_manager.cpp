@@ -42,7 +42,8 @@ void GameEngineMenuManager::ShowMenu(GameEngineMenu* menu, bool setPrevious,
     CurrentMenu = menu;
     if (!menu) return;
 
-    if (std::erase(popMenus_, menu) > 0) {
+    const bool wasCovered = std::erase(popMenus_, menu) > 0;
+    if (wasCovered) {
         // It lay under a popup, and would stay deaf unless it opened afresh.
         menu->EnableNavigation();
         menu->BeginClosing();
@@ -51,7 +52,10 @@ void GameEngineMenuManager::ShowMenu(GameEngineMenu* menu, bool setPrevious,
     // Its close hooks may have destroyed it, or moved on to another menu.
     if (CurrentMenu != menu) return;
     menu->callbacks_ = std::move(callbacks);
-    if (setPrevious && !MenuChainContains(old.Get(), menu)) menu->previousMenu = old;
+    // A popup that covered it is no screen to go back to: it keeps the way back it had.
+    if (setPrevious && !wasCovered && !MenuChainContains(old.Get(), menu)) {
+        menu->previousMenu = old;
+    }
     Present(*menu, overrideOpenMenuTime);
 }
 

@@ -49,7 +49,6 @@ public:
 
     /// Throws `ContentError` when there is no such clip.
     ClipRef Get(std::string_view clip) const;
-    const std::map<std::string, ClipRef, std::less<>>& Clips() const { return clips_; }
 
 private:
     std::string path_;

@@ -12,10 +12,6 @@ float FromDecibels(float level) {
 
 }  // namespace
 
-void AudioMixer::AddSnapshot(std::string name, MixerSnapshot snapshot) {
-    snapshots_[std::move(name)] = snapshot;
-}
-
 const MixerSnapshot* AudioMixer::FindSnapshot(std::string_view name) const {
     const auto found = snapshots_.find(name);
     return found == snapshots_.end() ? nullptr : &found->second;

@@ -22,9 +22,7 @@ public:
     /// Decibels of echo on everything but music, beside that of the reverb zones.
     float reverbLevel = kSilentDecibels;
 
-    /// "Default", with every group at 0 dB, is there from the start.
-    void AddSnapshot(std::string name, MixerSnapshot snapshot);
-    /// Null when there is none of that name.
+    /// Null when there is none of that name. "Default" has every group at 0 dB.
     const MixerSnapshot* FindSnapshot(std::string_view name) const;
     /// Moves the levels there evenly over that much real time; at once for 0.
     void BlendTo(const MixerSnapshot& snapshot, float seconds);

@@ -11,11 +11,11 @@ struct Templates : Service {
     std::map<std::string, Template, std::less<>> byName;
 };
 
-Node* FindActiveBelow(const Node& parent, std::string Node::*field, std::string_view wanted) {
+Node* FindActiveBelow(const Node& parent, std::string_view name) {
     for (Node* child : parent.Children()) {
         if (!child->IsActive()) continue;
-        if (child->*field == wanted) return child;
-        if (Node* found = FindActiveBelow(*child, field, wanted)) return found;
+        if (child->name == name) return child;
+        if (Node* found = FindActiveBelow(*child, name)) return found;
     }
     return nullptr;
 }
@@ -47,10 +47,6 @@ Node* InstantiateByName(std::string_view name, Node* parent) {
     return &Instantiate(found->second, found->first + "(Clone)", parent);
 }
 
-Node* FindNode(std::string_view name) { return FindActiveBelow(SceneRoot(), &Node::name, name); }
-
-Node* FindNodeWithTag(std::string_view tag) {
-    return FindActiveBelow(SceneRoot(), &Node::tag, tag);
-}
+Node* FindNode(std::string_view name) { return FindActiveBelow(SceneRoot(), name); }
 
 }  // namespace dravelin

@@ -30,9 +30,8 @@ void RegisterTemplate(std::string name, Template fill);
 /// A copy of a registered template, named `name` + "(Clone)"; null when there is no such template.
 Node* InstantiateByName(std::string_view name, Node* parent = nullptr);
 
-/// The first active node of that name or tag, depth first.
+/// The first active node of that name, depth first.
 Node* FindNode(std::string_view name);
-Node* FindNodeWithTag(std::string_view tag);
 
 /// The hidden node above all top nodes, for searches and walks through the whole scene.
 Node& SceneRoot();

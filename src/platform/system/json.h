@@ -26,10 +26,4 @@ auto ReadContentJson(std::string_view name, Convert&& convert) {
     }
 }
 
-/// The file as a `T` that has a `from_json`.
-template <class T>
-T ReadContentAs(std::string_view name) {
-    return ReadContentJson(name, [](const Json& json) { return json.get<T>(); });
-}
-
 }  // namespace dravelin

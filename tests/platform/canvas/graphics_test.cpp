@@ -65,7 +65,7 @@ TEST_F(CanvasGraphics, AMeshIsRebuiltOnlyWhenItsShapeChanges) {
     EXPECT_EQ(graphic.builds, 2);
 }
 
-TEST_F(CanvasGraphics, ImagesFitSliceAndFill) {
+TEST_F(CanvasGraphics, ImagesFitAndSlice) {
     const auto art = std::make_shared<Texture>(Picture({80, 80}));
     Image& image = Place(root, {0, 0}, {200, 100}).GetNode().Add<Image>(art, Image::Fit::Contain);
     const auto expectCorner = [](std::size_t index, Vec2 position, Vec2 uv) {
@@ -74,9 +74,6 @@ TEST_F(CanvasGraphics, ImagesFitSliceAndFill) {
         EXPECT_TRUE(IsNear(vertex.uv, uv));
     };
     expectCorner(2, {150, 100}, {1, 1});
-    image.SetFillAmount(0.25f);
-    expectCorner(2, {75, 100}, {0.25f, 1});
-    image.SetFillAmount(1);
     image.SetFit(Image::Fit::Cover);
     expectCorner(2, {200, 100}, {1, 0.75f});
     image.SetFit(Image::Fit::Stretch);

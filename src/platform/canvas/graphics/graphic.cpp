@@ -27,11 +27,6 @@ void Graphic::AddEffect(MeshEffect effect) {
     MarkMeshDirty();
 }
 
-void Graphic::ClearEffects() {
-    effects_.clear();
-    MarkMeshDirty();
-}
-
 bool Graphic::CatchesPointerAt(Vec2 screenPoint) const {
     return catchesPointer && GetRect().ContainsScreenPoint(screenPoint, hitInsets);
 }

@@ -30,7 +30,6 @@ public:
     Insets hitInsets;
 
     void AddEffect(MeshEffect effect);
-    void ClearEffects();
     void MarkMeshDirty() { meshDirty_ = true; }
 
     void Draw(const Inherited& inherited, OverlayList& list) override;

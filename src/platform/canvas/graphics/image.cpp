@@ -24,14 +24,6 @@ void Image::SetSlices(Insets borders) {
     MarkLayoutDirty(GetRect());
 }
 
-void Image::SetFillAmount(float amount) {
-    if (Change(fillAmount_, amount > 0 ? std::min(amount, 1.0f) : 0.0f)) MarkMeshDirty();
-}
-
-void Image::SetFillFrom(FillFrom edge) {
-    if (Change(fillFrom_, edge)) MarkMeshDirty();
-}
-
 Vec2 Image::NaturalSize() const {
     if (!texture_) return Vec2(0);
     return Vec2(texture_->Size()) * glm::abs(region_.Size()) / kArtPixelsPerUnit;
@@ -47,7 +39,7 @@ void Image::BuildMesh(CanvasMesh& mesh) {
     const Vec2 natural = NaturalSize();
     const bool hasShape = natural.x > 0 && natural.y > 0;
     if (rect.IsEmpty() || (fit_ != Fit::Stretch && !hasShape)) return;
-    if (hasShape && slices_ != Insets{}) return AddSlices(mesh, rect, FilledPart(rect));
+    if (hasShape && slices_ != Insets{}) return AddSlices(mesh, rect);
 
     Rect picture = rect;
     if (fit_ != Fit::Stretch) {
@@ -56,21 +48,10 @@ void Image::BuildMesh(CanvasMesh& mesh) {
             fit_ == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
         picture = {rect.Center() - natural * scale * 0.5f, rect.Center() + natural * scale * 0.5f};
     }
-    AddPatch(mesh, picture, region_, FilledPart(picture.Intersection(rect)));
+    AddPatch(mesh, picture, region_, picture.Intersection(rect));
 }
 
-Rect Image::FilledPart(Rect whole) const {
-    const Vec2 missing = whole.Size() * (1 - fillAmount_);
-    switch (fillFrom_) {
-        case FillFrom::Left: whole.max.x -= missing.x; break;
-        case FillFrom::Right: whole.min.x += missing.x; break;
-        case FillFrom::Bottom: whole.max.y -= missing.y; break;
-        case FillFrom::Top: whole.min.y += missing.y; break;
-    }
-    return whole;
-}
-
-void Image::AddSlices(CanvasMesh& mesh, const Rect& rect, const Rect& shown) const {
+void Image::AddSlices(CanvasMesh& mesh, const Rect& rect) const {
     const Vec2 low(slices_.left, slices_.bottom), high(slices_.right, slices_.top);
     // Borders that do not fit shrink together.
     const Vec2 squeeze = rect.Size() / glm::max(low + high, rect.Size());
@@ -81,7 +62,7 @@ void Image::AddSlices(CanvasMesh& mesh, const Rect& rect, const Rect& shown) con
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             AddPatch(mesh, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
-                     {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, shown);
+                     {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, rect);
         }
     }
 }

@@ -18,8 +18,6 @@ public:
         /// Keeps the picture's shape, cut to fill the rectangle.
         Cover,
     };
-    /// The edge from which a partly filled image grows.
-    enum class FillFrom { Left, Right, Bottom, Top };
 
     explicit Image(TextureRef texture = nullptr, Fit fit = Fit::Stretch)
         : texture_(std::move(texture)), fit_(fit) {}
@@ -32,10 +30,6 @@ public:
     void SetRegion(Rect region);
     /// Borders of the art, in its units, that keep their size while the middle stretches.
     void SetSlices(Insets borders);
-    float FillAmount() const { return fillAmount_; }
-    /// Shows only this share, from 0 to 1.
-    void SetFillAmount(float amount);
-    void SetFillFrom(FillFrom edge);
 
     /// The size of the shown art in canvas units, which is also its preferred size.
     Vec2 NaturalSize() const;
@@ -47,16 +41,13 @@ protected:
     void BuildMesh(CanvasMesh& mesh) override;
 
 private:
-    Rect FilledPart(Rect whole) const;
-    void AddSlices(CanvasMesh& mesh, const Rect& rect, const Rect& shown) const;
+    void AddSlices(CanvasMesh& mesh, const Rect& rect) const;
     void AddPatch(CanvasMesh& mesh, const Rect& patch, const Rect& uv, const Rect& shown) const;
 
     TextureRef texture_;
     Fit fit_ = Fit::Stretch;
     Rect region_ = kWholeTexture;
     Insets slices_;
-    float fillAmount_ = 1;
-    FillFrom fillFrom_ = FillFrom::Left;
 };
 
 }  // namespace dravelin

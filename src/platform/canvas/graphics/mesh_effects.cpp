@@ -24,8 +24,6 @@ MeshEffect CopiesBehind(Color color, std::vector<Vec2> offsets) {
 
 }  // namespace
 
-MeshEffect ShadowEffect(Color color, Vec2 offset) { return CopiesBehind(color, {offset}); }
-
 MeshEffect OutlineEffect(Color color, float width) {
     // With too few, a wide outline has notches at the corners.
     const int copies = width < 2 ? 8 : 16;

@@ -4,9 +4,6 @@
 
 namespace dravelin {
 
-/// A hard copy behind the mesh, moved by `offset`.
-MeshEffect ShadowEffect(Color color, Vec2 offset);
-
 /// Copies behind the mesh, `width` away all around. For short texts.
 MeshEffect OutlineEffect(Color color, float width);
 

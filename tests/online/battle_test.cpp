@@ -241,32 +241,11 @@ protected:
     /// would.
     void HostTheOpponent(int bet) {
         other.LogIn("rival's phone");
-        rival.client->SetListener(&rival);
-        const std::string version =
-            GameEngine::RequireBuildConfiguration().gameVersionMultiplayerBase;
-        ASSERT_TRUE(rival.client->Connect({other.url, other.ticket, version}));
-        ASSERT_TRUE(RivalHeard("Master"));
-        const int rank = GameProfile::Instance()->rankDefinition.xpToRank(
-            PlayerAccount::Instance()->userProfile.xp());
-        const TeamDefinition& team =
-            *GameProfile::Instance()->GetQuickGameDefinitions().front()->TeamsSortedName().back();
-        rival.client->SetLocalPlayer("Kestrel_77", {{"Rank", rank},
-                                                    {"Bet", bet},
-                                                    {"Location", "BR"},
-                                                    {"BackendId", other.playerId},
-                                                    {"Team", team.uniqueID}});
-        rival.client->CreateRoom("", {.maxPlayers = 2,
-                                      .customRoomProperties = {{"C0", rank}},
-                                      .customRoomPropertiesForLobby = {"C0"}});
-        ASSERT_TRUE(RivalHeard("Room"));
+        const auto failed = rival.HostARoomForThePlayer(game, other, bet);
+        ASSERT_FALSE(failed.has_value()) << *failed;
     }
 
-    bool RivalHeard(const std::string& line) {
-        return Within(game, [&] {
-            rival.client->Service();
-            return !rival.heard.empty() && rival.heard.back() == line;
-        });
-    }
+    bool RivalHeard(const std::string& line) { return rival.Heard(game, line); }
 
     /// Frames in real time, with the rival's client kept alive.
     bool Until(const std::function<bool()>& condition) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/services/realtime/websocket_realtime_client.h"
 #include "support/game_driver.h"
 #include "support/quiet_realtime_listener.h"
+#include "support/wire_client.h"
 
 namespace dravelin {
 
@@ -33,6 +35,14 @@ public:
     void OnRpc(int view, const std::string& method, int, const Json& args) override {
         heard.push_back(std::to_string(view) + " " + method + " " + args.dump());
     }
+
+    /// Runs the game's frames until this client's last news is `line`, for at most 5 s.
+    bool Heard(GameDriver& game, const std::string& line);
+
+    /// Connects as `other` and hosts a room at the player's own rank with the given stake, as the
+    /// rival's match-maker would. Says which step failed, or nothing.
+    std::optional<std::string> HostARoomForThePlayer(GameDriver& game, const WireClient& other,
+                                                     int bet);
 };
 
 /// Runs frames until `condition` holds, for at most `seconds` of real time: the server answers on

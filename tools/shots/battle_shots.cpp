@@ -91,29 +91,9 @@ Picture WhileThePotIsPaid(GameDriver& game) {
     WireClient other{Engine::Get<BackendAddress>().url};
     other.LogIn("rival's phone");
     Rival rival;
-    rival.client->SetListener(&rival);
-    const auto heard = [&](const std::string& line) {
-        return Within(game, [&] {
-            rival.client->Service();
-            return !rival.heard.empty() && rival.heard.back() == line;
-        });
-    };
-    rival.client->Connect({other.url, other.ticket,
-                           GameEngine::RequireBuildConfiguration().gameVersionMultiplayerBase});
-    if (!heard("Master")) throw std::runtime_error("the rival never reached the server");
-    const int rank = GameProfile::Instance()->rankDefinition.xpToRank(
-        PlayerAccount::Instance()->userProfile.xp());
-    const TeamDefinition& team =
-        *GameProfile::Instance()->GetQuickGameDefinitions().front()->TeamsSortedName().back();
-    rival.client->SetLocalPlayer("Kestrel_77", {{"Rank", rank},
-                                                {"Bet", 50},
-                                                {"Location", "BR"},
-                                                {"BackendId", other.playerId},
-                                                {"Team", team.uniqueID}});
-    rival.client->CreateRoom("", {.maxPlayers = 2,
-                                  .customRoomProperties = {{"C0", rank}},
-                                  .customRoomPropertiesForLobby = {"C0"}});
-    if (!heard("Room")) throw std::runtime_error("the rival has no room");
+    if (const auto failed = rival.HostARoomForThePlayer(game, other, 50)) {
+        throw std::runtime_error(*failed);
+    }
     game.Tap("FIND OPPONENT");
     const auto paying = [&] {
         rival.client->Service();

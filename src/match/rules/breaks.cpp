@@ -5,6 +5,7 @@
 #include "economy/ads/ads.h"
 #include "match/control/joypad.h"
 #include "match/hud/hud.h"
+#include "match/hud/panel_overlay.h"
 #include "match/rules/draws.h"
 #include "match/rules/game.h"
 #include "match/rules/ground.h"
@@ -95,6 +96,37 @@ void BeginShootout(Game& game) {
     game.scoreWithoutShootout2 = game.Score(Team::Team2);
 }
 
+// The ends change with every period, and nothing on the pitch says so: a player who keeps pressing
+// the way he scored in the first half would run at his own goal.
+constexpr float kNewEndsSeconds = 4;
+// By period, from the second on.
+constexpr std::array<const char*, kShootoutPeriod> kPeriodNames{"", "", "SECOND HALF", "EXTRA TIME",
+                                                                "EXTRA TIME, SECOND HALF"};
+constexpr const char* kAttacksLeft = "YOU NOW ATTACK TO THE LEFT";
+constexpr const char* kAttacksRight = "YOU NOW ATTACK TO THE RIGHT";
+
+/// The side of the first human player; none in a demo.
+Team FirstHumanSide(const Game& game) {
+    const GameProfile& profile = *game.pp;
+    if (profile.demo) return Team::NotSet;
+    for (int slot = 0; slot < std::min<int>(profile.players, std::ssize(profile.playersTeam));
+         ++slot) {
+        if (IsSet(profile.playersTeam[slot])) return profile.playersTeam[slot];
+    }
+    return Team::NotSet;
+}
+
+// The screen's right is +x, as the main camera looks along +z.
+void AnnounceNewEnds(const Game& game) {
+    const Team own = FirstHumanSide(game);
+    if (!IsSet(own) || game.period >= kShootoutPeriod) return;
+    PanelOverlay& banner = *game.hud->panelOverlay;
+    // Whatever the last whistle interrupted is over.
+    if (banner.Visible()) banner.Hide();
+    banner.Show(game.DefinitionOf(own), kPeriodNames.at(game.period),
+                game.AttackSign(own) > 0 ? kAttacksRight : kAttacksLeft, kNewEndsSeconds);
+}
+
 void BeginNextPeriod(Game& game) {
     game.joypad->Reset();
     game.flitzer->GetNode().SetActive(false);
@@ -106,6 +138,7 @@ void BeginNextPeriod(Game& game) {
     game.PreparePeriod();
     if (game.period < kShootoutPeriod) {
         game.PrepareKickoff();
+        AnnounceNewEnds(game);
     } else {
         BeginShootout(game);
     }

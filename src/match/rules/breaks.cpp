@@ -20,18 +20,19 @@ bool AnybodyPressed(const Game& game) {
     return game.joypad->ButtonPushStart(kPassOrShootButton, true);
 }
 
+void EnterInSeason(const Game& game, Team won) {
+    const GameProfile& profile = *game.pp;
+    SeasonManager& seasons = *SeasonManager::Instance();
+    seasons.simuRound(*profile.selectedDivisionDefinition, *profile.selectedTeam1,
+                      profile.selectedTeam2, won, game.Score(Team::Team1), game.Score(Team::Team2));
+    seasons.SaveDivision(*profile.selectedDivisionDefinition);
+}
+
 void SettleResult(Game& game) {
     const int score1 = game.Score(Team::Team1), score2 = game.Score(Team::Team2);
     game.won = score1 == score2 ? Team::NotSet : score1 > score2 ? Team::Team1 : Team::Team2;
     if (IsSet(game.won)) game.audioSourceGoal->PlayDelayed(0.5f);
-
-    if (game.isSeason) {
-        const GameProfile& profile = *game.pp;
-        SeasonManager& seasons = *SeasonManager::Instance();
-        seasons.simuRound(*profile.selectedDivisionDefinition, *profile.selectedTeam1,
-                          profile.selectedTeam2, game.won, score1, score2);
-        seasons.SaveDivision(*profile.selectedDivisionDefinition);
-    }
+    if (game.isSeason) EnterInSeason(game, game.won);
     game.hud->ShowPauseButton(false);
 }
 
@@ -179,6 +180,14 @@ void LeavePitchOrCelebrate(Game& game) {
 }
 
 }  // namespace
+
+void Game::GiveUp() {
+    MatchResult& result = pp->matchResults;
+    if (isOnline || endMatch || result.didGiveUp) return;
+    result.didGiveUp = true;
+    // The user's side is team 1, and the account counts the tie as a loss.
+    if (isSeason) EnterInSeason(*this, Team::Team2);
+}
 
 void Game::EndPeriodAndGame() {
     StepClosingSequence(*this);

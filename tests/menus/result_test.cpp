@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "account/notifications/menu_notification_popup.h"
 #include "economy/coins/panel_price_info.h"
+#include "economy/offers/menu_offer_popup.h"
+#include "economy/rewards/menu_reward_popup.h"
 #include "framework/helpers/numbers.h"
 #include "menus/header/menu_header.h"
 #include "menus/heard_sounds.h"
@@ -111,6 +114,7 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     EXPECT_GT(left, 0);
     EXPECT_LT(left, prize) << "the prize counts down over 3 s";
     EXPECT_TRUE(sounds.Heard("ui/Coin")) << "the flying coins chink";
+    EXPECT_TRUE(sounds.Heard("ui/Reward")) << "the win's sting";
     game.RunSeconds(1.7f);
     EXPECT_TRUE(screen.buttonNext->IsInteractable());
     EXPECT_EQ(screen.panelPriceInfo->labelPrice->GetText(), GroupedByThousands(prize));
@@ -132,9 +136,11 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     auto& manager = *GameEngineMenuManager::menuManager();
     manager.ShowMenu(manager.menuMain.Get());
     game.RunSeconds(0.5f);
+    sounds.Forget();
     manager.ShowMenu(&screen);
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON THE MATCH"); }));
     game.RunSeconds(3.5f);
+    EXPECT_FALSE(sounds.Heard("ui/Reward"));
     EXPECT_EQ(Submissions().size(), 1u);
     EXPECT_EQ(PlayerAccount::Instance()->userProfile.wonCoinsTotal(), prize);
     EXPECT_TRUE(screen.buttonNext->IsInteractable());
@@ -149,10 +155,11 @@ TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
         bool gaveUp;
         const char* shown;
         Reason outcome;
+        const char* sting;
     };
-    for (auto c : {Case{2, 2, false, "IT'S A DRAW", Reason::Draw},
-                   {0, 1, false, "YOU LOST THE MATCH", Reason::Lose},
-                   {2, 0, true, "GAVE UP", Reason::Lose}}) {
+    for (auto c : {Case{2, 2, false, "IT'S A DRAW", Reason::Draw, "ui/Notice"},
+                   {0, 1, false, "YOU LOST THE MATCH", Reason::Lose, "crowd/Groan"},
+                   {2, 0, true, "GAVE UP", Reason::Lose, "crowd/Groan"}}) {
         const int coins = PlayerAccount::Instance()->userProfile.coins();
         const HeardSounds sounds;
         ReturnFromMatch(game, {.home = c.home, .away = c.away, .gaveUp = c.gaveUp});
@@ -166,9 +173,40 @@ TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
         EXPECT_EQ(Result().panelPriceInfo->labelPrice->GetText(), "0") << c.shown;
         EXPECT_EQ(PlayerAccount::Instance()->userProfile.coins(), coins) << c.shown;
         EXPECT_FALSE(sounds.Heard("ui/Coin")) << c.shown;
+        EXPECT_TRUE(sounds.Heard(c.sting)) << c.shown;
         EXPECT_TRUE(Result().buttonNext->IsInteractable()) << c.shown;
     }
     EXPECT_EQ(Submissions().size(), 3u);
+}
+
+// The welcome gift may arrive over the first result, a lost one. Its coins count up as its row
+// fades in, so a frame of that reads as a smaller gift; what counts is where the count ends.
+TEST(MatchResultScreen, AGiftOverALostFirstResultComesAloneAndPaysWhatItEndsOnShowing) {
+    GameDriver game(Spying());
+    PlayTheTutorialToTheHub(game);
+    const int coins = PlayerAccount::Instance()->userProfile.coins();
+    ReturnFromMatch(game, {.home = 0, .away = 3});
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU LOST THE MATCH"); }));
+
+    const GameEngineMenuManager& menus = *GameEngineMenuManager::menuManager();
+    const auto popupsOpen = [&menus] {
+        return menus.menuRewardPopup->IsOpen() + menus.menuOfferPopup->IsOpen() +
+               menus.menuNotificationPopup->IsOpen();
+    };
+    int most = 0;
+    ASSERT_TRUE(game.RunUntil([&] {
+        most = std::max(most, popupsOpen());
+        return CanTap("COLLECT") && game.Shows("500 Coins");
+    }));
+    EXPECT_EQ(most, 1);
+    EXPECT_TRUE(game.Shows("WELCOME TO THE CLUB!"));
+    EXPECT_EQ(Result().panelPriceInfo->labelPrice->GetText(), "0") << "a loss has no prize";
+    game.Tap("COLLECT");
+    ASSERT_TRUE(game.RunUntil([&] { return !menus.menuRewardPopup->IsOpen(); }));
+    AwaitBackend(game);
+    EXPECT_EQ(PlayerAccount::Instance()->userProfile.coins(), coins + 500);
+    game.RunSeconds(1);
+    EXPECT_EQ(popupsOpen(), 0) << "the gift is paid, and nothing else comes over the result";
 }
 
 TEST(MatchResultScreen, OnceTheCoinsHaveLandedTheHeaderShowsWhatTheServerPaid) {

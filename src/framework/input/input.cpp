@@ -163,6 +163,12 @@ std::optional<std::string> GameEngineInput::GetControllerName() {
     return Mapping().ControllerNames().front();
 }
 
+std::optional<std::string> GameEngineInput::ExplainedControllerName() {
+    if (auto controller = GetControllerName()) return controller;
+    if (hasKeyboard()) return "Keyboard";
+    return std::nullopt;
+}
+
 ButtonState GameEngineInput::MouseButtonState(int button) {
     const auto& buttons = Engine::Get<RawInput>().mouseButtons;
     return button >= 0 && button < std::ssize(buttons) ? buttons[button] : ButtonState{};

@@ -55,6 +55,9 @@ public:
     bool PlayerHasControllerAssigned(int playerIndex);
     /// Of the first one.
     std::optional<std::string> GetControllerName();
+    /// The controls that the screen explains: the first controller's, else the keyboard's where the
+    /// device has one, so that a keyboard player sees the keys before pressing any.
+    std::optional<std::string> ExplainedControllerName();
     bool IsKeyboardConnected() const { return false; }
 
     static Event<>& onControllerConnected();

@@ -16,7 +16,7 @@ std::string PicturesFor(std::string_view controller) {
 }  // namespace
 
 void Tutorial::UpdateController() {
-    const auto controller = GameEngineInput::Instance()->GetControllerName();
+    const auto controller = GameEngineInput::Instance()->ExplainedControllerName();
     spriteRenderer->SetEnabled(controller.has_value());
     if (!controller) return;
     spriteOffense = LoadTexture(PicturesFor(*controller) + "_offense");

@@ -11,7 +11,8 @@ class Image;
 /// active only in a training match.
 class Tutorial : public Component {
 public:
-    /// Hides it while there is no controller, and else chooses the controller's pictures.
+    /// Chooses the pictures of the controller in use, or of the keyboard before any is used; hides
+    /// them on a device with neither.
     void UpdateController();
     void SetMode(bool offense);
 

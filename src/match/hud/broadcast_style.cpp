@@ -18,9 +18,7 @@ public:
 
 private:
     void Update() const {
-        GameEngineInput& input = *GameEngineInput::Instance();
-        const auto controller = input.GetControllerName();
-        GetNode().SetActive(controller ? controller == "Keyboard" : input.hasKeyboard());
+        GetNode().SetActive(GameEngineInput::Instance()->ExplainedControllerName() == "Keyboard");
     }
 };
 

@@ -133,9 +133,9 @@ void MenuPause::OnRestartClicked() {
 void MenuPause::OnBackToMenuClicked() {
     Click(true);
     CancelCalls();
-    const Game& game = TheGame();
+    Game& game = TheGame();
     if (!game.isOnline) {
-        game.pp->matchResults.didGiveUp = !game.endMatch;
+        game.GiveUp();
     } else if (!game.endMatch) {
         game.gameSynchronizer->LeaveGame(0, true);
     }

@@ -5,6 +5,7 @@
 #include "economy/ads/ads.h"
 #include "match/control/joypad.h"
 #include "match/hud/hud.h"
+#include "match/hud/panel_overlay.h"
 #include "match/rules/draws.h"
 #include "match/rules/game.h"
 #include "match/rules/ground.h"
@@ -19,18 +20,19 @@ bool AnybodyPressed(const Game& game) {
     return game.joypad->ButtonPushStart(kPassOrShootButton, true);
 }
 
+void EnterInSeason(const Game& game, Team won) {
+    const GameProfile& profile = *game.pp;
+    SeasonManager& seasons = *SeasonManager::Instance();
+    seasons.simuRound(*profile.selectedDivisionDefinition, *profile.selectedTeam1,
+                      profile.selectedTeam2, won, game.Score(Team::Team1), game.Score(Team::Team2));
+    seasons.SaveDivision(*profile.selectedDivisionDefinition);
+}
+
 void SettleResult(Game& game) {
     const int score1 = game.Score(Team::Team1), score2 = game.Score(Team::Team2);
     game.won = score1 == score2 ? Team::NotSet : score1 > score2 ? Team::Team1 : Team::Team2;
     if (IsSet(game.won)) game.audioSourceGoal->PlayDelayed(0.5f);
-
-    if (game.isSeason) {
-        const GameProfile& profile = *game.pp;
-        SeasonManager& seasons = *SeasonManager::Instance();
-        seasons.simuRound(*profile.selectedDivisionDefinition, *profile.selectedTeam1,
-                          profile.selectedTeam2, game.won, score1, score2);
-        seasons.SaveDivision(*profile.selectedDivisionDefinition);
-    }
+    if (game.isSeason) EnterInSeason(game, game.won);
     game.hud->ShowPauseButton(false);
 }
 
@@ -95,6 +97,37 @@ void BeginShootout(Game& game) {
     game.scoreWithoutShootout2 = game.Score(Team::Team2);
 }
 
+// The ends change with every period, and nothing on the pitch says so: a player who keeps pressing
+// the way he scored in the first half would run at his own goal.
+constexpr float kNewEndsSeconds = 4;
+// By period, from the second on.
+constexpr std::array<const char*, kShootoutPeriod> kPeriodNames{"", "", "SECOND HALF", "EXTRA TIME",
+                                                                "EXTRA TIME, SECOND HALF"};
+constexpr const char* kAttacksLeft = "YOU NOW ATTACK TO THE LEFT";
+constexpr const char* kAttacksRight = "YOU NOW ATTACK TO THE RIGHT";
+
+/// The side of the first human player; none in a demo.
+Team FirstHumanSide(const Game& game) {
+    const GameProfile& profile = *game.pp;
+    if (profile.demo) return Team::NotSet;
+    for (int slot = 0; slot < std::min<int>(profile.players, std::ssize(profile.playersTeam));
+         ++slot) {
+        if (IsSet(profile.playersTeam[slot])) return profile.playersTeam[slot];
+    }
+    return Team::NotSet;
+}
+
+// The screen's right is +x, as the main camera looks along +z.
+void AnnounceNewEnds(const Game& game) {
+    const Team own = FirstHumanSide(game);
+    if (!IsSet(own) || game.period >= kShootoutPeriod) return;
+    PanelOverlay& banner = *game.hud->panelOverlay;
+    // Whatever the last whistle interrupted is over.
+    if (banner.Visible()) banner.Hide();
+    banner.Show(game.DefinitionOf(own), kPeriodNames.at(game.period),
+                game.AttackSign(own) > 0 ? kAttacksRight : kAttacksLeft, kNewEndsSeconds);
+}
+
 void BeginNextPeriod(Game& game) {
     game.joypad->Reset();
     game.flitzer->GetNode().SetActive(false);
@@ -106,6 +139,7 @@ void BeginNextPeriod(Game& game) {
     game.PreparePeriod();
     if (game.period < kShootoutPeriod) {
         game.PrepareKickoff();
+        AnnounceNewEnds(game);
     } else {
         BeginShootout(game);
     }
@@ -146,6 +180,14 @@ void LeavePitchOrCelebrate(Game& game) {
 }
 
 }  // namespace
+
+void Game::GiveUp() {
+    MatchResult& result = pp->matchResults;
+    if (isOnline || endMatch || result.didGiveUp) return;
+    result.didGiveUp = true;
+    // The user's side is team 1, and the account counts the tie as a loss.
+    if (isSeason) EnterInSeason(*this, Team::Team2);
+}
 
 void Game::EndPeriodAndGame() {
     StepClosingSequence(*this);

@@ -161,6 +161,9 @@ public:
     void UpdateTime();
     void EndPeriodAndGame();
     void CheckBall();
+    /// The user leaves before the final whistle. In a season the tie then counts as lost at the
+    /// score it stood at, as the account records it; a second call changes nothing.
+    void GiveUp();
 
     // Restarts, referee and penalties (rules/)
 

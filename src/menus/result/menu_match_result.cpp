@@ -163,6 +163,7 @@ void MenuMatchResult::BuildResults() {
     result.matchResultReason = Reason::Lose;
 
     std::string_view analytics;
+    const AudioClipRef* sting = nullptr;
     if (doRefund) {
         panelResultsStats->SetActive(false);
         labelResult->SetText("DISCONNECT REFUND");
@@ -175,6 +176,7 @@ void MenuMatchResult::BuildResults() {
         ShowScore(*labelScore, "");
         panelPriceInfo->SetPrice(0);
         analytics = "GaveUp";
+        sting = &audioClipLost;
     } else {
         panelResultsStats->SetActive(true);
         const bool gaveUp = online && (result.didGiveUp || result.didGiveUpRemote);
@@ -186,6 +188,7 @@ void MenuMatchResult::BuildResults() {
                                          ? "YOU WON THE MATCH\nOPPONENT GAVE UP"
                                          : "YOU WON THE MATCH");
                 analytics = "Win";
+                sting = &audioClipWon;
                 Celebrate();
                 PayOut();
                 break;
@@ -193,6 +196,7 @@ void MenuMatchResult::BuildResults() {
                 panelPriceInfo->SetPrice(0);
                 labelResult->SetText("IT'S A DRAW");
                 analytics = "Draw";
+                sting = &audioClipDrawn;
                 break;
             default:
                 panelPriceInfo->SetPrice(0);
@@ -200,11 +204,16 @@ void MenuMatchResult::BuildResults() {
                                          ? "YOU LOST THE MATCH\n(YOU GAVE UP)"
                                          : "YOU LOST THE MATCH");
                 analytics = "Lose";
+                sting = &audioClipLost;
                 break;
         }
-        if (TwoLocalPlayers()) labelResult->SetText("NICE GAME!");
+        if (TwoLocalPlayers()) {
+            labelResult->SetText("NICE GAME!");
+            sting = &audioClipDrawn;
+        }
     }
     if (firstShowing && !TwoLocalPlayers()) profile.SendGameAnalytics(analytics);
+    if (firstShowing && sting && *sting) GameEngineAudio::Instance()->PlayOneShot(*sting, true, 1);
 
     if (profile.selectedTeam1) {
         ShowTeamLogo(*imageTeamLogoLeft, *profile.selectedTeam1);

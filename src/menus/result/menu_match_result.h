@@ -4,6 +4,7 @@
 
 #include "data/profile/match_result.h"
 #include "menus/result/result_panels.h"
+#include "platform/audio/audio_clip.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -41,6 +42,8 @@ public:
     Handle<GameEngineUIParticleEffect> particleSystemWon, particleSystemStars;
     Handle<PanelTeachSwipe> panelTeachSwipe;
     Handle<PanelPriceInfo> panelPriceInfo;
+    /// The outcome's sting, once a result is first shown; a refund has only the coins' sound.
+    AudioClipRef audioClipWon, audioClipDrawn, audioClipLost;
     /// Makes a top-scorer card under the node it is given.
     std::function<PanelResultsTopPlayer&(Node&)> topPlayerTemplate;
 

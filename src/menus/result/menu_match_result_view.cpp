@@ -109,6 +109,10 @@ void BuildMenuMatchResult(MenuMatchResult& menu) {
     };
 
     AddFooter(menu, page);
+
+    menu.audioClipWon = LoadAudioClip("ui/Reward");
+    menu.audioClipDrawn = LoadAudioClip("ui/Notice");
+    menu.audioClipLost = LoadAudioClip("crowd/Groan");
 }
 
 }  // namespace dravelin

@@ -76,9 +76,7 @@ TEST(Tutorial, ShowsThePictureOfTheControllerInUse) {
     GameDriver driver;
     Game& game = StartOpenPlay(driver, {.mode = GameMode::Tutorial});
     const Image& picture = *game.tutorial->spriteRenderer;
-    EXPECT_FALSE(picture.IsRunning());
-
-    driver.Press(Key::Left);
+    // Before any key: a player who has only a keyboard must learn the keys from it.
     ASSERT_TRUE(picture.IsRunning());
     EXPECT_EQ(picture.GetTexture()->Name(), "controls/keyboard_offense");
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/definitions/division_definition.h"
 #include "data/profile/game_profile.h"
+#include "data/seasons/season_manager.h"
 #include "match/control/joypad.h"
 #include "match/figure/stick.h"
 #include "match/menus/menu_pause.h"
@@ -14,6 +16,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
 #include "support/match_driver.h"
+#include "support/season_scene.h"
 #include "ui/menu/menu_builder.h"
 
 namespace dravelin {
@@ -150,6 +153,28 @@ TEST_F(Hud, GivingUpIsNoted) {
     driver.Tap("GIVE UP");
     EXPECT_TRUE(ReachesTheMenu());
     EXPECT_TRUE(GameProfile::Instance()->matchResults.didGiveUp);
+}
+
+TEST(GivingUp, LosesASeasonTieOnceWhateverTheScore) {
+    GameDriver driver;
+    Engine::Get<SceneLoader>().Register("Menu", {[] {}});
+    DivisionDefinition& division = *GameProfile::Instance()->GetDivisionByID("Junior League");
+    TeamDefinition& user = StartSeason(division, GameMode::League);
+    SeasonManager& seasons = *SeasonManager::Instance();
+    const TeamDefinition& opponent = *seasons.getOpponent(division, user);
+    Game& game = StartOpenPlay(
+        driver, {.mode = GameMode::League, .home = user.uniqueID, .away = opponent.uniqueID});
+    game.Score(Team::Team1) = 1;
+
+    driver.Tap("ButtonPause");
+    driver.Tap("GIVE UP");
+    game.GiveUp();
+    ASSERT_TRUE(
+        driver.RunUntil([] { return Engine::Get<SceneLoader>().CurrentScene() == "Menu"; }));
+    seasons.sortSeason(division, user);
+    EXPECT_EQ(user.games, 1);
+    EXPECT_EQ(user.lost, 1);
+    EXPECT_EQ(user.points, 0);
 }
 
 TEST_F(Hud, StatisticsAfterTheWhistleOfferOnlyTheMenu) {

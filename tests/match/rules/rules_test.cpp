@@ -3,7 +3,10 @@
 #include "data/profile/game_profile.h"
 #include "match/ball/ball.h"
 #include "match/figure/stick.h"
+#include "match/hud/hud.h"
+#include "match/hud/panel_overlay.h"
 #include "match/rules/shootout.h"
+#include "platform/canvas/text/text.h"
 #include "platform/render/skinned_drawable.h"
 #include "support/match_watch.h"
 
@@ -286,6 +289,23 @@ TEST(Periods, TheInvaderComesOnAtHalfTimeOnlyWhenTheHomeTeamIsThreeAhead) {
         ASSERT_TRUE(driver.RunUntil([&] { return game.period == 2; }, 700));
         EXPECT_FALSE(game.flitzer->GetNode().IsActive());
     }
+}
+
+TEST(Periods, TheSecondHalfKicksOffWithABannerSayingWhichWayThePlayerNowAttacks) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver);
+    RunOutPeriod(driver, game);
+    for (int tries = 0; tries < 60 && game.period == 1; ++tries) {
+        driver.RunFrames(10);
+        driver.Press(Key::J, 2);
+    }
+    ASSERT_EQ(game.period, 2);
+    const PanelOverlay& banner = *game.hud->panelOverlay;
+    EXPECT_TRUE(banner.Visible());
+    EXPECT_EQ(banner.labelTextMain->GetText(), "SECOND HALF");
+    // The screen's left is -x.
+    ASSERT_LT(game.AttackSign(Team::Team1), 0);
+    EXPECT_EQ(banner.labelTextSub->GetText(), "YOU NOW ATTACK TO THE LEFT");
 }
 
 TEST(WholeMatch, EveryKindRunsToItsEnd) {

@@ -4,7 +4,7 @@
 #include "match/ball/ball.h"
 #include "match/figure/stick.h"
 #include "match/rules/shootout.h"
-#include "platform/render/skinned_drawable.h"
+#include "platform/render/drawables/skinned_drawable.h"
 #include "support/match_watch.h"
 
 namespace dravelin {

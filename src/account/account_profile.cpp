@@ -6,8 +6,8 @@
 #include "data/profile/game_profile.h"
 #include "framework/helpers/json.h"
 #include "framework/helpers/numbers.h"
-#include "platform/system/log.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/log.h"
+#include "platform/formats/unicode.h"
 
 namespace dravelin {
 namespace {

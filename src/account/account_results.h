@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "account/account_error.h"
-#include "platform/system/json_fwd.h"
+#include "platform/formats/json_fwd.h"
 
 namespace dravelin {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "platform/formats/log.h"
 #include "platform/services/backend_address.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
-#include "platform/system/log.h"
 #include "server/server.h"
 
 namespace dravelin {

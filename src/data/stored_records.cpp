@@ -1,7 +1,7 @@
 #include "data/stored_records.h"
 
 #include "framework/helpers/texts.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

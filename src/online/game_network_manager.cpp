@@ -15,10 +15,10 @@
 #include "data/teams/team_manager.h"
 #include "framework/helpers/misc.h"
 #include "online/network_manager.h"
+#include "platform/formats/json.h"
 #include "platform/math/random.h"
 #include "platform/services/realtime/realtime_client.h"
 #include "platform/system/clock.h"
-#include "platform/system/json.h"
 
 namespace dravelin {
 

@@ -19,11 +19,11 @@
 #include "match/rules/global.h"
 #include "online/multiplayer_result.h"
 #include "online/network_manager.h"
+#include "platform/formats/json.h"
+#include "platform/formats/log.h"
 #include "platform/scene/time.h"
 #include "platform/services/realtime/realtime_client.h"
 #include "platform/system/device.h"
-#include "platform/system/json.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

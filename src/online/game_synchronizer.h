@@ -11,8 +11,8 @@
 #include "online/network_listener.h"
 #include "online/sync_stream.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/formats/json_fwd.h"
 #include "platform/scene/component.h"
-#include "platform/system/json_fwd.h"
 
 namespace dravelin {
 

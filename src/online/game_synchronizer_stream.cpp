@@ -10,10 +10,10 @@
 #include "online/game_synchronizer.h"
 #include "online/network_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/formats/json.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/time.h"
 #include "platform/services/realtime/realtime_client.h"
-#include "platform/system/json.h"
 
 namespace dravelin {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "account/player_account.h"
 #include "online/network_player.h"
+#include "platform/formats/log.h"
 #include "platform/math/random.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/json_fwd.h"
+#include "platform/formats/json_fwd.h"
 
 namespace dravelin {
 

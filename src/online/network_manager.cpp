@@ -7,12 +7,12 @@
 
 #include "framework/core/game_engine.h"
 #include "online/chat/chat_message.h"
+#include "platform/formats/json.h"
+#include "platform/formats/log.h"
 #include "platform/services/backend/backend.h"
 #include "platform/services/backend_address.h"
 #include "platform/services/chat/chat_client.h"
 #include "platform/services/realtime/realtime_client.h"
-#include "platform/system/json.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 

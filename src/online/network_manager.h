@@ -14,7 +14,7 @@
 #include "online/connection_settings.h"
 #include "online/network_listener.h"
 #include "online/network_player.h"
-#include "platform/system/json_fwd.h"
+#include "platform/formats/json_fwd.h"
 
 namespace dravelin {
 

@@ -7,11 +7,11 @@
 #include "framework/core/game_engine.h"
 #include "online/chat/chat_message.h"
 #include "online/network_manager.h"
+#include "platform/formats/json.h"
+#include "platform/formats/log.h"
 #include "platform/services/backend/backend.h"
 #include "platform/services/backend_address.h"
 #include "platform/services/chat/chat_client.h"
-#include "platform/system/json.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 

@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "online/network_manager.h"
+#include "platform/formats/json.h"
+#include "platform/formats/log.h"
 #include "platform/scene/time.h"
 #include "platform/services/realtime/realtime_client.h"
-#include "platform/system/json.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/profile/game_profile.h"
+#include "platform/formats/json_fwd.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/lifetime.h"
-#include "platform/system/json_fwd.h"
 
 namespace dravelin {
 

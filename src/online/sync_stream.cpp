@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 
 namespace dravelin {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "match/figure/animation_state.h"
 #include "match/rules/match_types.h"
+#include "platform/formats/json_fwd.h"
 #include "platform/math/math.h"
-#include "platform/system/json_fwd.h"
 
 namespace dravelin {
 

@@ -5,10 +5,10 @@
 #include "account/services/sharing.h"
 #include "framework/core/game_engine.h"
 #include "framework/storage/storage.h"
+#include "platform/formats/picture.h"
 #include "platform/services/game_services.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
-#include "platform/system/picture.h"
 
 namespace dravelin {
 namespace {

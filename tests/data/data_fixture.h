@@ -13,8 +13,8 @@
 #include "data/seasons/season_manager.h"
 #include "data/teams/team_manager.h"
 #include "framework/storage/storage.h"
+#include "platform/formats/json.h"
 #include "platform/system/folders.h"
-#include "platform/system/json.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "data/profile/game_profile.h"
-#include "data/screens/hub/menu_season.h"
+#include "data/screens/season/menu_season.h"
 #include "data/screens/selection/menu_season_select.h"
 #include "data/seasons/season_manager.h"
 #include "framework/storage/storage.h"

@@ -6,9 +6,9 @@
 #include "framework/config/patch.h"
 #include "framework/graphics/camera.h"
 #include "framework_test_base.h"
+#include "platform/formats/json.h"
 #include "platform/system/command_line.h"
 #include "platform/system/device.h"
-#include "platform/system/json.h"
 #include "support/game_driver.h"
 #include "support/loopback_server.h"
 

@@ -11,7 +11,7 @@
 #include "platform/canvas/events/listeners.h"
 #include "platform/canvas/events/selection.h"
 #include "platform/canvas/text/text.h"
-#include "platform/render/skinned_drawable.h"
+#include "platform/render/drawables/skinned_drawable.h"
 #include "platform/scene/scene.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"

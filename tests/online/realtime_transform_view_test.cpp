@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "online/network_manager.h"
+#include "platform/formats/json.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
-#include "platform/system/json.h"
 #include "support/fake_realtime.h"
 #include "support/game_driver.h"
 #include "support/realtime_peer.h"

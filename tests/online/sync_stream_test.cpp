@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "online/multiplayer_result.h"
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 
 namespace dravelin {
 namespace {

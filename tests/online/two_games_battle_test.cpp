@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/formats/json.h"
 #include "platform/system/files.h"
-#include "platform/system/json.h"
 #include "support/battle_side_process.h"
 #include "support/delaying_proxy.h"
 #include "support/server_process.h"

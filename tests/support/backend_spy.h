@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/formats/json.h"
 #include "platform/services/backend/http_backend.h"
-#include "platform/system/json.h"
 
 namespace dravelin {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/formats/json.h"
 #include "platform/services/chat/chat_client.h"
-#include "platform/system/json.h"
 
 namespace dravelin {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/formats/json.h"
 #include "platform/services/realtime/realtime_client.h"
-#include "platform/system/json.h"
 
 namespace dravelin {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "app/boot.h"
+#include "platform/formats/picture.h"
 #include "platform/input/device_event.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/system/clock.h"
-#include "platform/system/picture.h"
 #include "support/temporary_folder.h"
 
 namespace dravelin {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <span>
 
-#include "platform/system/picture.h"
+#include "platform/formats/picture.h"
 
 namespace dravelin {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 #include "support/menu_steps.h"
 #include "support/temporary_folder.h"
 

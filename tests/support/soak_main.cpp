@@ -30,7 +30,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 #include "support/soak/soak_run.h"
 #include "support/temporary_folder.h"
 

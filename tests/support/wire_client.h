@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 
 namespace dravelin {
 

@@ -2,8 +2,8 @@
 #include "data/profile/game_profile.h"
 #include "framework/core/game_engine.h"
 #include "platform/animation/animator.h"
+#include "platform/formats/json.h"
 #include "platform/math/random.h"
-#include "platform/system/json.h"
 #include "ui/dialog/dialog.h"
 #include "ui/ui_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/system/json_fwd.h"
+#include "platform/formats/json_fwd.h"
 
 namespace CLI {
 class App;

@@ -5,8 +5,8 @@
 #include <sys/resource.h>
 
 #include "bench.h"
-#include "platform/system/json.h"
-#include "platform/system/log.h"
+#include "platform/formats/json.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

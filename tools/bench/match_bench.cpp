@@ -3,8 +3,8 @@
 
 #include "bench.h"
 #include "data/profile/game_profile.h"
+#include "platform/formats/json.h"
 #include "platform/render/graphics_settings.h"
-#include "platform/system/json.h"
 #include "support/match_watch.h"
 
 namespace dravelin {

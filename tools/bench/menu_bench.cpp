@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bench.h"
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 #include "support/gallery/gallery.h"
 
 namespace dravelin {

@@ -14,8 +14,8 @@
 
 #include "bench.h"
 #include "online/sync_stream.h"
+#include "platform/formats/json.h"
 #include "platform/system/files.h"
-#include "platform/system/json.h"
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
 #include "support/wire_client.h"

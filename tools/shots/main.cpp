@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 
 #include "app/size_option.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 #include "shots.h"
 
 namespace dravelin {

@@ -2,7 +2,7 @@
 
 #include "data/profile/game_profile.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
-#include "data/screens/hub/menu_season.h"
+#include "data/screens/season/menu_season.h"
 #include "data/screens/season_panels.h"
 #include "data/screens/selection/menu_season_select.h"
 #include "data/seasons/season_manager.h"

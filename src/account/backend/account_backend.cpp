@@ -2,9 +2,9 @@
 
 #include "account/backend/requests.h"
 #include "account/player_account.h"
+#include "platform/formats/log.h"
 #include "platform/services/backend/backend.h"
 #include "platform/system/device.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 

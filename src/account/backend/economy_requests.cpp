@@ -3,7 +3,7 @@
 #include "data/items/item_registry.h"
 #include "data/items/store.h"
 #include "framework/helpers/numbers.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

@@ -5,9 +5,9 @@
 #include "framework/core/game_engine.h"
 #include "framework/helpers/version.h"
 #include "online/network_manager.h"
+#include "platform/formats/log.h"
 #include "platform/services/backend/backend.h"
 #include "platform/system/device.h"
-#include "platform/system/log.h"
 
 // What every way of logging in goes through once the backend has accepted it.
 

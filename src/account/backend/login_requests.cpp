@@ -1,7 +1,7 @@
 #include "account/backend/requests.h"
 #include "account/services/game_center.h"
 #include "framework/core/game_engine.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

@@ -2,7 +2,7 @@
 #include "account/player_account.h"
 #include "account/services/game_center.h"
 #include "data/teams/team_manager.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

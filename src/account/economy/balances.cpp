@@ -3,7 +3,7 @@
 #include "account/account_base.h"
 #include "account/backend/account_backend.h"
 #include "data/items/item_registry.h"
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 
 namespace dravelin {
 

@@ -1,6 +1,6 @@
 #include "account/account_base.h"
 #include "framework/storage/storage.h"
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 
 namespace dravelin {
 namespace {

@@ -2,7 +2,7 @@
 #include "data/items/item_registry.h"
 #include "framework/developer/analytics.h"
 #include "framework/helpers/json.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

@@ -6,7 +6,7 @@
 #include "data/items/item_registry.h"
 #include "data/items/store.h"
 #include "data/profile/game_profile.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 #include "protocol/answers.h"
 
 namespace dravelin {

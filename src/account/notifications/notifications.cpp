@@ -9,7 +9,7 @@
 #include "framework/download/download.h"
 #include "framework/helpers/json.h"
 #include "framework/storage/storage.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 #include "protocol/answers.h"
 
 namespace dravelin {

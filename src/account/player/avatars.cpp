@@ -2,9 +2,9 @@
 #include "account/player_account.h"
 #include "account/services/game_center.h"
 #include "framework/helpers/misc.h"
+#include "platform/formats/log.h"
 #include "platform/services/http/http_client.h"
 #include "platform/services/social_network.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

@@ -1,7 +1,7 @@
 #include "account/backend/account_backend.h"
 #include "account/player/function_result.h"
 #include "framework/core/game_engine.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 #include "protocol/answers.h"
 
 namespace dravelin {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/core/game_engine.h"
+#include "platform/formats/log.h"
 #include "platform/services/game_services.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

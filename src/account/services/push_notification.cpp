@@ -4,7 +4,7 @@
 #include "account/player_account.h"
 #include "framework/core/game_engine.h"
 #include "framework/helpers/json.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

@@ -1,7 +1,7 @@
 #include "account/services/sharing.h"
 
 #include "framework/storage/storage.h"
-#include "platform/system/picture.h"
+#include "platform/formats/picture.h"
 
 namespace dravelin {
 

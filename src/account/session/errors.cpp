@@ -3,8 +3,8 @@
 #include "account/account_base.h"
 #include "framework/core/game_engine.h"
 #include "framework/helpers/texts.h"
-#include "platform/system/log.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/log.h"
+#include "platform/formats/unicode.h"
 
 namespace dravelin {
 namespace {

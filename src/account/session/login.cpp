@@ -1,8 +1,8 @@
 #include "account/account_base.h"
 #include "account/backend/account_backend.h"
 #include "framework/helpers/misc.h"
+#include "platform/formats/log.h"
 #include "platform/services/social_network.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 

@@ -3,9 +3,9 @@
 #include "data/profile/game_profile.h"
 #include "framework/developer/analytics.h"
 #include "online/network_manager.h"
+#include "platform/formats/json.h"
+#include "platform/formats/log.h"
 #include "platform/system/device.h"
-#include "platform/system/json.h"
-#include "platform/system/log.h"
 #include "ui/menu/game_engine_menu_manager.h"
 
 namespace dravelin {

@@ -3,8 +3,8 @@
 #include "account/account_base.h"
 #include "account/backend/account_backend.h"
 #include "framework/core/game_engine.h"
+#include "platform/formats/log.h"
 #include "platform/services/social_network.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

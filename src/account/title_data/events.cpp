@@ -2,7 +2,7 @@
 
 #include "account/account_base.h"
 #include "account/player/function_result.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 // The event collections of title data, which the server replaces as they reset.
 

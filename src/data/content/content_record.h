@@ -11,7 +11,7 @@
 #include <fmt/core.h>
 
 #include "data/definitions/enum_names.h"
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 
 namespace dravelin {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 
 namespace dravelin {
 

@@ -4,7 +4,7 @@
 #include "data/definitions/character_definition.h"
 #include "data/definitions/team_definition.h"
 #include "data/items/item_registry.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

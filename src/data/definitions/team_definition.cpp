@@ -5,8 +5,8 @@
 
 #include "data/definitions/character_definition.h"
 #include "framework/helpers/numbers.h"
+#include "platform/formats/log.h"
 #include "platform/system/folders.h"
-#include "platform/system/log.h"
 #include "ui/widgets/sprite_resource.h"
 
 namespace dravelin {

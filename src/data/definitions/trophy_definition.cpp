@@ -5,7 +5,7 @@
 #include "data/teams/team_manager.h"
 #include "framework/helpers/numbers.h"
 #include "framework/helpers/texts.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 
 namespace dravelin {
 namespace {

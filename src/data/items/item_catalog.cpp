@@ -6,7 +6,7 @@
 #include "framework/helpers/json.h"
 #include "framework/helpers/misc.h"
 #include "framework/helpers/version.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

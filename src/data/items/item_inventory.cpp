@@ -4,7 +4,7 @@
 #include "data/items/item_registry.h"
 #include "framework/helpers/numbers.h"
 #include "framework/storage/storage.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

@@ -7,7 +7,7 @@
 #include "data/profile/game_profile.h"
 #include "economy/offers/offer_item.h"
 #include "framework/storage/storage.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

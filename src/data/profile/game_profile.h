@@ -13,7 +13,7 @@
 #include "data/profile/match_result.h"
 #include "framework/core/game_profile_base.h"
 #include "match/rules/match_types.h"
-#include "platform/system/json_fwd.h"
+#include "platform/formats/json_fwd.h"
 
 namespace dravelin {
 

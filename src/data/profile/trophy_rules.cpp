@@ -2,7 +2,7 @@
 
 #include "data/profile/game_profile.h"
 #include "data/seasons/season_manager.h"
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 #include "protocol/progression.h"
 
 namespace dravelin {

@@ -1,7 +1,7 @@
 #include "data/screens/season_menus.h"
 
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
-#include "data/screens/hub/menu_season.h"
+#include "data/screens/season/menu_season.h"
 #include "data/screens/selection/menu_season_select.h"
 #include "data/screens/selection/menu_season_team_select.h"
 #include "ui/menu/menu_builder.h"

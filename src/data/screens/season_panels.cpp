@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/seasons/season_manager.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 
 namespace dravelin {
 

@@ -8,7 +8,7 @@
 #include "framework/audio/audio.h"
 #include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 #include "ui/menu/menu_builder.h"
 
 namespace dravelin {

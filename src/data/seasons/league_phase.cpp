@@ -3,8 +3,8 @@
 
 #include "data/seasons/season_manager.h"
 #include "framework/storage/storage.h"
+#include "platform/formats/unicode.h"
 #include "platform/math/random.h"
-#include "platform/system/unicode.h"
 
 namespace dravelin {
 namespace {

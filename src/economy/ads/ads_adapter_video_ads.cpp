@@ -2,7 +2,7 @@
 
 #include "data/profile/game_profile.h"
 #include "framework/core/game_engine.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

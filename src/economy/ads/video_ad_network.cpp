@@ -1,7 +1,7 @@
 #include "economy/ads/video_ad_network.h"
 
 #include "economy/ads/house_advert.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

@@ -11,9 +11,9 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/layout/layout.h"
 #include "platform/canvas/text/text.h"
+#include "platform/formats/log.h"
 #include "platform/math/random.h"
 #include "platform/system/browser.h"
-#include "platform/system/log.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/theme/controls.h"
 

@@ -9,7 +9,7 @@
 #include "framework/core/defs.h"
 #include "framework/download/download.h"
 #include "framework/helpers/json.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

@@ -10,9 +10,9 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
+#include "platform/formats/unicode.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/scene/scene.h"
-#include "platform/system/unicode.h"
 #include "ui/widgets/play_audio_animation_event.h"
 
 namespace dravelin {

@@ -2,7 +2,7 @@
 
 #include "data/items/item_definition.h"
 #include "framework/core/defs.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 
 namespace dravelin {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 #include "ui/menu/menu.h"
 #include "ui/theme/controls.h"
 #include "ui/widgets/currency_label.h"

@@ -10,7 +10,7 @@
 #include "framework/helpers/numbers.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 #include "ui/menu/game_engine_menu_manager.h"
 #include "ui/widgets/currency_label.h"
 

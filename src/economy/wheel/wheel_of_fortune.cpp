@@ -17,10 +17,10 @@
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
+#include "platform/formats/log.h"
 #include "platform/math/math.h"
 #include "platform/math/random.h"
 #include "platform/scene/time.h"
-#include "platform/system/log.h"
 #include "ui/menu/game_engine_menu_manager.h"
 
 namespace dravelin {

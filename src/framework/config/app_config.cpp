@@ -5,7 +5,7 @@
 #include "framework/core/game_engine.h"
 #include "framework/helpers/iso_date.h"
 #include "framework/storage/storage.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

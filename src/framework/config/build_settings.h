@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "framework/config/build_configuration.h"
+#include "platform/formats/json_fwd.h"
 #include "platform/scene/engine.h"
-#include "platform/system/json_fwd.h"
 
 namespace dravelin {
 

@@ -1,7 +1,7 @@
 #include "framework/config/configuration.h"
 
 #include "framework/config/build_settings.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

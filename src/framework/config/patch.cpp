@@ -3,7 +3,7 @@
 #include "framework/config/bucket.h"
 #include "framework/core/game_engine.h"
 #include "framework/storage/storage.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

@@ -13,8 +13,8 @@
 #include "framework/graphics/quality.h"
 #include "framework/input/input.h"
 #include "framework/storage/storage.h"
+#include "platform/formats/log.h"
 #include "platform/system/files.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

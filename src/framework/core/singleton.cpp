@@ -5,8 +5,8 @@
 
 #include <cxxabi.h>
 
+#include "platform/formats/log.h"
 #include "platform/system/files.h"
-#include "platform/system/log.h"
 
 namespace dravelin::detail {
 namespace {

@@ -1,7 +1,7 @@
 #include "framework/developer/autoplay.h"
 
 #include "data/profile/game_profile.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 #include "ui/menu/game_engine_menu.h"
 
 namespace dravelin {

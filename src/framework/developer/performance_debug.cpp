@@ -4,8 +4,8 @@
 
 #include "framework/audio/audio.h"
 #include "framework/core/game_engine.h"
+#include "platform/formats/log.h"
 #include "platform/render/graphics_settings.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

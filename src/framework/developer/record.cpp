@@ -1,7 +1,7 @@
 #include "framework/developer/record.h"
 
+#include "platform/formats/log.h"
 #include "platform/system/command_line.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

@@ -1,9 +1,9 @@
 #include "framework/download/download.h"
 
 #include "framework/helpers/misc.h"
+#include "platform/formats/log.h"
 #include "platform/services/http/http_client.h"
 #include "platform/system/folders.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/graphics/camera.h"
 
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 #include "platform/system/screen.h"
 
 namespace dravelin {

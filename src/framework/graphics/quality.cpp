@@ -4,8 +4,8 @@
 
 #include "framework/config/device.h"
 #include "framework/storage/storage.h"
+#include "platform/formats/log.h"
 #include "platform/render/graphics_settings.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/formats/json.h"
 #include "platform/system/clock.h"
-#include "platform/system/json.h"
 
 /// Records to and from JSON. A record is a struct with defaults that names its fields once:
 ///

@@ -2,9 +2,9 @@
 
 #include "framework/helpers/misc.h"
 #include "framework/storage/crypt.h"
+#include "platform/formats/log.h"
 #include "platform/render/material.h"
 #include "platform/system/folders.h"
-#include "platform/system/log.h"
 
 namespace dravelin::GameEngineMisc {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/helpers/texts.h"
 
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 
 namespace dravelin {
 

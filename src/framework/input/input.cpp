@@ -4,9 +4,9 @@
 #include "framework/input/shipped_bindings.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/events/selection.h"
+#include "platform/formats/log.h"
 #include "platform/input/player_input.h"
 #include "platform/scene/scene_loader.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

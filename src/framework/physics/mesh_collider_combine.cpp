@@ -5,7 +5,7 @@
 
 #include <glm/matrix.hpp>
 
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

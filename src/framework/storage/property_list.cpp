@@ -5,7 +5,7 @@
 #include "framework/helpers/iso_date.h"
 #include "framework/helpers/numbers.h"
 #include "framework/helpers/texts.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 

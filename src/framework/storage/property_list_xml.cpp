@@ -8,7 +8,7 @@
 #include "framework/storage/crypt.h"
 #include "framework/storage/property_list.h"
 #include "framework/storage/storage.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

@@ -4,9 +4,9 @@
 #include "framework/core/game_engine.h"
 #include "framework/helpers/iso_date.h"
 #include "framework/helpers/numbers.h"
+#include "platform/formats/log.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/trail.h"
+#include "platform/render/drawables/trail.h"
 
 namespace dravelin {
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/blob_shadow.h"
+#include "platform/render/drawables/blob_shadow.h"
+#include "platform/render/drawables/trail.h"
 #include "platform/render/mesh_builder.h"
-#include "platform/render/trail.h"
 #include "platform/scene/scene.h"
 
 namespace dravelin {

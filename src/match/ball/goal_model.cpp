@@ -4,7 +4,7 @@
 #include "match/ball/net_shape.h"
 #include "match/ball/surfaces.h"
 #include "platform/physics/cloth.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/scene.h"
 

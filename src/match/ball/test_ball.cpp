@@ -1,10 +1,10 @@
 #include "match/ball/test_ball.h"
 
+#include "platform/formats/log.h"
 #include "platform/math/random.h"
 #include "platform/physics/cloth.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/animation/tween.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/scene/scene.h"
 #include "ui/widgets/sprite_resource.h"
 

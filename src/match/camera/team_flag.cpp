@@ -1,6 +1,6 @@
 #include "match/camera/team_flag.h"
 
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/scene.h"
 

@@ -7,7 +7,7 @@
 #include "match/rules/game.h"
 #include "platform/canvas/text/text_mesh.h"
 #include "platform/render/camera.h"
-#include "platform/render/world_sprite.h"
+#include "platform/render/drawables/world_sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/system/screen.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 
 namespace dravelin {
 

@@ -1,6 +1,6 @@
 #include "match/character/referee_cards.h"
 
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/mesh_builder.h"
 
 namespace dravelin {

@@ -8,7 +8,7 @@
 #include "match/rules/game.h"
 #include "match/rules/ground.h"
 #include "platform/animation/animator.h"
-#include "platform/render/skinned_drawable.h"
+#include "platform/render/drawables/skinned_drawable.h"
 
 namespace dravelin {
 namespace {

@@ -8,7 +8,7 @@
 #include "match/rules/ground.h"
 #include "online/network_manager.h"
 #include "platform/particles/particle_emitter.h"
-#include "platform/render/world_sprite.h"
+#include "platform/render/drawables/world_sprite.h"
 
 namespace dravelin {
 namespace {

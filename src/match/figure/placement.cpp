@@ -9,9 +9,9 @@
 #include "platform/animation/animator.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
-#include "platform/render/skinned_drawable.h"
+#include "platform/render/drawables/blob_shadow.h"
+#include "platform/render/drawables/skinned_drawable.h"
 
 namespace dravelin {
 namespace {

@@ -7,8 +7,8 @@
 #include "match/rules/game.h"
 #include "match/rules/global.h"
 #include "match/rules/ground.h"
-#include "platform/render/blob_shadow.h"
-#include "platform/render/world_sprite.h"
+#include "platform/render/drawables/blob_shadow.h"
+#include "platform/render/drawables/world_sprite.h"
 #include "platform/scene/node.h"
 
 namespace dravelin {

@@ -14,7 +14,7 @@
 #include "match/rules/game.h"
 #include "match/rules/global.h"
 #include "online/network_manager.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 #include "ui/widgets/sprite_resource.h"
 
 namespace dravelin {

@@ -3,7 +3,7 @@
 #include "match/rules/game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/world_sprite.h"
+#include "platform/render/drawables/world_sprite.h"
 #include "platform/scene/scene.h"
 
 namespace dravelin {

@@ -1,9 +1,9 @@
 #include "match/rules/global.h"
 
 #include "framework/core/game_engine.h"
+#include "platform/formats/log.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "menus/pickers/preview_stand.h"
 #include "platform/render/camera.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"

@@ -14,7 +14,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/controls/input_field.h"
-#include "platform/render/skinned_drawable.h"
+#include "platform/render/drawables/skinned_drawable.h"
 #include "platform/scene/scene.h"
 #include "ui/focus/focusable.h"
 

@@ -10,7 +10,7 @@
 #include "framework/storage/storage.h"
 #include "menus/editor/menu_team_editor.h"
 #include "platform/canvas/controls/input_field.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 #include "ui/dialog/dialog.h"
 #include "ui/menu/menu_manager.h"
 

@@ -1,7 +1,7 @@
 #include "menus/pickers/change_dress.h"
 
 #include "framework/audio/audio.h"
-#include "platform/render/skinned_drawable.h"
+#include "platform/render/drawables/skinned_drawable.h"
 
 namespace dravelin {
 

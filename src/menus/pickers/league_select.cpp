@@ -1,7 +1,7 @@
 #include "menus/pickers/league_select.h"
 
+#include "platform/formats/unicode.h"
 #include "platform/scene/scene.h"
-#include "platform/system/unicode.h"
 
 namespace dravelin {
 

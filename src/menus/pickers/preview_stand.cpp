@@ -3,7 +3,7 @@
 #include "data/definitions/character_definition.h"
 #include "data/definitions/team_definition.h"
 #include "match/character/figure_animator.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/scene.h"

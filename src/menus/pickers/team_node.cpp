@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "menus/pickers/team_card.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 
 namespace dravelin {
 

@@ -6,10 +6,10 @@
 #include "menus/pickers/panel_team_stats.h"
 #include "menus/pickers/team_card.h"
 #include "menus/widgets/rank_status.h"
+#include "platform/formats/unicode.h"
 #include "platform/math/random.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
-#include "platform/system/unicode.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/currency_label.h"
 

@@ -1,5 +1,5 @@
 #include "menus/setup/panel_options.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 
 namespace dravelin {
 

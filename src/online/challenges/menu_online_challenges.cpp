@@ -16,7 +16,7 @@
 #include "framework/input/input.h"
 #include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 #include "ui/focus/focusable.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/formats/json.h"
 #include "platform/render/texture.h"
-#include "platform/system/json.h"
 
 namespace dravelin {
 

@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/formats/json.h"
 #include "platform/scene/engine.h"
-#include "platform/system/json.h"
 
 namespace dravelin {
 namespace {

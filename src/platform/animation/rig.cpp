@@ -1,6 +1,6 @@
 #include "platform/animation/rig.h"
 
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_source.h"
+#include "platform/formats/log.h"
 #include "platform/scene/node.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

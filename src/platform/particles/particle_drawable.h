@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/particles/particle_emitter.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 
 namespace dravelin {
 

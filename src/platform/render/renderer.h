@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/system/picture.h"
+#include "platform/formats/picture.h"
 
 namespace dravelin {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system/picture.h"
+#include "platform/formats/picture.h"
 
 namespace dravelin {
 

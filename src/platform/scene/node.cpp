@@ -4,8 +4,8 @@
 
 #include <glm/matrix.hpp>
 
+#include "platform/formats/log.h"
 #include "platform/scene/scene_graph.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 

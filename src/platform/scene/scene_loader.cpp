@@ -1,7 +1,7 @@
 #include "platform/scene/scene_loader.h"
 
+#include "platform/formats/log.h"
 #include "platform/scene/scene_graph.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 

@@ -8,9 +8,9 @@
 #include <openssl/sha.h>
 #include <sys/utsname.h>
 
+#include "platform/formats/log.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
-#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {

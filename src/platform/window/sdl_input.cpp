@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

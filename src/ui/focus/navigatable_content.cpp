@@ -2,7 +2,7 @@
 
 #include "platform/canvas/layout/grid_layout.h"
 #include "platform/canvas/layout/line_layout.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 #include "ui/focus/focusable.h"
 #include "ui/layout/flow_layout_group.h"
 

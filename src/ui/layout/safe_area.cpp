@@ -2,7 +2,7 @@
 
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/layout/layout_element.h"
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 #include "platform/system/screen.h"
 
 namespace dravelin {

@@ -5,8 +5,8 @@
 #include "framework/input/input.h"
 #include "menus/header/menu_header.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/formats/json.h"
 #include "platform/scene/scene_loader.h"
-#include "platform/system/json.h"
 #include "ui/focus/focusable.h"
 
 namespace dravelin {

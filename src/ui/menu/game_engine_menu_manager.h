@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/json_fwd.h"
+#include "platform/formats/json_fwd.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {

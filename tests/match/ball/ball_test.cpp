@@ -1,7 +1,7 @@
 #include "match/quiet_pitch.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/trail.h"
+#include "platform/render/drawables/trail.h"
 
 namespace dravelin {
 namespace {

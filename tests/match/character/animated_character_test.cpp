@@ -8,7 +8,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
-#include "platform/render/skinned_drawable.h"
+#include "platform/render/drawables/skinned_drawable.h"
 
 namespace dravelin {
 namespace {

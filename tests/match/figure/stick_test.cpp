@@ -5,8 +5,8 @@
 #include "match/quiet_pitch.h"
 #include "match/rules/ground.h"
 #include "platform/render/camera.h"
-#include "platform/render/skinned_drawable.h"
-#include "platform/render/world_sprite.h"
+#include "platform/render/drawables/skinned_drawable.h"
+#include "platform/render/drawables/world_sprite.h"
 
 namespace dravelin {
 namespace {

@@ -7,7 +7,7 @@
 #include "match/hud/panel_overlay.h"
 #include "match/rules/shootout.h"
 #include "platform/canvas/text/text.h"
-#include "platform/render/skinned_drawable.h"
+#include "platform/render/drawables/skinned_drawable.h"
 #include "support/match_watch.h"
 
 namespace dravelin {

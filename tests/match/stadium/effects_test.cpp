@@ -12,7 +12,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/text/text.h"
 #include "platform/physics/collider.h"
-#include "platform/render/world_sprite.h"
+#include "platform/render/drawables/world_sprite.h"
 #include "support/game_driver.h"
 
 namespace dravelin {

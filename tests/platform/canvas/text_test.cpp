@@ -2,8 +2,8 @@
 
 #include "canvas_fixture.h"
 #include "platform/canvas/text/text_mesh.h"
+#include "platform/formats/unicode.h"
 #include "platform/system/screen.h"
-#include "platform/system/unicode.h"
 
 namespace dravelin {
 namespace {

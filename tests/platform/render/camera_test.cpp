@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/scene.h"
 

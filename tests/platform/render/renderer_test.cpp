@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "platform/render/blob_shadow.h"
+#include "platform/render/drawables/blob_shadow.h"
+#include "platform/render/drawables/skinned_drawable.h"
+#include "platform/render/drawables/trail.h"
+#include "platform/render/drawables/world_sprite.h"
 #include "platform/render/lighting.h"
 #include "platform/render/mesh_builder.h"
-#include "platform/render/skinned_drawable.h"
-#include "platform/render/trail.h"
-#include "platform/render/world_sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/system/screen.h"
 #include "support/offscreen_view.h"

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/formats/json.h"
 #include "platform/services/backend_address.h"
 #include "platform/services/http/http_client.h"
-#include "platform/system/json.h"
 #include "support/loopback_server.h"
 
 namespace dravelin {

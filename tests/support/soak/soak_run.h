@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 
 namespace dravelin {
 

@@ -5,8 +5,8 @@
 #include "framework/audio/audio.h"
 #include "framework/helpers/misc.h"
 #include "menus/header/menu_header.h"
+#include "platform/formats/unicode.h"
 #include "platform/scene/scene.h"
-#include "platform/system/unicode.h"
 #include "ui/focus/focusable.h"
 #include "ui/menu/menu_builder.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/screens/season_screen.h"
 #include "data/seasons/season_manager.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 
 namespace dravelin {
 

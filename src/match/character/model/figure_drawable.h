@@ -2,7 +2,7 @@
 
 #include "data/definitions/figure_appearance.h"
 #include "match/character/model/skeleton.h"
-#include "platform/render/skinned_drawable.h"
+#include "platform/render/drawables/skinned_drawable.h"
 
 namespace dravelin {
 

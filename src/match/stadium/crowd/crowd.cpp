@@ -12,7 +12,7 @@
 #include "match/stadium/structure/bowl.h"
 #include "match/stadium/structure/sight_lines.h"
 #include "platform/particles/particle_drawable.h"
-#include "platform/render/world_sprite.h"
+#include "platform/render/drawables/world_sprite.h"
 
 namespace dravelin {
 namespace {

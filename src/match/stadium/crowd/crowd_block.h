@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 
 namespace dravelin {
 

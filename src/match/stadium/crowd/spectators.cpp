@@ -2,7 +2,7 @@
 
 #include "data/definitions/team_definition.h"
 #include "match/stadium/decoration.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 
 namespace dravelin {
 namespace {

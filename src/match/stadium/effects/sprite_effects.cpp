@@ -1,7 +1,7 @@
 #include "match/stadium/effects/sprite_effects.h"
 
 #include "match/rules/game.h"
-#include "platform/render/world_sprite.h"
+#include "platform/render/drawables/world_sprite.h"
 
 namespace dravelin {
 namespace {

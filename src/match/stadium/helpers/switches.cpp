@@ -2,7 +2,7 @@
 
 #include "match/stadium/decoration.h"
 #include "platform/physics/collider.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 
 namespace dravelin {
 

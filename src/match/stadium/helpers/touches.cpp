@@ -3,7 +3,7 @@
 #include "match/rules/game.h"
 #include "match/stadium/decoration.h"
 #include "platform/audio/audio.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 
 namespace dravelin {
 namespace {

@@ -1,7 +1,7 @@
 #include "match/stadium/pitch/boards.h"
 
 #include "match/stadium/decoration.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/mesh_builder.h"
 
 namespace dravelin {

@@ -4,7 +4,7 @@
 
 #include "data/definitions/team_definition.h"
 #include "match/stadium/decoration.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/mesh_builder.h"
 
 namespace dravelin {

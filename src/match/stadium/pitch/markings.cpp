@@ -1,7 +1,7 @@
 #include "match/stadium/pitch/markings.h"
 
 #include "match/rules/game.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/node.h"
 

@@ -4,7 +4,7 @@
 #include "match/stadium/decoration.h"
 #include "match/stadium/effects/motions.h"
 #include "match/stadium/structure/bowl.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/mesh_builder.h"
 
 namespace dravelin {

@@ -3,7 +3,7 @@
 #include "match/stadium/decoration.h"
 #include "match/stadium/structure/bowl.h"
 #include "match/stadium/structure/sight_lines.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/node.h"
 

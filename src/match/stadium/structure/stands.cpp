@@ -6,7 +6,7 @@
 #include "match/stadium/pitch/boards.h"
 #include "match/stadium/structure/bowl.h"
 #include "match/stadium/structure/sight_lines.h"
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/mesh_builder.h"
 
 namespace dravelin {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 
 namespace dravelin {
 

@@ -2,9 +2,9 @@
 
 #include "platform/canvas/clipper.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/formats/unicode.h"
 #include "platform/input/raw_input.h"
 #include "platform/scene/scene.h"
-#include "platform/system/unicode.h"
 
 namespace dravelin {
 namespace {

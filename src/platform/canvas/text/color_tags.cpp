@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/canvas/text/text_layout.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 
 namespace dravelin {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/system/picture.h"
+#include "platform/formats/picture.h"
 
 namespace dravelin {
 

@@ -1,6 +1,6 @@
+#include "platform/formats/log.h"
 #include "platform/physics/bullet/constraint.h"
 #include "platform/physics/bullet/simulation.h"
-#include "platform/system/log.h"
 
 namespace dravelin::physics {
 namespace {

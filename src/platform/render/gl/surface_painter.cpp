@@ -2,8 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/drawables/skinned_drawable.h"
 #include "platform/render/graphics_settings.h"
-#include "platform/render/skinned_drawable.h"
 
 namespace dravelin::gl {
 namespace {

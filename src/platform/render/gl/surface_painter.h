@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 #include "platform/render/gl/device.h"
 #include "platform/render/gl/program.h"
 

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "platform/render/skinned_drawable.h"
+#include "platform/render/drawables/skinned_drawable.h"
 #include "platform/scene/node.h"
 
 namespace dravelin::gl {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/formats/json.h"
 #include "platform/scene/engine.h"
 #include "platform/services/realtime/realtime_client.h"
-#include "platform/system/json.h"
 
 namespace dravelin {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/formats/json.h"
 #include "platform/scene/engine.h"
-#include "platform/system/json.h"
 
 namespace dravelin {
 

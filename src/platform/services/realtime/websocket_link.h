@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/formats/json.h"
 #include "platform/services/realtime/realtime_client.h"
-#include "platform/system/json.h"
 #include "protocol/socket_limits.h"
 
 namespace dravelin {

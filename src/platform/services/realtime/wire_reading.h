@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 
 namespace dravelin::wire {
 

@@ -1,4 +1,4 @@
-#include "platform/render/world_sprite.h"
+#include "platform/render/drawables/world_sprite.h"
 
 #include "platform/render/mesh_builder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 
 namespace dravelin {
 

@@ -1,4 +1,4 @@
-#include "platform/system/picture.h"
+#include "platform/formats/picture.h"
 
 #include <cstring>
 #include <limits>
@@ -7,7 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/system/picture_header.h"
+#include "platform/formats/picture_header.h"
 
 namespace dravelin {
 namespace {

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "data/screens/hub/knockout_panel.h"
+#include "data/screens/season/knockout_panel.h"
 
 namespace dravelin {
 

@@ -1,4 +1,4 @@
-#include "data/screens/hub/knockout_panel.h"
+#include "data/screens/season/knockout_panel.h"
 
 #include "data/seasons/season_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/screens/hub/knockout_panel.h"
-#include "data/screens/hub/round_table_panel.h"
+#include "data/screens/season/knockout_panel.h"
+#include "data/screens/season/round_table_panel.h"
 #include "data/screens/season_panels.h"
 #include "data/screens/season_screen.h"
 #include "platform/canvas/events/selection.h"

@@ -1,4 +1,4 @@
-#include "platform/render/drawable.h"
+#include "platform/render/drawables/drawable.h"
 
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"

@@ -1,4 +1,4 @@
-#include "platform/render/blob_shadow.h"
+#include "platform/render/drawables/blob_shadow.h"
 
 #include "platform/render/graphics_settings.h"
 #include "platform/render/mesh_builder.h"

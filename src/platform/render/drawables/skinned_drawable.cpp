@@ -1,4 +1,4 @@
-#include "platform/render/skinned_drawable.h"
+#include "platform/render/drawables/skinned_drawable.h"
 
 #include <stdexcept>
 

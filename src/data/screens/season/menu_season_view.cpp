@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "data/screens/hub/menu_season.h"
+#include "data/screens/season/menu_season.h"
 #include "ui/focus/focusable.h"
 #include "ui/theme/theme.h"
 

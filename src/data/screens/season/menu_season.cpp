@@ -1,10 +1,10 @@
-#include "data/screens/hub/menu_season.h"
+#include "data/screens/season/menu_season.h"
 
 #include "data/profile/game_profile.h"
 #include "data/seasons/season_manager.h"
 #include "framework/audio/audio.h"
 #include "framework/input/input.h"
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 #include "ui/dialog/dialog.h"
 #include "ui/focus/focusable.h"
 #include "ui/menu/menu_builder.h"

@@ -1,4 +1,4 @@
-#include "platform/system/picture_header.h"
+#include "platform/formats/picture_header.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "platform/system/json.h"
+#include "platform/formats/json.h"
 
 namespace dravelin {
 

@@ -1,4 +1,4 @@
-#include "data/screens/hub/round_table_panel.h"
+#include "data/screens/season/round_table_panel.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "platform/system/unicode.h"
+#include "platform/formats/unicode.h"
 
 #include <memory>
 #include <stdexcept>

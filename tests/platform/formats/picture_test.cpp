@@ -1,4 +1,4 @@
-#include "platform/system/picture.h"
+#include "platform/formats/picture.h"
 
 #include <gtest/gtest.h>
 

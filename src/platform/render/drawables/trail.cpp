@@ -1,4 +1,4 @@
-#include "platform/render/trail.h"
+#include "platform/render/drawables/trail.h"
 
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/formats/json_fwd.h"
 #include "platform/system/files.h"
-#include "platform/system/json_fwd.h"
 
 namespace dravelin {
 

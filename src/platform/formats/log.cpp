@@ -1,4 +1,4 @@
-#include "platform/system/log.h"
+#include "platform/formats/log.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>

@@ -164,9 +164,13 @@ void GameEngineNewsfeed::DownloadImage(Side side, std::string url, std::string f
 TextureRef GameEngineNewsfeed::DownloadNewsfeedImage(std::span<const std::byte> download,
                                                      std::string_view fileName,
                                                      const std::filesystem::path& path) {
-    const std::optional<Picture> decoded = DecodePicture(download);
-    if (!decoded) return nullptr;
-    Picture resized = Resized(*decoded, kCachedSize);
+    Picture resized;
+    {
+        // The download may be several times the cached size; it goes before the encoding.
+        const std::optional<Picture> decoded = DecodePicture(download);
+        if (!decoded) return nullptr;
+        resized = Resized(*decoded, kCachedSize);
+    }
     const bool jpeg = IsJpegName(fileName);
     const Bytes encoded =
         jpeg ? Bytes(EncodeJpeg(resized, kJpegQuality)) : Bytes(EncodePng(resized));

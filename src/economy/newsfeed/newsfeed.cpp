@@ -121,8 +121,12 @@ void GameEngineNewsfeed::LoadOrDownload(GameEngineNewsfeedFeed& feed, Side side)
     if (is_regular_file(path, error)) {
         LogInfo("GameEngineNewsfeed: Loading the cached {} newsfeed image {}", NameOf(side),
                 path.string());
-        if (const auto bytes = ReadFile(path)) texture = GameEngineMisc::DecodeTexture(*bytes);
-        if (texture) return;
+        // Checked now, and read again only when it is shown.
+        const auto bytes = ReadFile(path);
+        if (bytes && DecodePicture(*bytes)) {
+            texture = Texture::FromFile(path);
+            return;
+        }
     }
     DownloadingFlag(side) = true;
     DownloadImage(side, landscape ? feed.imageUrlLandscape : feed.imageUrlPortrait,
@@ -176,7 +180,8 @@ TextureRef GameEngineNewsfeed::DownloadNewsfeedImage(std::span<const std::byte> 
         jpeg ? Bytes(EncodeJpeg(resized, kJpegQuality)) : Bytes(EncodePng(resized));
     if (!GameEngineStorage::WriteToFileAtomically(path, encoded)) return nullptr;
     LogInfo("GameEngineNewsfeed: Saving downloaded image {} to {}", fileName, path.string());
-    return std::make_shared<Texture>(std::move(resized));
+    // The popup seldom shows, so until it does the picture waits in its file.
+    return Texture::FromFile(path);
 }
 
 // Showing

@@ -22,6 +22,12 @@ void Report(const Json& figures);
 /// The most memory that this process has held so far.
 double PeakMegabytes();
 
+/// Makes what is resident now the peak that `RecentPeakMegabytes` starts from, and leaves
+/// `PeakMegabytes` as it was. False where the system does not allow it.
+bool ResetRecentPeak();
+/// The most memory that this process has held since `ResetRecentPeak`.
+double RecentPeakMegabytes();
+
 class Stopwatch {
 public:
     double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -15,10 +18,34 @@ void Report(const Json& figures) {
     std::fflush(stdout);
 }
 
+namespace {
+
+/// Linux forgets it on `ResetRecentPeak`, so it is kept here.
+double peakBeforeReset = 0;
+
+}  // namespace
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
+    return std::max(static_cast<double>(usage.ru_maxrss) / 1024, peakBeforeReset);
+}
+
+bool ResetRecentPeak() {
+    peakBeforeReset = PeakMegabytes();
+    // Linux sets the peak resident set (VmHWM) back to the current one on "5".
+    std::ofstream file("/proc/self/clear_refs");
+    file << "5";
+    file.close();
+    return static_cast<bool>(file);
+}
+
+double RecentPeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;  // given in kB
+    }
+    return PeakMegabytes();
 }
 
 }  // namespace dravelin

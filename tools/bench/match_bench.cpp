@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -5,6 +7,7 @@
 #include "data/profile/game_profile.h"
 #include "platform/formats/json.h"
 #include "platform/render/graphics_settings.h"
+#include "platform/services/answer_queue.h"
 #include "support/match_watch.h"
 
 namespace dravelin {
@@ -23,8 +26,24 @@ const std::vector<std::string> kLevels{"low", "medium", "high"};
 
 Json Pair(const std::array<int, 3>& byTeam) { return {byTeam[1], byTeam[2]}; }
 
+// A player reaches a match through the menus, long after the game's first requests (the app
+// configuration, and the news pictures that it names) have been answered and handled. Here they
+// would otherwise land in the match's first frames and be counted as its time and memory.
+void LetStartUpSettle(GameDriver& driver) {
+    constexpr int kStartUpFrames = 600;
+    const auto isIdle = [] { return Engine::Get<AnswerQueue>().IsIdle(); };
+    if (!driver.RunUntil(isIdle, kStartUpFrames)) {
+        throw std::runtime_error("the game's first requests were never answered");
+    }
+}
+
+// `seconds` and `matchMegabytes` are the match's own, from StartMatch to the final whistle, in the
+// whole booted game with its embedded server. `megabytes` is the whole process's peak, start-ups
+// and earlier matches included.
 void PlayMatch(const Options& options, std::uint64_t seed) {
     GameDriver driver({.seed = seed});
+    LetStartUpSettle(driver);
+    const bool measuresMatch = ResetRecentPeak();
     const Stopwatch stopwatch;
     const Game& game = StartMatch(driver, options.setup);
     const MatchWatch watch = WatchMatch(driver, game);
@@ -46,6 +65,7 @@ void PlayMatch(const Options& options, std::uint64_t seed) {
                  {"penalties", Pair(result.penalties)},
                  {"goalKicks", watch.goalKicks},
                  {"megabytes", PeakMegabytes()}};
+    if (measuresMatch) figures["matchMegabytes"] = RecentPeakMegabytes();
     if (!watch.finished) figures["fault"] = watch.fault;
     Report(figures);
 }

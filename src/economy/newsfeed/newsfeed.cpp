@@ -121,8 +121,12 @@ void GameEngineNewsfeed::LoadOrDownload(GameEngineNewsfeedFeed& feed, Side side)
     if (is_regular_file(path, error)) {
         LogInfo("GameEngineNewsfeed: Loading the cached {} newsfeed image {}", NameOf(side),
                 path.string());
-        if (const auto bytes = ReadFile(path)) texture = GameEngineMisc::DecodeTexture(*bytes);
-        if (texture) return;
+        // Checked now, and read again only when it is shown.
+        const auto bytes = ReadFile(path);
+        if (bytes && DecodePicture(*bytes)) {
+            texture = Texture::FromFile(path);
+            return;
+        }
     }
     DownloadingFlag(side) = true;
     DownloadImage(side, landscape ? feed.imageUrlLandscape : feed.imageUrlPortrait,
@@ -164,15 +168,20 @@ void GameEngineNewsfeed::DownloadImage(Side side, std::string url, std::string f
 TextureRef GameEngineNewsfeed::DownloadNewsfeedImage(std::span<const std::byte> download,
                                                      std::string_view fileName,
                                                      const std::filesystem::path& path) {
-    const std::optional<Picture> decoded = DecodePicture(download);
-    if (!decoded) return nullptr;
-    Picture resized = Resized(*decoded, kCachedSize);
+    Picture resized;
+    {
+        // The download may be several times the cached size; it goes before the encoding.
+        const std::optional<Picture> decoded = DecodePicture(download);
+        if (!decoded) return nullptr;
+        resized = Resized(*decoded, kCachedSize);
+    }
     const bool jpeg = IsJpegName(fileName);
     const Bytes encoded =
         jpeg ? Bytes(EncodeJpeg(resized, kJpegQuality)) : Bytes(EncodePng(resized));
     if (!GameEngineStorage::WriteToFileAtomically(path, encoded)) return nullptr;
     LogInfo("GameEngineNewsfeed: Saving downloaded image {} to {}", fileName, path.string());
-    return std::make_shared<Texture>(std::move(resized));
+    // The popup seldom shows, so until it does the picture waits in its file.
+    return Texture::FromFile(path);
 }
 
 // Showing

@@ -16,13 +16,29 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
+std::optional<Picture> CopyRows(const SDL_Surface& rgba) {
+    Picture picture({rgba.w, rgba.h});
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row = static_cast<const std::byte*>(rgba.pixels) + y * rgba.pitch;
+        std::memcpy(&picture.At(0, y), row, rgba.w * sizeof(Pixel));
+    }
+    return picture;
+}
+
+// A palette or a colour key needs a surface conversion to become alpha. Any other format converts
+// straight into the picture, so that a large picture is never held three times over.
 std::optional<Picture> FromSurface(SDL_Surface& surface) {
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return std::nullopt;
-    Picture picture({rgba->w, rgba->h});
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::byte*>(rgba->pixels) + y * rgba->pitch;
-        std::memcpy(&picture.At(0, y), row, rgba->w * sizeof(Pixel));
+    const Uint32 format = surface.format->format;
+    if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(&surface)) {
+        const Surface rgba = Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        return rgba ? CopyRows(*rgba) : std::nullopt;
+    }
+    if (format == SDL_PIXELFORMAT_RGBA32) return CopyRows(surface);
+    Picture picture({surface.w, surface.h});
+    const int pitch = surface.w * static_cast<int>(sizeof(Pixel));
+    if (SDL_ConvertPixels(surface.w, surface.h, format, surface.pixels, surface.pitch,
+                          SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), pitch) != 0) {
+        return std::nullopt;
     }
     return picture;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/system/files.h"
+#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {
@@ -23,7 +24,21 @@ Texture::Texture(Picture picture, Sampling sampling, std::string name)
 Texture::Texture(std::string name, Sampling sampling)
     : name_(std::move(name)), sampling_(sampling) {}
 
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, Sampling sampling) {
+    auto texture = std::make_shared<Texture>(std::string(), sampling);
+    texture->file_ = std::move(file);
+    return texture;
+}
+
 const Picture& Texture::Pixels() const {
+    if (!picture_ && !file_.empty()) {
+        const auto bytes = ReadFile(file_);
+        picture_ = bytes ? DecodePicture(*bytes) : std::nullopt;
+        if (!picture_) {
+            LogWarning("Texture: {} is no longer a picture", file_.string());
+            picture_ = Picture({1, 1});
+        }
+    }
     if (!picture_) picture_ = DecodePicture(ReadContent(FileOf(name_)));
     if (!picture_) throw ContentError(FileOf(name_), "not a picture");
     return *picture_;

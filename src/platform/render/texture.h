@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ public:
     explicit Texture(Picture picture, Sampling sampling = {}, std::string name = {});
     /// The content file `textures/<name>.png`, decoded only when its pixels are first needed.
     Texture(std::string name, Sampling sampling);
+    /// The picture file at `file`, decoded only when its pixels are first needed, so that a
+    /// picture that is seldom shown holds no memory meanwhile. A file that is gone or broken by
+    /// then shows as one clear pixel.
+    static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Sampling sampling = {});
 
     const std::string& Name() const { return name_; }
     Sampling GetSampling() const { return sampling_; }
@@ -34,6 +39,8 @@ public:
 
 private:
     std::string name_;
+    /// Empty for a content texture or one made from pixels.
+    std::filesystem::path file_;
     Sampling sampling_;
     mutable std::optional<Picture> picture_;
     std::uint32_t version_ = 1;

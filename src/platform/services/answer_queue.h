@@ -31,6 +31,9 @@ public:
         Fill(Reserve(owner, std::move(lane)), std::move(answer));
     }
 
+    /// No request waits for its answer.
+    bool IsIdle() const { return entries_.empty(); }
+
     /// Real time, as that is what a network takes however fast frames run.
     std::chrono::milliseconds patience{500};
 

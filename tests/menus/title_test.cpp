@@ -89,6 +89,24 @@ TEST_F(ActivityTickerTest, GuestNamesHaveSixteenHexadecimalDigits) {
         std::regex_match(ActivityTicker::RandomGuestString(), std::regex("Guest_[0-9A-F]{16}")));
 }
 
+TEST(ActivityLabel, FadesItsLineOutTowardsBothEndsOfTheStrip) {
+    struct Case {
+        float x, width, alpha;
+    };
+    for (auto c : {Case{-10, 600, 0},
+                   {0, 600, 0},
+                   {32, 600, 0.5f},
+                   {64, 600, 1},
+                   {300, 600, 1},
+                   {568, 600, 0.5f},
+                   {610, 600, 0},
+                   {25, 100, 0.5f},
+                   {50, 100, 1},
+                   {5, 0, 1}}) {
+        EXPECT_FLOAT_EQ(ActivityLabel::FadeAt(c.x, c.width), c.alpha) << c.x << " of " << c.width;
+    }
+}
+
 TEST(TitleBackground, ComingBackBeforeItHasDimmedKeepsThePicture) {
     GameDriver game;
     Node& canvas = Canvas::Create("Canvas").GetNode();

@@ -67,7 +67,7 @@ TEST(OfferJourney, TheHeaderCountsTheOfferDownUntilAGamepadTakesIt) {
     game.RunSeconds(0.6f);
     EXPECT_TRUE(Visible(header.labelOfferTimeLeft));
 
-    ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "TAKE IT"));
+    ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "TAKE IT FREE"));
     ASSERT_TRUE(
         game.RunUntil([&] { return Menus().menuRewardPopup->IsOpen() && game.Shows("Sprout"); }));
     ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "COLLECT"));
@@ -99,7 +99,7 @@ TEST(OfferJourney, AGamepadOpensTheLetGoOfferAgainFromTheHeader) {
     game.Press(pad, GamepadButton::South);
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuOfferPopup->IsOpen(); }));
     EXPECT_EQ(Menus().menuOfferPopup->offerItem, PlayerAccount::Instance()->activeOffer);
-    ASSERT_TRUE(game.RunUntil([] { return Focused() == "TAKE IT"; }));
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "TAKE IT FREE"; }));
     game.RunSeconds(0.5f);
     game.Press(pad, GamepadButton::East);
     EXPECT_TRUE(game.RunUntil([] { return !Menus().menuOfferPopup->IsOpen(); }));

@@ -43,11 +43,11 @@ TEST(RewardsJourney, ANewPlayerCollectsTheWelcomeGiftOnceAndTakesTheWelcomeOffer
     EXPECT_EQ(Owned("RewardWelcome"), 0);
 
     // Then the offer pops up by itself, and taking it shows what it gave.
-    ASSERT_TRUE(game.RunUntil([] { return CanTap("TAKE IT"); }));
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("TAKE IT FREE"); }));
     EXPECT_TRUE(game.Shows("SPECIAL OFFER"));
     EXPECT_TRUE(Menus().menuOfferPopup->labelTime->GetText().starts_with("ENDS IN 71:59:"))
         << "three days, counting down";
-    game.Tap("TAKE IT");
+    game.Tap("TAKE IT FREE");
     ASSERT_TRUE(game.RunUntil([&] {
         return RewardPopupOpen() && game.Shows("300 Coins") && game.Shows("3 Game Passes");
     }));
@@ -91,7 +91,7 @@ TEST(RewardsJourney, TheKeysAloneCollectTheGiftAndTakeTheOffer) {
     game.Press(Key::Escape);
     EnterOn(game, "COLLECT");
     ASSERT_TRUE(game.RunUntil([] { return Coins() > 0 && !RewardPopupOpen(); }));
-    EnterOn(game, "TAKE IT");
+    EnterOn(game, "TAKE IT FREE");
     ASSERT_TRUE(game.RunUntil([&] { return RewardPopupOpen() && game.Shows("Sprout"); }));
     // Its button has the focus, and the cancel key collects too.
     game.RunSeconds(0.5f);

@@ -21,6 +21,7 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/widget.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/system/browser.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
@@ -88,6 +89,24 @@ TEST_F(ActivityTickerTest, GuestNamesHaveSixteenHexadecimalDigits) {
         std::regex_match(ActivityTicker::RandomGuestString(), std::regex("Guest_[0-9A-F]{16}")));
 }
 
+TEST(ActivityLabel, FadesItsLineOutTowardsBothEndsOfTheStrip) {
+    struct Case {
+        float x, width, alpha;
+    };
+    for (auto c : {Case{-10, 600, 0},
+                   {0, 600, 0},
+                   {32, 600, 0.5f},
+                   {64, 600, 1},
+                   {300, 600, 1},
+                   {568, 600, 0.5f},
+                   {610, 600, 0},
+                   {25, 100, 0.5f},
+                   {50, 100, 1},
+                   {5, 0, 1}}) {
+        EXPECT_FLOAT_EQ(ActivityLabel::FadeAt(c.x, c.width), c.alpha) << c.x << " of " << c.width;
+    }
+}
+
 TEST(TitleBackground, ComingBackBeforeItHasDimmedKeepsThePicture) {
     GameDriver game;
     Node& canvas = Canvas::Create("Canvas").GetNode();
@@ -140,6 +159,34 @@ TEST(TitleScreen, AsksForThePolicyAndConsentOnceAndRemembersBothAtTheNextStart) 
     ASSERT_TRUE(game.RunUntil([] { return CanTap("TUTORIAL"); }));
     EXPECT_FALSE(game.Shows("PRIVACY POLICY"));
     EXPECT_FALSE(game.Shows("BEFORE YOU PLAY"));
+}
+
+// Both of the gate's links, with a browser that opens and with none.
+TEST(TitleScreen, APolicyLinkThatNoBrowserOpensGivesTheAddressAndKeepsTheDialog) {
+    for (const bool browserOpens : {true, false}) {
+        SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
+        GameDriver game(WithMenus());
+        std::vector<std::string> opened;
+        Engine::Get<Browser>().launch = [&](const std::string& url) {
+            opened.push_back(url);
+            return browserOpens;
+        };
+        ASSERT_TRUE(game.RunUntil([&] { return CanTap("LEARN MORE"); }));
+        for (const auto& [link, dialog] :
+             {std::pair{"LEARN MORE", "ACCEPT"}, std::pair{"READ THE POLICY", "READ THE POLICY"}}) {
+            ASSERT_TRUE(game.RunUntil([&] { return CanTap(link); })) << link;
+            game.Tap(link);
+            game.RunSeconds(0.5f);
+            ASSERT_FALSE(opened.empty());
+            EXPECT_TRUE(opened.back().starts_with("https://")) << opened.back();
+            EXPECT_EQ(game.Shows("No web browser could be opened"), !browserOpens) << link;
+            EXPECT_EQ(game.Shows(opened.back()), !browserOpens) << link;
+            if (!browserOpens) game.Tap("OK");
+            ASSERT_TRUE(game.RunUntil([&] { return CanTap(dialog); })) << link;
+            if (std::string_view(link) == "LEARN MORE") game.Tap("ACCEPT");
+        }
+        EXPECT_EQ(opened.size(), 2u);
+    }
 }
 
 TEST(TitleScreen, TheTutorialButtonStartsTheTutorialMatch) {

@@ -143,6 +143,21 @@ TEST_F(BattleTest, PrevWhileSearchingDisconnectsAndReturnsToTheStakeStep) {
     EXPECT_TRUE(std::ranges::find(Network().listeners, &Battle()) == Network().listeners.end());
 }
 
+TEST_F(BattleTest, ASearchThatNobodyJoinsSaysSoAndLeavesTheWayBackOpen) {
+    ReachTheStake(50);
+    FindOpponent();
+    ASSERT_TRUE(game.RunUntil([] { return Battle().matchMaker != nullptr; }, 300));
+    game.RunSeconds(2);
+    EXPECT_TRUE(game.Shows("Looking for a player"));
+    EXPECT_FALSE(game.Shows("Nobody"));
+    game.RunSeconds(20);
+    EXPECT_TRUE(game.Shows("Nobody else is online right now"));
+    EXPECT_TRUE(Battle().IsSearching()) << "the search goes on for whoever comes";
+    game.Press(pad, GamepadButton::East);
+    ASSERT_TRUE(game.RunUntil([] { return !Battle().IsSearching(); }, 120));
+    EXPECT_FALSE(game.Shows("Nobody"));
+}
+
 TEST_F(BattleTest, LeavingTheSearchAndStartingItAgainInOneFrameConnects) {
     ReachTheStake(50);
     FindOpponent();

@@ -31,7 +31,8 @@ void OpenTheWelcomeGift(GameDriver& game) {
 void OpenTheOffer(GameDriver& game) {
     OpenTheWelcomeGift(game);
     game.Tap("COLLECT");
-    if (!game.RunUntil([] { return CanTap("TAKE IT"); }, 600)) throw std::runtime_error("no offer");
+    if (!game.RunUntil([] { return CanTap("TAKE IT FREE"); }, 600))
+        throw std::runtime_error("no offer");
 }
 
 Shot RewardShot(std::string name, std::function<void(GameDriver&)> walk, float settle,
@@ -117,7 +118,7 @@ Shots RewardsShots() {
             "offer-taken",
             [](GameDriver& game) {
                 OpenTheOffer(game);
-                game.Tap("TAKE IT");
+                game.Tap("TAKE IT FREE");
                 if (!game.RunUntil([] { return CanTap("COLLECT"); }, 600)) {
                     throw std::runtime_error("the offer gave nothing");
                 }

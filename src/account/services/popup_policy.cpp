@@ -7,7 +7,7 @@
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/math/random.h"
-#include "platform/system/browser.h"
+#include "ui/dialog/dialog.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
@@ -79,7 +79,7 @@ void PopupPolicy::OnTogglePolicyClicked() {
 
 void PopupPolicy::OnReadPolicyClicked() {
     GameEngineAudio::Instance()->Click(false);
-    if (!privacyPolicyURL.empty()) Engine::Get<Browser>().Open(privacyPolicyURL);
+    OpenPageOrShowAddress(*menuManager, "PRIVACY POLICY", privacyPolicyURL);
 }
 
 void PopupPolicy::OnConfirmClicked() {

@@ -19,8 +19,12 @@ void AddChoice(Box popup, std::string caption, Action flip, Handle<Image>& yes, 
 
 void BuildPopupPolicy(PopupPolicy& popup) {
     const Popup window(popup, "BEFORE YOU PLAY", {640, 0});
-    window.Label("Please choose what you allow. You can play without personalised adverts.",
-                 Type::Body);
+    // Asked after the policy dialog as well, because these choices are the account's, kept by the
+    // server, while the policy dialog's answer stays on this device.
+    window.Label(
+        "Your account keeps these choices: tick the policy to confirm it for the account, "
+        "and choose whether adverts may be personalised. You can play without that.",
+        Type::Body);
     AddChoice(
         window, "I have read and accept the privacy policy",
         [&popup] { popup.OnTogglePolicyClicked(); }, popup.imageConsentPolicyYes,

@@ -94,7 +94,8 @@ void BuildMenuOutOfCoinsPopup(MenuOutOfCoinsPopup& menu) {
     menu.imageCurrency = popup.Art(picture::kCoins).Height(120);
     menu.labelHeader = popup.Label({}, Type::Heading).Centered().Tinted(kGold);
     menu.labelDescription = popup.Label({}, Type::Body).Centered();
-    popup.Label("Get more in the shop, where some come for free.", Type::Body).Centered();
+    popup.Label("Win matches for more, or press GET MORE: some come for free.", Type::Body)
+        .Centered();
     popup.Close([&menu] { menu.OnBackClicked(); });
     const Area footer = popup.Footer();
     footer.Secondary("BACK", [&menu] { menu.OnBackClicked(); });

@@ -72,8 +72,9 @@ Element<PanelTeachTouch> AddPanelTeachTouch(Box parent, std::string name, float 
     const auto panel = parent.Stack().Named(std::move(name)).Stretch();
     auto& hint = panel.node().Add<PanelTeachTouch>();
     hint.delay = delay;
+    // On the button's icon end, so that its caption can still be read.
     const auto finger =
-        panel.Art(kFinger).Pin(Align::Center, {kFingerSize, kFingerSize}, {kFingerSize / 3, -24});
+        panel.Art(kFinger).Pin(Align::Left, {kFingerSize, kFingerSize}, {0, -kFingerSize / 4});
     hint.images.emplace_back(finger);
     Animator& animator = AddFingerAnimator(panel.node(), &FingerMachines::touch);
     animator.BindValue(

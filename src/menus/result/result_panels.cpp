@@ -90,6 +90,7 @@ void PanelPlayerNode::SetPlayer(const std::string& name, int rank, const Texture
     imageCountry->SetTexture(std::move(flag));
     lookingForOpponent = false;
     labelBet->GetNode().SetActive(false);
+    if (labelSearchNote) labelSearchNote->GetNode().SetActive(false);
 }
 
 void PanelPlayerNode::SetLookingForOpponent() {
@@ -102,6 +103,12 @@ void PanelPlayerNode::SetLookingForOpponent() {
     lookingForOpponent = true;
     labelBet->GetNode().SetActive(false);
     ShowRandomUserPic();
+}
+
+void PanelPlayerNode::SetSearchNote(std::string note) {
+    if (!labelSearchNote) return;
+    labelSearchNote->SetText(std::move(note));
+    labelSearchNote->GetNode().SetActive(lookingForOpponent);
 }
 
 void PanelPlayerNode::ShowRandomUserPic() {

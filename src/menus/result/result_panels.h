@@ -52,6 +52,8 @@ public:
     Handle<PanelTeamStats> panelTeamStats;
     Handle<RankStatus> rankStatus;
     Handle<GameEnginePlayerAccountCurrencyLabelRepresentation> labelBet;
+    /// A sentence under the player while the card looks for an opponent.
+    Handle<Text> labelSearchNote;
     /// Shown in turn while searching.
     std::vector<TextureRef> searchPics;
     /// For a player without a picture of their own.
@@ -67,6 +69,8 @@ public:
     void SetPlayer(const std::string& name, int rank, const TextureRef& picture,
                    const std::string& countryCode);
     void SetLookingForOpponent();
+    /// Only while the card looks for an opponent.
+    void SetSearchNote(std::string note);
     void ShowRandomUserPic();
 
     void OnFrame() override;

@@ -81,6 +81,7 @@ Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
     node.rankStatus = BuildRankStatus(rank.node());
     // On a line of its own, so that the name keeps its size beside the picture.
     node.labelBet = face.Amount().Height(40).Hidden();
+    node.labelSearchNote = face.Label({}, Type::Body).Centered().Hidden();
     node.defaultPlayerPicture = LoadTexture(picture::kPlayer);
     node.searchPics = {LoadTexture(picture::kPlayer), LoadTexture(picture::kFriends),
                        LoadTexture(picture::kRanking)};

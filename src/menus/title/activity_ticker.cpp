@@ -1,6 +1,7 @@
 #include "menus/title/activity_ticker.h"
 
 #include "framework/helpers/texts.h"
+#include "platform/canvas/graphics/canvas_mesh.h"
 #include "platform/canvas/text/text.h"
 #include "platform/canvas/ui_rect.h"
 #include "platform/scene/time.h"
@@ -141,6 +142,23 @@ std::string ActivityTicker::GetActivities(int count) {
     return line;
 }
 
+void ActivityLabel::OnCreate() {
+    UpdateNames();
+    if (!labelText) return;
+    labelText->AddEffect([window = window_](CanvasMesh& mesh) {
+        for (OverlayVertex& vertex : mesh.vertices) {
+            const float x = window->lineLeft + vertex.position.x;
+            vertex.color = vertex.color.WithAlpha(vertex.color.a * FadeAt(x, window->stripWidth));
+        }
+    });
+}
+
+float ActivityLabel::FadeAt(float x, float stripWidth) {
+    if (stripWidth <= 0) return 1;
+    const float fade = std::min(kFadeWidth, stripWidth / 2);
+    return std::clamp(std::min(x, stripWidth - x) / fade, 0.0f, 1.0f);
+}
+
 void ActivityLabel::UpdateNames() {
     if (!labelText) return;
     labelText->SetText(ActivityTicker::GetActivities(kEntries));
@@ -163,6 +181,8 @@ void ActivityLabel::OnFrame() {
         position.x = strip.Width();
     }
     line.SetAnchoredPosition(position);
+    *window_ = {.lineLeft = position.x, .stripWidth = strip.Width()};
+    labelText->MarkMeshDirty();
 }
 
 }  // namespace dravelin

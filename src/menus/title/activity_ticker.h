@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,15 +61,27 @@ public:
     static constexpr int kEntries = 10;
     /// Canvas units a second.
     static constexpr float kSpeed = 70;
+    /// Canvas units at each end of the strip over which the line fades out, so that a word that
+    /// slides in or out never looks cut off, nor like a name of its own at the edge.
+    static constexpr float kFadeWidth = 64;
 
     Handle<Text> labelText;
 
     void UpdateNames();
-    void OnCreate() override { UpdateNames(); }
+    void OnCreate() override;
     void OnFrame() override;
 
+    /// How opaque the line is at `x`, in canvas units from the strip's left end.
+    static float FadeAt(float x, float stripWidth);
+
 private:
+    /// Where the line stands in the strip, for the fade, which the line's mesh reads.
+    struct Window {
+        float lineLeft = 0, stripWidth = 0;
+    };
+
     bool placed_ = false;
+    std::shared_ptr<Window> window_ = std::make_shared<Window>();
 };
 
 /// A strip that clips the ticker's line, which runs through it. The element's node is the strip,

@@ -187,8 +187,8 @@ void MenuMain::OnDownloadNewVersion(Dialog&) {
     if (!store.empty()) Engine::Get<Browser>().Open(GameEngine::MakeAffiliateLink(store));
 }
 
-void MenuMain::OpenPolicyPage() const {
-    if (!privacyPolicyURL.empty()) Engine::Get<Browser>().Open(privacyPolicyURL);
+void MenuMain::OpenPolicyPage() {
+    OpenPageOrShowAddress(*menuManager, "PRIVACY POLICY", privacyPolicyURL);
 }
 
 // Buttons shown

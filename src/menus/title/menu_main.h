@@ -104,7 +104,7 @@ private:
     Dialog& MakeDialog(const Template& dialogTemplate) const;
     void ShowNoConnection(const GameEnginePlayerAccountLoginResult& result,
                           const std::optional<std::string>& cause);
-    void OpenPolicyPage() const;
+    void OpenPolicyPage();
     void OnConsent(bool policy, bool ads);
 
     std::vector<Ticket> subscriptions_;

@@ -26,6 +26,14 @@ namespace {
 
 constexpr float kSearchingHeaderAlpha = 0.3f;
 constexpr float kPlayerCountSeconds = 1;
+/// How long a search runs before the card says that nobody has come, so that a player alone on the
+/// server is not left guessing.
+constexpr int kLonelySearchSeconds = 20;
+constexpr const char* kSearchNote = "Looking for a player of about your rank.";
+constexpr const char* kNobodyOnlineNote =
+    "Nobody else is online right now. Wait a little longer, or go back to play another mode.";
+constexpr const char* kNobodyFoundNote =
+    "Nobody has joined yet. Wait a little longer, or go back to play another mode.";
 /// From the opponent's arrival to the payment, so that both cards can be seen.
 constexpr float kRoomCheckSeconds = 1;
 /// Before a search that found a broken room starts over.
@@ -165,10 +173,16 @@ void MenuOnlineMatch::FindPlayer() {
     if (menuHeader) menuHeader->FadeOutPanel(kSearchingHeaderAlpha);
 
     search_.emplace();
+    secondsSearching_ = 0;
     playerCount_.Cancel();
     UpdatePlayerCount();
     playerCount_ = Every(
-        kPlayerCountSeconds, kPlayerCountSeconds, [this] { UpdatePlayerCount(); },
+        kPlayerCountSeconds, kPlayerCountSeconds,
+        [this] {
+            ++secondsSearching_;
+            UpdatePlayerCount();
+            UpdateSearchNote();
+        },
         TimeBase::Unscaled);
 
     const int xp = profile.GetXP(profile.selectedGameModeDefinition, nullptr, nullptr,
@@ -188,6 +202,18 @@ void MenuOnlineMatch::UpdatePlayerCount() {
     labelSmallHeader->SetText(online < 0 ? "FINDING OPPONENT"
                                          : "FINDING OPPONENT (" + std::to_string(online) +
                                                " PLAYERS ONLINE)");
+}
+
+void MenuOnlineMatch::UpdateSearchNote() {
+    if (opponentFound_ || !playerNodeOpponent->lookingForOpponent) return;
+    if (secondsSearching_ < kLonelySearchSeconds) {
+        playerNodeOpponent->SetSearchNote(kSearchNote);
+        return;
+    }
+    // The count includes this player.
+    const int online = Network().GetPlayersOnline();
+    playerNodeOpponent->SetSearchNote(online >= 0 && online <= 1 ? kNobodyOnlineNote
+                                                                 : kNobodyFoundNote);
 }
 
 void MenuOnlineMatch::Connect() {
@@ -219,6 +245,7 @@ void MenuOnlineMatch::OnNetworkConnectedMaster() {
     panelInfo->Hide();
     playerNodeOpponent->GetNode().SetActive(true);
     playerNodeOpponent->SetLookingForOpponent();
+    UpdateSearchNote();
     audioSourceSearching->Play();
     matchMaker = std::make_unique<MatchMaker>();
     matchMaker->Start();

@@ -74,6 +74,8 @@ public:
 private:
     void FindPlayer();
     void UpdatePlayerCount();
+    /// What the opponent's card says while it waits.
+    void UpdateSearchNote();
     void Connect();
     void Listen();
     void StopListening();
@@ -96,6 +98,8 @@ private:
     bool restartPending_ = false;
     Handle<Dialog> connectionDialog_;
     Ticket playerCount_;
+    /// Whole seconds since the search began.
+    int secondsSearching_ = 0;
     /// Owns the delays and answers of one search, so that none of them reaches into the next.
     std::optional<Owner> search_;
 };

@@ -18,4 +18,8 @@ public:
     std::function<bool(const std::string&)> launch;
 };
 
+/// Whether the system has a program that opens links. The window's launcher reports success on a
+/// desktop without one, because it only starts that program and does not wait for it.
+bool SystemCanOpenLinks();
+
 }  // namespace dravelin

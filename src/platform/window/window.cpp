@@ -101,7 +101,9 @@ Vec2i Window::DesktopSize() const {
 }
 
 void Window::ConnectServices() const {
-    Engine::Get<Browser>().launch = [](const auto& url) { return SDL_OpenURL(url.c_str()) == 0; };
+    Engine::Get<Browser>().launch = [](const auto& url) {
+        return SystemCanOpenLinks() && SDL_OpenURL(url.c_str()) == 0;
+    };
     const int display = SDL_GetWindowDisplayIndex(state_->window.get());
     float density = 0;
     if (SDL_GetDisplayDPI(display, &density, nullptr, nullptr) == 0 && density > 0) {

@@ -1,6 +1,8 @@
 #include "ui/dialog/dialog.h"
 
 #include "framework/audio/audio.h"
+#include "platform/system/browser.h"
+#include "ui/menu/game_engine_menu_manager.h"
 #include "ui/menu/menu_builder.h"
 
 namespace dravelin {
@@ -52,6 +54,20 @@ void Dialog::OnCloseClicked() {
     if (onCloseIsLeft) OnLeftButtonClicked();
     if (onCloseIsRight) OnRightButtonClicked();
     if (onCloseIsMiddle) OnMiddleButtonClicked();
+}
+
+void OpenPageOrShowAddress(GameEngineMenuManager& menus, std::string header,
+                           const std::string& url) {
+    if (url.empty() || Engine::Get<Browser>().Open(url)) return;
+    Dialog& dialog = Dialog::Create();
+    dialog.labelHeader->SetText(std::move(header));
+    dialog.labelTitle->SetText("No web browser could be opened here. The page is at\n" + url);
+    dialog.labelText->SetText({});
+    dialog.labelButtonLeft->SetText({});
+    dialog.labelButtonRight->SetText("OK");
+    dialog.onCloseIsRight = true;
+    dialog.initialSelectedObject = dialog.panelButtonRight;
+    menus.PushMenu(&dialog);
 }
 
 }  // namespace dravelin

@@ -10,6 +10,8 @@
 
 namespace dravelin {
 
+class GameEngineMenuManager;
+
 /// The templates, in dialog_view.cpp. The second keeps a long `labelText` in `scrollRect`.
 void BuildDialog(Node& node);
 void BuildScrollingDialog(Node& node);
@@ -70,5 +72,10 @@ private:
 
 /// What a click on any dialog's button begins with: the sound and, if wanted, the pop.
 void AcknowledgeDialogClick(GameEngineMenu& dialog, bool close);
+
+/// Opens `url` in the system's browser. Where none opens, a dialog headed `header` gives the
+/// address instead, so that a link never seems to do nothing.
+void OpenPageOrShowAddress(GameEngineMenuManager& menus, std::string header,
+                           const std::string& url);
 
 }  // namespace dravelin

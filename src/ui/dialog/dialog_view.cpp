@@ -33,12 +33,13 @@ void AddCancelKey(Dialog& dialog) {
     });
 }
 
-theme::Popup BuildFrame(Dialog& dialog, Vec2 size) {
+/// `titleType` is a sentence's for a long title, such as a policy.
+theme::Popup BuildFrame(Dialog& dialog, Vec2 size, theme::Type titleType = theme::Type::Lead) {
     dialog.dontShowNewsFeed = true;
     const theme::Popup popup(dialog, "", size);
     dialog.labelHeader = popup.Title();
     dialog.contentRect = UiRect::Of(popup.node());
-    dialog.labelTitle = popup.Label("", theme::Type::Lead).Centered();
+    dialog.labelTitle = popup.Label("", titleType).Centered();
     AddButtons(dialog, popup.Footer());
     AddCancelKey(dialog);
     return popup;
@@ -54,7 +55,7 @@ void BuildDialog(Node& node) {
 
 void BuildScrollingDialog(Node& node) {
     Dialog& dialog = MakeMenu<Dialog>(node, MenuMotion::Popup);
-    const auto text = BuildFrame(dialog, {880, 592}).ScrollingText();
+    const auto text = BuildFrame(dialog, {880, 592}, theme::Type::Body).ScrollingText();
     dialog.labelText = text;
     dialog.scrollRect = text.node().Get<ScrollRect>();
 }

@@ -1,5 +1,9 @@
 #include "platform/system/device.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "platform/system/browser.h"
@@ -41,6 +45,29 @@ TEST(Browser, OpensWebAddressesOnly) {
         browser.Open(url);
     }
     EXPECT_THAT(opened, testing::ElementsAre("HTTPS://example.org/A"));
+}
+
+// A desktop without the program that opens links must not take a link as opened.
+TEST(Browser, TheSystemOpensLinksOnlyWithItsOpenerOnThePath) {
+    const TemporaryFolder folder;
+    const std::filesystem::path opener = folder / "with" / "xdg-open";
+    std::filesystem::create_directories(opener.parent_path());
+    std::filesystem::create_directories(folder / "without");
+    { std::ofstream(opener) << "#!/bin/sh\n"; }
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const char* old = std::getenv("PATH");
+    const std::string saved = old ? old : "";
+    struct Case {
+        std::string path;
+        bool opens;
+    };
+    for (const Case& c : {Case{(folder / "without").string(), false},
+                          {"/nowhere:" + (folder / "with").string(), true},
+                          {"", false}}) {
+        setenv("PATH", c.path.c_str(), 1);
+        EXPECT_EQ(SystemCanOpenLinks(), c.opens) << c.path;
+    }
+    setenv("PATH", saved.c_str(), 1);
 }
 
 }  // namespace

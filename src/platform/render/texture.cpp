@@ -3,9 +3,9 @@
 #include <map>
 #include <tuple>
 
+#include "platform/formats/log.h"
 #include "platform/scene/engine.h"
 #include "platform/system/files.h"
-#include "platform/formats/log.h"
 
 namespace dravelin {
 namespace {

@@ -121,7 +121,7 @@ void GameEngineNewsfeed::LoadOrDownload(GameEngineNewsfeedFeed& feed, Side side)
     if (is_regular_file(path, error)) {
         LogInfo("GameEngineNewsfeed: Loading the cached {} newsfeed image {}", NameOf(side),
                 path.string());
-        if (const auto bytes = ReadFile(path)) texture = GameEngineMisc::DecodeTexture(*bytes);
+        texture = GameEngineMisc::DecodeTextureFile(path);
         if (texture) return;
     }
     DownloadingFlag(side) = true;

@@ -157,11 +157,24 @@ MatchResult::MatchResultReason MenuMatchResult::Outcome(const MatchResult& resul
 void MenuMatchResult::BuildResults() {
     GameProfile& profile = Profile();
     MatchResult& result = profile.matchResults;
-    const bool online = IsOnlineBattle();
     const bool firstShowing = !result.didAccount;
     panelResultsScore->SetActive(true);
     result.matchResultReason = Reason::Lose;
 
+    const std::string_view analytics = ShowOutcome();
+    if (firstShowing && !TwoLocalPlayers()) profile.SendGameAnalytics(analytics);
+
+    ShowTeams();
+    ShowStatistics();
+
+    if (firstShowing) AccountOnce();
+    result.didAccount = true;
+    if (!doRefund) BuildTopPlayers();
+}
+
+std::string_view MenuMatchResult::ShowOutcome() {
+    MatchResult& result = Profile().matchResults;
+    const bool online = IsOnlineBattle();
     std::string_view analytics;
     if (doRefund) {
         panelResultsStats->SetActive(false);
@@ -204,8 +217,11 @@ void MenuMatchResult::BuildResults() {
         }
         if (TwoLocalPlayers()) labelResult->SetText("NICE GAME!");
     }
-    if (firstShowing && !TwoLocalPlayers()) profile.SendGameAnalytics(analytics);
+    return analytics;
+}
 
+void MenuMatchResult::ShowTeams() {
+    const GameProfile& profile = Profile();
     if (profile.selectedTeam1) {
         ShowTeamLogo(*imageTeamLogoLeft, *profile.selectedTeam1);
         labelTeamNameLeft->SetText(profile.selectedTeam1->nameTeam());
@@ -214,18 +230,16 @@ void MenuMatchResult::BuildResults() {
         ShowTeamLogo(*imageTeamLogoRight, *profile.selectedTeam2);
         labelTeamNameRight->SetText(profile.selectedTeam2->nameTeam());
     }
-    ShowStatistics();
+}
 
-    if (firstShowing) {
-        const DivisionDefinition* division = profile.selectedDivisionDefinition;
-        if (division && profile.IsDivisionEnd(/*firstRank=*/false)) {
-            profile.SendDivisionAnalytics(*division, profile.IsDivisionEnd(true) ? "Win" : "Lose");
-            profile.SendDivisionAnalytics(*division, "Finished");
-        }
-        SubmitResult();
+void MenuMatchResult::AccountOnce() {
+    GameProfile& profile = Profile();
+    const DivisionDefinition* division = profile.selectedDivisionDefinition;
+    if (division && profile.IsDivisionEnd(/*firstRank=*/false)) {
+        profile.SendDivisionAnalytics(*division, profile.IsDivisionEnd(true) ? "Win" : "Lose");
+        profile.SendDivisionAnalytics(*division, "Finished");
     }
-    result.didAccount = true;
-    if (!doRefund) BuildTopPlayers();
+    SubmitResult();
 }
 
 void MenuMatchResult::ShowStatistics() {

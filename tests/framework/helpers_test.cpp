@@ -1,3 +1,4 @@
+#include "framework/helpers/clock_text.h"
 #include "framework/helpers/fixed_random.h"
 #include "framework/helpers/misc.h"
 #include "framework/storage/crypt.h"
@@ -57,6 +58,28 @@ TEST_F(Helpers, ListsAndVersions) {
     EXPECT_TRUE(IsVersionGreaterOrEqual("1.9.9") && IsVersionGreaterOrEqual("1.10"));
     EXPECT_FALSE(IsVersionGreaterOrEqual("1.10.0"));
     EXPECT_FALSE(IsVersionGreaterOrEqual("1") || IsVersionLowerOrEqual("2.x"));
+}
+
+TEST(ClockText, CountsHoursPastADayAndNothingBelowZero) {
+    struct Case {
+        std::chrono::seconds span;
+        const char* clock;
+        int days;
+        const char* rest;
+    };
+    for (auto c : {Case{0s, "00:00:00", 0, "00:00:00"},
+                   {-5s, "00:00:00", 0, "00:00:00"},
+                   {-25h, "00:00:00", 0, "00:00:00"},
+                   {59min + 7s, "00:59:07", 0, "00:59:07"},
+                   {24h - 1s, "23:59:59", 0, "23:59:59"},
+                   {24h, "24:00:00", 1, "00:00:00"},
+                   {26h + 3min + 4s, "26:03:04", 1, "02:03:04"},
+                   {12 * 24h + 5s, "288:00:05", 12, "00:00:05"}}) {
+        EXPECT_EQ(ClockText(c.span), c.clock) << c.span.count();
+        const DaysAndClockText split = DaysAndClock(c.span);
+        EXPECT_EQ(split.days, c.days) << c.span.count();
+        EXPECT_EQ(split.clock, c.rest) << c.span.count();
+    }
 }
 
 TEST_F(Helpers, RemainingTimeCountsHoursUpToTwoDays) {

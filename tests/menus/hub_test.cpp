@@ -52,7 +52,6 @@ TEST(HubTimes, TournamentCountdownShowsDaysOnlyFromOneWholeDay) {
                    {12 * 24h, "12d,00:00:00"}}) {
         EXPECT_EQ(MenuHeader::FormatResetTime(c.left), c.shown) << c.left.count();
     }
-    EXPECT_EQ(MenuHeader::FormatHours(2 * 24h + 1s), "48:00:01") << "an offer counts in hours";
 }
 
 TEST(HubTimes, PromotionSaysDaysAndDayApartAndReplacesEveryMark) {

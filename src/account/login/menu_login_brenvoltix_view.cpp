@@ -22,27 +22,8 @@ Handle<Text> AddStatus(Box panel) {
     return status;
 }
 
-}  // namespace
-
-void BuildMenuLoginBrenvoltix(MenuLoginBrenvoltix& menu) {
-    const Popup window(menu, "ACCOUNT", {kWindowWidth, 0});
-    window.Close([&menu] { menu.OnCancel(); });
-
-    const auto login = window.Column(kSmallGap).Named("PanelLogin");
-    menu.panelLogin = login.node();
-    login.Label("Log in to play with your account on this device.", Type::Body);
-    menu.inputLoginUserName = AddField(login, "User name");
-    menu.inputLoginPassword = AddField(login, "Password", true);
-    menu.labelStatusLogin = AddStatus(login);
-    const auto loginButtons = login.Row(kSmallGap).Height(kButtonHeight);
-    loginButtons
-        .Primary(
-            "LOG IN", [&menu] { menu.OnLogin(); }, icon::kCheck)
-        .Grow();
-    loginButtons
-        .Secondary(
-            "REGISTER", [&menu] { menu.OnShowRegisterPanel(); }, icon::kProfile)
-        .Grow();
+/// The password reset and the logins through other services, under the main buttons.
+void AddOtherLogins(MenuLoginBrenvoltix& menu, Box login) {
     const auto otherWays = login.Row(kSmallGap).Height(kButtonHeight);
     otherWays
         .Secondary(
@@ -58,7 +39,28 @@ void BuildMenuLoginBrenvoltix(MenuLoginBrenvoltix& menu) {
         "GAME SERVICES", [&menu] { menu.OnLoginGooglePlay(); }, icon::kGamepad);
     const auto gameCenter = otherWays.Stack().Grow().Named("PanelLoginGameCenter").Hidden();
     menu.panelLoginGameCenter = gameCenter.node();
+}
 
+void AddLoginPanel(MenuLoginBrenvoltix& menu, Box window) {
+    const auto login = window.Column(kSmallGap).Named("PanelLogin");
+    menu.panelLogin = login.node();
+    login.Label("Log in to play with your account on this device.", Type::Body);
+    menu.inputLoginUserName = AddField(login, "User name");
+    menu.inputLoginPassword = AddField(login, "Password", true);
+    menu.labelStatusLogin = AddStatus(login);
+    const auto loginButtons = login.Row(kSmallGap).Height(kButtonHeight);
+    loginButtons
+        .Primary(
+            "LOG IN", [&menu] { menu.OnLogin(); }, icon::kCheck)
+        .Grow();
+    loginButtons
+        .Secondary(
+            "REGISTER", [&menu] { menu.OnShowRegisterPanel(); }, icon::kProfile)
+        .Grow();
+    AddOtherLogins(menu, login);
+}
+
+void AddRegisterPanel(MenuLoginBrenvoltix& menu, Box window) {
     const auto registering = window.Column(kSmallGap).Named("PanelRegister").Hidden();
     menu.panelRegister = registering.node();
     registering.Label("Keep your progress with a user name, a password and your e-mail address.",
@@ -76,7 +78,9 @@ void BuildMenuLoginBrenvoltix(MenuLoginBrenvoltix& menu) {
         .Primary(
             "REGISTER", [&menu] { menu.OnRegister(); }, icon::kCheck)
         .Grow();
+}
 
+void AddForgotPasswordPanel(MenuLoginBrenvoltix& menu, Box window) {
     const auto forgot = window.Column(kSmallGap).Named("PanelForgotPassword").Hidden();
     menu.panelForgotPassword = forgot.node();
     forgot.Label("We send a link to set a new password to your e-mail address.", Type::Body);
@@ -91,6 +95,17 @@ void BuildMenuLoginBrenvoltix(MenuLoginBrenvoltix& menu) {
         .Primary(
             "SEND", [&menu] { menu.OnSend(); }, icon::kMail)
         .Grow();
+}
+
+}  // namespace
+
+/// One window with three panels, of which one is shown at a time.
+void BuildMenuLoginBrenvoltix(MenuLoginBrenvoltix& menu) {
+    const Popup window(menu, "ACCOUNT", {kWindowWidth, 0});
+    window.Close([&menu] { menu.OnCancel(); });
+    AddLoginPanel(menu, window);
+    AddRegisterPanel(menu, window);
+    AddForgotPasswordPanel(menu, window);
 }
 
 }  // namespace dravelin

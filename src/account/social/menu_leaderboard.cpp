@@ -1,7 +1,5 @@
 #include "account/social/menu_leaderboard.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "account/login/panel_profile.h"
@@ -9,6 +7,7 @@
 #include "account/social/panel_leaderboard.h"
 #include "data/profile/game_profile.h"
 #include "framework/audio/audio.h"
+#include "framework/helpers/clock_text.h"
 #include "menus/header/menu_header.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
@@ -92,17 +91,12 @@ void HistoryEntry::UpdateProfile() {
 // The screen
 
 std::string MenuLeaderboard::ResetTimeText(std::chrono::seconds left) {
-    using namespace std::chrono;
-    left = std::max(left, seconds(0));
-    const auto d = duration_cast<days>(left);
-    const auto h = duration_cast<hours>(left - d);
-    const auto m = duration_cast<minutes>(left - d - h);
-    const auto s = left - d - h - m;
-    const std::string clock = fmt::format("{:02}:{:02}:{:02}", h.count(), m.count(), s.count());
-    if (d.count() > 0) {
-        return fmt::format("Top players will receive prizes in {} days and {}", d.count(), clock);
+    const DaysAndClockText span = DaysAndClock(left);
+    if (span.days > 0) {
+        return fmt::format("Top players will receive prizes in {} days and {}", span.days,
+                           span.clock);
     }
-    return "Top players will receive prizes in " + clock;
+    return "Top players will receive prizes in " + span.clock;
 }
 
 void MenuLeaderboard::OnCreate() {

@@ -2,7 +2,6 @@
 
 #include "framework/helpers/misc.h"
 #include "framework/storage/storage.h"
-#include "platform/system/files.h"
 
 namespace dravelin {
 namespace {
@@ -13,11 +12,6 @@ std::filesystem::path StoredPath(const std::string& key) {
 
 }  // namespace
 
-TextureRef LoadPictureFile(const std::filesystem::path& path) {
-    const auto bytes = ReadFile(path);
-    return bytes ? GameEngineMisc::DecodeTexture(*bytes) : nullptr;
-}
-
 const TextureRef& CustomPicture::Get(const std::string& key) {
     if (dirty_) Load(key, StoredPath(key));
     return texture_;
@@ -25,7 +19,7 @@ const TextureRef& CustomPicture::Get(const std::string& key) {
 
 void CustomPicture::Load(const std::string& key, const std::filesystem::path& path) {
     dirty_ = false;
-    TextureRef loaded = LoadPictureFile(path);
+    TextureRef loaded = GameEngineMisc::DecodeTextureFile(path);
     if (!loaded) return;
     texture_ = std::move(loaded);
     GameEngineStorage::Instance()->plist.setString(key, path.string());

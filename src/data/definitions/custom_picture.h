@@ -7,9 +7,6 @@
 
 namespace dravelin {
 
-/// Null when the file is missing or no picture.
-TextureRef LoadPictureFile(const std::filesystem::path& path);
-
 /// A picture that the user put in place of a built-in one. It is a file whose path the save holds
 /// under `key`, and it is read when it is first needed.
 class CustomPicture {

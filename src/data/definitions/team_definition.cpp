@@ -4,6 +4,7 @@
 #include <span>
 
 #include "data/definitions/character_definition.h"
+#include "framework/helpers/misc.h"
 #include "framework/helpers/numbers.h"
 #include "platform/formats/log.h"
 #include "platform/system/folders.h"
@@ -121,7 +122,7 @@ void TeamDefinition::LoadDressTextures() const {
 }
 
 void TeamDefinition::LoadDressTexture(Material& kit) {
-    TextureRef texture = LoadPictureFile(CustomDressPath(kit));
+    TextureRef texture = GameEngineMisc::DecodeTextureFile(CustomDressPath(kit));
     if (!texture) texture = FindTexture(std::string(pathDressTextures) + kit.name);
     if (!texture) return LogError("load texture failed: {}", kit.name);
     kit.texture = std::move(texture);

@@ -2,6 +2,7 @@
 
 #include "data/items/item_definition.h"
 #include "data/items/item_registry.h"
+#include "framework/helpers/clock_text.h"
 #include "framework/helpers/numbers.h"
 #include "framework/storage/storage.h"
 #include "platform/formats/log.h"
@@ -92,7 +93,7 @@ int GameEngineItemDefinition::ExpiresInSeconds() const {
 
 bool GameEngineItemDefinition::ExpireTimeLeft(std::string& text) const {
     const int seconds = std::max(ExpiresInSeconds(), 0);
-    text = fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    text = ClockText(std::chrono::seconds(seconds));
     return seconds > 0;
 }
 

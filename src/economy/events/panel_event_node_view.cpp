@@ -24,6 +24,66 @@ void AddTeam(Box row, Handle<GameEngineSpriteResource>& logo, Handle<Text>& name
     stats = AddPanelTeamStats(team);
 }
 
+/// The two teams face to face.
+void AddTeams(PanelEventNode& node, Box body) {
+    const auto teams = body.Row(kGap);
+    AddTeam(teams, node.imageTeamHomeLogo, node.labelTeamHomeName, node.panelTeamStatsHome);
+    teams.Label("VS", Type::Title).Width(64).Centered();
+    AddTeam(teams, node.imageTeamAwayLogo, node.labelTeamAwayName, node.panelTeamStatsAway);
+}
+
+/// The match's length, difficulty and experience, and the video that helps.
+void AddFacts(PanelEventNode& node, Box body) {
+    const auto facts = body.Row(kGap).Height(kTouchSize).Centered();
+    node.imageTime = facts.Icon({}, kFactIcon);
+    node.labelTime = facts.Label({}, Type::Strong);
+    node.imageDifficulty = facts.Icon({}, kFactIcon);
+    node.labelDifficulty = facts.Label({}, Type::Strong);
+    node.labelXP = facts.Tag({}, Tone::Sky);
+    node.buttonWatchVideo = facts.IconButton(icon::kVideo, [&node] { node.OnWatchVideoClicke(); })
+                                .Width(kTouchSize)
+                                .Named("WatchVideo");
+}
+
+/// The player's place on the event's board and what it pays.
+void AddStanding(PanelEventNode& node, MenuOnlineChallenges& host, Box body) {
+    const auto stats = body.Row(kGap).Height(kTouchSize).Named("PanelEventStats");
+    node.panelEventStats = stats.node();
+    const auto rank = stats.Pill().Named("PanelRank");
+    node.panelRank = rank.node();
+    rank.Label("YOUR PLACE", Type::Caption);
+    node.labelEventRank = rank.Label({}, Type::Number).Tinted(kGold);
+    const auto prize = stats.Row(kSmallGap).Grow().Named("PanelPrize");
+    node.panelPrize = prize.node();
+    node.labelEventPrizeFront = prize.Label({}, Type::Note).Aligned(Align::Right).Grow();
+    node.labelEventPrize = prize.Amount(Type::Strong);
+    node.labelEventPrizeBack = prize.Label({}, Type::Note).Aligned(Align::Left);
+    node.buttonEventStats =
+        stats.IconButton(icon::kTrophy, [&host] { host.OnEventPrizesClicked(); })
+            .Width(kTouchSize)
+            .Named("EventStats");
+}
+
+/// Over the card once the event is played: the goals, the place and the prize it gave.
+void AddPlayed(PanelEventNode& node, Box page) {
+    const auto played = page.Shape(SunkenStyle(kCardRadius))
+                            .Stretch(Insets{kGap * 9, kGap, kGap * 9, kGap})
+                            .Named("PanelPlayed")
+                            .Hidden();
+    node.panelPlayed = played.node();
+    const auto playedLine = played.Column(kSmallGap).Stretch(Insets::All(kGap));
+    playedLine.Tag("PLAYED", Tone::Lime).Height(28);
+    const auto goals = playedLine.Row(kSmallGap).Height(28);
+    goals.Label("GOALS", Type::Caption).Grow();
+    node.labelPlayedGoalDifference = goals.Label("-", Type::Number);
+    const auto place = playedLine.Row(kSmallGap).Height(28);
+    place.Label("PLACE", Type::Caption).Grow();
+    node.labelPlayedRank = place.Label("-", Type::Number);
+    const auto money = playedLine.Row(kSmallGap).Height(28);
+    money.Label("PRIZE", Type::Caption).Grow();
+    node.labelPlayedPrizeMoney = money.Amount(Type::Number);
+}
+
 }  // namespace
 
 PanelEventNode& AddPanelEventNode(Node& content, MenuOnlineChallenges& host) {
@@ -48,54 +108,12 @@ PanelEventNode& AddPanelEventNode(Node& content, MenuOnlineChallenges& host) {
     // The teams, the match's facts and the player's place stay together in the middle of a tall
     // page.
     body.Spacer();
-    const auto teams = body.Row(kGap);
-    AddTeam(teams, node.imageTeamHomeLogo, node.labelTeamHomeName, node.panelTeamStatsHome);
-    teams.Label("VS", Type::Title).Width(64).Centered();
-    AddTeam(teams, node.imageTeamAwayLogo, node.labelTeamAwayName, node.panelTeamStatsAway);
-
-    const auto facts = body.Row(kGap).Height(kTouchSize).Centered();
-    node.imageTime = facts.Icon({}, kFactIcon);
-    node.labelTime = facts.Label({}, Type::Strong);
-    node.imageDifficulty = facts.Icon({}, kFactIcon);
-    node.labelDifficulty = facts.Label({}, Type::Strong);
-    node.labelXP = facts.Tag({}, Tone::Sky);
-    node.buttonWatchVideo = facts.IconButton(icon::kVideo, [&node] { node.OnWatchVideoClicke(); })
-                                .Width(kTouchSize)
-                                .Named("WatchVideo");
-
-    const auto stats = body.Row(kGap).Height(kTouchSize).Named("PanelEventStats");
-    node.panelEventStats = stats.node();
-    const auto rank = stats.Pill().Named("PanelRank");
-    node.panelRank = rank.node();
-    rank.Label("YOUR PLACE", Type::Caption);
-    node.labelEventRank = rank.Label({}, Type::Number).Tinted(kGold);
-    const auto prize = stats.Row(kSmallGap).Grow().Named("PanelPrize");
-    node.panelPrize = prize.node();
-    node.labelEventPrizeFront = prize.Label({}, Type::Note).Aligned(Align::Right).Grow();
-    node.labelEventPrize = prize.Amount(Type::Strong);
-    node.labelEventPrizeBack = prize.Label({}, Type::Note).Aligned(Align::Left);
-    node.buttonEventStats =
-        stats.IconButton(icon::kTrophy, [&host] { host.OnEventPrizesClicked(); })
-            .Width(kTouchSize)
-            .Named("EventStats");
+    AddTeams(node, body);
+    AddFacts(node, body);
+    AddStanding(node, host, body);
     body.Spacer();
 
-    const auto played = page.Shape(SunkenStyle(kCardRadius))
-                            .Stretch(Insets{kGap * 9, kGap, kGap * 9, kGap})
-                            .Named("PanelPlayed")
-                            .Hidden();
-    node.panelPlayed = played.node();
-    const auto playedLine = played.Column(kSmallGap).Stretch(Insets::All(kGap));
-    playedLine.Tag("PLAYED", Tone::Lime).Height(28);
-    const auto goals = playedLine.Row(kSmallGap).Height(28);
-    goals.Label("GOALS", Type::Caption).Grow();
-    node.labelPlayedGoalDifference = goals.Label("-", Type::Number);
-    const auto place = playedLine.Row(kSmallGap).Height(28);
-    place.Label("PLACE", Type::Caption).Grow();
-    node.labelPlayedRank = place.Label("-", Type::Number);
-    const auto money = playedLine.Row(kSmallGap).Height(28);
-    money.Label("PRIZE", Type::Caption).Grow();
-    node.labelPlayedPrizeMoney = money.Amount(Type::Number);
+    AddPlayed(node, page);
     return node;
 }
 

@@ -7,6 +7,7 @@
 #include "account/player_account.h"
 #include "data/items/item_registry.h"
 #include "framework/audio/audio.h"
+#include "framework/helpers/clock_text.h"
 #include "framework/helpers/texts.h"
 #include "framework/input/input.h"
 #include "platform/canvas/canvas_group.h"
@@ -22,14 +23,9 @@ namespace dravelin {
 namespace {
 
 constexpr float kExpiryUpdateSeconds = 0.5f;
-constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 void SetShownIfSet(const Handle<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
-}
-
-std::string ClockText(int seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace
@@ -228,11 +224,10 @@ void GameEngineShopItemPurchasable::ShowPurchaseHint() {
 }
 
 std::string GameEngineShopItemPurchasable::ExpiryHint(int seconds) {
-    const int days = seconds / kSecondsPerDay;
-    const std::string clock = ClockText(seconds % kSecondsPerDay);
-    if (days >= 2) return fmt::format("EXPIRES IN\n{} Days, {}", days, clock);
-    if (days == 1) return "EXPIRES IN\n1 Day, " + clock;
-    return "EXPIRES IN\n" + clock;
+    const DaysAndClockText span = DaysAndClock(std::chrono::seconds(seconds));
+    if (span.days >= 2) return fmt::format("EXPIRES IN\n{} Days, {}", span.days, span.clock);
+    if (span.days == 1) return "EXPIRES IN\n1 Day, " + span.clock;
+    return "EXPIRES IN\n" + span.clock;
 }
 
 void GameEngineShopItemPurchasable::UpdateExpireTime() {

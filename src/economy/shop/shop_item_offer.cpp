@@ -1,7 +1,5 @@
 #include "economy/shop/shop_item_offer.h"
 
-#include <fmt/format.h>
-
 #include "account/login/menu_login_brenvoltix.h"
 #include "account/player_account.h"
 #include "economy/ads/ads.h"
@@ -9,6 +7,7 @@
 #include "framework/config/device.h"
 #include "framework/core/game_engine.h"
 #include "framework/developer/analytics.h"
+#include "framework/helpers/clock_text.h"
 #include "framework/helpers/numbers.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/system/browser.h"
@@ -38,8 +37,7 @@ void Show(const Handle<GameEngineShopItemPurchasableButton>& button, std::string
 std::string GameEngineShopItemOffer::RechargeHint(int availableInSeconds) {
     if (availableInSeconds == 0) return "COLLECT";
     if (availableInSeconds < 0) return "NOT AVAILABLE";
-    const int s = availableInSeconds;
-    return fmt::format("NEXT IN\n{:02}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60);
+    return "NEXT IN\n" + ClockText(std::chrono::seconds(availableInSeconds));
 }
 
 void GameEngineShopItemOffer::SetStoreItem(std::shared_ptr<GameEngineStoreItem> item) {

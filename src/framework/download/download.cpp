@@ -44,8 +44,8 @@ void GameEngineDownload::DownloadImage(const std::string& url, ImageCallback onD
                                        bool noCache) {
     if (url.empty()) return onDownloaded(nullptr);
     const std::optional<fs::path> cachePath = noCache ? std::nullopt : CachePathOf(url);
-    if (const auto file = cachePath ? ReadFile(*cachePath) : std::nullopt) {
-        if (TextureRef cached = GameEngineMisc::DecodeTexture(*file)) return onDownloaded(cached);
+    if (TextureRef cached = cachePath ? GameEngineMisc::DecodeTextureFile(*cachePath) : nullptr) {
+        return onDownloaded(cached);
     }
 
     Engine::Get<HttpClient>().Get(*this, url, [=](const HttpResponse& response) {

@@ -60,6 +60,8 @@ bool IsVersionLowerOrEqual(std::string_view version);
 
 /// From the bytes of a PNG or JPEG file.
 TextureRef DecodeTexture(std::span<const std::byte> file);
+/// From a PNG or JPEG file anywhere; null when it is missing or no picture.
+TextureRef DecodeTextureFile(const std::filesystem::path& path);
 Bytes EncodePicture(const Picture& picture, bool jpeg);
 
 /// These three work on PNG files in the data folder, and ignore a name that leads out of it.

@@ -58,6 +58,11 @@ TextureRef DecodeTexture(std::span<const std::byte> file) {
     return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
 }
 
+TextureRef DecodeTextureFile(const std::filesystem::path& path) {
+    const auto file = ReadFile(path);
+    return file ? DecodeTexture(*file) : nullptr;
+}
+
 Bytes EncodePicture(const Picture& picture, bool jpeg) {
     constexpr int kJpegQuality = 75;
     return jpeg ? EncodeJpeg(picture, kJpegQuality) : EncodePng(picture);
@@ -70,8 +75,7 @@ void SaveTextureToFile(const TextureRef& texture, std::string_view fileName) {
 
 TextureRef LoadTextureFromFile(std::string_view fileName) {
     const auto path = DataFile(fileName);
-    const auto file = path ? ReadFile(*path) : std::nullopt;
-    return file ? DecodeTexture(*file) : nullptr;
+    return path ? DecodeTextureFile(*path) : nullptr;
 }
 
 void RemoveTexture(std::string_view fileName) {

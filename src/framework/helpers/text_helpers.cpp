@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/core/game_engine.h"
+#include "framework/helpers/clock_text.h"
 #include "framework/helpers/misc.h"
 #include "framework/helpers/numbers.h"
 #include "framework/helpers/texts.h"
@@ -46,11 +47,13 @@ double GetTimeUntilString(std::optional<UtcTime> utcTime, std::string& timeRemai
     if (!utcTime || *utcTime < now) return -1;
 
     const microseconds span = *utcTime - now;
-    const days shownDays = span >= days(2) ? floor<days>(span) : days(0);
-    const hh_mm_ss rest(span - shownDays);
-    timeRemaining = fmt::format("{:02}:{:02}:{:02}", rest.hours().count(), rest.minutes().count(),
-                                rest.seconds().count());
-    if (shownDays > days(0)) timeRemaining.insert(0, fmt::format("{}d, ", shownDays.count()));
+    const seconds whole = floor<seconds>(span);
+    if (span < days(2)) {
+        timeRemaining = ClockText(whole);
+    } else {
+        const DaysAndClockText left = DaysAndClock(whole);
+        timeRemaining = fmt::format("{}d, {}", left.days, left.clock);
+    }
     return duration<double>(span).count();
 }
 

@@ -13,6 +13,7 @@
 #include "framework/audio/audio.h"
 #include "framework/config/app_config.h"
 #include "framework/core/game_engine.h"
+#include "framework/helpers/clock_text.h"
 #include "framework/helpers/numbers.h"
 #include "menus/widgets/rank_status.h"
 #include "platform/animation/tween.h"
@@ -50,22 +51,9 @@ void SetShown(const Handle<T>& part, bool shown) {
 // Texts
 
 std::string MenuHeader::FormatResetTime(std::chrono::seconds left) {
-    using namespace std::chrono;
-    const auto days = duration_cast<std::chrono::days>(left);
-    const hh_mm_ss<seconds> clock(left - days);
-    if (days.count() >= 1) {
-        return fmt::format("{}d,{:02}:{:02}:{:02}", days.count(), clock.hours().count(),
-                           clock.minutes().count(), clock.seconds().count());
-    }
-    return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(),
-                       clock.seconds().count());
-}
-
-std::string MenuHeader::FormatHours(std::chrono::seconds left) {
-    using namespace std::chrono;
-    const hh_mm_ss<seconds> clock(std::max(left, seconds(0)));
-    return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(),
-                       clock.seconds().count());
+    const DaysAndClockText span = DaysAndClock(left);
+    if (span.days >= 1) return fmt::format("{}d,{}", span.days, span.clock);
+    return span.clock;
 }
 
 // Creation

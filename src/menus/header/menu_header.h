@@ -34,8 +34,6 @@ class MenuHeader : public Component {
 public:
     /// Of the tournament's time left: "2d,05:03:09" with a day or more, else "05:03:09".
     static std::string FormatResetTime(std::chrono::seconds left);
-    /// Hours that count whole days too: "49:00:01".
-    static std::string FormatHours(std::chrono::seconds left);
 
     // Set by the view
 

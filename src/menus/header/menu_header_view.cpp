@@ -46,24 +46,18 @@ Element<PushButton> AddTool(Box row, std::string_view art, Action action, std::s
     return row.IconButton(art, std::move(action)).Named(std::move(name));
 }
 
-}  // namespace
-
-MenuHeader& AddMenuHeader(Node& canvas) {
-    const auto bar = Box(canvas).Shape({.fill = kNight.WithAlpha(0.85f)}).Named("MenuHeader");
-    MenuHeader& header = bar.node().Add<MenuHeader>();
-    header.canvasHeaderPanel = bar.node().Add<CanvasGroup>();
-    const auto row =
-        bar.Dock(Align::Top, kHeaderHeight).Row(kSmallGap).Padded(Insets::Symmetric(kMargin, 0));
-
-    // The player
+/// The player's picture, name, experience and rank.
+void AddPlayer(MenuHeader& header, Box row) {
     header.imageProfilePicture = row.Icon(picture::kPlayer, 48);
     const auto player = row.Column(2).Width(kNameWidth).Aligned(Align::Left);
     header.labelUserName = player.Label().Verbatim();
     header.xpBar = player.ProgressBar();
     const auto rank = row.Stack().Size(52, 52);
     header.rankStatus = BuildRankStatus(rank.node());
+}
 
-    // The offer of the moment, or the way to the rankings
+/// The offer of the moment, or the way to the rankings.
+void AddOffers(MenuHeader& header, Box row) {
     const auto offers = row.Stack().Size(kTouchSize, kTouchSize).Named("Offers");
     header.canvasOffersPanel = offers.node().Add<CanvasGroup>();
     header.buttonOffer = offers
@@ -75,16 +69,18 @@ MenuHeader& AddMenuHeader(Node& canvas) {
     // They take turns in one place.
     header.buttonLeaderboards = AddTool(
         offers, icon::kRanking, [&header] { header.OnGameCenterClicked(); }, "ButtonRanking");
+}
 
-    // What needs an account
-    const auto top = row.Row(kTightGap).Grow().Aligned(Align::Right).Named("Account");
-    header.canvasHeaderPanelTop = top.node().Add<CanvasGroup>();
+void AddTournament(MenuHeader& header, Box top) {
     const auto tournament = top.Column(0).Grow().Centered().Named("Tournament");
     tournament.node().GetOrAdd<LayoutElement>().SetMin(kHorizontal, kNarrowTournament);
     header.panelTournaments = tournament.node();
     header.labelTournamentName = tournament.Label({}, Type::Caption).Centered();
     header.labelResetTime = tournament.Label({}, Type::Number).Centered();
+}
 
+/// Messages, the wheel, the video and friends, with the badges that say something waits there.
+void AddAccountTools(MenuHeader& header, Box top) {
     const auto messages = AddTool(
         top, icon::kMail, [&header] { header.OnMessageClicked(); }, "ButtonMessages");
     header.buttonMessages = messages;
@@ -102,7 +98,10 @@ MenuHeader& AddMenuHeader(Node& canvas) {
         top, icon::kVideo, [&header] { header.OnWatchVideo(); }, "ButtonVideo");
     header.buttonFriends = AddTool(
         top, icon::kFriends, [&header] { header.OnFriendsClicked(); }, "ButtonFriends");
+}
 
+/// Coins and cash, and the shop.
+void AddBalances(MenuHeader& header, Box top) {
     const auto coins = AddBalance(top, picture::kCoin, header.imageCoins, header.labelCoins,
                                   header.buttonAddCoins, [&header] { header.OnAddCoinsClicked(); });
     coins.Named("Coins");
@@ -115,6 +114,25 @@ MenuHeader& AddMenuHeader(Node& canvas) {
     header.buttonShop = AddTool(
         top, icon::kShop, [&header] { header.OnShopClicked(); }, "ButtonShop");
     header.panelShopItemAvailable = Box(header.buttonShop->GetNode()).Badge("!").node();
+}
+
+}  // namespace
+
+MenuHeader& AddMenuHeader(Node& canvas) {
+    const auto bar = Box(canvas).Shape({.fill = kNight.WithAlpha(0.85f)}).Named("MenuHeader");
+    MenuHeader& header = bar.node().Add<MenuHeader>();
+    header.canvasHeaderPanel = bar.node().Add<CanvasGroup>();
+    const auto row =
+        bar.Dock(Align::Top, kHeaderHeight).Row(kSmallGap).Padded(Insets::Symmetric(kMargin, 0));
+    AddPlayer(header, row);
+    AddOffers(header, row);
+
+    // What needs an account
+    const auto top = row.Row(kTightGap).Grow().Aligned(Align::Right).Named("Account");
+    header.canvasHeaderPanelTop = top.node().Add<CanvasGroup>();
+    AddTournament(header, top);
+    AddAccountTools(header, top);
+    AddBalances(header, top);
 
     header.buttonProfile = AddTool(
         row, icon::kProfile, [&header] { header.OnPlayerProfileClicked(); }, "ButtonProfile");

@@ -3,28 +3,22 @@
 #include <fmt/format.h>
 
 #include "account/player_account.h"
+#include "framework/helpers/clock_text.h"
 #include "framework/helpers/iso_date.h"
+#include "framework/helpers/texts.h"
 #include "platform/canvas/text/text.h"
 
 namespace dravelin {
 
 std::string GameModeBadge::FormatPromotion(const std::string& text, std::chrono::seconds left) {
-    using namespace std::chrono;
-    const auto days = duration_cast<std::chrono::days>(left);
-    const hh_mm_ss<seconds> clock(left - days);
-    std::string time = fmt::format("{:02}:{:02}:{:02}", clock.hours().count(),
-                                   clock.minutes().count(), clock.seconds().count());
-    if (days.count() > 1) {
-        time = fmt::format("{} Days, {}", days.count(), time);
-    } else if (days.count() == 1) {
-        time = "1 Day, " + time;
+    const DaysAndClockText span = DaysAndClock(left);
+    std::string time = span.clock;
+    if (span.days > 1) {
+        time = fmt::format("{} Days, {}", span.days, span.clock);
+    } else if (span.days == 1) {
+        time = "1 Day, " + span.clock;
     }
-    std::string result = text;
-    for (auto at = result.find("#TIME#"); at != std::string::npos;
-         at = result.find("#TIME#", at + time.size())) {
-        result.replace(at, 6, time);
-    }
-    return result;
+    return Replaced(text, "#TIME#", time);
 }
 
 std::optional<UtcTime> GameModeBadge::ParsePromotionTime(const std::string& text) {

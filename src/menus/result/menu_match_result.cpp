@@ -157,11 +157,24 @@ MatchResult::MatchResultReason MenuMatchResult::Outcome(const MatchResult& resul
 void MenuMatchResult::BuildResults() {
     GameProfile& profile = Profile();
     MatchResult& result = profile.matchResults;
-    const bool online = IsOnlineBattle();
     const bool firstShowing = !result.didAccount;
     panelResultsScore->SetActive(true);
     result.matchResultReason = Reason::Lose;
 
+    const std::string_view analytics = ShowOutcome();
+    if (firstShowing && !TwoLocalPlayers()) profile.SendGameAnalytics(analytics);
+
+    ShowTeams();
+    ShowStatistics();
+
+    if (firstShowing) AccountOnce();
+    result.didAccount = true;
+    if (!doRefund) BuildTopPlayers();
+}
+
+std::string_view MenuMatchResult::ShowOutcome() {
+    MatchResult& result = Profile().matchResults;
+    const bool online = IsOnlineBattle();
     std::string_view analytics;
     const AudioClipRef* sting = nullptr;
     if (doRefund) {
@@ -212,9 +225,15 @@ void MenuMatchResult::BuildResults() {
             sting = &audioClipDrawn;
         }
     }
-    if (firstShowing && !TwoLocalPlayers()) profile.SendGameAnalytics(analytics);
-    if (firstShowing && sting && *sting) GameEngineAudio::Instance()->PlayOneShot(*sting, true, 1);
+    // Played once, when the result is first accounted.
+    if (!result.didAccount && sting && *sting) {
+        GameEngineAudio::Instance()->PlayOneShot(*sting, true, 1);
+    }
+    return analytics;
+}
 
+void MenuMatchResult::ShowTeams() {
+    const GameProfile& profile = Profile();
     if (profile.selectedTeam1) {
         ShowTeamLogo(*imageTeamLogoLeft, *profile.selectedTeam1);
         labelTeamNameLeft->SetText(profile.selectedTeam1->nameTeam());
@@ -223,18 +242,16 @@ void MenuMatchResult::BuildResults() {
         ShowTeamLogo(*imageTeamLogoRight, *profile.selectedTeam2);
         labelTeamNameRight->SetText(profile.selectedTeam2->nameTeam());
     }
-    ShowStatistics();
+}
 
-    if (firstShowing) {
-        const DivisionDefinition* division = profile.selectedDivisionDefinition;
-        if (division && profile.IsDivisionEnd(/*firstRank=*/false)) {
-            profile.SendDivisionAnalytics(*division, profile.IsDivisionEnd(true) ? "Win" : "Lose");
-            profile.SendDivisionAnalytics(*division, "Finished");
-        }
-        SubmitResult();
+void MenuMatchResult::AccountOnce() {
+    GameProfile& profile = Profile();
+    const DivisionDefinition* division = profile.selectedDivisionDefinition;
+    if (division && profile.IsDivisionEnd(/*firstRank=*/false)) {
+        profile.SendDivisionAnalytics(*division, profile.IsDivisionEnd(true) ? "Win" : "Lose");
+        profile.SendDivisionAnalytics(*division, "Finished");
     }
-    result.didAccount = true;
-    if (!doRefund) BuildTopPlayers();
+    SubmitResult();
 }
 
 void MenuMatchResult::ShowStatistics() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "data/profile/match_result.h"
@@ -95,6 +96,12 @@ public:
     void OnSubmitClicked();
 
 private:
+    /// Titles the result, pays out a win or a refund, and answers the name that analytics gives
+    /// the outcome.
+    std::string_view ShowOutcome();
+    void ShowTeams();
+    /// What only the first showing of a result does: the division's analytics and the submission.
+    void AccountOnce();
     void PayOut();
     void ShowPlayers(bool online);
     void ShowStatistics();

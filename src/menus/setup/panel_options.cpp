@@ -6,13 +6,13 @@
 #include "data/items/item_definition.h"
 #include "data/profile/game_profile.h"
 #include "framework/audio/audio.h"
+#include "framework/helpers/clock_text.h"
 #include "ui/menu/game_engine_menu_manager.h"
 
 namespace dravelin {
 namespace {
 
 constexpr float kCountdownSeconds = 0.5f;
-constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 /// The profile's setting, where any value that no other button stands for counts as the last one.
 template <class Buttons>
@@ -35,13 +35,11 @@ void ShowOnly(const Buttons& buttons, std::optional<int> only) {
 }  // namespace
 
 std::string PanelOptions::UnlimitedEnergyText(int secondsLeft) {
-    const int days = secondsLeft / kSecondsPerDay;
-    const int rest = secondsLeft % kSecondsPerDay;
-    const std::string clock =
-        fmt::format("{:02}:{:02}:{:02}", rest / 3600, rest / 60 % 60, rest % 60);
-    if (days > 1) return fmt::format("UNLIMITED: EXPIRES IN {} Days, {}", days, clock);
-    if (days == 1) return "UNLIMITED: EXPIRES IN 1 Day, " + clock;
-    return "UNLIMITED: EXPIRES IN " + clock;
+    const DaysAndClockText span = DaysAndClock(std::chrono::seconds(secondsLeft));
+    if (span.days > 1)
+        return fmt::format("UNLIMITED: EXPIRES IN {} Days, {}", span.days, span.clock);
+    if (span.days == 1) return "UNLIMITED: EXPIRES IN 1 Day, " + span.clock;
+    return "UNLIMITED: EXPIRES IN " + span.clock;
 }
 
 void PanelOptions::LockDifficulty(int difficulty) { ShowOnly(buttonsDifficulty, difficulty); }

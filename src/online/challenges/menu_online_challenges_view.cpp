@@ -61,12 +61,8 @@ PanelLeaderboard& AddEventLeaderboard(MenuOnlineChallenges& menu, Box parent) {
     return panel;
 }
 
-}  // namespace
-
-void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
-    const Page page(menu, "DAILY EVENTS");
-    page.Back([&menu] { menu.OnBackClicked(); });
-    const Box tools = page.Bar();
+/// The title bar's tools: the developer's refreshes, and the way to the shop.
+void AddTools(MenuOnlineChallenges& menu, Box tools) {
     const auto simulate = tools.Row(kSmallGap).Named("SimulateButtons");
     menu.buttonsSimulate = simulate;
     simulate
@@ -83,11 +79,10 @@ void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
             "SHOP", [&menu] { menu.OnRewardsClicked(); }, icon::kShop)
         .Named("ButtonRewards")
         .Height(kTouchSize);
-    page.Home([&menu] { menu.OnHomeClicked(); });
+}
 
-    const auto body = page.Stack().Grow();
-
-    // The first visit
+/// What the first visit shows in place of the events.
+void AddWelcome(MenuOnlineChallenges& menu, Box body) {
     const auto welcome = body.Panel().Named("PanelWelcome").Hidden();
     menu.panelWelcome = welcome.node();
     welcome.Spacer();
@@ -101,11 +96,9 @@ void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
         .Centered()
         .Height(64);
     welcome.Spacer();
+}
 
-    const auto events = body.Row(kGap).Named("PanelEvents");
-    menu.panelEvents = events.node();
-
-    // The collection tabs
+void AddCollectionTabs(MenuOnlineChallenges& menu, Box events) {
     const auto shelf = events.Shape(SunkenStyle(kCardRadius)).Width(kTabsWidth);
     const auto tabs =
         shelf.List(kVertical, kSmallGap).Stretch(Insets::All(kSmallGap)).Named("Collections");
@@ -114,8 +107,10 @@ void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
     column.content = tabs.Content().node();
     column.tabTemplate = AddEventCollectionButton;
     menu.panelEventCollections = column;
+}
 
-    // The pages and the views over them
+/// The pages of the chosen collection, and the prize and board views over them.
+void AddEventViews(MenuOnlineChallenges& menu, Box events) {
     const auto views = events.Stack().Grow();
     const auto pages = views.Carousel(1, Box::Arrows::No).Named("EventPages");
     menu.panelEventSelect = pages.node();
@@ -131,8 +126,10 @@ void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
     PanelLeaderboard& board = AddEventLeaderboard(menu, views);
     menu.panelLeaderboard = &board;
     menu.panelViews = {prizes.node(), board.GetNode()};
+}
 
-    const Area footer = page.Footer();
+/// The view buttons, the team editor, the fee and the play button.
+void AddFooter(MenuOnlineChallenges& menu, Area footer) {
     menu.buttonEventPrizes =
         footer
             .Secondary(
@@ -155,6 +152,23 @@ void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
                           .Primary(
                               "PLAY", [&menu] { menu.OnNextClicked(); }, icon::kPlay)
                           .FocusFirst();
+}
+
+}  // namespace
+
+void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
+    const Page page(menu, "DAILY EVENTS");
+    page.Back([&menu] { menu.OnBackClicked(); });
+    AddTools(menu, page.Bar());
+    page.Home([&menu] { menu.OnHomeClicked(); });
+
+    const auto body = page.Stack().Grow();
+    AddWelcome(menu, body);
+    const auto events = body.Row(kGap).Named("PanelEvents");
+    menu.panelEvents = events.node();
+    AddCollectionTabs(menu, events);
+    AddEventViews(menu, events);
+    AddFooter(menu, page.Footer());
 }
 
 }  // namespace dravelin

@@ -21,10 +21,6 @@ void Timeline::BindValue(std::string name, const Owner& owner, std::function<voi
     bound_ = false;
 }
 
-void Timeline::AddActivationSpan(Node& node, float from, float to) {
-    spans_.push_back({node, from, to});
-}
-
 void Timeline::Play() {
     playing_ = true;
     time_ = 0;
@@ -60,16 +56,6 @@ void Timeline::Show() {
     pose_ = rig_.Rest();
     motion_.Sample(time_, pose_);
     rig_.Apply(pose_);
-
-    const float now = CurrentTime() + kSameMoment;
-    // By index, because activating a node runs hooks that may add spans.
-    for (std::size_t i = 0; i < spans_.size(); ++i) {
-        Node* node = spans_[i].node.Get();
-        if (!node) continue;
-        node->SetActive(std::ranges::any_of(spans_, [node, now](const Span& span) {
-            return span.node.Get() == node && now >= span.from && now < span.to;
-        }));
-    }
 }
 
 }  // namespace dravelin

@@ -27,9 +27,6 @@ public:
     /// See `Rig::BindValue`.
     void BindValue(std::string name, const Owner& owner, std::function<void(float)> set,
                    float rest = 0);
-    /// Keeps `node` active from `from` until just before `to` seconds, and inactive outside all of
-    /// its spans.
-    void AddActivationSpan(Node& node, float from, float to);
 
     /// Starts from the beginning, whose pose it shows at once.
     void Play();
@@ -47,12 +44,6 @@ public:
     void OnCreate() override;
 
 private:
-    struct Span {
-        Handle<Node> node;
-        float from;
-        float to;
-    };
-
     void Update();
     void Show();
 
@@ -61,7 +52,6 @@ private:
     ClipMotion motion_;
     Rig rig_;
     RigPose pose_;
-    std::vector<Span> spans_;
     double time_ = 0;
     /// The events up to here have been raised or passed over.
     double reportedTime_ = -1;

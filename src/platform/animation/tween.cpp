@@ -60,10 +60,6 @@ Ticket TweenPosition(Node& node, Vec3 to, TweenOptions options) {
     return TweenNode(node, &Node::Position, &Node::SetPosition, to, std::move(options));
 }
 
-Ticket TweenLocalPosition(Node& node, Vec3 to, TweenOptions options) {
-    return TweenNode(node, &Node::LocalPosition, &Node::SetLocalPosition, to, std::move(options));
-}
-
 Ticket TweenLocalScale(Node& node, Vec3 to, TweenOptions options) {
     return TweenNode(node, &Node::LocalScale, &Node::SetLocalScale, to, std::move(options));
 }

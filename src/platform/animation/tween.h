@@ -42,7 +42,6 @@ Ticket TweenValue(const Owner& owner, T from, T to,
 // These belong to the node, and set out from where it is when their delay is over.
 
 Ticket TweenPosition(Node& node, Vec3 to, TweenOptions options);
-Ticket TweenLocalPosition(Node& node, Vec3 to, TweenOptions options);
 Ticket TweenLocalScale(Node& node, Vec3 to, TweenOptions options);
 
 }  // namespace dravelin

@@ -17,7 +17,7 @@ void RigidBody::SetMass(float mass) {
 void RigidBody::SetKinematic(bool kinematic) {
     if (kinematic_ == kinematic) return;
     kinematic_ = kinematic;
-    if (kinematic) velocity_ = angularVelocity_ = force_ = torque_ = Vec3(0);
+    if (kinematic) velocity_ = angularVelocity_ = force_ = Vec3(0);
     Rebuild();
 }
 
@@ -32,10 +32,6 @@ void RigidBody::AddForce(Vec3 force) {
     if (!kinematic_) force_ += force;
 }
 
-void RigidBody::AddTorque(Vec3 torque) {
-    if (!kinematic_) torque_ += torque;
-}
-
 void RigidBody::AddVelocity(Vec3 change) {
     if (!kinematic_) velocity_ += change;
 }
@@ -47,7 +43,7 @@ void RigidBody::AddAngularVelocity(Vec3 change) {
 void RigidBody::OnEnable() { Rebuild(); }
 
 void RigidBody::OnDisable() {
-    force_ = torque_ = Vec3(0);
+    force_ = Vec3(0);
     Engine::Get<PhysicsWorld>().Rebuild(GetNode());
 }
 

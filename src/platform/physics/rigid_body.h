@@ -44,8 +44,6 @@ public:
 
     /// Acts throughout the next physics step.
     void AddForce(Vec3 force);
-    void AddTorque(Vec3 torque);
-    void AddImpulse(Vec3 impulse) { AddVelocity(impulse / mass_); }
     /// Changes the velocity at once, whatever the mass.
     void AddVelocity(Vec3 change);
     void AddAngularVelocity(Vec3 change);
@@ -65,7 +63,6 @@ private:
     Vec3 velocity_{0};
     Vec3 angularVelocity_{0};
     Vec3 force_{0};
-    Vec3 torque_{0};
     float mass_ = 1;
     bool kinematic_ = false;
     bool sleeping_ = false;

@@ -101,7 +101,7 @@ TEST_F(ClipPlayback, RotationsGoTheLongWayRoundAndStepsStaySharp) {
     }
 }
 
-TEST_F(ClipPlayback, TimelineRunsToItsEndWithSpansValuesAndEvents) {
+TEST_F(ClipPlayback, TimelineRunsToItsEndWithValuesAndEvents) {
     auto& timeline = root.Add<Timeline>(Parse(R"({"clips": {"A": {"keys": [
         {"at": 0, "$fov": 60, "event": "start"},
         {"at": 0.25, "event": "middle"},
@@ -111,15 +111,12 @@ TEST_F(ClipPlayback, TimelineRunsToItsEndWithSpansValuesAndEvents) {
     std::vector<std::string> events;
     timeline.BindValue("fov", root, [&](float value) { fov = value; });
     timeline.onEvent.Subscribe(root, [&](std::string_view name) { events.emplace_back(name); });
-    timeline.AddActivationSpan(left, 0.1f, 0.2f);
-    timeline.AddActivationSpan(left, 0.3f, 0.4f);
 
     timeline.Play();
     EXPECT_EQ(fov, 60);
     for (int frame = 1; frame <= 30; ++frame) {
         EXPECT_TRUE(timeline.IsPlaying());
         engine.RunFrame();
-        EXPECT_EQ(left.IsActive(), frame / 6 == 1 || frame / 6 == 3) << frame;
     }
     EXPECT_FALSE(timeline.IsPlaying());
     EXPECT_EQ(fov, 20);

@@ -12,11 +12,11 @@ TEST(Tween, SetsOutAfterItsDelayAndCompletesOnceAtExactlyItsTarget) {
     Engine engine;
     Node& node = CreateNode("Card");
     int completed = 0;
-    const Ticket ticket = TweenLocalPosition(
-        node, {0.3f, 0, 0},
-        {.seconds = 0.5f, .delay = 0.25f, .ease = Ease::Linear, .onComplete = [&] {
-             ++completed;
-         }});
+    const Ticket ticket =
+        TweenPosition(node, {0.3f, 0, 0},
+                      {.seconds = 0.5f, .delay = 0.25f, .ease = Ease::Linear, .onComplete = [&] {
+                           ++completed;
+                       }});
     engine.RunFrames(14);
     node.SetLocalPosition({10.3f, 0, 0});
     engine.RunFrames(16);

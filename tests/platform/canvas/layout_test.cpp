@@ -129,7 +129,7 @@ TEST_F(CanvasLayout, WrappedTextDeepInsideGrowsItsListInOneFrame) {
 TEST_F(CanvasLayout, AGridWrapsAtItsWidthAndCanBeRebuiltWhileInactive) {
     UiRect& grid = Place(root, {0, 0}, {290, 0});
     grid.GetNode().SetActive(false);
-    auto& layout = grid.GetNode().Add<GridLayout>(Vec2(90, 40), Vec2(10));
+    grid.GetNode().Add<GridLayout>(Vec2(90, 40), Vec2(10));
     grid.GetNode().Add<SizeFitter>(kVertical);
     for (int i = 0; i < 7; ++i) AddRect(grid.GetNode(), "Cell");
     const UiRect& sixth = UiRect::Of(grid.GetNode().Child(5));
@@ -137,10 +137,13 @@ TEST_F(CanvasLayout, AGridWrapsAtItsWidthAndCanBeRebuiltWhileInactive) {
     EXPECT_EQ(grid.Height(), 140);
     EXPECT_TRUE(Covers(sixth, {200, 50}, {90, 40}));
 
-    layout.SetColumns(2);
-    layout.SetCellSize({0, 40});
-    RebuildLayout(grid);
-    EXPECT_TRUE(Covers(sixth, {150, 50}, {140, 40}));
+    // Two columns share the width out.
+    UiRect& shared = Place(root, {0, 0}, {290, 0});
+    shared.GetNode().Add<GridLayout>(Vec2(0, 40), Vec2(10), 2);
+    shared.GetNode().Add<SizeFitter>(kVertical);
+    for (int i = 0; i < 7; ++i) AddRect(shared.GetNode(), "Cell");
+    RebuildLayout(shared);
+    EXPECT_TRUE(Covers(UiRect::Of(shared.GetNode().Child(5)), {150, 50}, {140, 40}));
 }
 
 TEST_F(CanvasLayout, NothingRunsWhileNothingChanges) {

@@ -2,14 +2,6 @@
 
 namespace dravelin {
 
-void GridLayout::SetCellSize(Vec2 size) {
-    if (Change(cellSize_, size)) MarkDirty();
-}
-
-void GridLayout::SetColumns(int columns) {
-    if (Change(columns_, columns)) MarkDirty();
-}
-
 int GridLayout::ColumnCount() const {
     if (columns_ > 0) return columns_;
     constexpr float kSlack = 0.01f;

@@ -12,8 +12,6 @@ public:
     explicit GridLayout(Vec2 cellSize, Vec2 spacing = {}, int columns = 0)
         : cellSize_(cellSize), spacing_(spacing), columns_(columns) {}
 
-    void SetCellSize(Vec2 size);
-    void SetColumns(int columns);
     /// At the present width; at least 1.
     int ColumnCount() const;
 

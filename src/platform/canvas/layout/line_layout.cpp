@@ -13,23 +13,17 @@ bool IsFixed(const UiRect& rect, CanvasAxis axis) {
 }  // namespace
 
 LineLayout::LineLayout(CanvasAxis direction, float spacing)
-    : direction_(direction), spacing_(spacing) {
-    sizing_[direction] = Sizing::Wish;
-}
+    : direction_(direction), spacing_(spacing) {}
 
 void LineLayout::SetSpacing(float spacing) {
     if (Change(spacing_, spacing)) MarkDirty();
-}
-
-void LineLayout::SetSizing(CanvasAxis axis, Sizing sizing) {
-    if (Change(sizing_[axis], sizing)) MarkDirty();
 }
 
 LayoutSize LineLayout::Measure(CanvasAxis axis) {
     const LayoutSize content = Combine(MeasureChildren(LayoutChildren(), axis), axis);
     const float padding = Padding().Total(axis);
     // Filling its breadth is no reason for a row to grow inside a column.
-    const bool onlyFills = axis != direction_ && sizing_[axis] == Sizing::Fill;
+    const bool onlyFills = axis != direction_;
     return {content.min + padding, content.preferred + padding, onlyFills ? 0 : content.flexible};
 }
 
@@ -41,12 +35,12 @@ std::vector<LayoutSize> LineLayout::MeasureChildren(std::span<UiRect* const> chi
                                                     CanvasAxis axis) const {
     std::vector<LayoutSize> sizes;
     for (const UiRect* child : children) {
-        if (sizing_[axis] == Sizing::Keep || SizesItself(*child, axis)) {
+        if (SizesItself(*child, axis)) {
             sizes.push_back({child->Size()[axis], child->Size()[axis], 0});
             continue;
         }
         LayoutSize& size = sizes.emplace_back(MeasureLayout(*child, axis));
-        if (sizing_[axis] == Sizing::Fill && !IsFixed(*child, axis)) {
+        if (axis != direction_ && !IsFixed(*child, axis)) {
             size.flexible = std::max(size.flexible, 1.0f);
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "platform/canvas/layout/layout_group.h"
@@ -8,23 +7,12 @@
 namespace dravelin {
 
 /// Children one after the other. Along the line each gets its minimum, then as much of its
-/// preferred size as there is room for, then its flexible share of the rest.
+/// preferred size as there is room for, then its flexible share of the rest. Across it every
+/// child is flexible unless its `LayoutElement` forbids it.
 class LineLayout : public LayoutGroup {
 public:
-    /// How the children's lengths along one axis are found.
-    enum class Sizing {
-        /// They keep the size that their rectangles have.
-        Keep,
-        /// By their wishes.
-        Wish,
-        /// By their wishes, but every child is flexible unless its `LayoutElement` forbids it.
-        Fill,
-    };
-
     float Spacing() const { return spacing_; }
     void SetSpacing(float spacing);
-    /// At first `Wish` along the line and `Fill` across it.
-    void SetSizing(CanvasAxis axis, Sizing sizing);
 
     LayoutSize Measure(CanvasAxis axis) override;
     void Arrange(CanvasAxis axis) override;
@@ -41,7 +29,6 @@ private:
 
     CanvasAxis direction_;
     float spacing_;
-    std::array<Sizing, 2> sizing_{Sizing::Fill, Sizing::Fill};
 };
 
 /// From left to right.

@@ -113,8 +113,7 @@ void Actor::Teleport() {
 
 void Actor::ReadBody() {
     const Vec3 force = std::exchange(body_->force_, Vec3(0));
-    const Vec3 torque = std::exchange(body_->torque_, Vec3(0));
-    const bool pushed = force != Vec3(0) || torque != Vec3(0);
+    const bool pushed = force != Vec3(0);
     const bool moving = body_->velocity_ != Vec3(0) || body_->angularVelocity_ != Vec3(0);
     if (pushed || (moving && !IsAwake())) native_.activate();
 
@@ -122,7 +121,6 @@ void Actor::ReadBody() {
     native_.setLinearVelocity(ToBullet(body_->velocity_));
     native_.setAngularVelocity(ToBullet(body_->angularVelocity_));
     native_.applyCentralImpulse(ToBullet(force * kPhysicsStepSeconds));
-    native_.applyTorqueImpulse(ToBullet(torque * kPhysicsStepSeconds));
     CapSpin();
     path.clear();
 }

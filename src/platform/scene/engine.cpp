@@ -7,6 +7,7 @@
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/scheduler.h"
+#include "platform/system/log.h"
 
 namespace dravelin {
 namespace {
@@ -39,10 +40,15 @@ Engine::Engine(std::uint64_t seed) {
 }
 
 Engine::~Engine() {
-    SceneGraph& graph = Get<SceneGraph>();
-    graph.Notify(Search::IncludeInactive, &Component::OnApplicationQuit);
-    graph.DestroyAllNodes();
-    FreeWhatHasEnded();
+    // A quit hook that throws is told, and the services still go, newest first.
+    try {
+        SceneGraph& graph = Get<SceneGraph>();
+        graph.Notify(Search::IncludeInactive, &Component::OnApplicationQuit);
+        graph.DestroyAllNodes();
+        FreeWhatHasEnded();
+    } catch (const std::exception& error) {
+        LogError("Engine: while quitting: {}", error.what());
+    }
 
     while (!services_.empty()) {
         Installed newest = std::move(services_.back());

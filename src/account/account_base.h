@@ -75,7 +75,7 @@ public:
                                        OnLogin onSuccess, OnError onError);
     virtual void LoginWithFacebook(OnLogin onSuccess, OnError onError);
     virtual void LoginWithGooglePlay(OnLogin onSuccess, OnError onError);
-    void FacebookLoginUser(bool loginToBackend, OnLogin onSuccess, OnError onError);
+    void FacebookLoginUser(bool loginToBackend, const OnLogin& onSuccess, const OnError& onError);
     /// Renews the social network's own login.
     virtual void UpdateFacebook();
     /// Gives the current account a user name, a password and a mail address.
@@ -140,7 +140,7 @@ public:
     template <class Record>
     void ExecuteServerScript(std::string_view function, const Json& arguments,
                              AccountCallback<std::optional<Record>> onResult,
-                             OnScriptError onError);
+                             const OnScriptError& onError);
     /// Adds the keys that every function gets, where the caller has not set them.
     virtual Json ExecuteServerScriptBuildArguments(Json arguments) const;
     /// Throws `GameEngineJson::Error`, with nothing applied, for a value of the wrong form.
@@ -187,8 +187,8 @@ public:
     void SetLocalUserAvatarURL();
     void UpdateLocalUserAvatar();
     /// An empty or a cached address is answered before the call returns.
-    static void GetAvatarFromURL(const std::string& url, OnPicture onPicture);
-    static void GetUserFacebookAvatar(const std::string& facebookID, OnPicture onPicture);
+    static void GetAvatarFromURL(const std::string& url, const OnPicture& onPicture);
+    static void GetUserFacebookAvatar(const std::string& facebookID, const OnPicture& onPicture);
     /// Gives the profile the local user's saved picture, if there is one.
     void GetCachedProfilePicture(GameEnginePlayerAccountProfile& profile) const;
 
@@ -223,7 +223,7 @@ public:
     virtual void ConsumeItem(const GameEngineItemInstance& instance, OnSuccess onSuccess,
                              OnError onError);
     virtual void RewardGrantableItem(const GameEngineItemInstance& /*instance*/, bool /*reward*/,
-                                     OnSuccess /*onSuccess*/, OnError /*onError*/) {}
+                                     const OnSuccess& /*onSuccess*/, const OnError& /*onError*/) {}
 
     // Buying (economy/). One purchase at a time: a second takes over the first one's outcome.
 
@@ -243,8 +243,9 @@ public:
     GameEngineStore& AddStore(const std::string& storeID);
     /// Null for an unknown id.
     GameEngineStore* GetStore(std::string_view storeID) const;
-    void UpdateCatalog(OnSuccess onSuccess, OnError onError, OnStoreUpdated onStoreUpdated);
-    void UpdateStores(OnStoreUpdated onStoreUpdated);
+    void UpdateCatalog(const OnSuccess& onSuccess, OnError onError,
+                       const OnStoreUpdated& onStoreUpdated);
+    void UpdateStores(const OnStoreUpdated& onStoreUpdated);
     virtual void OnCatalogItemsReceived();
     bool CanPurchaseAnyItemWithVirtualCurrency(const StoreFilter& storeIDs,
                                                const std::vector<std::string>& codes) const;
@@ -309,7 +310,7 @@ public:
     bool EventCollectionsChanged(std::vector<EventCollection>& collections);
     void DirtyAllEventCollections(bool dirty);
     /// The result object of the server's "GetEventCollections".
-    void GetEventCollections(AccountCallback<Json> onSuccess, OnSuccess onFailure);
+    void GetEventCollections(const AccountCallback<Json>& onSuccess, const OnSuccess& onFailure);
     /// At most one refresh at a time, and only while logged in.
     void UpdateEventCollections();
 
@@ -452,16 +453,17 @@ private:
     OnBackendError Formatting(OnError onError);
     void InitializeFacebook();
     /// Initialises the social network if need be, activates the app and goes on with `next`.
-    void WithFacebook(OnSuccess next, OnSuccess onUnavailable);
+    void WithFacebook(OnSuccess next, const OnSuccess& onUnavailable);
     BackendError InvalidStateError() const;
     /// A player event that also tells where in the menus it happened.
     void WriteMenuEvent(std::string_view eventName, Json body);
 
-    void ExecuteServerScriptIterate(const std::string& function, Json arguments, OnResult onResult,
-                                    OnScriptError onError, int iteration);
+    void ExecuteServerScriptIterate(const std::string& function, const Json& arguments,
+                                    const OnResult& onResult, const OnScriptError& onError,
+                                    int iteration);
     /// One request, whose result is handed on as it is.
     void RequestFunction(const std::string& function, Json arguments, int iteration,
-                         OnResult onResult, OnScriptError onError);
+                         const OnResult& onResult, const OnScriptError& onError);
     static void ReportUnreadableResult(std::string_view function, std::string_view reason,
                                        const OnScriptError& onError);
 
@@ -479,7 +481,8 @@ private:
                                               const GameEnginePlayerAccountErrorPurchase& error);
     void PurchaseItemWithVirtualCurrency(GameEngineItemDefinition& item,
                                          const GameEngineStoreItemPrices& prices,
-                                         const GameEngineStoreItem* storeItem, Purchase purchase);
+                                         const GameEngineStoreItem* storeItem,
+                                         const Purchase& purchase);
     void RefusePurchase(PendingPurchase& purchase, std::string message, bool insufficientFunds);
     const GameEngineStore* FindStoreSellingFor(const StoreFilter& storeIDs,
                                                const std::vector<std::string>& codes) const;

@@ -40,12 +40,14 @@ public:
 
     bool CanSend() const { return !sendingActive && IsUserLoggedIn(); }
     /// Pays the event's fee, or `bet` for a battle. Energy is asked for only with its callback.
-    void StartMatch(int bet, OnSuccess onReadyToStartMatch, OnShortage onInsufficientCoins,
-                    OnShortage onInsufficientEnergy, OnError onFailedToStartMatch);
+    void StartMatch(int bet, const OnSuccess& onReadyToStartMatch,
+                    const OnShortage& onInsufficientCoins, const OnShortage& onInsufficientEnergy,
+                    OnError onFailedToStartMatch);
     /// `priceMoney` is the prize that the player was shown.
-    void FinishMatch(int priceMoney, OnSuccess onMatchResultReceived, OnError onMatchResultFailed);
+    void FinishMatch(int priceMoney, const OnSuccess& onMatchResultReceived,
+                     OnError onMatchResultFailed);
     void PrepareStartEvent(const EventConfiguration& eventConfiguration, bool checkFundsOnly,
-                           OnSuccess onReadyToStart, OnShortage onInsufficientCoins,
+                           const OnSuccess& onReadyToStart, const OnShortage& onInsufficientCoins,
                            AccountCallback<> onError);
 
     // The wheel of fortune (game/)

@@ -55,12 +55,12 @@ void Play(const GameOptions& game, const WindowOptions& windowOptions) {
 
 int main(int argc, char** argv) {
     using namespace dravelin;
-    GameOptions game{.dataFolder = Folders::DefaultData(), .withMenus = true};
-    WindowOptions window{.title = kTitle};
-    CLI::App app(fmt::format("{}: arcade football with stick figures.", kTitle), "dravelin");
-    AddOptions(app, game, window);
-    CLI11_PARSE(app, argc, argv);
     try {
+        GameOptions game{.dataFolder = Folders::DefaultData(), .withMenus = true};
+        WindowOptions window{.title = kTitle};
+        CLI::App app(fmt::format("{}: arcade football with stick figures.", kTitle), "dravelin");
+        AddOptions(app, game, window);
+        CLI11_PARSE(app, argc, argv);
         Play(game, window);
     } catch (const std::exception& error) {
         fmt::print(stderr, "dravelin: {}\n", error.what());

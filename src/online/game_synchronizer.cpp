@@ -382,9 +382,9 @@ void GameSynchronizer::TryCreateResult(bool localDisconnected) {
     std::optional<Reason> reason;
     if (!local->leftGame && opponent->leftGame) {
         reason = Reason::GiveUpOpponent;
-    } else if (!local->leftGame && local->hasFinished && opponent->hasFinished) {
-        reason = Reason::MatchEnd;
-    } else if (local->leftGame && opponent->leftGame) {
+    } else if ((!local->leftGame && local->hasFinished && opponent->hasFinished) ||
+               (local->leftGame && opponent->leftGame)) {
+        // Both played to the end, or both have gone: nobody gave up on the other.
         reason = Reason::MatchEnd;
     } else if (local->leftGame) {
         reason = Reason::GiveUpLocal;

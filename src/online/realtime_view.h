@@ -32,7 +32,7 @@ public:
     bool IsReading() const { return !writing_; }
 
     /// Does nothing on a stream that is read.
-    void Write(Value value) {
+    void Write(const Value& value) {
         if (writing_) values_.push_back(value);
     }
     /// The next value when it is a `T`; nothing on a stream that is written.

@@ -93,6 +93,7 @@ struct FunctionLog {
     void Fields(auto&& field) { field("Message", Message); }
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a false alarm on the JSON value's noexcept move
 struct FunctionAnswer {
     /// Null when the function returned nothing, or failed.
     Json FunctionResult;

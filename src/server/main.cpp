@@ -74,22 +74,24 @@ void ServeUntilSignalled(ServerOptions options) {
 
 int main(int argc, char** argv) {
     using namespace dravelin::server;
-    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    ServerOptions options{.contentFolder = programFolder.parent_path() / "content",
-                          .dataFolder = "dravelin-server-data",
-                          .listen = {.port = 8480}};
-    CLI::App app("The server of Dravelin Football.", "dravelin-server");
-    AddListenOptions(app, options.listen);
-    app.add_option("--data-dir", options.dataFolder,
-                   fmt::format("Keep the database here (default: {})", options.dataFolder.string()))
-        ->type_name("DIR");
-    app.add_option("--content-dir", options.contentFolder, "Serve other content than the built one")
-        ->type_name("DIR");
-    AddMailOptions(app, options.mail);
-    app.set_version_flag("--version", "dravelin-server " DRAVELIN_VERSION);
-    app.failure_message(CLI::FailureMessage::help);
-    CLI11_PARSE(app, argc, argv);
     try {
+        const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        ServerOptions options{.contentFolder = programFolder.parent_path() / "content",
+                              .dataFolder = "dravelin-server-data",
+                              .listen = {.port = 8480}};
+        CLI::App app("The server of Dravelin Football.", "dravelin-server");
+        AddListenOptions(app, options.listen);
+        app.add_option(
+               "--data-dir", options.dataFolder,
+               fmt::format("Keep the database here (default: {})", options.dataFolder.string()))
+            ->type_name("DIR");
+        app.add_option("--content-dir", options.contentFolder,
+                       "Serve other content than the built one")
+            ->type_name("DIR");
+        AddMailOptions(app, options.mail);
+        app.set_version_flag("--version", "dravelin-server " DRAVELIN_VERSION);
+        app.failure_message(CLI::FailureMessage::help);
+        CLI11_PARSE(app, argc, argv);
         ServeUntilSignalled(std::move(options));
     } catch (const std::exception& error) {
         fmt::print(stderr, "dravelin-server: {}\n", error.what());

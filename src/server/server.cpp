@@ -57,13 +57,14 @@ struct Server::Parts {
                 const Json holder{{"Player", Authenticate(call, ticket)}};
                 return Reply{{holder.dump()}};
             };
-            dispatcher.Submit({}, step, [this, then = std::move(then)](HttpResponse response) {
-                std::optional<std::string> player;
-                if (response.status == 200) {
-                    player = Json::parse(response.body)["Player"].get<std::string>();
-                }
-                http.Post([then, player = std::move(player)] { then(player); });
-            });
+            dispatcher.Submit(
+                {}, step, [this, then = std::move(then)](const HttpResponse& response) {
+                    std::optional<std::string> player;
+                    if (response.status == 200) {
+                        player = Json::parse(response.body)["Player"].get<std::string>();
+                    }
+                    http.Post([then, player = std::move(player)] { then(player); });
+                });
         };
     }
 

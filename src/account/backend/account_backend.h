@@ -56,20 +56,21 @@ public:
 
     // Logging in. A success comes only after the whole profile is loaded.
 
-    void Login(OnLogin onSuccess, OnError onError);
+    void Login(const OnLogin& onSuccess, const OnError& onError);
     void LoginWithBrenvoltixID(const std::string& userName, const std::string& password,
-                               OnLogin onSuccess, OnError onError);
+                               const OnLogin& onSuccess, const OnError& onError);
     /// With `createAccount`, an identity that the backend does not know joins the current account.
-    void LoginWithFacebook(const std::string& accessToken, bool createAccount, OnLogin onSuccess,
-                           OnError onError);
-    void LoginWithGooglePlay(bool createAccount, OnLogin onSuccess, OnError onError);
-    void LinkFacebookAccount(const std::string& accessToken, OnLogin onSuccess, OnError onError);
-    void LinkGooglePlayAccount(OnLogin onSuccess, OnError onError);
+    void LoginWithFacebook(const std::string& accessToken, bool createAccount,
+                           const OnLogin& onSuccess, const OnError& onError);
+    void LoginWithGooglePlay(bool createAccount, const OnLogin& onSuccess, const OnError& onError);
+    void LinkFacebookAccount(const std::string& accessToken, const OnLogin& onSuccess,
+                             const OnError& onError);
+    void LinkGooglePlayAccount(const OnLogin& onSuccess, const OnError& onError);
     void AddDeviceID();
     /// Then logs in as this device, and so as a new guest.
-    void UnlinkDeviceID(OnLogin onSuccess, OnError onError);
+    void UnlinkDeviceID(const OnLogin& onSuccess, const OnError& onError);
     void AddBrenvoltixID(const std::string& userName, const std::string& password,
-                         const std::string& mail, OnSuccess onSuccess, OnError onError);
+                         const std::string& mail, const OnSuccess& onSuccess, OnError onError);
     void SendRecoveryMail(const std::string& mail, OnSuccess onSuccess, OnError onError);
     /// Raises the account's login events with the error.
     void OnLoginError(const BackendError& error);
@@ -77,20 +78,21 @@ public:
     // Profiles and data
 
     /// `profile` must last until one of the callbacks has run.
-    void UpdateAccountInfo(PlayerAccountProfile& profile, OnSuccess onSuccess, OnError onError);
+    void UpdateAccountInfo(PlayerAccountProfile& profile, const OnSuccess& onSuccess,
+                           OnError onError);
     /// Applies the information to the profile and, for the local one, to the whole game.
     bool ReceivedAccountInfo(PlayerAccountProfile& profile, const PlayerInfo& info);
     std::string GetDisplayUserName(const GameEnginePlayerAccountProfile& profile) const;
     /// The server may change the name; `onSuccess` hears the one that was stored.
-    void SetUserDisplayName(const std::string& name, AccountCallback<std::string> onSuccess,
+    void SetUserDisplayName(const std::string& name, const AccountCallback<std::string>& onSuccess,
                             OnError onError);
     /// Publishes the id, so that other players can load the picture.
     void SetUserFacebookID(const GameEnginePlayerAccountProfile& profile);
     void SetUserAvatarURL(const std::string& url);
     /// Lets the backend send push messages to this device.
     void AddAndroidDevicePushNotificationRegistration(const std::string& deviceToken,
-                                                      bool sendConfirmation, OnSuccess onSuccess,
-                                                      OnError onError);
+                                                      bool sendConfirmation,
+                                                      const OnSuccess& onSuccess, OnError onError);
     void GetTitleData(AccountCallback<std::map<std::string, std::string>> onSuccess,
                       OnError onError);
     void GetUserData(const std::vector<std::string>& keys,
@@ -102,18 +104,18 @@ public:
     void UpdateUserData(const PlayerDataUpdate& updates, std::string_view permission,
                         OnSuccess onSuccess, OnError onError);
     void ExecuteServerScript(std::string_view function, const Json& arguments,
-                             AccountCallback<FunctionAnswer> onSuccess, OnError onError);
+                             AccountCallback<FunctionAnswer> onSuccess, const OnError& onError);
     /// Only while logged in. Nobody hears the outcome.
     void WritePlayerEvent(std::string_view eventName, const Json& body);
     void GetTitleNews(AccountCallback<NewsAnswer> onSuccess, OnError onError);
 
     // Economy
 
-    void UpdateUserEconomy(const GameEnginePlayerAccountProfile& profile, OnSuccess onSuccess,
-                           OnError onError);
-    void UpdateUserInvectory(OnSuccess onSuccess, OnError onError);
+    void UpdateUserEconomy(const GameEnginePlayerAccountProfile& profile,
+                           const OnSuccess& onSuccess, OnError onError);
+    void UpdateUserInvectory(const OnSuccess& onSuccess, OnError onError);
     /// Into the account's `catalogItems`.
-    void UpdateCatalogItems(OnSuccess onSuccess, OnError onError);
+    void UpdateCatalogItems(const OnSuccess& onSuccess, const OnError& onError);
     void GetStore(const std::string& storeID, AccountCallback<StoreAnswer> onSuccess,
                   OnError onError);
     virtual void ConsumeItem(const GameEngineItemInstance& instance, OnSuccess onSuccess,
@@ -128,13 +130,14 @@ public:
 
     // Other players
 
-    void GetFriendsList(AccountCallback<FriendsAnswer> onSuccess, OnError onError,
+    void GetFriendsList(const AccountCallback<FriendsAnswer>& onSuccess, const OnError& onError,
                         bool reauthenticateFacebookIfRequired);
     /// By player id, or else by mail address. For an empty text neither callback runs.
-    void AddFriend(const std::string& playerMatchString, OnSuccess onSuccess, OnError onError);
+    void AddFriend(const std::string& playerMatchString, const OnSuccess& onSuccess,
+                   const OnError& onError);
     void RemoveFriend(const std::string& playerID, OnSuccess onSuccess, OnError onError);
     void GetLeaderboardResetTime(const std::string& statistic,
-                                 AccountCallback<std::optional<UtcTime>> onSuccess,
+                                 const AccountCallback<std::optional<UtcTime>>& onSuccess,
                                  OnError onError);
 
     // Helpers
@@ -155,15 +158,15 @@ private:
     /// False when the login is refused before it is sent; `onError` has then heard why.
     bool PrepareLogin(const OnError& onError);
     /// Sends a login, and on success also links this device unless it is the one logging in.
-    void SendLogin(std::string_view request, Json fields, OnLogin onSuccess, OnError onError,
-                   OnSuccess onAccountNotFound = {});
-    void PerformPlayerLogin(const LoginAnswer& answer, LoginAttempt attempt);
+    void SendLogin(std::string_view request, Json fields, const OnLogin& onSuccess,
+                   const OnError& onError, const OnSuccess& onAccountNotFound = {});
+    void PerformPlayerLogin(const LoginAnswer& answer, const LoginAttempt& attempt);
     void LoadProfile(const LoginAttempt& attempt);
     void CompletePlayerLogin(const PlayerInfo& info, const LoginAttempt& attempt);
     void PlayerMaintenance(int count, const LoginAttempt& attempt);
     /// Ends a login with the error that it is given.
     OnError FailingLogin(OnError onError);
-    void WithAccessCode(AccountCallback<std::string> onCode, OnError onError);
+    void WithAccessCode(const AccountCallback<std::string>& onCode, OnError onError);
 
     void ApplyLocalProfile(const PlayerInfo& info);
     void ApplyPurchase(const PurchaseAnswer& answer, const std::string& currency);

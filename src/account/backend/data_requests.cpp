@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "account/backend/requests.h"
 #include "account/player_account.h"
 #include "data/profile/game_profile.h"
@@ -20,20 +22,20 @@ using Adapter = GameEnginePlayerAccountBackend;
 
 void Adapter::GetTitleData(AccountCallback<std::map<std::string, std::string>> onSuccess,
                            OnError onError) {
-    RequestData<TitleDataAnswer>(request::kGetTitleData, Json::object(), onSuccess,
-                                 Warning("GetTitleData", onError));
+    RequestData<TitleDataAnswer>(request::kGetTitleData, Json::object(), std::move(onSuccess),
+                                 Warning("GetTitleData", std::move(onError)));
 }
 
 void Adapter::GetUserData(const std::vector<std::string>& keys,
                           AccountCallback<UserDataRecords> onSuccess, OnError onError) {
-    RequestData<PlayerDataAnswer>(request::kGetPlayerData, {{"Keys", keys}}, onSuccess,
-                                  Warning("GetUserData", onError));
+    RequestData<PlayerDataAnswer>(request::kGetPlayerData, {{"Keys", keys}}, std::move(onSuccess),
+                                  Warning("GetUserData", std::move(onError)));
 }
 
 void Adapter::GetUserReadOnlyData(const std::vector<std::string>& keys,
                                   AccountCallback<UserDataRecords> onSuccess, OnError onError) {
-    RequestData<PlayerDataAnswer>(request::kGetReadOnlyData, {{"Keys", keys}}, onSuccess,
-                                  Warning("GetUserReadOnlyData", onError));
+    RequestData<PlayerDataAnswer>(request::kGetReadOnlyData, {{"Keys", keys}}, std::move(onSuccess),
+                                  Warning("GetUserReadOnlyData", std::move(onError)));
 }
 
 void Adapter::UpdateUserData(const PlayerDataUpdate& updates, std::string_view permission,
@@ -41,17 +43,19 @@ void Adapter::UpdateUserData(const PlayerDataUpdate& updates, std::string_view p
     for (const auto& [key, value] : updates) userProfile->userData[key] = value;
     SendRequest(request::kUpdatePlayerData,
                 {{"Data", GameEngineJson::ToJson(updates)}, {"Permission", permission}},
-                IgnoringResult(onSuccess), Warning("UpdateUserData", onError));
+                IgnoringResult(std::move(onSuccess)),
+                Warning("UpdateUserData", std::move(onError)));
 }
 
 void Adapter::ExecuteServerScript(std::string_view function, const Json& arguments,
-                                  AccountCallback<FunctionAnswer> onSuccess, OnError onError) {
+                                  AccountCallback<FunctionAnswer> onSuccess,
+                                  const OnError& onError) {
     if (ErrorIfNotLoggedIn("ExecuteServerScript", onError)) return;
     Json fields = {{"FunctionName", function},
                    {"FunctionParameter",
                     PlayerAccount::Instance()->ExecuteServerScriptBuildArguments(arguments)}};
     if (GameProfile::Instance()->isDebugBuild) fields["RevisionSelection"] = "Latest";
-    SendRequest<FunctionAnswer>(request::kCallFunction, fields, onSuccess,
+    SendRequest<FunctionAnswer>(request::kCallFunction, fields, std::move(onSuccess),
                                 Warning("ExecuteServerScript", onError));
 }
 
@@ -62,8 +66,8 @@ void Adapter::WritePlayerEvent(std::string_view eventName, const Json& body) {
 
 void Adapter::GetTitleNews(AccountCallback<NewsAnswer> onSuccess, OnError onError) {
     constexpr int kMostNews = 100;
-    SendRequest<NewsAnswer>(request::kGetNews, {{"Count", kMostNews}}, onSuccess,
-                            Warning("GetTitleNews", onError));
+    SendRequest<NewsAnswer>(request::kGetNews, {{"Count", kMostNews}}, std::move(onSuccess),
+                            Warning("GetTitleNews", std::move(onError)));
 }
 
 }  // namespace dravelin

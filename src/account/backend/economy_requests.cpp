@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "account/backend/requests.h"
 #include "account/player_account.h"
 #include "data/items/item_registry.h"
@@ -9,8 +11,8 @@ namespace dravelin {
 
 using Adapter = GameEnginePlayerAccountBackend;
 
-void Adapter::UpdateUserEconomy(const GameEnginePlayerAccountProfile& profile, OnSuccess onSuccess,
-                                OnError onError) {
+void Adapter::UpdateUserEconomy(const GameEnginePlayerAccountProfile& profile,
+                                const OnSuccess& onSuccess, OnError onError) {
     const auto onInfo = [onSuccess](const PlayerInfo& info) {
         PlayerAccount::Instance()->UpdateLocalEconomy(
             info.UserInventory, info.UserVirtualCurrency,
@@ -21,20 +23,20 @@ void Adapter::UpdateUserEconomy(const GameEnginePlayerAccountProfile& profile, O
     SendRequest<PlayerInfo>(
         request::kGetPlayerInfo,
         {{"BackendId", profile.userPlayerAccountID}, {"InfoRequestParameters", flags}}, onInfo,
-        Warning("UpdateUserEconomy", onError));
+        Warning("UpdateUserEconomy", std::move(onError)));
 }
 
-void Adapter::UpdateUserInvectory(OnSuccess onSuccess, OnError onError) {
+void Adapter::UpdateUserInvectory(const OnSuccess& onSuccess, OnError onError) {
     const auto onInventory = [onSuccess](const InventoryAnswer& answer) {
         LogInfo("UpdateUserInventory: -> ReceviedInventory");
         PlayerAccount::Instance()->UpdateLocalEconomy(answer.Inventory, std::nullopt, {});
         CallIfSet(onSuccess);
     };
     SendRequest<InventoryAnswer>(request::kGetInventory, Json::object(), onInventory,
-                                 Warning("UpdateUserInvectory", onError));
+                                 Warning("UpdateUserInvectory", std::move(onError)));
 }
 
-void Adapter::UpdateCatalogItems(OnSuccess onSuccess, OnError onError) {
+void Adapter::UpdateCatalogItems(const OnSuccess& onSuccess, const OnError& onError) {
     if (ErrorIfNotLoggedIn("UpdateCatalogItems", onError)) return;
     const auto onCatalog = [onSuccess](const CatalogAnswer& answer) {
         PlayerAccount::Instance()->catalogItems = answer.Catalog;
@@ -48,18 +50,19 @@ void Adapter::GetStore(const std::string& storeID, AccountCallback<StoreAnswer> 
                        OnError onError) {
     SendRequest<StoreAnswer>(request::kGetStore,
                              {{"CatalogVersion", request::kCatalogVersion}, {"StoreId", storeID}},
-                             onSuccess, Warning("GetStore", onError));
+                             std::move(onSuccess), Warning("GetStore", std::move(onError)));
 }
 
 void Adapter::ConsumeItem(const GameEngineItemInstance& instance, OnSuccess onSuccess,
                           OnError onError) {
     const Json fields = {{"ItemInstanceId", instance.instanceId}, {"ConsumeCount", 1}};
     instance.itemDefinition->ConsumeInstance(instance);
-    const auto onConsumed = [=, this](const Json&) {
+    const auto onConsumed = [this, onSuccess = std::move(onSuccess)](const Json&) {
         UpdateUserInvectory({}, {});
         CallIfSet(onSuccess);
     };
-    SendRequest(request::kConsumeItem, fields, onConsumed, Warning("ConsumeItem", onError));
+    SendRequest(request::kConsumeItem, fields, onConsumed,
+                Warning("ConsumeItem", std::move(onError)));
 }
 
 void Adapter::PurchaseItem(const GameEngineItemDefinition& item,
@@ -71,14 +74,15 @@ void Adapter::PurchaseItem(const GameEngineItemDefinition& item,
                    {"Price", prices.purchasePrice}};
     if (storeItem) fields["StoreId"] = storeItem->store->storeID;
 
-    const auto onBought = [=, this](const PurchaseAnswer& answer) {
+    const auto onBought = [=, this,
+                           onSuccess = std::move(onSuccess)](const PurchaseAnswer& answer) {
         ApplyPurchase(answer, prices.purchaseCurrencyID);
         // It is bought, even should the fresh balances not arrive.
         const auto finish = [=](const auto&...) { CallIfSet(onSuccess, answer); };
         UpdateUserEconomy(*userProfile, finish, finish);
     };
     SendRequest<PurchaseAnswer>(request::kPurchaseItem, fields, onBought,
-                                Warning("PurchaseItem", onError));
+                                Warning("PurchaseItem", std::move(onError)));
 }
 
 void Adapter::ApplyPurchase(const PurchaseAnswer& answer, const std::string& currency) {

@@ -42,7 +42,7 @@ bool Adapter::PrepareLogin(const OnError& onError) {
     return false;
 }
 
-void Adapter::PerformPlayerLogin(const LoginAnswer& answer, LoginAttempt attempt) {
+void Adapter::PerformPlayerLogin(const LoginAnswer& answer, const LoginAttempt& attempt) {
     PlayerAccount& account = *PlayerAccount::Instance();
     Backend::Current().sessionTicket = answer.SessionTicket;
     account.invalidSession = false;

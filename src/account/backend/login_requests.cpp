@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "account/backend/requests.h"
 #include "account/services/game_center.h"
 #include "framework/core/game_engine.h"
@@ -12,8 +14,8 @@ const std::string& TitleId() { return GameEngine::RequireBuildConfiguration().ti
 
 using Adapter = GameEnginePlayerAccountBackend;
 
-void Adapter::SendLogin(std::string_view name, Json fields, OnLogin onSuccess, OnError onError,
-                        OnSuccess onAccountNotFound) {
+void Adapter::SendLogin(std::string_view name, Json fields, const OnLogin& onSuccess,
+                        const OnError& onError, const OnSuccess& onAccountNotFound) {
     fields["TitleId"] = TitleId();
     fields["InfoRequestParameters"] = GetPlayerCombinedInfoParameters(/*allInfos=*/false);
     const auto onAnswer = [=, this](const LoginAnswer& answer) {
@@ -27,28 +29,29 @@ void Adapter::SendLogin(std::string_view name, Json fields, OnLogin onSuccess, O
     SendRequest<LoginAnswer>(name, fields, onAnswer, onRefusal);
 }
 
-void Adapter::Login(OnLogin onSuccess, OnError onError) {
+void Adapter::Login(const OnLogin& onSuccess, const OnError& onError) {
     if (!PrepareLogin(onError)) return;
     SendLogin(request::kLoginWithDevice,
               {{"AndroidDeviceId", GetDeviceID()}, {"CreateAccount", true}}, onSuccess, onError);
 }
 
 void Adapter::LoginWithBrenvoltixID(const std::string& userName, const std::string& password,
-                                    OnLogin onSuccess, OnError onError) {
+                                    const OnLogin& onSuccess, const OnError& onError) {
     if (!PrepareLogin(onError)) return;
     SendLogin(request::kLoginWithPassword, {{"Username", userName}, {"Password", password}},
               onSuccess, onError);
 }
 
 void Adapter::LoginWithFacebook(const std::string& accessToken, bool createAccount,
-                                OnLogin onSuccess, OnError onError) {
+                                const OnLogin& onSuccess, const OnError& onError) {
     if (!PrepareLogin(onError)) return;
     const OnSuccess link = [=, this] { LinkFacebookAccount(accessToken, onSuccess, onError); };
     SendLogin(request::kLoginWithSocialNetwork, {{"AccessToken", accessToken}}, onSuccess, onError,
               createAccount ? link : nullptr);
 }
 
-void Adapter::LoginWithGooglePlay(bool createAccount, OnLogin onSuccess, OnError onError) {
+void Adapter::LoginWithGooglePlay(bool createAccount, const OnLogin& onSuccess,
+                                  const OnError& onError) {
     if (!PrepareLogin(onError)) return;
     const OnSuccess link = [=, this] {
         LogInfo("GameEnginePlayerAccount: Google Play account not found. Linking...");
@@ -61,8 +64,8 @@ void Adapter::LoginWithGooglePlay(bool createAccount, OnLogin onSuccess, OnError
     WithAccessCode(logIn, onError);
 }
 
-void Adapter::LinkFacebookAccount(const std::string& accessToken, OnLogin onSuccess,
-                                  OnError onError) {
+void Adapter::LinkFacebookAccount(const std::string& accessToken, const OnLogin& onSuccess,
+                                  const OnError& onError) {
     LogInfo("GameEnginePlayerAccount: Trying to link with Facebook Account...");
     const auto onLinked = [=, this](const Json&) {
         LogInfo("GameEnginePlayerAccount: Linked Facebook account");
@@ -73,7 +76,7 @@ void Adapter::LinkFacebookAccount(const std::string& accessToken, OnLogin onSucc
                 onLinked, FailingLogin(onError));
 }
 
-void Adapter::LinkGooglePlayAccount(OnLogin onSuccess, OnError onError) {
+void Adapter::LinkGooglePlayAccount(const OnLogin& onSuccess, const OnError& onError) {
     LogInfo("GameEnginePlayerAccount: Trying to link with Google Play Account...");
     const auto onLinked = [=, this](const Json&) {
         LogInfo("GameEnginePlayerAccount: Link Google Play account");
@@ -87,11 +90,11 @@ void Adapter::LinkGooglePlayAccount(OnLogin onSuccess, OnError onError) {
     WithAccessCode(link, onError);
 }
 
-void Adapter::WithAccessCode(AccountCallback<std::string> onCode, OnError onError) {
+void Adapter::WithAccessCode(const AccountCallback<std::string>& onCode, OnError onError) {
     const auto onNoCode = [fail = FailingLogin(std::move(onError))](const std::string& reason) {
         fail(GenerateBackendError(reason, BackendError::kGameServicesError));
     };
-    GameEngineGameCenter::Instance()->GetGooglePlayAccessToken(std::move(onCode), onNoCode);
+    GameEngineGameCenter::Instance()->GetGooglePlayAccessToken(onCode, onNoCode);
 }
 
 void Adapter::AddDeviceID() {
@@ -99,14 +102,15 @@ void Adapter::AddDeviceID() {
                 {});
 }
 
-void Adapter::UnlinkDeviceID(OnLogin onSuccess, OnError onError) {
+void Adapter::UnlinkDeviceID(const OnLogin& onSuccess, const OnError& onError) {
     SendRequest(
         request::kUnlinkDevice, {{"AndroidDeviceId", GetDeviceID()}},
         [=, this](const Json&) { Login(onSuccess, onError); }, Warning("UnlinkDeviceID", onError));
 }
 
 void Adapter::AddBrenvoltixID(const std::string& userName, const std::string& password,
-                              const std::string& mail, OnSuccess onSuccess, OnError onError) {
+                              const std::string& mail, const OnSuccess& onSuccess,
+                              OnError onError) {
     LogInfo("GameEnginePlayerAccount:Add Brenvoltix ID...");
     // The account is registered by now, whatever becomes of its shown name.
     const auto finish = [=, this](const auto&) {
@@ -120,12 +124,13 @@ void Adapter::AddBrenvoltixID(const std::string& userName, const std::string& pa
     };
     SendRequest(request::kAddCredentials,
                 {{"Username", userName}, {"Password", password}, {"Email", mail}}, onAdded,
-                Warning("AddBrenvoltixID", onError));
+                Warning("AddBrenvoltixID", std::move(onError)));
 }
 
 void Adapter::SendRecoveryMail(const std::string& mail, OnSuccess onSuccess, OnError onError) {
     SendRequest(request::kSendRecoveryMail, {{"TitleId", TitleId()}, {"Email", mail}},
-                IgnoringResult(onSuccess), Warning("SendRecoveryMail (" + mail + ")", onError));
+                IgnoringResult(std::move(onSuccess)),
+                Warning("SendRecoveryMail (" + mail + ")", std::move(onError)));
 }
 
 }  // namespace dravelin

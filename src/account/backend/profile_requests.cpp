@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "account/backend/requests.h"
 #include "account/player_account.h"
 #include "account/services/game_center.h"
@@ -8,7 +10,7 @@ namespace dravelin {
 
 using Adapter = GameEnginePlayerAccountBackend;
 
-void Adapter::UpdateAccountInfo(PlayerAccountProfile& profile, OnSuccess onSuccess,
+void Adapter::UpdateAccountInfo(PlayerAccountProfile& profile, const OnSuccess& onSuccess,
                                 OnError onError) {
     const auto onInfo = [=, this, &profile](const PlayerInfo& info) {
         ReceivedAccountInfo(profile, info);
@@ -18,7 +20,7 @@ void Adapter::UpdateAccountInfo(PlayerAccountProfile& profile, OnSuccess onSucce
         request::kGetPlayerInfo,
         {{"BackendId", profile.userPlayerAccountID},
          {"InfoRequestParameters", GetPlayerCombinedInfoParameters(/*allInfos=*/true)}},
-        onInfo, Warning("UpdateAccountInfo", onError));
+        onInfo, Warning("UpdateAccountInfo", std::move(onError)));
 }
 
 bool Adapter::ReceivedAccountInfo(PlayerAccountProfile& profile, const PlayerInfo& info) {
@@ -80,8 +82,8 @@ std::string Adapter::GetDisplayUserName(const GameEnginePlayerAccountProfile& pr
     return "Guest_" + info.BackendId;
 }
 
-void Adapter::SetUserDisplayName(const std::string& name, AccountCallback<std::string> onSuccess,
-                                 OnError onError) {
+void Adapter::SetUserDisplayName(const std::string& name,
+                                 const AccountCallback<std::string>& onSuccess, OnError onError) {
     const auto onVerified = [=, this](const Json& result) {
         std::string allowed;
         if (!GameEngineDictionaryExtensions::TryGetValue(result, "DisplayName", allowed)) {
@@ -114,7 +116,8 @@ void Adapter::SetUserAvatarURL(const std::string& url) {
 
 void Adapter::AddAndroidDevicePushNotificationRegistration(const std::string& deviceToken,
                                                            bool sendConfirmation,
-                                                           OnSuccess onSuccess, OnError onError) {
+                                                           const OnSuccess& onSuccess,
+                                                           OnError onError) {
     SendRequest(
         request::kRegisterPushToken,
         {{"DeviceToken", deviceToken}, {"SendPushNotificationConfirmation", sendConfirmation}},

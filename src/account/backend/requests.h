@@ -20,7 +20,7 @@ BackendError UnreadableAnswer(std::string_view request, std::string_view reason)
 /// An answer that is no `Answer` takes the path of an error.
 template <class Answer>
 void SendRequest(std::string_view request, const Json& fields, AccountCallback<Answer> onAnswer,
-                 AccountCallback<BackendError> onError) {
+                 const AccountCallback<BackendError>& onError) {
     const auto read = [request, onAnswer = std::move(onAnswer), onError](const Json& json) {
         Answer answer;
         try {

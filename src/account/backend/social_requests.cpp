@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "account/backend/requests.h"
 #include "account/player_account.h"
 
@@ -5,8 +7,8 @@ namespace dravelin {
 
 using Adapter = GameEnginePlayerAccountBackend;
 
-void Adapter::GetFriendsList(AccountCallback<FriendsAnswer> onSuccess, OnError onError,
-                             bool reauthenticateFacebookIfRequired) {
+void Adapter::GetFriendsList(const AccountCallback<FriendsAnswer>& onSuccess,
+                             const OnError& onError, bool reauthenticateFacebookIfRequired) {
     const auto onRefusal = [=, this](const BackendError& error) {
         const bool tokenIsStale =
             error.Error == BackendError::kSocialNetworkError && userProfile->IsFacebookAccount();
@@ -21,8 +23,8 @@ void Adapter::GetFriendsList(AccountCallback<FriendsAnswer> onSuccess, OnError o
                                onSuccess, onRefusal);
 }
 
-void Adapter::AddFriend(const std::string& playerMatchString, OnSuccess onSuccess,
-                        OnError onError) {
+void Adapter::AddFriend(const std::string& playerMatchString, const OnSuccess& onSuccess,
+                        const OnError& onError) {
     if (playerMatchString.empty()) return;
     const auto tryAsMail = [=](const BackendError& errorAsId) {
         SendRequest(request::kAddFriend, {{"FriendEmail", playerMatchString}},
@@ -36,17 +38,17 @@ void Adapter::AddFriend(const std::string& playerMatchString, OnSuccess onSucces
 }
 
 void Adapter::RemoveFriend(const std::string& playerID, OnSuccess onSuccess, OnError onError) {
-    SendRequest(request::kRemoveFriend, {{"FriendBackendId", playerID}}, IgnoringResult(onSuccess),
-                Warning("RemoveFriend", onError));
+    SendRequest(request::kRemoveFriend, {{"FriendBackendId", playerID}},
+                IgnoringResult(std::move(onSuccess)), Warning("RemoveFriend", std::move(onError)));
 }
 
 void Adapter::GetLeaderboardResetTime(const std::string& statistic,
-                                      AccountCallback<std::optional<UtcTime>> onSuccess,
+                                      const AccountCallback<std::optional<UtcTime>>& onSuccess,
                                       OnError onError) {
     SendRequest<LeaderboardAnswer>(
         request::kGetLeaderboard, {{"StatisticName", statistic}, {"MaxResultsCount", 1}},
         [onSuccess](const LeaderboardAnswer& answer) { CallIfSet(onSuccess, answer.NextReset); },
-        Warning("GetLeaderboardResetTime", onError));
+        Warning("GetLeaderboardResetTime", std::move(onError)));
 }
 
 }  // namespace dravelin

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "account/account_base.h"
 #include "account/backend/account_backend.h"
@@ -78,12 +79,14 @@ void Account::GrantItem(const GameEngineItemDefinition& item,
                         AccountCallback<GameEnginePlayerAccountGrantItemResult> onSuccess,
                         OnScriptError onError) {
     if (ErrorOnInvalidState(onError)) return;
-    ExecuteServerScript("GrantItem", {{"Item", item.itemID}}, WithEmptyResult(onSuccess), onError);
+    ExecuteServerScript("GrantItem", {{"Item", item.itemID}}, WithEmptyResult(std::move(onSuccess)),
+                        onError);
 }
 
 void Account::ConsumeItem(const GameEngineItemInstance& instance, OnSuccess onSuccess,
                           OnError onError) {
-    Adapter::Instance()->ConsumeItem(instance, onSuccess, Formatting(onError));
+    Adapter::Instance()->ConsumeItem(instance, std::move(onSuccess),
+                                     Formatting(std::move(onError)));
 }
 
 }  // namespace dravelin

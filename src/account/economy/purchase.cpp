@@ -25,7 +25,7 @@ void Account::PurchaseItem(GameEngineItemDefinition& item, OnPurchased onSuccess
 void Account::PurchaseItemWithVirtualCurrency(GameEngineItemDefinition& item,
                                               const GameEngineStoreItemPrices& prices,
                                               const GameEngineStoreItem* storeItem,
-                                              Purchase purchase) {
+                                              const Purchase& purchase) {
     if (!prices.purchaseWithVirtualCurrency) {
         return RefusePurchase(*purchase, "Item is not purchasable - no fit",
                               /*insufficientFunds=*/false);
@@ -57,7 +57,8 @@ void Account::RefusePurchase(PendingPurchase& purchase, std::string message,
 }
 
 Account::Purchase Account::SetPurchaseCallbacks(OnPurchased onSuccess, OnPurchaseError onError) {
-    return std::make_shared<PendingPurchase>(std::move(onSuccess), std::move(onError));
+    return std::make_shared<PendingPurchase>(
+        PendingPurchase{std::move(onSuccess), std::move(onError)});
 }
 
 void Account::PerformPurchaseCallback(PendingPurchase& purchase,

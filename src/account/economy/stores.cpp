@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "account/account_base.h"
 #include "account/backend/account_backend.h"
@@ -52,13 +53,14 @@ GameEngineStore& Account::AddStore(const std::string& storeID) {
     return *stores.emplace_back(std::make_shared<GameEngineStore>(GameEngineStore{storeID}));
 }
 
-void Account::UpdateCatalog(OnSuccess onSuccess, OnError onError, OnStoreUpdated onStoreUpdated) {
+void Account::UpdateCatalog(const OnSuccess& onSuccess, OnError onError,
+                            const OnStoreUpdated& onStoreUpdated) {
     const auto onCatalog = [=, this] {
         UpdateStores(onStoreUpdated);
         OnCatalogItemsReceived();
         CallIfSet(onSuccess);
     };
-    Adapter::Instance()->UpdateCatalogItems(onCatalog, Formatting(onError));
+    Adapter::Instance()->UpdateCatalogItems(onCatalog, Formatting(std::move(onError)));
 }
 
 void Account::OnCatalogItemsReceived() {
@@ -70,7 +72,7 @@ void Account::OnCatalogItemsReceived() {
     if (Items::Instance()->items.size() > knownBefore) OnUserInventoryChanged();
 }
 
-void Account::UpdateStores(OnStoreUpdated onStoreUpdated) {
+void Account::UpdateStores(const OnStoreUpdated& onStoreUpdated) {
     for (const std::string& id : titleData.Stores) {
         GameEngineStore& store = AddStore(id);
         store.storeItems.clear();

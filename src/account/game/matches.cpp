@@ -100,8 +100,9 @@ Json DescribeDivisionEnd(const GameProfile& profile) {
 
 }  // namespace
 
-void PlayerAccount::StartMatch(int bet, OnSuccess onReadyToStartMatch,
-                               OnShortage onInsufficientCoins, OnShortage onInsufficientEnergy,
+void PlayerAccount::StartMatch(int bet, const OnSuccess& onReadyToStartMatch,
+                               const OnShortage& onInsufficientCoins,
+                               const OnShortage& onInsufficientEnergy,
                                OnError onFailedToStartMatch) {
     if (ErrorOnInvalidState(onFailedToStartMatch)) return;
     GameProfile& profile = *GameProfile::Instance();
@@ -125,7 +126,7 @@ void PlayerAccount::StartMatch(int bet, OnSuccess onReadyToStartMatch,
     ExecuteServerScript("StartMatch", arguments, onResult, std::move(onFailedToStartMatch));
 }
 
-void PlayerAccount::FinishMatch(int priceMoney, OnSuccess onMatchResultReceived,
+void PlayerAccount::FinishMatch(int priceMoney, const OnSuccess& onMatchResultReceived,
                                 OnError onMatchResultFailed) {
     if (ErrorOnInvalidState(onMatchResultFailed)) return;
     GameProfile& profile = *GameProfile::Instance();
@@ -158,8 +159,9 @@ void PlayerAccount::FinishMatch(int priceMoney, OnSuccess onMatchResultReceived,
 }
 
 void PlayerAccount::PrepareStartEvent(const EventConfiguration& eventConfiguration,
-                                      bool checkFundsOnly, OnSuccess onReadyToStart,
-                                      OnShortage onInsufficientCoins, AccountCallback<> onError) {
+                                      bool checkFundsOnly, const OnSuccess& onReadyToStart,
+                                      const OnShortage& onInsufficientCoins,
+                                      AccountCallback<> onError) {
     const int fee = eventConfiguration.Fee;
     const auto onResult = [=](const Json& result) {
         if (result.contains("InsufficientFunds")) return CallIfSet(onInsufficientCoins, fee);

@@ -102,7 +102,7 @@ void PanelProfile::ShowProfile(const PlayerAccountProfile& profile) {
     const std::string& avatar = profile.userAccountInfo.TitleInfo.AvatarUrl;
     if (!avatar.empty()) {
         GameEnginePlayerAccount::GetAvatarFromURL(
-            avatar, Guarded([this, id = profile.userPlayerAccountID](TextureRef picture) {
+            avatar, Guarded([this, id = profile.userPlayerAccountID](const TextureRef& picture) {
                 const bool stillShown = currentProfile && currentProfile->userPlayerAccountID == id;
                 if (picture && stillShown && imageProfilePicture) {
                     imageProfilePicture->SetTexture(picture);

@@ -8,6 +8,7 @@
 #include "framework/core/game_engine.h"
 #include "framework/download/download.h"
 #include "framework/helpers/json.h"
+#include "framework/helpers/texts.h"
 #include "framework/storage/storage.h"
 #include "platform/formats/log.h"
 #include "protocol/answers.h"
@@ -38,8 +39,8 @@ std::string Trimmed(std::string_view text) {
 
 bool ListsLocation(std::string_view locations, std::string_view location) {
     const std::string wanted = Trimmed(location);
-    for (const auto part : std::views::split(locations, ',')) {
-        if (Trimmed(std::string_view(part.begin(), part.end())) == wanted) return true;
+    for (const auto part : SplitText(locations, ',')) {
+        if (Trimmed(part) == wanted) return true;
     }
     return false;
 }
@@ -89,7 +90,7 @@ std::string NameOf(NotificationType type) {
 bool IsLowerVersion(std::string_view a, std::string_view b) {
     const auto numbers = [](std::string_view version) {
         std::vector<long> parts;
-        for (const auto part : std::views::split(version, '.')) {
+        for (const auto part : SplitText(version, '.')) {
             long value = 0;
             std::from_chars(part.data(), part.data() + part.size(), value);
             parts.push_back(value);
@@ -326,7 +327,8 @@ void Account::UpdateNotifications(const std::string& json) {
 void Account::CheckForNotifications(OnSuccess onUpdated) {
     if (!IsUserLoggedIn()) return;
     ExecuteServerScript("CheckForNotifications", Json::object(),
-                        [onUpdated](const Json&) { CallIfSet(onUpdated); }, {});
+                        [onUpdated = std::move(onUpdated)](const Json&) { CallIfSet(onUpdated); },
+                        {});
 }
 
 void Account::UpdateNotification(GameEnginePlayerAccountNotification& notification) {

@@ -55,7 +55,7 @@ void Account::UpdateLocalUserAvatar() {
     });
 }
 
-void Account::GetAvatarFromURL(const std::string& url, OnPicture onPicture) {
+void Account::GetAvatarFromURL(const std::string& url, const OnPicture& onPicture) {
     if (url.empty()) return CallIfSet(onPicture, nullptr);
     Account& account = *Instance();
     if (const auto cached = account.avatarCache.find(url); cached != account.avatarCache.end()) {
@@ -77,8 +77,8 @@ void Account::GetAvatarFromURL(const std::string& url, OnPicture onPicture) {
     Engine::Get<HttpClient>().Get(account, EscapedAddress(url), onResponse);
 }
 
-void Account::GetUserFacebookAvatar(const std::string& facebookID, OnPicture onPicture) {
-    GetAvatarFromURL(FacebookPictureAddress(facebookID, "type=large"), std::move(onPicture));
+void Account::GetUserFacebookAvatar(const std::string& facebookID, const OnPicture& onPicture) {
+    GetAvatarFromURL(FacebookPictureAddress(facebookID, "type=large"), onPicture);
 }
 
 void Account::GetCachedProfilePicture(GameEnginePlayerAccountProfile& profile) const {

@@ -27,7 +27,7 @@ std::optional<Record> ResultRecord(const Json& result, const char* key) {
 template <class Record>
 void GameEnginePlayerAccount::ExecuteServerScript(std::string_view function, const Json& arguments,
                                                   AccountCallback<std::optional<Record>> onResult,
-                                                  OnScriptError onError) {
+                                                  const OnScriptError& onError) {
     const std::string name(function);
     const auto read = [=](const Json& result) {
         std::optional<Record> record;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "account/account_base.h"
@@ -58,8 +60,8 @@ int Account::GetPlayerStatisticValue(std::string_view name, int defaultValue,
 
 void Account::UpdateAccountData(
     AccountCallback<GameEnginePlayerAccountUpdateAccountDataResult> onSuccess, OnError onError) {
-    Adapter::Instance()->UpdateAccountInfo(userProfile, WithEmptyResult(onSuccess),
-                                           Formatting(onError));
+    Adapter::Instance()->UpdateAccountInfo(userProfile, WithEmptyResult(std::move(onSuccess)),
+                                           Formatting(std::move(onError)));
     UpdateLocalUserAvatar();
 }
 
@@ -69,7 +71,8 @@ void Account::GetPlayerProfile(const std::string& playerID,
         std::make_shared<PlayerAccountProfile>(PlayerAccountProfile::Create(/*isLocalUser=*/false));
     profile->userPlayerAccountID = playerID;
     Adapter::Instance()->UpdateAccountInfo(
-        *profile, [=] { CallIfSet(onSuccess, *profile); }, Formatting(onError));
+        *profile, [profile, onSuccess = std::move(onSuccess)] { CallIfSet(onSuccess, *profile); },
+        Formatting(std::move(onError)));
 }
 
 }  // namespace dravelin

@@ -44,8 +44,9 @@ void Account::ExecuteServerScript(std::string_view function, const Json& argumen
                                std::move(onError), 0);
 }
 
-void Account::ExecuteServerScriptIterate(const std::string& function, Json arguments,
-                                         OnResult onResult, OnScriptError onError, int iteration) {
+void Account::ExecuteServerScriptIterate(const std::string& function, const Json& arguments,
+                                         const OnResult& onResult, const OnScriptError& onError,
+                                         int iteration) {
     const auto apply = [=, this](const Json& result) {
         try {
             if (result.is_object()) ExecuteServerScriptParseResultArguments(result);
@@ -59,7 +60,7 @@ void Account::ExecuteServerScriptIterate(const std::string& function, Json argum
 }
 
 void Account::RequestFunction(const std::string& function, Json arguments, int iteration,
-                              OnResult onResult, OnScriptError onError) {
+                              const OnResult& onResult, const OnScriptError& onError) {
     const auto onAnswer = [=](const FunctionAnswer& answer) {
         for (const FunctionLog& log : answer.Logs) {
             LogWarning("ExecuteServerScript (#{}: {}): {}", iteration, function, log.Message);

@@ -48,7 +48,7 @@ std::string GameEngineGameCenter::GetAvatarURL() const {
     return IsAuthenticated() ? Platform().PlayerPictureAddress() : "";
 }
 
-void GameEngineGameCenter::GetGooglePlayAccessToken(OnText onCode, OnText onError) {
+void GameEngineGameCenter::GetGooglePlayAccessToken(const OnText& onCode, const OnText& onError) {
     if (!IsAuthenticated()) return onError("GooglePlayAccessToken: Not singed in");
     Platform().RequestServerAccessCode(*this, [=](const std::string& code) {
         code.empty() ? onError("GooglePlayAccessToken: Failed to get token") : onCode(code);

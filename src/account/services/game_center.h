@@ -58,7 +58,7 @@ public:
     std::string GetLocalPlayerName() const;
     std::string GetAvatarURL() const;
     /// A fresh code that proves the sign-in to the backend, or the reason why there is none.
-    void GetGooglePlayAccessToken(OnText onCode, OnText onError);
+    void GetGooglePlayAccessToken(const OnText& onCode, const OnText& onError);
 
     // The platform's screens
 

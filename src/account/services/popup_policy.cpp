@@ -18,7 +18,7 @@ constexpr int kAutoplayStepOdds = 100;
 
 }  // namespace
 
-void PopupPolicy::ConsentGiven(OnConsent onConsent) {
+void PopupPolicy::ConsentGiven(const OnConsent& onConsent) {
     PlayerAccount::Instance()->ExecuteServerScript(
         "GetConsent", Json(), Guarded([onConsent](const Json& result) {
             const Json* stored =

@@ -29,7 +29,7 @@ public:
     bool consentGivenPolicy = false;
 
     /// The stored consent. A failed request counts as none given.
-    void ConsentGiven(OnConsent onConsent);
+    void ConsentGiven(const OnConsent& onConsent);
 
     void OnMenuOpen() override;
     /// Now and then ticks the policy and then confirms, as a player who accepts would.

@@ -17,7 +17,7 @@ SocialNetwork& Network() { return Engine::Get<SocialNetwork>(); }
 
 using Account = GameEnginePlayerAccount;
 
-void Account::WithFacebook(OnSuccess next, OnSuccess onUnavailable) {
+void Account::WithFacebook(OnSuccess next, const OnSuccess& onUnavailable) {
     const auto guarded = [onUnavailable](const auto& step) {
         try {
             step();
@@ -56,7 +56,8 @@ void Account::LoginWithFacebook(OnLogin onSuccess, OnError onError) {
                  [=, this] { CallIfSet(onError, FormatError("Failed to initialize Facebook")); });
 }
 
-void Account::FacebookLoginUser(bool loginToBackend, OnLogin onSuccess, OnError onError) {
+void Account::FacebookLoginUser(bool loginToBackend, const OnLogin& onSuccess,
+                                const OnError& onError) {
     Network().LogIn(*this, {"public_profile"}, [=, this] {
         if (!Network().IsLoggedIn()) {
             return CallIfSet(onError, FormatError("User cancelled facebook login"));

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "account/account_base.h"
 #include "account/backend/account_backend.h"
 #include "account/social/social_records.h"
@@ -16,7 +18,7 @@ void Account::AddFriend(const std::string& playerMatchString, OnSuccess onSucces
 void Account::GetFriendsList(AccountCallback<GameEnginePlayerAccountFriendsListResults> onSuccess,
                              OnError onError) {
     if (ErrorOnInvalidState(onError)) return;
-    const auto onAnswer = [onSuccess](const FriendsAnswer& answer) {
+    const auto onAnswer = [onSuccess = std::move(onSuccess)](const FriendsAnswer& answer) {
         if (!onSuccess) return;
         GameEnginePlayerAccountFriendsListResults results;
         for (const FriendInfo& entry : answer.Friends) {
@@ -29,13 +31,13 @@ void Account::GetFriendsList(AccountCallback<GameEnginePlayerAccountFriendsListR
         }
         onSuccess(results);
     };
-    Adapter::Instance()->GetFriendsList(onAnswer, Formatting(onError), true);
+    Adapter::Instance()->GetFriendsList(onAnswer, Formatting(std::move(onError)), true);
 }
 
 void Account::RemoveFriend(const std::string& playerID, OnSuccess onSuccess,
                            OnBackendError onError) {
     if (ErrorOnInvalidState(onError)) return;
-    Adapter::Instance()->RemoveFriend(playerID, onSuccess, onError);
+    Adapter::Instance()->RemoveFriend(playerID, std::move(onSuccess), std::move(onError));
 }
 
 }  // namespace dravelin

@@ -43,7 +43,7 @@ void Link(const Handle<Button>& from, MoveDirection direction, const Handle<Butt
 void FriendEntry::UpdateProfile() {
     if (!facebookID.empty()) {
         GameEnginePlayerAccount::GetUserFacebookAvatar(facebookID,
-                                                       Guarded([this](TextureRef picture) {
+                                                       Guarded([this](const TextureRef& picture) {
                                                            // A picture that does not load leaves
                                                            // the row's own.
                                                            if (picture && imageProfile)

@@ -81,7 +81,7 @@ void HistoryEntry::SetResult(int result, int score, int opponentScore) {
 
 void HistoryEntry::UpdateProfile() {
     if (avatarURL.empty()) return;
-    GameEnginePlayerAccount::GetAvatarFromURL(avatarURL, Guarded([this](TextureRef picture) {
+    GameEnginePlayerAccount::GetAvatarFromURL(avatarURL, Guarded([this](const TextureRef& picture) {
                                                   if (picture && imageProfile) {
                                                       imageProfile->SetTexture(picture);
                                                   }

@@ -64,7 +64,7 @@ void LeaderboardEntry::UpdateProfile(GameEnginePlayerAccountLeaderboardEntry& en
             SetAvatarSprite(entry.avatarSprite);
         } else {
             GameEnginePlayerAccount::GetAvatarFromURL(
-                avatarURL, Guarded([this, url = avatarURL](TextureRef picture) {
+                avatarURL, Guarded([this, url = avatarURL](const TextureRef& picture) {
                     // An avatar that does not load leaves the row's own picture.
                     if (!picture) return;
                     SetAvatarSprite(picture);
@@ -144,7 +144,7 @@ void PanelLeaderboard::ShowOwnPlaceholder() {
 void PanelLeaderboard::UpdateLeaderboard(GameEngineMenu& menu, const std::string& statistic,
                                          const LeaderboardRowTemplate& rowTemplate,
                                          bool useCachedVersion, bool scrollToTop,
-                                         std::function<void()> onDone) {
+                                         const std::function<void()>& onDone) {
     LeaderboardRowTemplate chosen = rowTemplate ? rowTemplate : this->rowTemplate;
     host_ = &menu;
     nextReset.reset();

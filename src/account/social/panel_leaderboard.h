@@ -70,7 +70,7 @@ public:
     /// template stands for the panel's own.
     void UpdateLeaderboard(GameEngineMenu& menu, const std::string& statistic,
                            const LeaderboardRowTemplate& rowTemplate, bool useCachedVersion,
-                           bool scrollToTop, std::function<void()> onDone);
+                           bool scrollToTop, const std::function<void()>& onDone);
     void UpdateLeaderboardFromEntries(GameEnginePlayerAccountLeaderboardResults results,
                                       const LeaderboardRowTemplate& rowTemplate, bool scrollToTop);
     /// The rows made, the own row aside.

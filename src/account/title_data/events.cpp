@@ -69,7 +69,8 @@ void Account::UpdateEventCollections() {
         [this] { isUpdatingEventCollections = false; });
 }
 
-void Account::GetEventCollections(AccountCallback<Json> onSuccess, OnSuccess onFailure) {
+void Account::GetEventCollections(const AccountCallback<Json>& onSuccess,
+                                  const OnSuccess& onFailure) {
     ExecuteServerScript(
         "GetEventCollections", nullptr, [onSuccess](const Json& result) { onSuccess(result); },
         [onFailure](const GameEnginePlayerAccountErrorExecuteServerScript&) { onFailure(); });

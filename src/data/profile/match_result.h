@@ -34,7 +34,7 @@ struct MatchResult {
     PerTeam penalties{};
     PerTeam throwin{};
     /// Team 1's figures, then team 2's.
-    std::array<PlayerResult, 2 * kPlayersPerTeam> playerResult{};
+    std::array<PlayerResult, std::size_t{2} * kPlayersPerTeam> playerResult{};
 
     bool didGiveUp = false;
     bool didGiveUpRemote = false;

@@ -48,8 +48,8 @@ void GameEngineAds::SetUserConsentGDPR(bool consent) { adapter().SetUserConsentG
 
 // Interstitials
 
-void GameEngineAds::ShouldShowInterstitial(const std::string& tag, OnShouldShow onShow,
-                                           Action onShouldNot) {
+void GameEngineAds::ShouldShowInterstitial(const std::string& tag, const OnShouldShow& onShow,
+                                           const Action& onShouldNot) {
     if (tag.empty()) return;
     PlayerAccount& account = *PlayerAccount::Instance();
     if (account.ErrorOnInvalidState()) {
@@ -93,8 +93,8 @@ void GameEngineAds::WillHideInterstitial() { OnHideInterstitial().Raise(); }
 
 // Rewarded videos
 
-void GameEngineAds::ShowRewardedVideo(Menu& menu, const std::string& tag, Action finished,
-                                      OnRewardedResult result) {
+void GameEngineAds::ShowRewardedVideo(Menu& menu, const std::string& tag, const Action& finished,
+                                      const OnRewardedResult& result) {
     const Handle<Menu> host(menu);
     const int flow = ++rewardedFlow_;
     menu.ShowSpinner(std::string(), GameEngineMenu::kNoTimeout);
@@ -134,8 +134,8 @@ void GameEngineAds::RewardedInterstitialComplete(bool watched) {
     if (auto complete = std::exchange(onRewardedComplete_, {})) complete(watched);
 }
 
-void GameEngineAds::OnRewardedVideoEnded(Handle<Menu> menu, bool watched, const Action& finished,
-                                         const OnRewardedResult& result) {
+void GameEngineAds::OnRewardedVideoEnded(const Handle<Menu>& menu, bool watched,
+                                         const Action& finished, const OnRewardedResult& result) {
     if (menu) menu->HideSpinner();
     if (!watched) {
         if (result) result(GameEngineAdsRewardedVideoResult::Aborted, nullptr);

@@ -24,8 +24,10 @@ public:
     bool supportsEditor = false;
 
     /// `onFailure` runs when no advert can be shown.
+    // NOLINTBEGIN(performance-unnecessary-value-param): by value for the adapters that keep it
     virtual void ShowInterstitial(Action /*onFailure*/) {}
     virtual void ShowRewardedVideo(Action /*onFailure*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     virtual void SetUserConsentGDPR(bool /*consent*/) {}
     virtual void Initialize() {}
 };
@@ -85,8 +87,8 @@ public:
 
     /// Asks the backend whether the placement `tag` shows an advert now. An empty tag runs neither
     /// action; without a valid login the backend is not asked and the answer is no.
-    void ShouldShowInterstitial(const std::string& tag, OnShouldShow onShowInterstitial,
-                                Action onShouldNotShowInterstitial = {});
+    void ShouldShowInterstitial(const std::string& tag, const OnShouldShow& onShowInterstitial,
+                                const Action& onShouldNotShowInterstitial = {});
     void ShowInterstitial(const std::string& tag);
     /// Tells the backend that an interstitial was seen, which paces the next.
     void DidShowInterstitial();
@@ -95,8 +97,8 @@ public:
 
     /// Shows a video from the spinner of `menu`. `finished` runs only after the video was watched
     /// to its end and the backend was told; `result` hears how it ended, in every case.
-    void ShowRewardedVideo(Menu& menu, const std::string& tag, Action finished,
-                           OnRewardedResult result = {});
+    void ShowRewardedVideo(Menu& menu, const std::string& tag, const Action& finished,
+                           const OnRewardedResult& result = {});
     /// Ends the pending rewarded video, if there is one.
     void RewardedInterstitialComplete(bool watched);
     /// Whether a rewarded video waits for its end.
@@ -120,7 +122,7 @@ private:
 
     /// Ends the flow of the pending video that `menu` shows, by the network's or the backend's
     /// answer.
-    void OnRewardedVideoEnded(Handle<Menu> menu, bool watched, const Action& finished,
+    void OnRewardedVideoEnded(const Handle<Menu>& menu, bool watched, const Action& finished,
                               const OnRewardedResult& result);
     static void EndWithoutVideo(const Handle<Menu>& menu, const OnRewardedResult& result);
 

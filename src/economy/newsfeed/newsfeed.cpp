@@ -134,8 +134,8 @@ void GameEngineNewsfeed::LoadOrDownload(GameEngineNewsfeedFeed& feed, Side side)
                   path);
 }
 
-void GameEngineNewsfeed::DownloadImage(Side side, std::string url, std::string fileName,
-                                       std::filesystem::path path) {
+void GameEngineNewsfeed::DownloadImage(Side side, std::string url, const std::string& fileName,
+                                       const std::filesystem::path& path) {
     LogInfo("GameEngineNewsfeed: Downloading {} newsfeed image {}", NameOf(side), url);
     const int configuration = configurationNumber_;
     Engine::Get<HttpClient>().Get(*this, url, [=, this](const HttpResponse& response) {

@@ -79,8 +79,8 @@ private:
 
     void ReadFeeds(const GameEnginePropertyList& section);
     void LoadOrDownload(GameEngineNewsfeedFeed& feed, Side side);
-    void DownloadImage(Side side, std::string url, std::string fileName,
-                       std::filesystem::path path);
+    void DownloadImage(Side side, std::string url, const std::string& fileName,
+                       const std::filesystem::path& path);
     static const char* NameOf(Side side) {
         return side == Side::Landscape ? "landscape" : "portrait";
     }

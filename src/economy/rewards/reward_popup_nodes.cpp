@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -82,8 +83,9 @@ void Row::StartAnimation() {
 }
 
 void Row::Set(TextureRef picture, std::string text, int shownCount,
+              // NOLINTNEXTLINE(performance-unnecessary-value-param): as in the call it overrides
               std::optional<std::string> /*currency*/, GameEngineItemDefinition* item) {
-    if (label) label->SetText(text);
+    if (label) label->SetText(std::move(text));
     if (image) image->SetTexture(std::move(picture));
     count = shownCount;
     itemDefinition = item;

@@ -89,6 +89,7 @@ public:
     virtual void UpdateAllItems();
     virtual void OnInfoClicked();
     virtual void ShowInfoPanel() {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): by value for the buttons that keep it
     virtual void PurchaseOverride(std::shared_ptr<GameEngineStoreItem> /*overrideStoreItem*/) {}
 
 protected:

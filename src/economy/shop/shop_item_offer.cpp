@@ -26,7 +26,7 @@ constexpr int kOfferwallMost = 100000;
 /// The catalog's key for the address of the maker's page that a like or a follow opens.
 constexpr std::string_view kPageKey = "PageURL";
 
-void Show(const Handle<GameEngineShopItemPurchasableButton>& button, std::string hint = {}) {
+void Show(const Handle<GameEngineShopItemPurchasableButton>& button, const std::string& hint = {}) {
     if (!button) return;
     button->SetShown(true);
     if (!hint.empty()) button->ShowHint(hint);

@@ -16,8 +16,8 @@ constexpr std::chrono::hours kTimeBetweenDownloads{1};
 }  // namespace
 
 Ticket GameEngineAppConfig::DownloadedEvent::Subscribe(const Owner& owner,
-                                                       std::function<void()> handler) {
-    const Ticket ticket = event_.Subscribe(owner, handler);
+                                                       const std::function<void()>& handler) {
+    Ticket ticket = event_.Subscribe(owner, handler);
     const GameEngineAppConfig* manager = Instance();
     if (manager && manager->hasDownloaded) handler();
     return ticket;

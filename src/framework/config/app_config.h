@@ -17,7 +17,7 @@ public:
     class DownloadedEvent : public Service {
     public:
         /// Creates the manager, and calls `handler` at once when a download has succeeded already.
-        Ticket Subscribe(const Owner& owner, std::function<void()> handler);
+        Ticket Subscribe(const Owner& owner, const std::function<void()>& handler);
         void Unsubscribe(const Owner& owner) { event_.Unsubscribe(owner); }
 
     private:

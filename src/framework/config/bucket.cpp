@@ -14,8 +14,8 @@ std::string BucketFileAddress(std::string_view fileName) {
 }
 
 void DownloadPropertyList(const Owner& owner, std::string address,
-                          std::function<void(GameEnginePropertyList)> onLoaded,
-                          std::function<void(std::string_view)> onError) {
+                          const std::function<void(GameEnginePropertyList)>& onLoaded,
+                          const std::function<void(std::string_view)>& onError) {
     Engine::Get<HttpClient>().Get(owner, std::move(address), [=](const HttpResponse& response) {
         if (!response.IsOk()) return onError(response.error);
         GameEnginePropertyList document;

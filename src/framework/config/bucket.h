@@ -15,7 +15,7 @@ std::string BucketFileAddress(std::string_view fileName);
 /// Calls one of the two on a later frame, unless `owner` has ended. A document that does not load
 /// whole is an error.
 void DownloadPropertyList(const Owner& owner, std::string address,
-                          std::function<void(GameEnginePropertyList)> onLoaded,
-                          std::function<void(std::string_view)> onError);
+                          const std::function<void(GameEnginePropertyList)>& onLoaded,
+                          const std::function<void(std::string_view)>& onError);
 
 }  // namespace dravelin

@@ -95,7 +95,7 @@ GameEngineBuildConfiguration& GameEngine::RequireBuildConfiguration() {
     throw ContentError(GameEngineBuildSettings::kFile, "the active configuration is missing");
 }
 
-void GameEngine::SetLocation(std::string location) {
+void GameEngine::SetLocation(std::string location) {  // NOLINT(performance-unnecessary-value-param)
     location_ = location;
     // With a copy, because a subscriber may set the location again.
     locationChangedEvent().Raise(location);

@@ -20,9 +20,10 @@ void GameEngineFPSDisplay::OnFrame() {
 
 void GameEngineFPSDisplay::Draw(DevGui& gui) const {
     const Vec2i screen = Engine::Get<Screen>().size;
-    const auto fontSize = static_cast<float>(screen.y * 2 / 60);
-    gui.ScreenLabel(label_, {Vec2(0), Vec2(screen)},
-                    {.size = fontSize, .color = kBlack, .alignment = {0.5f, 1}});
+    const int fontPixels = screen.y * 2 / 60;  // whole pixels
+    gui.ScreenLabel(
+        label_, {Vec2(0), Vec2(screen)},
+        {.size = static_cast<float>(fontPixels), .color = kBlack, .alignment = {0.5f, 1}});
 }
 
 }  // namespace dravelin

@@ -40,7 +40,7 @@ std::string WithoutByteOrderMark(std::string_view text) {
 
 }  // namespace
 
-void GameEngineDownload::DownloadImage(const std::string& url, ImageCallback onDownloaded,
+void GameEngineDownload::DownloadImage(const std::string& url, const ImageCallback& onDownloaded,
                                        bool noCache) {
     if (url.empty()) return onDownloaded(nullptr);
     const std::optional<fs::path> cachePath = noCache ? std::nullopt : CachePathOf(url);
@@ -57,7 +57,7 @@ void GameEngineDownload::DownloadImage(const std::string& url, ImageCallback onD
     });
 }
 
-void GameEngineDownload::Download(const std::string& url, FileCallback onDownloaded) {
+void GameEngineDownload::Download(const std::string& url, const FileCallback& onDownloaded) {
     if (url.empty()) return onDownloaded(std::nullopt, std::nullopt);
     Engine::Get<HttpClient>().Get(*this, url, [=](const HttpResponse& response) {
         if (response.IsOk()) {

@@ -23,8 +23,8 @@ public:
 
     /// The cache goes by the last segment of the address alone and never expires. A hit is answered
     /// before the request returns.
-    void DownloadImage(const std::string& url, ImageCallback onDownloaded, bool noCache);
-    void Download(const std::string& url, FileCallback onDownloaded);
+    void DownloadImage(const std::string& url, const ImageCallback& onDownloaded, bool noCache);
+    void Download(const std::string& url, const FileCallback& onDownloaded);
 };
 
 }  // namespace dravelin

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <compare>
 
 #include <fmt/core.h>
 
@@ -62,8 +63,12 @@ std::string GetMins(double seconds) {
     return fmt::format("{} min", whole / 60 + (whole % 60 > 0 ? 1 : 0));
 }
 
-bool IsVersionGreaterOrEqual(std::string_view version) { return CompareBuildWith(version) >= 0; }
+bool IsVersionGreaterOrEqual(std::string_view version) {
+    return std::is_gteq(CompareBuildWith(version));
+}
 
-bool IsVersionLowerOrEqual(std::string_view version) { return CompareBuildWith(version) <= 0; }
+bool IsVersionLowerOrEqual(std::string_view version) {
+    return std::is_lteq(CompareBuildWith(version));
+}
 
 }  // namespace dravelin::GameEngineMisc

@@ -13,6 +13,7 @@ struct Version {
     /// Nothing unless the text is two to four non-negative integers.
     static std::optional<Version> Parse(std::string_view text);
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm, there is no 0 in a defaulted comparison
     auto operator<=>(const Version&) const = default;
 
     std::vector<int> parts;

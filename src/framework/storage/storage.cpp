@@ -104,7 +104,7 @@ fs::path GameEngineStorage::GetInternalStoragePath(std::string_view fileName) {
 }
 
 fs::path GameEngineStorage::GetAbsoluteExistingStoragePath(std::string_view fileName) {
-    const fs::path internal = GetInternalStoragePath(fileName);
+    fs::path internal = GetInternalStoragePath(fileName);
     std::error_code error;
     if (fs::is_regular_file(internal, error)) return internal;
     for (const fs::path& folder : Engine::Get<Folders>().earlierData) {

@@ -1,5 +1,6 @@
 #include "match/character/mesh_uv_colorizer.h"
 
+#include <cmath>
 #include <utility>
 
 namespace dravelin {
@@ -9,7 +10,7 @@ using Colorizer = GameEngineAnimatedCharacterMeshUVColorizer;
 
 Pixel ToPixel(Color color) {
     const auto byte = [](float part) {
-        return static_cast<std::uint8_t>(Clamp01(part) * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(Clamp01(part) * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

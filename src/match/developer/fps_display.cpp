@@ -171,8 +171,9 @@ void FPSDisplay::DrawStateLine(DevGui& gui) const {
         game_->pp->gameSettingDifficultyLevel, game_->calculatedDifficultyLevel, hasTurn,
         synchronizer ? synchronizer->BufferedStates() : 0);
     const Vec2i screen = Engine::Get<Screen>().size;
+    const int fontPixels = screen.y * 2 / 60;  // whole pixels
     gui.ScreenLabel(line, {Vec2(0), Vec2(screen)},
-                    {static_cast<float>(screen.y * 2 / 60), {0, 0, 0.5f, 1}, {0.5f, 1}});
+                    {static_cast<float>(fontPixels), {0, 0, 0.5f, 1}, {0.5f, 1}});
 }
 
 void FPSDisplay::DrawWindows(DevGui& gui) {
@@ -183,7 +184,8 @@ void FPSDisplay::DrawWindows(DevGui& gui) {
         const Vec2 left(0, unit), right(screen.x - size.x, 120 * unit);
         windows_ = {{{left, left + size}, {right, right + size}}};
     }
-    const auto textSize = static_cast<float>(screen.y / 35);
+    const int textPixels = screen.y / 35;  // whole pixels
+    const auto textSize = static_cast<float>(textPixels);
     gui.Window("Testmenu1", (*windows_)[0], textSize, [&] { DrawMatchWindow(gui); });
     gui.Window("Testmenu2", (*windows_)[1], textSize, [&] { DrawKickWindow(gui); });
 }

@@ -9,7 +9,7 @@
 namespace dravelin {
 
 void PanelOverlay::Show(TeamDefinition* team, std::string textMain,
-                        std::optional<std::string> textSub, float autoHide) {
+                        const std::optional<std::string>& textSub, float autoHide) {
     if (Visible()) return;
     GetNode().SetActive(true);
     animator->Play(kShowState);

@@ -23,7 +23,7 @@ public:
     void OnCreate() override { Hide(); }
 
     /// Does nothing while it is visible. It closes after `autoHide` seconds.
-    void Show(TeamDefinition* team, std::string textMain, std::optional<std::string> textSub,
+    void Show(TeamDefinition* team, std::string textMain, const std::optional<std::string>& textSub,
               float autoHide);
     /// Slides out, and counts as visible for another second.
     void Close();

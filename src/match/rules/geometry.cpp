@@ -55,7 +55,7 @@ float Game::RandomValue() { return Draw(); }
 float Game::RandomRange(float min, float max) { return Draw(min, max); }
 
 void Game::InitDistanceTable() {
-    distanceTable.resize(distanceTableSize * distanceTableSize);
+    distanceTable.resize(static_cast<std::size_t>(distanceTableSize) * distanceTableSize);
     for (int row = 0; row < distanceTableSize; ++row) {
         for (int column = 0; column < distanceTableSize; ++column) {
             distanceTable[row * distanceTableSize + column] =

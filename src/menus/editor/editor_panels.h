@@ -16,7 +16,6 @@ class Animator;
 class BallPreviewStand;
 class CanvasGroup;
 class InputField;
-class Meter;
 class PlayerDefinition;
 
 /// The league tab: its name, logo and ball, and the way to a whole league kit.

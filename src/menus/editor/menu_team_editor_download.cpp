@@ -30,7 +30,7 @@ constexpr std::string_view kStillRunning =
 /// Writes the picture as PNG under `fileName` in the data folder, replacing an older one.
 std::optional<std::filesystem::path> StoreImage(const std::string& fileName,
                                                 const TextureRef& image) {
-    const std::optional<std::filesystem::path> path = CustomImagePath(fileName);
+    std::optional<std::filesystem::path> path = CustomImagePath(fileName);
     if (!path || !image) {
         LogWarning("custom picture not stored: {}", fileName);
         return std::nullopt;
@@ -233,8 +233,8 @@ void MenuTeamEditor::OnDownloadImage() {
         return;
     }
     download.DownloadImage(
-        item.URL, Guarded([this, item](TextureRef image) { OnDownloadImageDone(item, image); }),
-        true);
+        item.URL,
+        Guarded([this, item](const TextureRef& image) { OnDownloadImageDone(item, image); }), true);
 }
 
 void MenuTeamEditor::OnDownloadImageDone(const DivisionKitDownloadItem& item,
@@ -306,7 +306,8 @@ void MenuTeamEditor::ProcessDownloadQueue() {
         panelDownload->SetText(progress);
         GameEngineDownload::Instance()->DownloadImage(
             item.URL,
-            Guarded([this](TextureRef image) { OnDownloadConfigurationImageDone(image); }), true);
+            Guarded([this](const TextureRef& image) { OnDownloadConfigurationImageDone(image); }),
+            true);
         return;
     }
     // Without a login nothing can be stored, and no answer would come to go on with.

@@ -51,7 +51,8 @@ T& Equip(MenuGameMode& menu, const Element<W>& element) {
 
 /// A card that needs an account: offline it shows a lock and says so.
 template <class T>
-T& AddModeCard(MenuGameMode& menu, Box row, Box::CardContent content, std::string badge = {}) {
+T& AddModeCard(MenuGameMode& menu, Box row, const Box::CardContent& content,
+               std::string badge = {}) {
     const std::string subtitle = content.subtitle;
     const auto card = row.Card(content, nullptr).Grow();
     T& button = Equip<T>(menu, card);

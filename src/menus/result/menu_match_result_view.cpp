@@ -22,7 +22,7 @@ constexpr float kSwipeHintDelay = 3;
 void AddSide(Box score, Handle<Image>& logo, Handle<Text>& name, bool left) {
     const auto side = score.Row(kGap).Grow();
     if (!left) side.Spacer();
-    const auto crest = AddTeamLogo(left ? side : side).Size(kCrestSize, kCrestSize);
+    const auto crest = AddTeamLogo(side).Size(kCrestSize, kCrestSize);
     logo = crest;
     name = side.Label({}, Type::Title).Verbatim().Grow().Aligned(left ? Align::Left : Align::Right);
     if (!left) crest.node().MoveToLast();

@@ -73,7 +73,7 @@ public:
     void OnLoginStatusCallback(const std::string& status);
     void OnPlayerLoginWithResult(const GameEnginePlayerAccountLoginResult& result);
     void OnConnectionFailed(const GameEnginePlayerAccountLoginResult& result,
-                            std::optional<std::string> cause);
+                            const std::optional<std::string>& cause);
     void LogLoginError(const GameEnginePlayerAccountLoginResult& result,
                        const std::optional<std::string>& cause) const;
     void OnConnectionSuccess();

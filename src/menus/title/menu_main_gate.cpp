@@ -79,7 +79,7 @@ void MenuMain::OnPlayerLoginWithResult(const GameEnginePlayerAccountLoginResult&
 }
 
 void MenuMain::OnConnectionFailed(const GameEnginePlayerAccountLoginResult& result,
-                                  std::optional<std::string> cause) {
+                                  const std::optional<std::string>& cause) {
     LogLoginError(result, cause);
     HideSpinner();
     if (result.IsInvalidVersion()) {

@@ -22,6 +22,7 @@ struct ClipChannel {
     std::string target;
     ChannelKind kind = ChannelKind::Rotation;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm, there is no 0 in a defaulted comparison
     auto operator<=>(const ClipChannel&) const = default;
 };
 

@@ -50,8 +50,8 @@ Ticket TweenNode(Node& node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3),
 }  // namespace
 
 Ticket Tween(const Owner& owner, std::function<void(float)> apply, TweenOptions options) {
-    const auto tween =
-        std::make_shared<RunningTween>(owner.GetLife(), std::move(apply), std::move(options));
+    const auto tween = std::make_shared<RunningTween>(
+        RunningTween{owner.GetLife(), std::move(apply), std::move(options)});
     tween->ticket = Engine::On(Phase::Tweens).Subscribe(owner, [tween] { tween->Step(); });
     return tween->ticket;
 }

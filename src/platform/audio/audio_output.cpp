@@ -17,6 +17,7 @@ namespace dravelin {
 namespace {
 
 constexpr int kChannels = 64;
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): positive, and std::lround is not constexpr.
 constexpr int kSamplesPerFrame = static_cast<int>(kSampleRate * kFrameSeconds + 0.5f);
 // OpenAL's stereo speakers stand 30 degrees to each side.
 constexpr float kSineOfSpeakerAngle = 0.5f;
@@ -94,7 +95,7 @@ public:
         alcSuspendContext(context_);
         if (target_ == Target::Device) return;
         const std::size_t start = recording_.size();
-        recording_.resize(start + 2 * kSamplesPerFrame);
+        recording_.resize(start + 2 * std::size_t{kSamplesPerFrame});
         alcRenderSamplesSOFT(device_, &recording_[start], kSamplesPerFrame);
     }
 

@@ -10,7 +10,8 @@ std::string EncodeWav(const Waveform& waveform) {
     const std::size_t dataBytes = waveform.samples.size() * kBytesPerSample;
 
     std::string wav;
-    const auto put = [&wav](std::size_t value, int bytes) {
+    // Every field of the header is 32 bits at most.
+    const auto put = [&wav](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) wav += static_cast<char>(value >> 8 * i);
     };
     wav += "RIFF";

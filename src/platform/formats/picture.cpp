@@ -19,7 +19,8 @@ Surface Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 std::optional<Picture> CopyRows(const SDL_Surface& rgba) {
     Picture picture({rgba.w, rgba.h});
     for (int y = 0; y < rgba.h; ++y) {
-        const auto* row = static_cast<const std::byte*>(rgba.pixels) + y * rgba.pitch;
+        const auto* row =
+            static_cast<const std::byte*>(rgba.pixels) + std::ptrdiff_t{y} * rgba.pitch;
         std::memcpy(&picture.At(0, y), row, rgba.w * sizeof(Pixel));
     }
     return picture;

@@ -14,8 +14,9 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 Frustum::Frustum(const Mat4& worldToClip) {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
-        inwardPlanes_[2 * axis] = rows[3] + rows[axis];
-        inwardPlanes_[2 * axis + 1] = rows[3] - rows[axis];
+        const auto plane = static_cast<std::size_t>(2 * axis);
+        inwardPlanes_[plane] = rows[3] + rows[axis];
+        inwardPlanes_[plane + 1] = rows[3] - rows[axis];
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/formats/log.h"
 #include "platform/math/random.h"
 #include "platform/scene/frame_clock.h"
 #include "platform/scene/scene_graph.h"
@@ -39,10 +40,15 @@ Engine::Engine(std::uint64_t seed) {
 }
 
 Engine::~Engine() {
-    SceneGraph& graph = Get<SceneGraph>();
-    graph.Notify(Search::IncludeInactive, &Component::OnApplicationQuit);
-    graph.DestroyAllNodes();
-    FreeWhatHasEnded();
+    // A quit hook that throws is told, and the services still go, newest first.
+    try {
+        SceneGraph& graph = Get<SceneGraph>();
+        graph.Notify(Search::IncludeInactive, &Component::OnApplicationQuit);
+        graph.DestroyAllNodes();
+        FreeWhatHasEnded();
+    } catch (const std::exception& error) {
+        LogError("Engine: while quitting: {}", error.what());
+    }
 
     while (!services_.empty()) {
         Installed newest = std::move(services_.back());

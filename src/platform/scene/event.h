@@ -29,8 +29,9 @@ public:
                 if (entry->IsLive()) next->push_back(entry);
             }
         }
-        const Ticket ticket = Ticket::Issue();
-        next->push_back(std::make_shared<Entry>(owner.GetLife(), ticket, std::move(handler)));
+        Ticket ticket = Ticket::Issue();
+        next->push_back(
+            std::make_shared<Entry>(Entry{owner.GetLife(), ticket, std::move(handler)}));
         list_ = std::move(next);
         return ticket;
     }

@@ -46,7 +46,7 @@ std::string ReadOrMakeId(const std::filesystem::path& path) {
     if (const auto stored = ReadFile(path); stored && IsId(AsText(*stored))) {
         return std::string(AsText(*stored));
     }
-    const std::string id = NewId();
+    std::string id = NewId();
     if (!ReplaceFile(path, AsBytes(id))) LogWarning("Cannot write {}", path.string());
     return id;
 }

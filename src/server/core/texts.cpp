@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iomanip>
 #include <memory>
-#include <ranges>
 #include <sstream>
 
 #include <curl/curl.h>
@@ -57,9 +56,11 @@ UtcTime ReadTime(const std::string& text) {
 
 std::string FormValue(std::string_view form, std::string_view name) {
     const std::string prefix = std::string(name) + "=";
-    for (const auto part : std::views::split(form, '&')) {
-        const std::string_view field(part.begin(), part.end());
+    for (std::string_view rest = form; !rest.empty();) {
+        const auto end = rest.find('&');
+        const std::string_view field = rest.substr(0, end);
         if (field.starts_with(prefix)) return Unescaped(std::string(field.substr(prefix.size())));
+        rest = end == rest.npos ? std::string_view() : rest.substr(end + 1);
     }
     return {};
 }

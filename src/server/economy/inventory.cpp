@@ -1,5 +1,8 @@
 #include "server/economy/inventory.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "server/core/secrets.h"
 #include "server/economy/wallet.h"
 
@@ -73,7 +76,8 @@ std::vector<ItemInstance> Give(const Call& call, const Item& item) {
         Wallet(call).Credit(code, static_cast<int>(amount));
     }
     for (const std::string& id : item.Bundle->items) {
-        std::ranges::move(Give(call, RequireItem(call, id)), std::back_inserter(given));
+        auto bundled = Give(call, RequireItem(call, id));
+        std::move(bundled.begin(), bundled.end(), std::back_inserter(given));
     }
     return given;
 }

@@ -44,6 +44,7 @@ using Configurations = PlayerAccountSpinConfigurations;
 
 int Draw(const std::vector<WheelPie>& pies) {
     std::vector<int> weights;
+    weights.reserve(pies.size());
     for (const WheelPie& pie : pies) weights.push_back(pie.Weight);
     static thread_local std::mt19937 generator{std::random_device{}()};
     return std::discrete_distribution<int>(weights.begin(), weights.end())(generator);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "protocol/progression.h"
 #include "server/economy/inventory.h"
 #include "server/functions/match.h"
@@ -47,8 +49,9 @@ void AwardTrophies(const Call& call, const PlayedMatch& match, const Arguments& 
         if (item && item->trophy) trophies.push_back(item);
     }
     // The others may complete the master's collection.
-    std::ranges::stable_partition(
-        trophies, [](const Item* item) { return item->trophy->kind != TrophyKind::Master; });
+    std::stable_partition(trophies.begin(), trophies.end(), [](const Item* item) {
+        return item->trophy->kind != TrophyKind::Master;
+    });
     for (const Item* item : trophies) {
         if (IsEarned(call, match, *item->trophy) && !Owns(call, item->ItemId)) Give(call, *item);
     }

@@ -85,7 +85,7 @@ void Link(const Call& call, const Identity& identity, bool force) {
 }
 
 Reply WithVerified(const Call& call, const Provider& provider, const Arguments& arguments,
-                   std::function<Reply(Call&, const Identity&)> then) {
+                   const std::function<Reply(Call&, const Identity&)>& then) {
     const auto& verify = call.options.verifyIdentity;
     Require(verify != nullptr, E::kWrongCredentials, "This server cannot verify such a login");
     const std::string token = arguments.Text(provider.tokenField, kMaxTokenBytes);

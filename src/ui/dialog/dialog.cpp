@@ -34,6 +34,8 @@ void Dialog::OnMenuOpen() {
     Menu::OnMenuOpen();
 }
 
+// By value: the callback may give the dialog's button a new one while it runs.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Dialog::Click(bool dontClose, ButtonDelegate callback) {
     AcknowledgeDialogClick(*this, !dontCloseOnButtonClick && !dontClose);
     if (callback) callback(*this);

@@ -11,6 +11,8 @@ void DialogImageAndText::OnCreate() {
     bigImage->GetNode().SetActive(false);
 }
 
+// By value: the callback may give the dialog's button a new one while it runs.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void DialogImageAndText::Click(bool close, std::function<void()> callback) {
     AcknowledgeDialogClick(*this, close);
     if (callback) callback();

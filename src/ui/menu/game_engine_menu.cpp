@@ -107,6 +107,8 @@ void GameEngineMenu::AbortClosing() {
 // The moments of the animation
 
 // The callback is a copy, because the hook may show this menu again with new ones.
+// By value: the hook may replace the member callback that it was handed.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GameEngineMenu::RunHook(void (GameEngineMenu::*hook)(), std::function<void()> callback) {
     (this->*hook)();
     if (callback) callback();

@@ -94,10 +94,12 @@ public:
 
     // The four moments of the animation: each runs its hook, then the caller's callback
 
+    // NOLINTBEGIN(bugprone-reserved-identifier): the names by which animation events call them
     void _OnMenuOpen();
     void _OnMenuOpened();
     void _OnMenuClose();
     void _OnMenuClosed();
+    // NOLINTEND(bugprone-reserved-identifier)
     void OnMenuAudioAnimationEvent() const;
     void DisableMenuAnimator();
 

@@ -246,6 +246,7 @@ public:
 
     // Its node
 
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a false alarm, the name moves in
     Element Named(std::string name) const { return After(node().name = std::move(name)); }
     /// Offers the control for the focus when its menu opens; an earlier offer goes first.
     Element FocusFirst() const {

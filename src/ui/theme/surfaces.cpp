@@ -20,7 +20,7 @@ Element<RoundedBox> AsRow(Element<RoundedBox> shape, float sidePadding) {
     return shape.Centered().Padded(Insets::Symmetric(sidePadding, 0));
 }
 
-Element<Meter> AddMeter(Element<RoundedBox> track, BoxStyle fill, float value) {
+Element<Meter> AddMeter(Element<RoundedBox> track, const BoxStyle& fill, float value) {
     auto& meter = track.node().Add<Meter>();
     meter.fill = track.Shape(fill).Named("Fill");
     meter.SetValue(value);

@@ -24,7 +24,7 @@ void Wings(Sculptor& s, float back) {
     };
     s.OnBothSides([&] {
         for (const auto [roll, length] : {Feather{38, 0.5f}, {12, 0.43f}, {-16, 0.33f}}) {
-            s.Within({0.04f, 1.55f, -back}, {0, 32, roll}, Vec3(1), [&] {
+            s.Within({0.04f, 1.55f, -back}, {0, 32, roll}, Vec3(1), [&s, length = length] {
                 s.Ball({length, 0, 0}, {length, 0.125f, 0.03f}, 5);
             });
         }

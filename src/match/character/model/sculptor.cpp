@@ -82,12 +82,12 @@ Sculptor& Sculptor::Spike(Vec3 base, Vec3 tip, float radius, int sides) {
     return Hose({{base, radius}, {tip, 0}}, sides);
 }
 
-Sculptor& Sculptor::Turn(std::vector<Vec2> outline, int sides) {
+Sculptor& Sculptor::Turn(const std::vector<Vec2>& outline, int sides) {
     builder_.Lathe(IsNear() ? Rounded(outline) : outline, Sides(sides));
     return *this;
 }
 
-Sculptor& Sculptor::Hose(std::vector<Ring> rings, int sides) {
+Sculptor& Sculptor::Hose(const std::vector<Ring>& rings, int sides) {
     std::vector<MeshBuilder::Ring> skinned;
     for (const Ring& ring : IsNear() ? Rounded(rings) : rings) {
         skinned.push_back({ring.center, ring.radius, SkinWeight{bones_.bones, ring.blend}});

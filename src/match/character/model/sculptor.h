@@ -50,8 +50,8 @@ public:
     Sculptor& Spike(Vec3 base, Vec3 tip, float radius, int sides = 4);
     /// Turns (radius, height) points about y, facing outward where they run upward. A point given
     /// twice stays a sharp edge.
-    Sculptor& Turn(std::vector<Vec2> outline, int sides = 8);
-    Sculptor& Hose(std::vector<Ring> rings, int sides = 4);
+    Sculptor& Turn(const std::vector<Vec2>& outline, int sides = 8);
+    Sculptor& Hose(const std::vector<Ring>& rings, int sides = 4);
     /// An upright hose of the kit, from the hem up, whose picture has its seam at the yaw `seam`.
     Sculptor& Garment(Rect region, std::vector<Ring> rings, int sides, float seam);
     /// Seen from both sides.

@@ -88,7 +88,7 @@ void AddTunnel(MeshBuilder& mesh) {
     // Seen from the pitch, a bright frame around the dark.
     for (const auto& [color, outer, inner] :
          {std::tuple(palette::kLime, 1.0f, 0.88f), std::tuple(palette::kNight, 0.88f, 0.0f)}) {
-        mesh.Paint(color).Surface({kArchPieces, 1}, [&](Vec2 uv) {
+        mesh.Paint(color).Surface({kArchPieces, 1}, [&, outer = outer, inner = inner](Vec2 uv) {
             return arch(1 - uv.x, 0) * Lerp(inner, outer, uv.y) + kForward * kMouthZ;
         });
     }

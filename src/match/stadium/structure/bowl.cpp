@@ -48,7 +48,8 @@ std::vector<Sector> SectorsOf(int side) {
     const std::array<Vec2, 4> centres{{{-kX, kZ}, {kX, kZ}, {kX, -kZ}, {-kX, -kZ}}};
 
     const Vec2 from = centres[(side + 1) / 2 % 4], to = centres[(side / 2 + 1) % 4];
-    const float fromYaw = 90.0f * (side / 2), toYaw = 90.0f * ((side + 1) / 2);
+    const int fromQuarter = side / 2, toQuarter = (side + 1) / 2;
+    const float fromYaw = 90.0f * fromQuarter, toYaw = 90.0f * toQuarter;
     const int count = kSectorCounts[side % 4];
     std::vector<Sector> sectors;
     for (int i = 0; i < count; ++i) {

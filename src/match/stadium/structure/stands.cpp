@@ -42,7 +42,7 @@ void AddOutline(MeshBuilder& mesh, const Sector& sector, Vec2 from,
 }
 
 /// `count` panels side by side, each filling `fill` of its place.
-void AddPanels(MeshBuilder& mesh, const Sector& sector, Vec2 from, Stroke stroke, int count,
+void AddPanels(MeshBuilder& mesh, const Sector& sector, Vec2 from, const Stroke& stroke, int count,
                float fill) {
     mesh.Section(kTrim).Paint(stroke.color);
     for (int i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "platform/canvas/graphics/graphic.h"
 
@@ -41,7 +42,7 @@ struct BoxStyle {
 /// so it is sharp at any size. The graphic's colour multiplies fill and border.
 class RoundedBox : public Graphic {
 public:
-    explicit RoundedBox(BoxStyle style = {}) : style_(style) {}
+    explicit RoundedBox(BoxStyle style = {}) : style_(std::move(style)) {}
 
     const BoxStyle& Style() const { return style_; }
     void SetStyle(const BoxStyle& style);

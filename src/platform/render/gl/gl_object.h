@@ -35,7 +35,9 @@ inline void Switch(GLenum capability, bool on) {
 }
 
 /// An offset into the bound buffer, in the form in which the calls take it.
-inline const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL wants it
+}
 
 /// Replaces the buffer's contents and leaves it bound.
 template <class T>

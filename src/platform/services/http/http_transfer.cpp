@@ -18,7 +18,7 @@ std::string HostOf(const std::string& url) {
         curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) {
         return {};
     }
-    const std::string host = text;
+    std::string host = text;
     curl_free(text);
     return host;
 }

@@ -20,6 +20,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include "platform/formats/log.h"
+
 namespace dravelin {
 
 namespace asio = boost::asio;
@@ -217,12 +219,13 @@ struct WebSocketLink::Shared {
         bool opened = false;
         try {
             asio::ip::tcp::resolver resolver(io);
-            const auto results =
-                co_await resolver.async_resolve(address.host, address.port, use_awaitable);
+            // A false alarm below: 'hello' moves only later, once the link is open.
+            const auto found = co_await resolver.async_resolve(  // NOLINT(bugprone-use-after-move)
+                address.host, address.port, use_awaitable);
             auto& socket = beast::get_lowest_layer(ws);
             closeSocket = [&socket] { socket.close(); };
             socket.expires_after(kConnectLimit);
-            co_await socket.async_connect(results, use_awaitable);
+            co_await socket.async_connect(found, use_awaitable);
             if constexpr (!std::is_same_v<Ws, websocket::stream<beast::tcp_stream>>) {
                 SSL_set_tlsext_host_name(ws.next_layer().native_handle(), address.host.c_str());
                 co_await ws.next_layer().async_handshake(asio::ssl::stream_base::client,
@@ -259,7 +262,13 @@ struct WebSocketLink::Shared {
 WebSocketLink::WebSocketLink() : shared_(std::make_unique<Shared>()) {}
 
 WebSocketLink::~WebSocketLink() {
-    Close();
+    try {
+        Close();
+    } catch (const std::exception& error) {
+        // Without the orderly close, stop the link's loop outright, so that its thread ends.
+        LogError("WebSocketLink: closing: {}", error.what());
+        shared_->io.stop();
+    }
     if (shared_->thread.joinable()) shared_->thread.join();
 }
 

@@ -58,7 +58,6 @@ std::optional<Json> DecodeRpcArgs(const Json& frame) {
 
 namespace {
 
-using wire::Bool;
 using wire::Int;
 using wire::Map;
 using wire::Text;

@@ -256,6 +256,7 @@ TEST(MatchResultScreen, ABattleLostByADisconnectRefundsTheStakeUnlessRefundsAreO
         EXPECT_EQ(Submissions().back()["PriceMoney"], c.paid) << c.shown;
         EXPECT_TRUE(Result().panelPlayerNodeRight->GetNode().IsActiveSelf());
         EXPECT_TRUE(game.Shows("Kestrel_77")) << "the opponent's card";
+        EXPECT_TRUE(Result().panelResultsStats->IsActiveSelf()) << "the match so far: " << c.shown;
         EXPECT_TRUE(Result().buttonNext->IsInteractable()) << "the count has ended: " << c.shown;
     }
     GameProfile::Instance()->refundDisconnectDisabled = false;

@@ -241,7 +241,8 @@ Shots BattleShots() {
              battle->reason = MultiplayerResult::Reason::GiveUpLocal;
              battle->refundableDisconnect = true;
              GameProfile::Instance()->multiplayerResult = battle;
-             staged::ReturnFromMatch(game, {.mode = GameMode::Online, .gaveUp = true});
+             staged::ReturnFromMatch(
+                 game, {.home = 1, .away = 1, .mode = GameMode::Online, .gaveUp = true});
              game.RunSeconds(1.2f);
              return game.Screenshot();
          },

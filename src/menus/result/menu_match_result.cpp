@@ -164,9 +164,11 @@ void MenuMatchResult::BuildResults() {
 
     std::string_view analytics;
     if (doRefund) {
-        panelResultsStats->SetActive(false);
+        // The match went as far as the connection: its score and statistics up to then stand
+        // above the refund, as any other result's do.
+        panelResultsStats->SetActive(true);
         labelResult->SetText("DISCONNECT REFUND");
-        ShowScore(*labelScore, "");
+        ShowScore(*labelScore, Score(result));
         analytics = "Refund";
         PayOut();
     } else if (result.didGiveUp && !online) {
@@ -225,7 +227,7 @@ void MenuMatchResult::BuildResults() {
         SubmitResult();
     }
     result.didAccount = true;
-    if (!doRefund) BuildTopPlayers();
+    BuildTopPlayers();
 }
 
 void MenuMatchResult::ShowStatistics() {

@@ -18,6 +18,9 @@ struct TextStyle {
     Align align = Align::Center;
     /// Breaks lines between words, and inside a word only when no allowed size fits it.
     bool wrap = false;
+    /// With `wrap`, evens out the lines of each paragraph that takes more than one, in as many
+    /// lines as it takes anyway, so that no word is left alone at its end.
+    bool balance = false;
     /// Above 0, a text that does not fit its rectangle shrinks, down to this size. If it still does
     /// not fit, it is cut short with an ellipsis.
     float minSize = 0;

@@ -7,7 +7,7 @@ using namespace theme;
 
 namespace {
 constexpr float kVersusWidth = 28;
-constexpr float kCrestWidth = 48;
+constexpr float kCrestWidth = 36;
 constexpr float kTeamLineGap = 2;
 /// Narrower than a pill's own, so that a four-figure prize keeps its size.
 constexpr Insets kPillInsets = Insets::Symmetric(kSmallGap, 0);
@@ -51,8 +51,8 @@ Element<PanelDailyGame> AddPanelDailyGame(Box parent) {
 
     const Area prices = column.Row(kSmallGap);
     panel.panelPriceInfoFee =
-        AddPanelPriceInfo(prices, "FEE", FlyingCoins::No, Type::Strong).Padded(kPillInsets).Grow();
-    panel.panelPriceInfoPrize = AddPanelPriceInfo(prices, "PRIZE", FlyingCoins::No, Type::Strong)
+        AddPanelPriceInfo(prices, "FEE", FlyingCoins::No, Type::Caption).Padded(kPillInsets).Grow();
+    panel.panelPriceInfoPrize = AddPanelPriceInfo(prices, "PRIZE", FlyingCoins::No, Type::Caption)
                                     .Padded(kPillInsets)
                                     .Grow();
     return panel;

@@ -27,9 +27,7 @@ constexpr const char* kLockedText = "GO ONLINE TO PLAY";
 constexpr int kStageLayer = 29;
 
 /// The daily games' strip of other players' results.
-constexpr float kTickerHeight = 22;
-/// The lower cards hold more: a day's games with their coins, and the leagues.
-constexpr float kLowerRowWeight = 1.2f;
+constexpr float kTickerHeight = 20;
 
 /// Lets a caption take more lines, evened out, and shrink a little where a word is too long.
 void Wrap(Text& label) {
@@ -137,9 +135,9 @@ void AddDailyGames(MenuGameMode& menu, Box row) {
         }
     };
     // Made-up results of other players run along the foot of the games, once there are any.
-    carousel.Padded({0, 0, 0, kTickerHeight + kSmallGap});
+    carousel.Padded({0, 0, 0, kTickerHeight + 4});
     const auto ticker = AddActivityTicker(stage)
-                            .Dock(Align::Bottom, kTickerHeight, Insets::Symmetric(kSmallGap, 4))
+                            .Dock(Align::Bottom, kTickerHeight, Insets::Symmetric(kSmallGap, 2))
                             .Hidden();
     button.panelTicker = ticker.node();
     button.activityLabel = ticker;
@@ -190,7 +188,7 @@ void BuildMenuGameMode(MenuGameMode& menu) {
     AddModeCard<MenuButtonOnline>(
         menu, upper, {"ONLINE BATTLE", "PLAY FOR THE POT", "modes/Online", Tone::Coral},
         "GameModeOnline");
-    const auto lower = others.Row().Grow(kLowerRowWeight);
+    const auto lower = others.Row().Grow();
     AddDailyGames(menu, lower);
     AddLeagues(menu, lower);
     AddFreeCoins(menu, lower);

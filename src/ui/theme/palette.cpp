@@ -102,8 +102,8 @@ TextStyle StyleOf(Type type) {
             .size = lettering.size,
             .align = Align::Left,
             .wrap = lettering.wrap,
-            .balance = lettering.balance,
-            .minSize = kSmallestText};
+            .minSize = kSmallestText,
+            .balance = lettering.balance};
 }
 
 Color ColorOf(Type type) { return kLetterings[static_cast<int>(type)].color; }

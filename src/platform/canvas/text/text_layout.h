@@ -18,9 +18,6 @@ struct TextStyle {
     Align align = Align::Center;
     /// Breaks lines between words, and inside a word only when no allowed size fits it.
     bool wrap = false;
-    /// With `wrap`, evens out the lines of each paragraph that takes more than one, in as many
-    /// lines as it takes anyway, so that no word is left alone at its end.
-    bool balance = false;
     /// Above 0, a text that does not fit its rectangle shrinks, down to this size. If it still does
     /// not fit, it is cut short with an ellipsis.
     float minSize = 0;
@@ -28,6 +25,9 @@ struct TextStyle {
     float lineSpacing = 1;
     /// Reads <color=red> or <color=#RRGGBB> up to </color>. Turn it off for what users type.
     bool colorTags = true;
+    /// With `wrap`, evens out the lines of each paragraph that takes more than one, in as many
+    /// lines as it takes anyway, so that no word is left alone at its end.
+    bool balance = false;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -37,13 +37,16 @@ const std::string& CrownLeague() {
 }
 
 /// Asks for the example kit that the server hosts, for the Crown League, through the popup.
-void StartExampleKit(GameDriver& game) {
+/// Watching the download lets the frames run on while the kit's files come; until then the game
+/// waits for each answer, so that the gate is passed however busy the machine is.
+void StartExampleKit(GameDriver& game, bool watchTheDownload = false) {
     OnTab(game, "LEAGUES");
     game.Tap(CrownLeague());
     game.Tap("LEAGUE KIT");
     game.RunSeconds(0.5f);
     game.Tap("Input https://");
     game.Type(Engine::Get<BackendAddress>().url + "/files/league_kit_example.json");
+    if (watchTheDownload) game.SetNetworkWait({});
     game.Tap("DOWNLOAD");
 }
 
@@ -81,18 +84,14 @@ Shots EditorShots() {
          WithMenus()},
         {"editor-league-kit-downloading",
          [](GameDriver& game) {
-             StartExampleKit(game);
+             StartExampleKit(game, true);
              const MenuTeamEditor& editor = *FindMenu<MenuTeamEditor>();
              if (!game.RunUntil([&] { return editor.downloadedItems >= 3; }, 1200)) {
                  throw std::runtime_error("the kit's pictures did not come");
              }
              return game.Screenshot();
          },
-         [] {
-             DriverOptions options = WithMenus();
-             options.networkWait = {};
-             return options;
-         }()},
+         WithMenus()},
         {"editor-league-kit-team",
          [](GameDriver& game) {
              LoadExampleKit(game);

@@ -9,7 +9,8 @@ using namespace theme;
 namespace {
 
 constexpr float kPictureSize = 112;
-constexpr float kStrangerSize = 112;
+constexpr float kStrangerSize = 176;
+constexpr float kReasonWidth = 420;
 
 /// The own profile has the page to itself, and spaces its statistics out; another player's card
 /// sits in a popup. Both are as high as their statistics, so that no card ends in an empty band.
@@ -68,15 +69,17 @@ PanelProfile& BuildPanelProfile(Box parent, ProfileLayout layout) {
     panel.imageSpinner = loading.Icon(picture::kBusy, 64);
     loading.Label("LOADING...", Type::Subheading).Centered().Height(30);
 
-    const auto notFound = stack.Column(kGap).Named("NotFound").Centered().Hidden();
+    // On a plate where the card would be, so that the window does not stand empty: the stranger's
+    // empty portrait in its frame, marked, beside the reason.
+    const auto notFound = stack.Panel().Named("NotFound").Hidden();
     panel.panelUserNotFound = notFound.node();
-    // The stranger's empty portrait, marked.
-    const auto stranger = notFound.Stack().Size(kStrangerSize, kStrangerSize);
-    stranger.Art(picture::kPlayer)->SetAlpha(0.5f);
+    const auto notice = notFound.Row(kGap * 2).Grow().Centered();
+    const auto stranger = notice.Shape(SunkenStyle(kCardRadius)).Size(kStrangerSize, kStrangerSize);
+    stranger.Art(picture::kPlayer).Stretch(Insets::All(6))->SetAlpha(0.5f);
     stranger.Icon(icon::kWarning, kStrangerSize / 2)
         .Tinted(kCoral)
-        .Pin(Align::BottomRight, Vec2(kStrangerSize / 2));
-    panel.labelUserNotFound = notFound.Label({}, Type::Subheading).Centered().Height(30);
+        .Pin(Align::BottomRight, Vec2(kStrangerSize / 2), {6, -6});
+    panel.labelUserNotFound = notice.Label({}, Type::Lead).Width(kReasonWidth).Height(72);
     return panel;
 }
 

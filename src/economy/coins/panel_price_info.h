@@ -82,7 +82,7 @@ theme::Element<PanelPriceInfo> AddPanelPriceInfo(theme::Box parent, std::string 
                                                  theme::Type type = theme::Type::Number);
 /// A row of the two pills. The fee has flying coins.
 theme::Element<PanelFeePrizeInfo> AddPanelFeePrizeInfo(theme::Box parent);
-/// A column: the two crests with their names, above fee and prize.
+/// A column: a line for each team, its crest before its name, above fee and prize.
 theme::Element<PanelDailyGame> AddPanelDailyGame(theme::Box parent);
 
 }  // namespace dravelin

@@ -5,6 +5,14 @@ namespace dravelin {
 
 using namespace theme;
 
+namespace {
+constexpr float kVersusWidth = 28;
+constexpr float kCrestWidth = 36;
+constexpr float kTeamLineGap = 2;
+/// Narrower than a pill's own, so that a four-figure prize keeps its size.
+constexpr Insets kPillInsets = Insets::Symmetric(kSmallGap, 0);
+}  // namespace
+
 Element<PanelPriceInfo> AddPanelPriceInfo(Box parent, std::string caption, FlyingCoins coins,
                                           Type type) {
     const float coinSize = StyleOf(type).size * 1.2f;
@@ -29,21 +37,24 @@ Element<PanelDailyGame> AddPanelDailyGame(Box parent) {
     const Area column = parent.Column(kSmallGap).Named("PanelDailyGame");
     auto& panel = column.node().Add<PanelDailyGame>();
 
-    const Area teams = column.Row(kSmallGap).Grow();
+    // One line for each team, so that a long name has the width of the card.
+    const Area fixture = column.Row(kSmallGap).Grow();
+    fixture.Label("VS", Type::Subheading).Centered().Width(kVersusWidth);
+    const Area teams = fixture.Column(kTeamLineGap).Grow();
     const auto addTeam = [&teams](Handle<GameEngineSpriteResource>& logo, Handle<Text>& name) {
-        const Area team = teams.Column(0).Grow();
-        logo = team.Art().Grow().node().Add<GameEngineSpriteResource>();
-        name = team.Label().Centered().Verbatim();
+        const Area team = teams.Row(kSmallGap).Grow();
+        logo = team.Art().Width(kCrestWidth).node().Add<GameEngineSpriteResource>();
+        name = team.Label({}, Type::Strong).Grow().Verbatim();
     };
     addTeam(panel.imageTeamHome, panel.labelTeamHome);
-    teams.Label("VS", Type::Heading);
     addTeam(panel.imageTeamAway, panel.labelTeamAway);
 
     const Area prices = column.Row(kSmallGap);
     panel.panelPriceInfoFee =
-        AddPanelPriceInfo(prices, "FEE", FlyingCoins::No, Type::Strong).Grow();
-    panel.panelPriceInfoPrize =
-        AddPanelPriceInfo(prices, "PRIZE", FlyingCoins::No, Type::Strong).Grow();
+        AddPanelPriceInfo(prices, "FEE", FlyingCoins::No, Type::Caption).Padded(kPillInsets).Grow();
+    panel.panelPriceInfoPrize = AddPanelPriceInfo(prices, "PRIZE", FlyingCoins::No, Type::Caption)
+                                    .Padded(kPillInsets)
+                                    .Grow();
     return panel;
 }
 

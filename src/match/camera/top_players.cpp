@@ -18,6 +18,9 @@ const Vec2 kCardSize{8, 15};
 const Quat kFacingUp = FromEuler(90, 0, 0);
 // Of what must be in view on every screen.
 const Vec2 kStageHalfSize{27, 15};
+/// Dims the lawn under the cards, which still shows through as their floor: the players are
+/// presented on the pitch they are about to play on.
+constexpr float kShadeAlpha = 0.7f;
 
 class FitStage : public Component {
     void OnLateFrame() override {
@@ -66,7 +69,7 @@ void BuildTopPlayers(Game& game) {
     Node& stage = CreateNode("TopPlayers");
     game.topPlayersTransform = &stage;
     WorldSprite& shade = AddLying(stage, "Shade", {0, 1, 0}).Add<WorldSprite>(nullptr, Vec2(100));
-    shade.tint = Color::Hex(0x0A1430, 0.93f);
+    shade.tint = Color::Hex(0x0A1430, kShadeAlpha);
     shade.materials[0]->order = -1;
 
     game.cardsTitle = &AddPanel(stage, "TitleBack", {0, 2, 9.9f}, "intro/title", {24, 3.6f});

@@ -56,8 +56,10 @@ void AddButtons(MenuPause& menu, const Box& footer) {
         &*footer.Secondary("HIDE CONTROLS", [&menu] { menu.OnShowControlsClicked(); });
     const auto swap = footer.Secondary("SWAP", [&menu] { menu.OnButtonSwapClicked(); });
     menu.buttonSwap = &*swap;
-    menu.nodeSprintPreview = &swap.Art("hud/button_sprint").Size(44, 44).node();
-    menu.nodePassPreview = &swap.Art("hud/button_pass").Size(44, 44).node();
+    // The two buttons in the order that they have on the pitch, by their signs: their words would
+    // be too small to read here.
+    menu.nodeSprintPreview = &swap.Art("hud/swap_sprint").Size(44, 44).node();
+    menu.nodePassPreview = &swap.Art("hud/swap_pass").Size(44, 44).node();
     menu.buttonRestart = &*footer.Secondary("RESTART", [&menu] { menu.OnRestartClicked(); });
     const auto back = footer.Secondary(
         "GIVE UP", [&menu] { menu.OnBackToMenuClicked(); }, icon::kExit);

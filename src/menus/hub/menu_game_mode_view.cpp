@@ -27,12 +27,13 @@ constexpr const char* kLockedText = "GO ONLINE TO PLAY";
 constexpr int kStageLayer = 29;
 
 /// The daily games' strip of other players' results.
-constexpr float kTickerHeight = 24;
+constexpr float kTickerHeight = 20;
 
-/// Lets a caption take more lines, and shrink a little where a word is too long.
+/// Lets a caption take more lines, evened out, and shrink a little where a word is too long.
 void Wrap(Text& label) {
     TextStyle style = label.Style();
     style.wrap = true;
+    style.balance = true;
     style.minSize = kSmallestText;
     label.SetStyle(style);
 }
@@ -127,20 +128,18 @@ void AddDailyGames(MenuGameMode& menu, Box row) {
     carousel.node().Add<CanvasGroup>().blocksPointer = false;
     button.scrollView = carousel;
     button.cardTemplate = [](Node& content) {
-        auto card = AddPanelDailyGame(Box(content)).Padded(Insets::Symmetric(kGap, kSmallGap));
-        // The card is small: names shrink, and the coins speak without their captions.
-        for (Text* name : {card->labelTeamHome.Get(), card->labelTeamAway.Get()}) {
-            TextStyle style = name->Style();
-            style.minSize = kSmallestText;
-            name->SetStyle(style);
-        }
+        auto card = AddPanelDailyGame(Box(content)).Padded({kSmallGap, 4, kSmallGap, 0});
+        // The card is small: the coins speak without their captions.
         for (PanelPriceInfo* price :
              {card->panelPriceInfoFee.Get(), card->panelPriceInfoPrize.Get()}) {
             price->labelText->GetNode().SetActive(false);
         }
     };
     // Made-up results of other players run along the foot of the games, once there are any.
-    const auto ticker = AddActivityTicker(carousel).Height(kTickerHeight).Hidden();
+    carousel.Padded({0, 0, 0, kTickerHeight + 4});
+    const auto ticker = AddActivityTicker(stage)
+                            .Dock(Align::Bottom, kTickerHeight, Insets::Symmetric(kSmallGap, 2))
+                            .Hidden();
     button.panelTicker = ticker.node();
     button.activityLabel = ticker;
     const auto waiting = stage.Label("NEW GAMES COMING SOON", Type::Subheading)

@@ -22,6 +22,8 @@ struct Lettering {
     float size;
     bool wrap = false;
     Color color = kWhite;
+    /// Short wrapping heads even out their lines rather than leave a word alone on the last.
+    bool balance = false;
 };
 
 // In the order of `Type`.
@@ -34,7 +36,7 @@ constexpr Lettering kLetterings[] = {
     {FontFace::Bold, 26},
     {FontFace::Bold, 21},
     {FontFace::Bold, 16, false, kQuiet},
-    {FontFace::Bold, 26, true},
+    {FontFace::Bold, 26, true, kWhite, true},
     {FontFace::Regular, 21, true},
     {FontFace::Regular, 18, true, kQuiet},
 };
@@ -100,7 +102,8 @@ TextStyle StyleOf(Type type) {
             .size = lettering.size,
             .align = Align::Left,
             .wrap = lettering.wrap,
-            .minSize = kSmallestText};
+            .minSize = kSmallestText,
+            .balance = lettering.balance};
 }
 
 Color ColorOf(Type type) { return kLetterings[static_cast<int>(type)].color; }

@@ -71,6 +71,7 @@ enum class Type {
     /// Small and quiet.
     Caption,
     // Wrapping sentences
+    /// Its lines are evened out, as for a short head.
     Lead,
     Body,
     /// Small and quiet.

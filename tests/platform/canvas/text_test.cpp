@@ -61,6 +61,26 @@ TEST_F(CanvasText, WrapsShrinksAndCutsShort) {
     }
 }
 
+// A balanced caption keeps the greedy count of lines but leaves no word alone on the last.
+TEST_F(CanvasText, BalancedWrappingEvensOutTheLines) {
+    const TextStyle greedy{.wrap = true};
+    const TextStyle balanced{.wrap = true, .balance = true};
+    const float room = MeasureText(ParseText("one two three", true), greedy, 999).x + 1;
+    struct Case {
+        std::string text;
+        TextStyle style;
+        std::string lines;
+    };
+    for (const Case& c : {Case{"one two three four", greedy, "one two three|four"},
+                          {"one two three four", balanced, "one two|three four"},
+                          {"one two three four\nfive", balanced, "one two|three four|five"},
+                          {"one two", balanced, "one two"}}) {
+        const TextLayout layout = LayOut(c.text, c.style, {room, 999});
+        EXPECT_EQ(Lines(layout), c.lines);
+        EXPECT_LE(layout.size.x, room) << c.lines;
+    }
+}
+
 TEST_F(CanvasText, KernsPairs) {
     Font& font = Font::Get(FontFace::Bold);
     EXPECT_LT(font.Advance('A', 'V'), font.Advance('A') - 0.01f);

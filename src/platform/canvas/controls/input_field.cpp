@@ -24,7 +24,8 @@ void InputField::BuildParts(TextStyle style, Color color, Color placeholderColor
 
     // The label is moved, not aligned, so that a long text can scroll with the caret.
     alignment_ = AlignmentPoint(style.align).x;
-    const TextStyle line{style.face, style.size, Align::Left, false, 0, 1, false};
+    const TextStyle line{
+        .face = style.face, .size = style.size, .align = Align::Left, .colorTags = false};
     label_ = AddWidget<Text>(parent, "Label", "", line, color);
     caretBar_ = AddWidget<Image>(label_->GetNode(), "Caret", color);
     caretBar_->catchesPointer = false;

@@ -11,6 +11,8 @@ constexpr char32_t kEllipsis = U'…';
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 /// In canvas units. A rectangle made for a text's preferred size must hold it despite rounding.
 constexpr float kSlack = 0.05f;
+/// Halvings of the room in which a balanced paragraph looks for its narrowest width.
+constexpr int kBalanceSteps = 10;
 
 // Widths here are shares of the font size, like the font's own measures.
 
@@ -49,7 +51,7 @@ public:
         for (bool more = !text.empty(); more;) {
             const auto lineBreak = std::ranges::find(text, U'\n', &TextCharacter::code);
             const Characters paragraph(text.begin(), lineBreak);
-            style.wrap ? Wrap(paragraph) : lines_.push_back(paragraph);
+            style.wrap ? Wrap(paragraph, style.balance) : lines_.push_back(paragraph);
             more = lineBreak != text.end();
             if (more) text = text.subspan(paragraph.size() + 1);
         }
@@ -102,21 +104,44 @@ private:
         return 1 + static_cast<std::size_t>(std::clamp<float>(further, 0, lines_.size()));
     }
 
-    void Wrap(Characters rest) {
-        do {
-            const std::size_t fitting = CountFitting(*font_, rest, room_);
-            if (fitting == rest.size()) return lines_.push_back(rest);
+    void Wrap(Characters paragraph, bool balance) {
+        bool splits = false;
+        std::vector<Characters> lines = Break(paragraph, room_, splits);
+        if (balance && lines.size() > 1 && !splits) {
+            // The narrowest room that still takes no more lines, to a small share of the font size.
+            float narrow = 0, wide = room_;
+            for (int step = 0; step < kBalanceSteps; ++step) {
+                const float middle = (narrow + wide) / 2;
+                bool middleSplits = false;
+                const bool fits = Break(paragraph, middle, middleSplits).size() == lines.size();
+                (fits && !middleSplits ? wide : narrow) = middle;
+            }
+            lines = Break(paragraph, wide, splits);
+        }
+        splitsWord_ = splitsWord_ || splits;
+        lines_.insert(lines_.end(), lines.begin(), lines.end());
+    }
 
+    /// Breaks at the blanks and after hyphens that leave the most on each line.
+    std::vector<Characters> Break(Characters rest, float room, bool& splitsWord) const {
+        std::vector<Characters> lines;
+        do {
+            const std::size_t fitting = CountFitting(*font_, rest, room);
+            if (fitting == rest.size()) {
+                lines.push_back(rest);
+                break;
+            }
             std::size_t end = fitting;
             while (end > 0 && rest[end].code != U' ' && rest[end - 1].code != U'-') --end;
             if (end == 0) {
-                splitsWord_ = true;
+                splitsWord = true;
                 end = std::max<std::size_t>(fitting, 1);
             }
-            lines_.push_back(WithoutTrailingBlanks(rest.first(end)));
+            lines.push_back(WithoutTrailingBlanks(rest.first(end)));
             while (end < rest.size() && rest[end].code == U' ') ++end;
             rest = rest.subspan(end);
         } while (!rest.empty());
+        return lines;
     }
 
     void EndInEllipsis(std::vector<TextCharacter>& line) const {

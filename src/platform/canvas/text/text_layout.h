@@ -25,6 +25,9 @@ struct TextStyle {
     float lineSpacing = 1;
     /// Reads <color=red> or <color=#RRGGBB> up to </color>. Turn it off for what users type.
     bool colorTags = true;
+    /// With `wrap`, evens out the lines of each paragraph that takes more than one, in as many
+    /// lines as it takes anyway, so that no word is left alone at its end.
+    bool balance = false;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -294,7 +294,8 @@ TEST(MatchResultScreen, ABattleLostByADisconnectRefundsTheStakeUnlessRefundsAreO
         EXPECT_EQ(Submissions().back()["PriceMoney"], c.paid) << c.shown;
         EXPECT_TRUE(Result().panelPlayerNodeRight->GetNode().IsActiveSelf());
         EXPECT_TRUE(game.Shows("Kestrel_77")) << "the opponent's card";
-        EXPECT_FALSE(Result().panelResultsStats->IsActiveSelf()) << "no statistics: " << c.shown;
+        EXPECT_EQ(Result().panelResultsStats->IsActiveSelf(), c.paid == 0)
+            << "a refund shows no statistics: " << c.shown;
         EXPECT_TRUE(Result().buttonNext->IsInteractable()) << "the count has ended: " << c.shown;
     }
     GameProfile::Instance()->refundDisconnectDisabled = false;

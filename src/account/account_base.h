@@ -73,7 +73,7 @@ public:
     /// identity to the current account when it has none of its own.
     virtual void LoginWithBrenvoltixID(const std::string& userName, const std::string& password,
                                        OnLogin onSuccess, OnError onError);
-    virtual void LoginWithFacebook(OnLogin onSuccess, OnError onError);
+    virtual void LoginWithFacebook(const OnLogin& onSuccess, const OnError& onError);
     virtual void LoginWithGooglePlay(OnLogin onSuccess, OnError onError);
     void FacebookLoginUser(bool loginToBackend, const OnLogin& onSuccess, const OnError& onError);
     /// Renews the social network's own login.
@@ -134,7 +134,7 @@ public:
     /// `arguments` is an object, or null for none. The inventory, data and statistics in the result
     /// are applied before `onResult`, and a result with "Iterate" is followed by another call.
     virtual void ExecuteServerScript(std::string_view function, const Json& arguments,
-                                     OnResult onResult, OnScriptError onError);
+                                     const OnResult& onResult, const OnScriptError& onError);
     /// Reads the result as a record, and neither applies nor repeats anything. Callers include
     /// account/player/function_result.h.
     template <class Record>
@@ -218,7 +218,7 @@ public:
     /// The instance is in the inventory when `onSuccess` runs.
     virtual void GrantItem(const GameEngineItemDefinition& item,
                            AccountCallback<GameEnginePlayerAccountGrantItemResult> onSuccess,
-                           OnScriptError onError);
+                           const OnScriptError& onError);
     /// Takes one use at once on this device, which may remove `instance`, then on the backend.
     virtual void ConsumeItem(const GameEngineItemInstance& instance, OnSuccess onSuccess,
                              OnError onError);
@@ -327,9 +327,9 @@ public:
     /// The board's top and the page around the player.
     virtual void GetCombinedLeaderboardEntries(
         const std::string& statistic,
-        std::function<void(const LeaderboardAnswer& leaderboard, const LeaderboardAnswer& player)>
-            onSuccess,
-        OnScriptError onError);
+        const std::function<void(const LeaderboardAnswer& leaderboard,
+                                 const LeaderboardAnswer& player)>& onSuccess,
+        const OnScriptError& onError);
     /// Drops the cached board and fetches it again, for whoever asks next.
     virtual void ClearAndUpdateLederboard(const std::string& statistic);
     /// The cached board, which is fetched again behind the caller's back once it is too old.
@@ -338,19 +338,21 @@ public:
     /// With `useCached`, a board younger than Network.LeaderboardMaxAge comes at once.
     virtual void GetLeaderboardEntries(
         const std::string& statistic, bool useCached,
-        AccountCallback<GameEnginePlayerAccountLeaderboardResults> onSuccess, OnError onError);
+        const AccountCallback<GameEnginePlayerAccountLeaderboardResults>& onSuccess,
+        const OnError& onError);
     virtual std::optional<UtcTime> GetCachedResetTime(const std::string& statistic);
     bool CacheExpired(const std::string& statistic) const;
     /// The player's past games of an event against others.
-    virtual void GetEventHistory(const std::string& eventID,
-                                 AccountCallback<GameEnginePlayerAccountGetHistoryResult> onSuccess,
-                                 OnScriptError onError);
+    virtual void GetEventHistory(
+        const std::string& eventID,
+        const AccountCallback<GameEnginePlayerAccountGetHistoryResult>& onSuccess,
+        const OnScriptError& onError);
 
     // Other players (social/)
 
     /// By player id or mail address.
-    virtual void AddFriend(const std::string& playerMatchString, OnSuccess onSuccess,
-                           OnBackendError onError);
+    virtual void AddFriend(const std::string& playerMatchString, const OnSuccess& onSuccess,
+                           const OnBackendError& onError);
     virtual void RemoveFriend(const std::string& playerID, OnSuccess onSuccess,
                               OnBackendError onError);
     virtual void InviteFacebookFriends() {}
@@ -360,7 +362,8 @@ public:
     /// When the leaderboard starts afresh, if ever. A cached time is told at once, and one that has
     /// passed is then followed by the new one.
     virtual void GetResetTime(const std::string& statistic,
-                              AccountCallback<std::optional<UtcTime>> onTime, OnError onError);
+                              const AccountCallback<std::optional<UtcTime>>& onTime,
+                              const OnError& onError);
 
     // Notifications and title news (notifications/). Lists only grow until the next login.
 

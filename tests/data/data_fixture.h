@@ -35,8 +35,8 @@ public:
     UserDataRecords playerData;
 
     bool IsUserLoggedIn() const override { return loggedIn; }
-    void ExecuteServerScript(std::string_view function, const Json& arguments, OnResult,
-                             OnScriptError) override {
+    void ExecuteServerScript(std::string_view function, const Json& arguments, const OnResult&,
+                             const OnScriptError&) override {
         calls.push_back({std::string(function), arguments});
     }
     using PlayerAccount::UpdatePlayerData;

@@ -188,7 +188,7 @@ TEST_F(SeasonScreens, BracketShowsEveryTieOfTheKnockoutByName) {
     const PanelKnockoutNode* mine = tieOf(*user);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->labelScore->GetText(), "upcoming...");
-    EXPECT_EQ(mine->background->GetColor(), PanelKnockoutNode::kUserColor);
+    EXPECT_EQ(mine->background->GetColor(), Color::Hex(0xFFFFA0));
     const PanelKnockoutNode& final = *bracket.ties[7];
     EXPECT_EQ(final.cell, kFinal);
     EXPECT_EQ(final.labelScore->GetText(), "");

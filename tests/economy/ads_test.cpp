@@ -29,7 +29,7 @@ public:
     Fault fault = Fault::None;
     int loads = 0;
 
-    void Load(std::string unit, const Owner& owner, VideoAdListener& listener) override {
+    void Load(const std::string& unit, const Owner& owner, VideoAdListener& listener) override {
         ++loads;
         if (fault == Fault::LoadNeverEnds) return;
         if (fault != Fault::LoadFails)
@@ -293,10 +293,10 @@ TEST_F(Adverts, InterstitialsShowOnlyWhenTheBackendSaysSo) {
 /// Notes the order in which the game sets up the network.
 class RecordingNetwork : public VideoAdNetwork {
 public:
-    void Initialize(std::string gameId, bool test, const Owner& owner,
+    void Initialize(const std::string& gameId, bool test, const Owner& owner,
                     VideoAdListener& listener) override {
         calls.push_back("Initialize " + gameId);
-        VideoAdNetwork::Initialize(std::move(gameId), test, owner, listener);
+        VideoAdNetwork::Initialize(gameId, test, owner, listener);
     }
     void SetMetaData(const std::string& category, const std::string& key,
                      const std::string& value) override {

@@ -24,7 +24,7 @@ Menu& TitleMenu() {
 /// A network that has no advert to give.
 class NoFill : public VideoAdNetwork {
 public:
-    void Load(std::string unit, const Owner& owner, VideoAdListener& listener) override {
+    void Load(const std::string& unit, const Owner& owner, VideoAdListener& listener) override {
         Tell(owner, listener, [unit](VideoAdListener& heard) {
             heard.OnAdFailedToLoad(unit, VideoAdListener::LoadError::NoFill, "No advert");
         });

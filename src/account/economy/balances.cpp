@@ -77,7 +77,7 @@ void Account::OnUserInventoryChanged() {
 
 void Account::GrantItem(const GameEngineItemDefinition& item,
                         AccountCallback<GameEnginePlayerAccountGrantItemResult> onSuccess,
-                        OnScriptError onError) {
+                        const OnScriptError& onError) {
     if (ErrorOnInvalidState(onError)) return;
     ExecuteServerScript("GrantItem", {{"Item", item.itemID}}, WithEmptyResult(std::move(onSuccess)),
                         onError);

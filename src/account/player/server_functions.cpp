@@ -39,9 +39,8 @@ void ReportScriptError(std::string_view function, const FunctionError& cause,
 using Account = GameEnginePlayerAccount;
 
 void Account::ExecuteServerScript(std::string_view function, const Json& arguments,
-                                  OnResult onResult, OnScriptError onError) {
-    ExecuteServerScriptIterate(std::string(function), arguments, std::move(onResult),
-                               std::move(onError), 0);
+                                  const OnResult& onResult, const OnScriptError& onError) {
+    ExecuteServerScriptIterate(std::string(function), arguments, onResult, onError, 0);
 }
 
 void Account::ExecuteServerScriptIterate(const std::string& function, const Json& arguments,

@@ -47,7 +47,7 @@ void Account::UpdateFacebook() {
     if (IsSupported()) WithFacebook(logInIfNeeded, {});
 }
 
-void Account::LoginWithFacebook(OnLogin onSuccess, OnError onError) {
+void Account::LoginWithFacebook(const OnLogin& onSuccess, const OnError& onError) {
     LogInfo("GameEnginePlayerAccount: LoginWithFacebook...");
     if (!IsSupported()) {
         return CallIfSet(onError, FormatError("Facebook SDK not supported on this platform"));

@@ -9,8 +9,8 @@ namespace dravelin {
 using Account = GameEnginePlayerAccount;
 using Adapter = GameEnginePlayerAccountBackend;
 
-void Account::AddFriend(const std::string& playerMatchString, OnSuccess onSuccess,
-                        OnBackendError onError) {
+void Account::AddFriend(const std::string& playerMatchString, const OnSuccess& onSuccess,
+                        const OnBackendError& onError) {
     if (ErrorOnInvalidState(onError)) return;
     Adapter::Instance()->AddFriend(playerMatchString, onSuccess, onError);
 }

@@ -43,9 +43,9 @@ GameEnginePlayerAccountLeaderboardEntry Account::BuildLeaderboardEntry(const Lea
 
 void Account::GetCombinedLeaderboardEntries(
     const std::string& statistic,
-    std::function<void(const LeaderboardAnswer& leaderboard, const LeaderboardAnswer& player)>
-        onSuccess,
-    OnScriptError onError) {
+    const std::function<void(const LeaderboardAnswer& leaderboard,
+                             const LeaderboardAnswer& player)>& onSuccess,
+    const OnScriptError& onError) {
     if (ErrorOnInvalidState(onError)) return;
     ExecuteServerScript<GameEnginePlayerAccountGetCombinedLeadeboardResult>(
         "GetCombinedLeaderboard", Json{{"StatisticName", statistic}},
@@ -69,7 +69,8 @@ bool Account::CacheExpired(const std::string& statistic) const {
 }
 
 void Account::GetLeaderboardEntries(const std::string& statistic, bool useCached,
-                                    AccountCallback<Results> onSuccess, OnError onError) {
+                                    const AccountCallback<Results>& onSuccess,
+                                    const OnError& onError) {
     if (useCached) {
         if (const auto cached = leaderboardCache.find(statistic);
             cached != leaderboardCache.end() && !CacheExpired(statistic)) {
@@ -118,7 +119,8 @@ std::optional<UtcTime> Account::GetCachedResetTime(const std::string& statistic)
 }
 
 void Account::GetResetTime(const std::string& statistic,
-                           AccountCallback<std::optional<UtcTime>> onTime, OnError onError) {
+                           const AccountCallback<std::optional<UtcTime>>& onTime,
+                           const OnError& onError) {
     if (const std::optional<UtcTime> cached = GetCachedResetTime(statistic)) {
         CallIfSet(onTime, cached);
         if (*cached > Now()) return;
@@ -132,9 +134,10 @@ void Account::GetResetTime(const std::string& statistic,
                                                                         Formatting(onError));
 }
 
-void Account::GetEventHistory(const std::string& eventID,
-                              AccountCallback<GameEnginePlayerAccountGetHistoryResult> onSuccess,
-                              OnScriptError onError) {
+void Account::GetEventHistory(
+    const std::string& eventID,
+    const AccountCallback<GameEnginePlayerAccountGetHistoryResult>& onSuccess,
+    const OnScriptError& onError) {
     if (ErrorOnInvalidState(onError)) return;
     ExecuteServerScript<GameEnginePlayerAccountGetHistoryResult>(
         "GetEventHistory", Json{{"Event", eventID}},

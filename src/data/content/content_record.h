@@ -99,6 +99,7 @@ public:
     }
     std::vector<Definition*> ResolveAll(const std::vector<std::string>& ids) const {
         std::vector<Definition*> all;
+        all.reserve(ids.size());
         for (const std::string& id : ids) all.push_back(Resolve(id));
         return all;
     }

@@ -43,7 +43,7 @@ void VideoAdNetwork::Tell(const Owner& owner, VideoAdListener& listener,
         TimeBase::Unscaled);
 }
 
-void VideoAdNetwork::Initialize(std::string gameId, bool test, const Owner& owner,
+void VideoAdNetwork::Initialize(const std::string& gameId, bool test, const Owner& owner,
                                 VideoAdListener& listener) {
     if (gameId.empty()) {
         return Tell(owner, listener, [](VideoAdListener& heard) {
@@ -56,7 +56,7 @@ void VideoAdNetwork::Initialize(std::string gameId, bool test, const Owner& owne
     Tell(owner, listener, [](VideoAdListener& heard) { heard.OnInitializationComplete(); });
 }
 
-void VideoAdNetwork::Load(std::string unit, const Owner& owner, VideoAdListener& listener) {
+void VideoAdNetwork::Load(const std::string& unit, const Owner& owner, VideoAdListener& listener) {
     using E = VideoAdListener::LoadError;
     if (!initialized_ || unit.empty()) {
         const E error = initialized_ ? E::InvalidArgument : E::NotInitialized;

@@ -45,11 +45,11 @@ public:
     /// How long fetching an advert takes.
     static constexpr float kLoadSeconds = 0.4f;
 
-    virtual void Initialize(std::string gameId, bool testMode, const Owner& owner,
+    virtual void Initialize(const std::string& gameId, bool testMode, const Owner& owner,
                             VideoAdListener& listener);
     virtual bool IsInitialized() const { return initialized_; }
     /// Prepares an advert for the ad unit, which one `Show` then uses up.
-    virtual void Load(std::string unit, const Owner& owner, VideoAdListener& listener);
+    virtual void Load(const std::string& unit, const Owner& owner, VideoAdListener& listener);
     virtual void Show(std::string unit, const Owner& owner, VideoAdListener& listener);
     /// As "gdpr", "consent", "true".
     virtual void SetMetaData(const std::string& category, const std::string& key,

@@ -1,5 +1,7 @@
 #include "match/replay/recorder.h"
 
+#include <algorithm>
+
 #include "match/rules/game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
@@ -117,9 +119,9 @@ void Recorder::RestoreObjects() {
 void Recorder::PlaybackNormalize() {
     if (!wrapped) return;
     for (RecordObject& object : objects) {
-        std::ranges::rotate(object.poses, object.poses.begin() + writePos);
+        std::rotate(object.poses.begin(), object.poses.begin() + writePos, object.poses.end());
     }
-    std::ranges::rotate(frames_, frames_.begin() + writePos);
+    std::rotate(frames_.begin(), frames_.begin() + writePos, frames_.end());
     writePos = size - 1;
     wrapped = false;
 }

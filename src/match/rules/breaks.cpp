@@ -20,11 +20,11 @@ bool AnybodyPressed(const Game& game) {
     return game.joypad->ButtonPushStart(kPassOrShootButton, true);
 }
 
-void EnterInSeason(const Game& game, Team won) {
+void EnterInSeason(const Game& game, Team won, int score1, int score2) {
     const GameProfile& profile = *game.pp;
     SeasonManager& seasons = *SeasonManager::Instance();
     seasons.simuRound(*profile.selectedDivisionDefinition, *profile.selectedTeam1,
-                      profile.selectedTeam2, won, game.Score(Team::Team1), game.Score(Team::Team2));
+                      profile.selectedTeam2, won, score1, score2);
     seasons.SaveDivision(*profile.selectedDivisionDefinition);
 }
 
@@ -32,7 +32,7 @@ void SettleResult(Game& game) {
     const int score1 = game.Score(Team::Team1), score2 = game.Score(Team::Team2);
     game.won = score1 == score2 ? Team::NotSet : score1 > score2 ? Team::Team1 : Team::Team2;
     if (IsSet(game.won)) game.audioSourceGoal->PlayDelayed(0.5f);
-    if (game.isSeason) EnterInSeason(game, game.won);
+    if (game.isSeason) EnterInSeason(game, game.won, score1, score2);
     game.hud->ShowPauseButton(false);
 }
 
@@ -119,6 +119,8 @@ Team FirstHumanSide(const Game& game) {
 
 // The screen's right is +x, as the main camera looks along +z.
 void AnnounceNewEnds(const Game& game) {
+    // Battles keep the set-piece banners off, and this one with them.
+    if (game.isOnline) return;
     const Team own = FirstHumanSide(game);
     if (!IsSet(own) || game.period >= kShootoutPeriod) return;
     PanelOverlay& banner = *game.hud->panelOverlay;
@@ -185,8 +187,9 @@ void Game::GiveUp() {
     MatchResult& result = pp->matchResults;
     if (isOnline || endMatch || result.didGiveUp) return;
     result.didGiveUp = true;
-    // The user's side is team 1, and the account counts the tie as a loss.
-    if (isSeason) EnterInSeason(*this, Team::Team2);
+    // The user's side is team 1, and the account counts the tie as a loss. The table and the
+    // bracket show it as one: no goals for the side that gave up, and at least one against.
+    if (isSeason) EnterInSeason(*this, Team::Team2, 0, std::max(1, Score(Team::Team2)));
 }
 
 void Game::EndPeriodAndGame() {

@@ -256,7 +256,7 @@ void MenuMatchResult::AccountOnce() {
 
 void MenuMatchResult::ShowStatistics() {
     const MatchResult& result = Profile().matchResults;
-    const auto show = [&result](PanelResultsStat& stat, const MatchResult::PerTeam& values) {
+    const auto show = [](PanelResultsStat& stat, const MatchResult::PerTeam& values) {
         stat.SetValues(std::to_string(values[1]), std::to_string(values[2]));
     };
     show(*resultStatGoals, result.score);

@@ -14,7 +14,7 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 Frustum::Frustum(const Mat4& worldToClip) {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
-        const auto plane = static_cast<std::size_t>(2 * axis);
+        const auto plane = 2 * static_cast<std::size_t>(axis);
         inwardPlanes_[plane] = rows[3] + rows[axis];
         inwardPlanes_[plane + 1] = rows[3] - rows[axis];
     }

@@ -34,7 +34,6 @@ constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
 
 // The codes of docs/protocol.md, Realtime and chat.
 constexpr int kNoMatchingRoom = 32760;
-constexpr int kNoSuchRoom = 32758;
 constexpr int kRoomFullOrClosed = 32765;
 constexpr int kWrongPlace = 32762;
 constexpr int kRoomNameTaken = 32766;

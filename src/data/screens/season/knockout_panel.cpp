@@ -27,7 +27,7 @@ void PanelKnockoutNode::SetTie(const KnockoutTie& tie, const std::string& scores
         return;
     }
     labelScore->SetText(tie.wins1 + tie.wins2 == 0 ? "upcoming..." : scores);
-    background->SetColor(tie.Holds(user) ? kUserColor : kTieColor);
+    background->SetColor(tie.Holds(user) ? kUserColor : kWhite);
 }
 
 void PanelKnockout::SetDivision(const DivisionDefinition& division, const TeamDefinition& user) {

@@ -8,10 +8,7 @@ namespace dravelin {
 /// One tie of the bracket, on a node named as "PanelKnockoutNode_3.0".
 class PanelKnockoutNode : public Component {
 public:
-    // Tints of the tie's light plate: the user's tie stands out in sky among the steel of the
-    // others, as a chosen control does.
-    static constexpr Color kUserColor = Color::Hex(0x2FAAFA);
-    static constexpr Color kTieColor = Color::Hex(0x3B58A8);
+    static constexpr Color kUserColor = Color::Hex(0xFFFFA0);
     static constexpr Color kEmptyColor = Color::Hex(0xA0A0A0, 200 / 255.0f);
 
     BracketCell cell;

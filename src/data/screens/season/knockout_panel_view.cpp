@@ -27,7 +27,7 @@ float MiddleOf(int row, int rows) { return 1 - (static_cast<float>(row) + 0.5f) 
 void AddTeam(Box row, Handle<Image>& logo, Handle<Text>& name) {
     const Area column = row.Column(0).Grow();
     logo = column.Art().Grow();
-    name = column.Label({}, Type::Caption).Centered().Tinted(kWhite).Verbatim().Height(18);
+    name = column.Label({}, Type::Caption).Centered().Tinted(kNight).Verbatim().Height(18);
 }
 
 PanelKnockoutNode& AddTie(Box column, BracketCell cell) {
@@ -48,7 +48,7 @@ PanelKnockoutNode& AddTie(Box column, BracketCell cell) {
     const Area teams = lines.Row(4).Grow();
     AddTeam(teams, tie.logoTeamLeft, tie.labelTeamLeft);
     AddTeam(teams, tie.logoTeamRight, tie.labelTeamRight);
-    tie.labelScore = lines.Label({}, Type::Caption).Centered().Tinted(kWhite).Height(19);
+    tie.labelScore = lines.Label({}, Type::Caption).Centered().Tinted(kEdge).Height(19);
     return tie;
 }
 

@@ -34,10 +34,12 @@ void AddTitleBar(MenuSeason& menu, const Page& page) {
 
     const Area tests = page.Bar().Row(4).Named("TestButtons");
     menu.buttonsDebug = tests;
-    for (const auto& [own, other] : {std::pair{0, 0}, {3, 0}, {0, 3}}) {
+    for (const auto& [ownGoals, otherGoals] : {std::pair{0, 0}, {3, 0}, {0, 3}}) {
         tests
-            .Secondary(fmt::format("{}:{}", own, other),
-                       [&menu, own, other] { menu.OnTestResultClicked(own, other); })
+            .Secondary(fmt::format("{}:{}", ownGoals, otherGoals),
+                       [&menu, own = ownGoals, other = otherGoals] {
+                           menu.OnTestResultClicked(own, other);
+                       })
             .Padded({})
             .Size(kButtonHeight, kTouchSize);
     }

@@ -1,3 +1,6 @@
+#include <array>
+#include <cmath>
+
 #include "data/data_fixture.h"
 #include "economy/events/event_collection.h"
 
@@ -9,6 +12,40 @@ using testing::ElementsAre;
 using MatchOptions = DataTest;
 using MatchTuning = DataTest;
 using Ranks = DataTest;
+
+TEST(MatchResultPossession, WholePercentsWithTheMissingPointToTheLargerShare) {
+    struct Case {
+        int team1, team2, shown1, shown2;
+    };
+    for (auto c : {Case{333, 667, 33, 67},
+                   {1, 2, 33, 67},
+                   {2, 1, 67, 33},
+                   {1, 5, 16, 84},
+                   {7, 7, 50, 50},
+                   {1, 0, 100, 0},
+                   {0, 7, 0, 100},
+                   {0, 0, 0, 100},
+                   {30'000'000, 10'000'000, 75, 25}}) {
+        MatchResult result;
+        result.ballPossession = {0, c.team1, c.team2};
+        EXPECT_EQ(result.PossessionInPercent(), (std::array{c.shown1, c.shown2}))
+            << c.team1 << " against " << c.team2;
+    }
+}
+
+TEST(MatchResultPossession, AlwaysAddsUpToAHundredAndStaysWithinAPointOfTheShare) {
+    MatchResult result;
+    for (int team1 = 0; team1 <= 60; ++team1) {
+        for (int team2 = 0; team2 <= 60; ++team2) {
+            result.ballPossession = {0, team1, team2};
+            const auto [shown1, shown2] = result.PossessionInPercent();
+            ASSERT_EQ(shown1 + shown2, 100) << team1 << " against " << team2;
+            if (team1 + team2 == 0) continue;
+            const double share1 = 100.0 * team1 / (team1 + team2);
+            ASSERT_LT(std::abs(shown1 - share1), 1.0) << team1 << " against " << team2;
+        }
+    }
+}
 
 class Progression : public DataTest {
 protected:

@@ -26,24 +26,6 @@ namespace {
 using Reason = MatchResult::MatchResultReason;
 using namespace staged;
 
-TEST(MatchResultPossession, WholePercentsWithTheMissingPointToTheLargerShare) {
-    struct Case {
-        int left, right, shownLeft, shownRight;
-    };
-    for (auto c : {Case{333, 667, 33, 67},
-                   {1, 2, 33, 67},
-                   {2, 1, 67, 33},
-                   {1, 1, 50, 50},
-                   {1, 0, 100, 0},
-                   {0, 7, 0, 100},
-                   {1, 5, 16, 84},
-                   {0, 0, 0, 0}}) {
-        EXPECT_EQ(MenuMatchResult::PossessionInPercent(c.left, c.right),
-                  std::pair(c.shownLeft, c.shownRight))
-            << c.left << " against " << c.right;
-    }
-}
-
 TEST(MatchResultOutcome, GoalsDecideUnlessSomebodyGaveUpAnOnlineBattle) {
     struct Case {
         int home, away;

@@ -47,6 +47,11 @@ struct MatchResult {
     std::string remotePlayerCountry;
     TextureRef remotePlayerProfileImage;
 
+    /// Whole percentages of the ball possession, team 1 first, that always add up to 100. Each
+    /// share is truncated and the larger one, or team 2's when they are equal, takes the missing
+    /// points; with no possession counted at all that leaves 0 and 100.
+    [[nodiscard]] std::array<int, 2> PossessionInPercent() const;
+
     /// Keeps the reason and the online opponent, who is known before the match starts.
     void Reset();
     void SetRemotePlayer(const NetworkPlayer& player);

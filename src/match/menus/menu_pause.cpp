@@ -26,14 +26,6 @@ void Click(bool immediately) { GameEngineAudio::Instance()->Click(immediately); 
 
 }  // namespace
 
-std::array<int, 2> PossessionInPercent(int frames1, int frames2) {
-    const auto share = [total = std::int64_t{frames1} + frames2](std::int64_t frames) {
-        return frames == 0 ? 0 : static_cast<int>(100 * frames / total);
-    };
-    const int first = share(frames1), second = share(frames2);
-    return first > second ? std::array{100 - second, second} : std::array{first, 100 - first};
-}
-
 void StatisticRow::Show(int team1, int team2, std::string_view unit) const {
     const std::array values{team1, team2};
     const auto total = static_cast<float>(std::max(team1 + team2, 1));
@@ -69,8 +61,7 @@ void MenuPause::OnMenuOpen() {
 }
 
 void MenuPause::SetPosessionStatsInPercent() {
-    const auto& frames = GameProfile::Instance()->matchResults.ballPossession;
-    const auto [first, second] = PossessionInPercent(frames[1], frames[2]);
+    const auto [first, second] = GameProfile::Instance()->matchResults.PossessionInPercent();
     labelStatsBallPossession.Show(first, second, " %");
 }
 

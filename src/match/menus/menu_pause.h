@@ -64,9 +64,6 @@ private:
     Task LoadMenu();
 };
 
-/// Whole percentages that add up to 100. The larger share, or else team 2, gets the remainder.
-std::array<int, 2> PossessionInPercent(int frames1, int frames2);
-
 MenuPause& BuildMenuPause(Node& canvas);
 
 }  // namespace dravelin

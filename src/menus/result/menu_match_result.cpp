@@ -268,20 +268,8 @@ void MenuMatchResult::ShowStatistics() {
     SetPosessionStatsInPercent();
 }
 
-std::pair<int, int> MenuMatchResult::PossessionInPercent(int left, int right) {
-    const long long total = static_cast<long long>(left) + right;
-    if (total <= 0) return {0, 0};
-    int leftShare = left > 0 ? static_cast<int>(left * 100LL / total) : 0;
-    int rightShare = right > 0 ? static_cast<int>(right * 100LL / total) : 0;
-    const int missing = 100 - leftShare - rightShare;
-    if (missing > 0) (leftShare > rightShare ? leftShare : rightShare) += missing;
-    return {leftShare, rightShare};
-}
-
 void MenuMatchResult::SetPosessionStatsInPercent() {
-    const MatchResult& result = Profile().matchResults;
-    const auto [left, right] =
-        PossessionInPercent(result.ballPossession[1], result.ballPossession[2]);
+    const auto [left, right] = Profile().matchResults.PossessionInPercent();
     resultStatPossession->SetValues(std::to_string(left) + " %", std::to_string(right) + " %");
 }
 

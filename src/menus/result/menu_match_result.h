@@ -82,8 +82,6 @@ public:
     void OnPageChange(int page, Node* node);
     void Scroll();
 
-    /// Whole percentages of two possession counts that add up to 100 where both have some.
-    static std::pair<int, int> PossessionInPercent(int left, int right);
     /// What the match is for the user, without regard to refunds.
     static MatchResult::MatchResultReason Outcome(const MatchResult& result, bool online);
 

@@ -35,16 +35,6 @@ TEST(MatchClock, GrowsItsDigitsAndShowsAddedTime) {
     }
 }
 
-TEST(Possession, AddsUpToAHundredAndIsEvenWhenEqual) {
-    EXPECT_EQ(PossessionInPercent(2, 1), (std::array{67, 33}));
-    EXPECT_EQ(PossessionInPercent(1, 2), (std::array{33, 67}));
-    EXPECT_EQ(PossessionInPercent(1, 0), (std::array{100, 0}));
-    EXPECT_EQ(PossessionInPercent(0, 0), (std::array{0, 100}));
-    for (int frames = 1; frames < 500; ++frames) {
-        ASSERT_EQ(PossessionInPercent(frames, frames), (std::array{50, 50})) << frames;
-    }
-}
-
 class Hud : public testing::Test {
 protected:
     void SetUp() override {

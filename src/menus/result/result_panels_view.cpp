@@ -12,6 +12,9 @@ using namespace theme;
 namespace {
 
 constexpr float kTeamLogoSize = 44;
+constexpr float kSearchStageHeight = 152;
+constexpr Vec2 kSearchRingSize{136, 136};
+constexpr Vec2 kSearchPictureSize{88, 88};
 
 }  // namespace
 
@@ -69,9 +72,11 @@ Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
     node.imageTeamLogo = AddTeamLogo(team).Size(kTeamLogoSize, kTeamLogoSize);
     node.labelTeamName = team.Label({}, Type::Heading).Grow().Verbatim();
     node.panelTeamStats = AddPanelTeamStats(face);
-    face.Divider();
 
-    const auto player = face.Row(kSmallGap).Height(72);
+    const auto line = face.Column(kSmallGap).Named("Player");
+    node.panelPlayer = line;
+    line.Divider();
+    const auto player = line.Row(kSmallGap).Height(72);
     const auto portrait = player.Stack().Size(64, 64);
     node.imagePlayer = portrait.Art(picture::kPlayer);
     node.imageCountry = portrait.Art().Pin(Align::BottomRight, {30, 20});
@@ -81,6 +86,15 @@ Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
     node.rankStatus = BuildRankStatus(rank.node());
     // On a line of its own, so that the name keeps its size beside the picture.
     node.labelBet = face.Amount().Height(40).Hidden();
+
+    // Stands in for the team and the player while the card looks for an opponent.
+    const auto search = face.Column(kSmallGap).Named("Search").Hidden();
+    node.panelSearch = search;
+    const auto stage = search.Shape(SunkenStyle(kCardRadius)).Height(kSearchStageHeight);
+    stage.Art(picture::kRays);
+    node.imageSearchRing = stage.Art(picture::kBusy).Pin(Align::Center, kSearchRingSize);
+    node.imageSearch = stage.Art(picture::kPlayer).Pin(Align::Center, kSearchPictureSize);
+    search.Label("SEARCHING...", Type::Heading).Centered().Height(32);
     node.labelSearchNote = face.Label({}, Type::Body).Centered().Hidden();
     node.defaultPlayerPicture = LoadTexture(picture::kPlayer);
     node.searchPics = {LoadTexture(picture::kPlayer), LoadTexture(picture::kFriends),

@@ -11,7 +11,8 @@ using namespace theme;
 
 namespace {
 
-constexpr float kTeamLogoSize = 44;
+/// A flag's shape, as large as the cards of the stake, the search and the result leave room for.
+constexpr Vec2 kTeamLogoSize{96, 64};
 constexpr float kSearchStageHeight = 152;
 constexpr Vec2 kSearchRingSize{136, 136};
 constexpr Vec2 kSearchPictureSize{88, 88};
@@ -69,7 +70,7 @@ Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
     auto& node = face.node().Add<PanelPlayerNode>();
     // As high as the logo, and nothing while the card looks for an opponent, which hides both.
     const auto team = face.Row(kSmallGap);
-    node.imageTeamLogo = AddTeamLogo(team).Size(kTeamLogoSize, kTeamLogoSize);
+    node.imageTeamLogo = AddTeamLogo(team).Size(kTeamLogoSize.x, kTeamLogoSize.y);
     node.labelTeamName = team.Label({}, Type::Heading).Grow().Verbatim();
     node.panelTeamStats = AddPanelTeamStats(face);
 

@@ -122,6 +122,8 @@ public:
     Element<Toggle> Switch(std::function<void(bool)> onChanged) const;
     Element<Slider> SliderBar(std::function<void(float)> onChanged) const;
     Element<InputField> Input(std::string placeholder) const;
+    /// An amount of a currency, large and in gold behind the currency's picture, as for a stake.
+    Element<InputField> AmountInput(std::string placeholder, std::string_view art) const;
 
     // Lists. They grow to the spare room, and scroll to whatever takes the focus.
 

@@ -301,7 +301,7 @@ TEST(ShopJourney, ThePassesPageHeadsItsRefillsAndItsPassesAndTheArrowsStepOverTh
         }
     }
     EXPECT_EQ(listed,
-              (std::vector<std::string>{"#QUICK\nREFILLS", "FreeEnergyVideo", "EnergyRefill",
+              (std::vector<std::string>{"#QUICK REFILLS", "FreeEnergyVideo", "EnergyRefill",
                                         "UnlimitedHour", "#PASSES", "DayPass", "WeekPass"}));
 
     GameEngineInput& input = *GameEngineInput::Instance();

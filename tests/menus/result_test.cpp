@@ -11,6 +11,7 @@
 #include "menus/heard_sounds.h"
 #include "menus/result/menu_match_result.h"
 #include "menus/staged_result.h"
+#include "menus/widgets/rank_status.h"
 #include "online/multiplayer_result.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/button.h"
@@ -295,6 +296,9 @@ TEST(PlayerNode, SearchesWithChangingPicturesUntilThePlayerIsKnown) {
     EXPECT_TRUE(game.Shows("SEARCHING..."));
     EXPECT_FALSE(node->labelTeamName->GetNode().IsActiveSelf());
     EXPECT_FALSE(node->labelBet->GetNode().IsActiveSelf());
+    EXPECT_TRUE(node->panelSearch->IsActiveSelf());
+    EXPECT_FALSE(node->panelPlayer->IsActiveSelf());
+    EXPECT_FALSE(node->rankStatus->GetNode().IsActiveSelf()) << "no empty emblem";
     std::set<const void*> pictures;
     for (int frame = 0; frame < 30; ++frame) {
         game.RunFrames();
@@ -305,6 +309,9 @@ TEST(PlayerNode, SearchesWithChangingPicturesUntilThePlayerIsKnown) {
     node->SetPlayer("Kestrel_77", 14, {}, "BR");
     game.RunFrames(10);
     EXPECT_EQ(node->imagePlayer->GetTexture(), node->defaultPlayerPicture) << "searching stopped";
+    EXPECT_FALSE(node->panelSearch->IsActiveSelf());
+    EXPECT_TRUE(node->panelPlayer->IsActiveSelf());
+    EXPECT_TRUE(node->rankStatus->GetNode().IsActiveSelf());
     EXPECT_TRUE(node->imageCountry->GetNode().IsActiveSelf());
     node->SetPlayer("Kestrel_77", 14, {}, "");
     EXPECT_FALSE(node->imageCountry->GetNode().IsActiveSelf());

@@ -29,6 +29,9 @@ void ShowOnlineParts(GameDriver&, Game& game) {
     opponent.location = "BR";
     opponent.bet = 12500;
     HUD& hud = *game.hud;
+    // As in an online match, which has the players' clocks in place of the match clock.
+    hud.labelTime->GetNode().Parent()->SetActive(false);
+    hud.panelRecord->SetActive(false);
     hud.playerInfoLeft->GetNode().SetActive(true);
     hud.playerInfoLeft->SetPlayerDetails(nullptr);
     hud.playerInfoRight->GetNode().SetActive(true);

@@ -9,7 +9,8 @@ using namespace theme;
 
 namespace {
 
-constexpr float kRowHeight = 48;
+constexpr float kRowHeight = 56;
+constexpr float kStageWidth = 240;
 constexpr float kRankWidth = 72;
 constexpr float kPrizeWidth = 160;
 
@@ -35,7 +36,12 @@ theme::Element<PanelEventInfo> AddPanelEventInfo(Box parent) {
     auto& info = panel.node().Add<PanelEventInfo>();
     info.rowTemplate = AddEventPrizeMoney;
     info.labelEventName = panel.Label({}, Type::Heading).Height(32);
-    const auto list = panel.List(kVertical, kSmallGap).Grow().Named("PrizeTable");
+    // What the places play for stands beside their table, which is short for most events.
+    const auto body = panel.Row(kGap).Grow();
+    const auto stage = body.Shape(SunkenStyle(kCardRadius)).Width(kStageWidth).Named("Stage");
+    stage.Art(picture::kRays);
+    stage.Art(picture::kTrophy).Stretch(Insets::All(kMargin));
+    const auto list = body.List(kVertical, kSmallGap).Grow().Named("PrizeTable");
     info.scrollViewTable = list;
     info.content = list.Content().node();
     return {panel.node(), info};

@@ -35,19 +35,18 @@ constexpr std::array kPages{
 
 /// A plate at the head of a category's cards, in the list's own flow.
 GameEngineShopCategoryPanel& BuildHeading(Node& parent) {
-    const auto plate = Box(parent).Shape(SurfaceStyle(Tone::Night, kControlRadius)).Width(72);
+    const auto plate = Box(parent).Shape(SurfaceStyle(Tone::Night, kControlRadius)).Width(56);
     plate.node().name = "Heading";
     auto& heading = plate.node().Add<GameEngineShopCategoryPanel>();
     // The strip takes the colour of the category's first card.
     heading.image = plate.Art().Dock(Align::Top, 8);
-    heading.label =
-        plate.Label({}, Type::Subheading).Tinted(kSky).Centered().Stretch(Insets::Symmetric(4, 16));
+    heading.label = plate.Spine().Tinted(kSky);
     return heading;
 }
 
 /// The headings of a page that holds more than one category.
 std::vector<GameEngineShopPanelCategory> Headings() {
-    return {{"Energy", "QUICK\nREFILLS", BuildHeading}, {"Pass", "PASSES", BuildHeading}};
+    return {{"Energy", "QUICK REFILLS", BuildHeading}, {"Pass", "PASSES", BuildHeading}};
 }
 
 void AddTab(MenuShop& menu, Area tabs, const ShopPage& page) {

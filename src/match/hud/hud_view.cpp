@@ -109,13 +109,15 @@ EasyGameHint& AddKickoffHint(Node& parent) {
     return hint;
 }
 
+// Hangs from the band of the score and the players' boxes, so that little of the far touchline's
+// play is hidden.
 Node& AddTurnNotice(Node& parent, std::string text, Color color, float scroll) {
-    Node& bar = Bar(parent, "Turn", color, Align::Top, {360, 64}, {0, -104});
+    Node& bar = Bar(parent, "Turn", color, Align::Top, {280, 36}, {0, -72});
     Image& chevrons = Fill(bar, "Chevrons", kNight.WithAlpha(0.12f));
     chevrons.SetTexture(LoadTexture("hud/chevrons", {.repeat = true}));
     chevrons.GetRect().Stretch(Insets::Symmetric(16, 0));
     chevrons.GetNode().Add<HUDPanelBallSwitch>().offsetSpeed = {scroll, 0};
-    Caption(bar, std::move(text), 40, kNight);
+    Caption(bar, std::move(text), 26, kNight);
     return bar;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/scene/time.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/currency_label.h"
+#include "ui/widgets/panel_spinner.h"
 
 namespace dravelin {
 
@@ -89,6 +90,7 @@ void PanelPlayerNode::SetPlayer(const std::string& name, int rank, const Texture
     imageCountry->GetNode().SetActive(static_cast<bool>(flag));
     imageCountry->SetTexture(std::move(flag));
     lookingForOpponent = false;
+    ShowSearch(false);
     labelBet->GetNode().SetActive(false);
     if (labelSearchNote) labelSearchNote->GetNode().SetActive(false);
 }
@@ -101,8 +103,14 @@ void PanelPlayerNode::SetLookingForOpponent() {
     labelTeamName->GetNode().SetActive(false);
     labelPlayerName->SetText("SEARCHING...");
     lookingForOpponent = true;
+    ShowSearch(true);
     labelBet->GetNode().SetActive(false);
     ShowRandomUserPic();
+}
+
+void PanelPlayerNode::ShowSearch(bool searching) {
+    if (panelPlayer) panelPlayer->SetActive(!searching);
+    if (panelSearch) panelSearch->SetActive(searching);
 }
 
 void PanelPlayerNode::SetSearchNote(std::string note) {
@@ -114,11 +122,14 @@ void PanelPlayerNode::SetSearchNote(std::string note) {
 void PanelPlayerNode::ShowRandomUserPic() {
     if (searchPics.empty()) return;
     const int pick = Random().Range(0, static_cast<int>(searchPics.size()));
-    imagePlayer->SetTexture(searchPics[static_cast<std::size_t>(pick)]);
+    const TextureRef& picture = searchPics[static_cast<std::size_t>(pick)];
+    imagePlayer->SetTexture(picture);
+    if (imageSearch) imageSearch->SetTexture(picture);
 }
 
 void PanelPlayerNode::OnFrame() {
     if (!lookingForOpponent) return;
+    if (imageSearchRing) TurnAsSpinner(imageSearchRing->GetNode());
     timeBeforeNextSearchPic -= Time::Delta();
     if (timeBeforeNextSearchPic > 0) return;
     ShowRandomUserPic();

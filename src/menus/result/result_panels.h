@@ -54,6 +54,10 @@ public:
     Handle<GameEnginePlayerAccountCurrencyLabelRepresentation> labelBet;
     /// A sentence under the player while the card looks for an opponent.
     Handle<Text> labelSearchNote;
+    /// The player's line, and the plate that stands in for it while the card looks for an
+    /// opponent: a turning ring around the changing picture.
+    Handle<Node> panelPlayer, panelSearch;
+    Handle<Image> imageSearch, imageSearchRing;
     /// Shown in turn while searching.
     std::vector<TextureRef> searchPics;
     /// For a player without a picture of their own.
@@ -74,6 +78,9 @@ public:
     void ShowRandomUserPic();
 
     void OnFrame() override;
+
+private:
+    void ShowSearch(bool searching);
 };
 
 /// A line of the statistics, with its caption in the middle.

@@ -11,7 +11,11 @@ using namespace theme;
 
 namespace {
 
-constexpr float kTeamLogoSize = 44;
+/// A flag's shape, as large as the cards of the stake, the search and the result leave room for.
+constexpr Vec2 kTeamLogoSize{96, 64};
+constexpr float kSearchStageHeight = 152;
+constexpr Vec2 kSearchRingSize{136, 136};
+constexpr Vec2 kSearchPictureSize{88, 88};
 
 }  // namespace
 
@@ -66,12 +70,14 @@ Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
     auto& node = face.node().Add<PanelPlayerNode>();
     // As high as the logo, and nothing while the card looks for an opponent, which hides both.
     const auto team = face.Row(kSmallGap);
-    node.imageTeamLogo = AddTeamLogo(team).Size(kTeamLogoSize, kTeamLogoSize);
+    node.imageTeamLogo = AddTeamLogo(team).Size(kTeamLogoSize.x, kTeamLogoSize.y);
     node.labelTeamName = team.Label({}, Type::Heading).Grow().Verbatim();
     node.panelTeamStats = AddPanelTeamStats(face);
-    face.Divider();
 
-    const auto player = face.Row(kSmallGap).Height(72);
+    const auto line = face.Column(kSmallGap).Named("Player");
+    node.panelPlayer = line;
+    line.Divider();
+    const auto player = line.Row(kSmallGap).Height(72);
     const auto portrait = player.Stack().Size(64, 64);
     node.imagePlayer = portrait.Art(picture::kPlayer);
     node.imageCountry = portrait.Art().Pin(Align::BottomRight, {30, 20});
@@ -81,6 +87,15 @@ Element<PanelPlayerNode> AddPanelPlayerNode(Box parent) {
     node.rankStatus = BuildRankStatus(rank.node());
     // On a line of its own, so that the name keeps its size beside the picture.
     node.labelBet = face.Amount().Height(40).Hidden();
+
+    // Stands in for the team and the player while the card looks for an opponent.
+    const auto search = face.Column(kSmallGap).Named("Search").Hidden();
+    node.panelSearch = search;
+    const auto stage = search.Shape(SunkenStyle(kCardRadius)).Height(kSearchStageHeight);
+    stage.Art(picture::kRays);
+    node.imageSearchRing = stage.Art(picture::kBusy).Pin(Align::Center, kSearchRingSize);
+    node.imageSearch = stage.Art(picture::kPlayer).Pin(Align::Center, kSearchPictureSize);
+    search.Label("SEARCHING...", Type::Heading).Centered().Height(32);
     node.labelSearchNote = face.Label({}, Type::Body).Centered().Hidden();
     node.defaultPlayerPicture = LoadTexture(picture::kPlayer);
     node.searchPics = {LoadTexture(picture::kPlayer), LoadTexture(picture::kFriends),

@@ -20,9 +20,14 @@ void RankStatus::SetRank(const RankInfo& info) {
 
 void RankStatus::SetRank(int rank) { Show(std::to_string(rank), EmblemOf(rank)); }
 
-void RankStatus::SetRank() { Show("---", EmblemOf(1)); }
+// An emblem with no number on it would read as a rank of its own, so none shows.
+void RankStatus::SetRank() {
+    Show("---", EmblemOf(1));
+    GetNode().SetActive(false);
+}
 
 void RankStatus::Show(std::string rank, TextureRef emblem) {
+    GetNode().SetActive(true);
     labelRank->SetFontSize(rank.size() > 2 ? fontSmall : fontBig);
     labelRank->SetText(std::move(rank));
     imageRank->SetTexture(std::move(emblem));

@@ -16,7 +16,7 @@ class RankStatus : public Component {
 public:
     void SetRank(const RankInfo& info);
     void SetRank(int rank);
-    /// For a player who is not known yet.
+    /// For a player who is not known yet: the emblem hides until a rank is set.
     void SetRank();
 
     Text* labelRank = nullptr;

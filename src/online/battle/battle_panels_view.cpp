@@ -9,15 +9,16 @@ using namespace theme;
 Element<PanelBet> AddPanelBet(Box parent) {
     const auto face = parent.Panel().Named("PanelBet");
     auto& panel = face.node().Add<PanelBet>();
-    face.Spacer();
+    // The pot that the winner takes, on a stage that grows into the card's spare room.
+    const auto stage = face.Shape(SunkenStyle(kCardRadius)).Grow();
+    stage.Art(picture::kRays);
+    stage.Art(picture::kCoins).Stretch(Insets::All(kGap));
     face.Label("YOUR BET", Type::Heading).Centered().Height(32);
     const Area stake = face.Row(kSmallGap).Height(64);
     panel.buttonMinus = stake.IconButton(icon::kMinus, [&panel] { panel.OnButtonMinusClicked(); })
                             .Size(64, 64)
                             .Named("Less");
-    const auto field = stake.Row(kSmallGap).Grow();
-    field.Icon(picture::kCoin, 40);
-    panel.inputBet = field.Input("BET").Grow().Named("Bet");
+    panel.inputBet = stake.AmountInput("BET", picture::kCoin).Grow().Named("Bet");
     panel.buttonPlus = stake.IconButton(icon::kPlus, [&panel] { panel.OnButtonPlusClicked(); })
                            .Size(64, 64)
                            .Named("More");
@@ -26,7 +27,6 @@ Element<PanelBet> AddPanelBet(Box parent) {
     win.Label("WIN", Type::Subheading).Tinted(kQuiet);
     win.Icon(picture::kCoins, 40);
     panel.labelWin = win.Label("0", Type::BigNumber).Tinted(kGold).Named("Win");
-    face.Spacer();
     return panel;
 }
 

@@ -67,6 +67,10 @@ public:
     // Text and pictures
 
     Element<Text> Label(std::string text = {}, Type type = Type::Strong) const;
+    /// One line that runs up the middle of a narrow upright plate, as on a book's spine. It has
+    /// room for `length` units, and shrinks to fit them.
+    Element<Text> Spine(std::string text = {}, Type type = Type::Subheading,
+                        float length = 320) const;
     /// Keeps its shape inside whatever room it gets.
     Element<Image> Art(std::string_view art = {}) const;
     Element<Image> Icon(std::string_view art, float size = 32) const;
@@ -122,6 +126,8 @@ public:
     Element<Toggle> Switch(std::function<void(bool)> onChanged) const;
     Element<Slider> SliderBar(std::function<void(float)> onChanged) const;
     Element<InputField> Input(std::string placeholder) const;
+    /// An amount of a currency, large and in gold behind the currency's picture, as for a stake.
+    Element<InputField> AmountInput(std::string placeholder, std::string_view art) const;
 
     // Lists. They grow to the spare room, and scroll to whatever takes the focus.
 

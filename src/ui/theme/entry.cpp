@@ -10,6 +10,7 @@ constexpr float kSwitchWidth = 88;
 constexpr float kKnobSize = 32;
 constexpr float kTrackHeight = 12;
 constexpr float kEntryWidth = 320;
+constexpr float kAmountArtSize = 40;
 
 Element<RoundedBox> AddKnob(Box parent, Color color, Align place, Vec2 offset = {}) {
     const BoxStyle knob{.fill = color,
@@ -63,6 +64,20 @@ Element<InputField> Box::Input(std::string placeholder) const {
     auto& field = face.node().Add<InputField>();
     field.BuildParts(StyleOf(Type::Strong), kWhite, kQuiet.WithAlpha(0.7f),
                      Insets::Symmetric(kGap, 4));
+    field.SetPlaceholder(std::move(placeholder));
+    Dress(field, *face, kControlRadius, Moves::Own);
+    return SizeAsEntry(field);
+}
+
+Element<InputField> Box::AmountInput(std::string placeholder, std::string_view art) const {
+    const auto face = Shape(SunkenStyle(kControlRadius)).Named("Input " + placeholder);
+    face.Icon(art, kAmountArtSize).Pin(Align::Left, Vec2(kAmountArtSize), {kGap, 0});
+    auto& field = face.node().Add<InputField>();
+    TextStyle figure = StyleOf(Type::BigNumber);
+    figure.align = Align::Center;
+    // As far from the right edge as the picture is from the left, so that the figure is centred.
+    const float inset = 2 * kGap + kAmountArtSize;
+    field.BuildParts(figure, kGold, kQuiet.WithAlpha(0.7f), Insets::Symmetric(inset, 2));
     field.SetPlaceholder(std::move(placeholder));
     Dress(field, *face, kControlRadius, Moves::Own);
     return SizeAsEntry(field);

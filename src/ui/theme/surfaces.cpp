@@ -1,6 +1,7 @@
 #include "platform/canvas/graphics/camera_view.h"
 #include "platform/canvas/layout/line_layout.h"
 #include "platform/canvas/layout/size_fitter.h"
+#include "platform/math/math.h"
 #include "platform/render/camera.h"
 #include "ui/theme/box.h"
 #include "ui/widgets/currency_label.h"
@@ -60,6 +61,15 @@ Element<RoundedBox> Box::Divider() const {
 
 Element<Text> Box::Label(std::string text, Type type) const {
     return AddWidget<Text>(node(), "Label", std::move(text), StyleOf(type), ColorOf(type));
+}
+
+Element<Text> Box::Spine(std::string text, Type type, float length) const {
+    // The line is laid out across and then turned a quarter, to read from the bottom up.
+    constexpr float kLineHeight = 1.5f;
+    const auto line = Label(std::move(text), type).Centered();
+    line.Pin(Align::Center, {length, kLineHeight * StyleOf(type).size});
+    line.node().SetLocalRotation(FromAxisAngle(kForward, 90));
+    return line;
 }
 
 Element<Image> Box::Art(std::string_view art) const {

@@ -32,6 +32,9 @@ using WallClock = std::chrono::steady_clock;
 /// The share of the run whose memory counts as warm-up: every screen has been seen and a match
 /// played by then, so the caches of textures, teams and sounds are full.
 constexpr double kWarmUpShare = 0.25;
+/// Memory is sampled once a game second. A sample every frame would keep 16 MB of samples over
+/// ten hours, which the run would then count as the game's growth.
+constexpr long kFramesPerMemorySample = 60;
 
 /// Random input: on average one action in this many frames, a few a second as a restless player.
 constexpr int kFramesPerAction = 20;
@@ -167,7 +170,7 @@ private:
         WatchMatch();
         WatchScreen();
         WatchSpinner();
-        memory_.Add(GameSeconds(), ResidentMegabytes());
+        if (frame_ % kFramesPerMemorySample == 0) memory_.Add(GameSeconds(), ResidentMegabytes());
     }
 
     void WatchScreen() {

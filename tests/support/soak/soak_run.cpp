@@ -58,8 +58,12 @@ double ResidentMegabytes() {
 }
 
 /// What the allocator has handed out and not got back: unlike resident memory, this does not
-/// count freed memory that the allocator keeps.
-double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+/// count freed memory that the allocator keeps. Large blocks are mapped on their own and counted
+/// apart from the arenas.
+double HeapMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 /// What the player looks at: the top menu, or the scene when no menu is up.
 std::string ScreenName() {

@@ -32,6 +32,9 @@ using WallClock = std::chrono::steady_clock;
 /// The share of the run whose memory counts as warm-up: every screen has been seen and a match
 /// played by then, so the caches of textures, teams and sounds are full.
 constexpr double kWarmUpShare = 0.25;
+/// Memory is sampled once a game second. A sample every frame would keep 16 MB of samples over
+/// ten hours, which the run would then count as the game's growth.
+constexpr long kFramesPerMemorySample = 60;
 
 /// Random input: on average one action in this many frames, a few a second as a restless player.
 constexpr int kFramesPerAction = 20;
@@ -55,8 +58,12 @@ double ResidentMegabytes() {
 }
 
 /// What the allocator has handed out and not got back: unlike resident memory, this does not
-/// count freed memory that the allocator keeps.
-double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+/// count freed memory that the allocator keeps. Large blocks are mapped on their own and counted
+/// apart from the arenas.
+double HeapMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 /// What the player looks at: the top menu, or the scene when no menu is up.
 std::string ScreenName() {
@@ -167,7 +174,7 @@ private:
         WatchMatch();
         WatchScreen();
         WatchSpinner();
-        memory_.Add(GameSeconds(), ResidentMegabytes());
+        if (frame_ % kFramesPerMemorySample == 0) memory_.Add(GameSeconds(), ResidentMegabytes());
     }
 
     void WatchScreen() {

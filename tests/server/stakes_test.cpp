@@ -194,6 +194,37 @@ TEST_F(Stakes, ChargesOnlyAPairedPlayerOnceAndOnlyThePublishedStake) {
     }
 }
 
+TEST_F(Stakes, AStopOfTheServerVoidsOnlyTheBattlesThatNobodyHadWonOrGivenUp) {
+    // Both start with 1000 coins and stake 100. Abe and Bea are in the middle of their battle,
+    // Cal has reported his win over Dot, who has not reported yet, and Eve's opponent Fay
+    // dropped out before the end.
+    WireClient abe = LoggedIn("stop-abe"), bea = LoggedIn("stop-bea");
+    WireClient cal = LoggedIn("stop-cal"), dot = LoggedIn("stop-dot");
+    WireClient eve = LoggedIn("stop-eve"), fay = LoggedIn("stop-fay");
+    {
+        const auto abeAndBea = Meet(abe, bea, true, false, "cut off");
+        const auto calAndDot = Meet(cal, dot, true, false, "won");
+        Finish(cal, 2, 1);
+        const auto eveAndFay = Meet(fay, eve, true, /*drops=*/true, "given up");
+        Restart();
+    }
+    for (WireClient* player : {&abe, &bea, &cal, &dot, &eve, &fay}) player->url = ann.url;
+    EXPECT_EQ(Coins(abe), 1000);
+    EXPECT_EQ(Coins(bea), 1000);
+    EXPECT_EQ(Finish(abe, 3, 0)["Error"], Json()) << "a late report";
+    EXPECT_EQ(Coins(abe), 1000) << "the void battle pays nothing more";
+    EXPECT_EQ(Statistic(abe, "Wins"), 0);
+
+    EXPECT_EQ(Coins(cal), 1100);
+    EXPECT_EQ(Coins(dot), 900);
+    Finish(dot, 1, 2);
+    EXPECT_EQ(Coins(dot), 900);
+
+    EXPECT_EQ(Coins(eve), 900) << "still to claim the pot";
+    Finish(eve, 0, 0, false, /*giveUpRemote=*/true);
+    EXPECT_EQ(Coins(eve), 1100);
+}
+
 TEST_F(Stakes, LogsThePairingTheStakesADropAndWhatEachSideIsPaid) {
     struct Log {
         std::mutex mutex;

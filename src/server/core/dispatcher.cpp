@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "server/economy/boards.h"
+#include "server/economy/stakes.h"
 
 namespace dravelin::server {
 namespace {
@@ -38,7 +39,10 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
       hashing_(kMaxWaitingHashes, [this](auto& jobs) { RunSlowWork(jobs); }),
       outside_(kMaxWaitingOutside, [this](auto& jobs) { RunSlowWork(jobs); }) {
     // The embedded server mostly does not run when a board's time comes.
-    storage_.Durably([&] { KeepBoards(true); });
+    storage_.Durably([&] {
+        KeepBoards(true);
+        ReturnCutOffStakes();
+    });
 }
 
 // They hand jobs to each other, so all must have stopped before one is freed.
@@ -96,6 +100,18 @@ void Dispatcher::KeepBoards(bool starting) {
         fmt::print(stderr, "Server: the boards were not reset: {}\n", refusal.error.ErrorMessage);
     } catch (const std::exception& error) {
         fmt::print(stderr, "Server: the boards were not reset: {}\n", error.what());
+    }
+}
+
+void Dispatcher::ReturnCutOffStakes() {
+    const HttpRequest none;
+    Call call{options_, content_, storage_, throttle_, none, options_.clock(), ""};
+    // Stakes that cannot be given back must not keep everybody out.
+    try {
+        storage_.Atomically([&] { ReturnStakesOfCutOffBattles(call); });
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Server: the stakes of cut-off battles were not returned: {}\n",
+                   error.what());
     }
 }
 

@@ -30,6 +30,8 @@ private:
     void RunStep(Job& job);
     /// Resets the boards whose time has come, before anybody sees them.
     void KeepBoards(bool starting);
+    /// On starting: the battles that the last stop cut off are void.
+    void ReturnCutOffStakes();
     void RunSlowWork(std::vector<Job>& jobs);
 
     const ServerOptions& options_;

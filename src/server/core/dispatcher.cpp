@@ -39,10 +39,7 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
       hashing_(kMaxWaitingHashes, [this](auto& jobs) { RunSlowWork(jobs); }),
       outside_(kMaxWaitingOutside, [this](auto& jobs) { RunSlowWork(jobs); }) {
     // The embedded server mostly does not run when a board's time comes.
-    storage_.Durably([&] {
-        KeepBoards(true);
-        ReturnCutOffStakes();
-    });
+    storage_.Durably([&] { KeepBoards(true); });
 }
 
 // They hand jobs to each other, so all must have stopped before one is freed.
@@ -65,6 +62,9 @@ void Dispatcher::Enqueue(WorkQueue<Job>& queue, Job& job) {
 void Dispatcher::Transact(std::vector<Job>& jobs) {
     const auto failure = FailureOf([&] {
         storage_.Durably([&] {
+            // With the first requests rather than on starting, so that the server has said where
+            // it listens before it tells of the stakes.
+            if (!cutOffStakesReturned_) ReturnCutOffStakes();
             KeepBoards(false);
             for (Job& job : jobs) RunStep(job);
         });
@@ -106,6 +106,7 @@ void Dispatcher::KeepBoards(bool starting) {
 void Dispatcher::ReturnCutOffStakes() {
     const HttpRequest none;
     Call call{options_, content_, storage_, throttle_, none, options_.clock(), ""};
+    cutOffStakesReturned_ = true;
     // Stakes that cannot be given back must not keep everybody out.
     try {
         storage_.Atomically([&] { ReturnStakesOfCutOffBattles(call); });

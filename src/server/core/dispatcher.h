@@ -30,7 +30,7 @@ private:
     void RunStep(Job& job);
     /// Resets the boards whose time has come, before anybody sees them.
     void KeepBoards(bool starting);
-    /// On starting: the battles that the last stop cut off are void.
+    /// Once, before the first requests: the battles that the last stop cut off are void.
     void ReturnCutOffStakes();
     void RunSlowWork(std::vector<Job>& jobs);
 
@@ -38,6 +38,8 @@ private:
     const Content& content_;
     Storage storage_;
     Throttle throttle_;
+    /// Read and written by the transactions' thread only.
+    bool cutOffStakesReturned_ = false;
     WorkQueue<Job> transactions_, hashing_, outside_;
 };
 

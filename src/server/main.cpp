@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <CLI/CLI.hpp>
+#include <fmt/chrono.h>
 #include <fmt/core.h>
 
 #include "server/server.h"
@@ -53,6 +54,15 @@ void AddMailOptions(CLI::App& app, MailOptions& mail) {
     mail.password = FromEnvironment("DRAVELIN_SMTP_PASSWORD");
 }
 
+/// On the standard output, with the time in UTC. A closed output loses the line and stops
+/// nothing.
+void WriteLogLine(const std::string& line) {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::string text = fmt::format("{:%FT%TZ} {}\n", now, line);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
 void ServeUntilSignalled(ServerOptions options) {
     // Blocked before any thread starts, so that only this one hears them.
     sigset_t signals;
@@ -89,6 +99,7 @@ int main(int argc, char** argv) {
                        "Serve other content than the built one")
             ->type_name("DIR");
         AddMailOptions(app, options.mail);
+        options.log = WriteLogLine;
         app.set_version_flag("--version", "dravelin-server " DRAVELIN_VERSION);
         app.failure_message(CLI::FailureMessage::help);
         CLI11_PARSE(app, argc, argv);

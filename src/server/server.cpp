@@ -1,5 +1,7 @@
 #include "server/server.h"
 
+#include <fmt/format.h>
+
 #include "protocol/errors.h"
 #include "server/chat/chat.h"
 #include "server/content/content.h"
@@ -71,10 +73,14 @@ struct Server::Parts {
     /// The pairing lands before either player's `StartMatch`, which comes after the join.
     void Pair(const std::string& battle, const std::vector<BattleSeatClaim>& seats) {
         Record([battle, seats](Call& call) {
+            std::string players;
             for (const auto& seat : seats) {
                 call.storage.AddBattleSeat(
                     {.battle = battle, .player = seat.player, .stake = seat.stake}, call.now);
+                players += fmt::format("{}{} (stake {})", players.empty() ? "" : " and ",
+                                       seat.player, seat.stake);
             }
+            call.Log(fmt::format("Battle {}: {} meet", battle, players));
         });
     }
 
@@ -82,6 +88,8 @@ struct Server::Parts {
     void NoteLeave(const std::string& battle, const std::string& player, bool dropped) {
         Record([battle, player, dropped](Call& call) {
             call.storage.MarkLeft(battle, player, dropped);
+            call.Log(fmt::format("Battle {}: {} {} before the end", battle, player,
+                                 dropped ? "dropped out" : "left"));
         });
     }
 

@@ -56,6 +56,10 @@ struct ServerOptions {
     /// refused.
     std::function<std::optional<VerifiedIdentity>(IdentityProvider, const std::string& token)>
         verifyIdentity;
+    /// Hears one line for each step of a battle: the pairing, each stake paid, a player who
+    /// leaves or drops out before the end, and what each side is paid. Called in the turn of the
+    /// requests, one line at a time; nothing is told while it is empty.
+    std::function<void(const std::string& line)> log;
 };
 
 }  // namespace dravelin::server

@@ -1,4 +1,8 @@
+#include <memory>
+#include <mutex>
 #include <thread>
+
+#include <fmt/ranges.h>
 
 #include "realtime_fixture.h"
 
@@ -188,6 +192,78 @@ TEST_F(Stakes, ChargesOnlyAPairedPlayerOnceAndOnlyThePublishedStake) {
         EXPECT_EQ(Finish(carl, 5, 0)["Error"], Json());
         EXPECT_EQ(Coins(carl), 1000) << "dave never paid, so the battle is void";
     }
+}
+
+TEST_F(Stakes, AStopOfTheServerVoidsOnlyTheBattlesThatNobodyHadWonOrGivenUp) {
+    // Both start with 1000 coins and stake 100. Abe and Bea are in the middle of their battle,
+    // Cal has reported his win over Dot, who has not reported yet, and Eve's opponent Fay
+    // dropped out before the end.
+    WireClient abe = LoggedIn("stop-abe"), bea = LoggedIn("stop-bea");
+    WireClient cal = LoggedIn("stop-cal"), dot = LoggedIn("stop-dot");
+    WireClient eve = LoggedIn("stop-eve"), fay = LoggedIn("stop-fay");
+    {
+        const auto abeAndBea = Meet(abe, bea, true, false, "cut off");
+        const auto calAndDot = Meet(cal, dot, true, false, "won");
+        Finish(cal, 2, 1);
+        const auto eveAndFay = Meet(fay, eve, true, /*drops=*/true, "given up");
+        Restart();
+    }
+    for (WireClient* player : {&abe, &bea, &cal, &dot, &eve, &fay}) player->url = ann.url;
+    EXPECT_EQ(Coins(abe), 1000);
+    EXPECT_EQ(Coins(bea), 1000);
+    EXPECT_EQ(Finish(abe, 3, 0)["Error"], Json()) << "a late report";
+    EXPECT_EQ(Coins(abe), 1000) << "the void battle pays nothing more";
+    EXPECT_EQ(Statistic(abe, "Wins"), 0);
+
+    EXPECT_EQ(Coins(cal), 1100);
+    EXPECT_EQ(Coins(dot), 900);
+    Finish(dot, 1, 2);
+    EXPECT_EQ(Coins(dot), 900);
+
+    EXPECT_EQ(Coins(eve), 900) << "still to claim the pot";
+    Finish(eve, 0, 0, false, /*giveUpRemote=*/true);
+    EXPECT_EQ(Coins(eve), 1100);
+}
+
+TEST_F(Stakes, LogsThePairingTheStakesADropAndWhatEachSideIsPaid) {
+    struct Log {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    // Shared, since a connection that closes after the test may still tell it.
+    const auto log = std::make_shared<Log>();
+    options.log = [log](const std::string& line) {
+        const std::lock_guard lock(log->mutex);
+        log->lines.push_back(line);
+    };
+    Restart();
+    WireClient stayer = LoggedIn("log-ann"), leaver = LoggedIn("log-bob");
+    auto [bobs, anns] = Pair(leaver, stayer);
+    ASSERT_EQ(ErrorOf(Start(stayer)), Json());
+    ASSERT_EQ(ErrorOf(Start(leaver)), Json());
+    bobs->Kill();
+    ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null());
+    Finish(stayer, 0, 1, false, /*giveUpRemote=*/true);
+    Finish(leaver, 1, 0, /*giveUp=*/true);
+
+    const std::lock_guard lock(log->mutex);
+    ASSERT_EQ(log->lines.size(), 6u) << fmt::format("{}", fmt::join(log->lines, "\n"));
+    const std::string battle = log->lines[0].substr(0, log->lines[0].find(':'));
+    const std::string ann = stayer.playerId, bob = leaver.playerId;
+    const std::string expected[] = {
+        fmt::format("{}: {} (stake 100) and {} (stake 100) meet", battle, bob, ann),
+        fmt::format("{}: {} pays the stake of 100", battle, ann),
+        fmt::format("{}: {} pays the stake of 100", battle, bob),
+        fmt::format("{}: {} dropped out before the end", battle, bob),
+        fmt::format("{}: {} reports 0:1, the other having given up, and is paid 200 coins", battle,
+                    ann),
+        // A side that gives up scores nothing, and one that dropped out has its stake back.
+        fmt::format("{}: {} reports 0:0, giving up, and is paid 100 coins", battle, bob),
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(log->lines[i], expected[i]);
+    }
+    EXPECT_TRUE(battle.starts_with("Battle ")) << battle;
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ struct Call {
     void DropNote(const std::string& name) const {
         storage.RemoveValue(player, DataArea::Notes, name);
     }
+    /// Tells the server's log, where there is one.
+    void Log(const std::string& line) const {
+        if (options.log) options.log(line);
+    }
 };
 
 struct Reply;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "server/economy/boards.h"
+#include "server/economy/stakes.h"
 
 namespace dravelin::server {
 namespace {
@@ -61,6 +62,9 @@ void Dispatcher::Enqueue(WorkQueue<Job>& queue, Job& job) {
 void Dispatcher::Transact(std::vector<Job>& jobs) {
     const auto failure = FailureOf([&] {
         storage_.Durably([&] {
+            // With the first requests rather than on starting, so that the server has said where
+            // it listens before it tells of the stakes.
+            if (!cutOffStakesReturned_) ReturnCutOffStakes();
             KeepBoards(false);
             for (Job& job : jobs) RunStep(job);
         });
@@ -96,6 +100,19 @@ void Dispatcher::KeepBoards(bool starting) {
         fmt::print(stderr, "Server: the boards were not reset: {}\n", refusal.error.ErrorMessage);
     } catch (const std::exception& error) {
         fmt::print(stderr, "Server: the boards were not reset: {}\n", error.what());
+    }
+}
+
+void Dispatcher::ReturnCutOffStakes() {
+    const HttpRequest none;
+    Call call{options_, content_, storage_, throttle_, none, options_.clock(), ""};
+    cutOffStakesReturned_ = true;
+    // Stakes that cannot be given back must not keep everybody out.
+    try {
+        storage_.Atomically([&] { ReturnStakesOfCutOffBattles(call); });
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Server: the stakes of cut-off battles were not returned: {}\n",
+                   error.what());
     }
 }
 

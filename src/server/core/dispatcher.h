@@ -30,12 +30,16 @@ private:
     void RunStep(Job& job);
     /// Resets the boards whose time has come, before anybody sees them.
     void KeepBoards(bool starting);
+    /// Once, before the first requests: the battles that the last stop cut off are void.
+    void ReturnCutOffStakes();
     void RunSlowWork(std::vector<Job>& jobs);
 
     const ServerOptions& options_;
     const Content& content_;
     Storage storage_;
     Throttle throttle_;
+    /// Read and written by the transactions' thread only.
+    bool cutOffStakesReturned_ = false;
     WorkQueue<Job> transactions_, hashing_, outside_;
 };
 

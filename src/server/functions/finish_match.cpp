@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "protocol/progression.h"
 #include "server/economy/boards.h"
 #include "server/economy/inventory.h"
@@ -149,11 +151,21 @@ StakeShare ShareOfStakes(const Call& call, PlayedMatch& match, const Arguments& 
     return share;
 }
 
+void LogSettlement(const Call& call, const PlayedMatch& match, const StakeShare& share) {
+    const char* outcome = match.gaveUp           ? ", giving up,"
+                          : match.opponentGaveUp ? ", the other having given up,"
+                                                 : "";
+    call.Log(fmt::format("Battle {}: {} reports {}:{}{} and is paid {} coins{}", match.Battle,
+                         call.player, match.goals, match.goalsAgainst, outcome, share.coins,
+                         share.isVoid ? ", the battle being void" : ""));
+}
+
 /// A battle counts like any match, with its coins from the stakes and its experience by its own
 /// rule.
 void SettleBattle(const Call& call, PlayedMatch match, const Arguments& report, Json& result) {
     const StakeShare share = ShareOfStakes(call, match, report);
     Wallet(call).Credit(kCoins, share.coins);
+    LogSettlement(call, match, share);
     if (share.isVoid) return;
     const int worth = progression::BattleXP(call.content.rules.XPCalculation.Online);
     Count(call, match, {share.won, ExperienceOf(call, match, worth)}, report, result);

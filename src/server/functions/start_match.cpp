@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "server/economy/inventory.h"
 #include "server/economy/wallet.h"
 #include "server/functions/functions.h"
@@ -86,6 +88,7 @@ std::string PayStake(const Call& call, int stake) {
     Require(seat->stake == stake, E::kWrongPrice, "The stake is not the one published");
     seat->paid = true;
     call.storage.SetBattleSeat(*seat);
+    call.Log(fmt::format("Battle {}: {} pays the stake of {}", seat->battle, call.player, stake));
     return seat->battle;
 }
 

@@ -52,6 +52,18 @@ void Storage::SetBattleSeat(const BattleSeat& seat) {
         seat.battle, seat.player);
 }
 
+std::vector<BattleSeat> Storage::SeatsOfCutOffBattles() {
+    std::vector<BattleSeat> seats;
+    for (SeatRow& row : db_.All<SeatRow, string, string, int, int, int, int, int, int>(
+             "SELECT battle_id, player_id, stake, paid, dropped, paid_out, settled, gave_up "
+             "FROM battle_seats WHERE paid = 1 AND settled = 0 AND battle_id NOT IN "
+             "(SELECT battle_id FROM battle_seats WHERE settled = 1 OR gave_up = 1) "
+             "ORDER BY rowid")) {
+        seats.push_back(std::move(row).Seat());
+    }
+    return seats;
+}
+
 void Storage::MarkLeft(Text battle, Text player, bool dropped) {
     // Once the player has reported the end, leaving is no longer giving up.
     db_.Run(

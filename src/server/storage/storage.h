@@ -177,6 +177,8 @@ public:
     void SetBattleSeat(const BattleSeat& seat);
     /// The player left the battle's room, or dropped out of it, while the other was still there.
     void MarkLeft(Text battle, Text player, bool dropped);
+    /// The paid and unsettled seats of the battles in which no seat is settled or gave up.
+    std::vector<BattleSeat> SeatsOfCutOffBattles();
 
 private:
     Database db_;

@@ -12,6 +12,12 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's runtime gives the bytes it has handed out and not got back; not every
+// compiler ships the header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "match/rules/game.h"
 #include "match/rules/global.h"
 #include "match/stadium_scene.h"
@@ -59,10 +65,28 @@ double ResidentMegabytes() {
 
 /// What the allocator has handed out and not got back: unlike resident memory, this does not
 /// count freed memory that the allocator keeps. Large blocks are mapped on their own and counted
-/// apart from the arenas.
+/// apart from the arenas. The address sanitizer brings an allocator of its own, which keeps its
+/// own count.
 double HeapMegabytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    const auto bytes = __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    const auto bytes = info.uordblks + info.hblkhd;
+#endif
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+/// The memory whose trend tells a leak. Resident memory, as the player's device sees it; but the
+/// address sanitizer holds freed blocks back in a quarantine of a few hundred megabytes before
+/// it reuses them, so that resident memory climbs through a whole short run. There the heap in use
+/// is followed instead.
+double TrendMegabytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return HeapMegabytes();
+#else
+    return ResidentMegabytes();
+#endif
 }
 
 /// What the player looks at: the top menu, or the scene when no menu is up.
@@ -174,7 +198,7 @@ private:
         WatchMatch();
         WatchScreen();
         WatchSpinner();
-        if (frame_ % kFramesPerMemorySample == 0) memory_.Add(GameSeconds(), ResidentMegabytes());
+        if (frame_ % kFramesPerMemorySample == 0) memory_.Add(GameSeconds(), TrendMegabytes());
     }
 
     void WatchScreen() {

@@ -82,8 +82,14 @@ protected:
     /// Both reach the stage, or the test fails with the reason.
     void AwaitBoth(const std::string& stage, std::chrono::seconds limit) {
         for (BattleSideProcess* side : {&*first, &*second}) {
-            ASSERT_FALSE(side->Await(stage, limit).is_null()) << side->Failure();
+            ASSERT_FALSE(side->Await(stage, limit).is_null()) << side->Failure() << Other(*side);
         }
+    }
+
+    /// For a failure of one side: where the other one is, since the two meet or fail together.
+    std::string Other(const BattleSideProcess& side) {
+        std::optional<BattleSideProcess>& other = first && &side == &*first ? second : first;
+        return other ? "\nThe other side:\n" + other->Now() : "";
     }
 
     /// From logging in to the result, with the stake paid on the way.
@@ -217,7 +223,8 @@ TEST_P(TwoGamesBattleEnding, LeavesWhoeverIsLeftWithAResultOrStillSearching) {
     ASSERT_NO_FATAL_FAILURE(StartBoth(ending.firstArguments));
     const auto start = std::chrono::steady_clock::now();
     BattleSideProcess& watched = ending.stageOfSecond ? *second : *first;
-    ASSERT_FALSE(watched.Await(ending.stage, kMeetingLimit).is_null()) << watched.Failure();
+    ASSERT_FALSE(watched.Await(ending.stage, kMeetingLimit).is_null())
+        << watched.Failure() << Other(watched);
     switch (ending.who) {
         case Ending::Who::First: first->Kill(); break;
         case Ending::Who::Server:

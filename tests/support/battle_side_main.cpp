@@ -34,6 +34,7 @@
 #include "online/battle/battle_panels.h"
 #include "online/battle/menu_online_match.h"
 #include "online/game_synchronizer.h"
+#include "online/match_maker.h"
 #include "online/multiplayer_result.h"
 #include "online/network_manager.h"
 #include "platform/canvas/controls/button.h"
@@ -89,6 +90,41 @@ Game* TheMatch() {
     Global* global = Global::global();
     return InScene("Level_Stadium1") && global ? global->game : nullptr;
 }
+
+/// Writes each network event to the log, so that a run that never meets the other side shows how
+/// its search went.
+class NetworkTrail : public INetworkManagerListener {
+public:
+    NetworkTrail() { Network().AddListener(this); }
+    ~NetworkTrail() { Network().RemoveListener(this); }
+    NetworkTrail(const NetworkTrail&) = delete;
+    NetworkTrail& operator=(const NetworkTrail&) = delete;
+
+    void OnNetworkConnectedMaster() override { Note("on the master server"); }
+    void OnNetworkDisconnected() override { Note("disconnected"); }
+    void OnNetworkConnectFailed(DisconnectCause cause) override {
+        Note(fmt::format("connection failed ({})", static_cast<int>(cause)));
+    }
+    void OnNetworkRoomJoinRandomFailed(int code) override {
+        Note(fmt::format("found no room ({})", code));
+    }
+    void OnNetworkRoomJoined() override { Note("in a room"); }
+    void OnNetworkPlayerJoined(NetworkPlayer& player) override {
+        Note(fmt::format("actor {} joined", player.id));
+    }
+    void OnNetworkPlayerDisconnected(NetworkPlayer& player) override {
+        Note(fmt::format("actor {} left", player.id));
+    }
+    void OnLeftRoom() override { Note("left the room"); }
+
+private:
+    static void Note(const std::string& what) {
+        const MenuOnlineMatch* battle = FindMenu<MenuOnlineMatch>();
+        const MatchMaker* maker = battle ? battle->matchMaker.get() : nullptr;
+        LogInfo("battle-side: {}; rule {}{}", what, maker ? maker->currentRuleIndex : -2,
+                maker && maker->hostingRoom ? ", hosting for good" : "");
+    }
+};
 
 /// Keeps the frames to a multiple of real time. The server admits only so many messages a second
 /// from one connection, and the side with the turn sends one every physics step, so a game that ran
@@ -417,6 +453,7 @@ void PlayOneBattle(const Options& options) {
     driver.game.embedServer = false;
     driver.seed = options.seed;
     GameDriver game(driver);
+    const NetworkTrail trail;
     LogIn(game);
     const int balance = Coins();
     const int trophyCoins = TrophyCoins();

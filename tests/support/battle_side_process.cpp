@@ -19,6 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kLogTailBytes = 3000;
 constexpr std::ptrdiff_t kLastStages = 6;
+constexpr int kMostReadsAtOnce = 16;
 
 std::string StageOf(const Json& line) {
     return line.is_object() && line.contains("stage") && line["stage"].is_string()
@@ -78,6 +79,14 @@ Json BattleSideProcess::Await(const std::string& stage, std::chrono::seconds lim
             return {};
         }
     }
+}
+
+std::string BattleSideProcess::Now() {
+    // Each read takes at most one pipe's worth, and one that finds nothing waits for nothing.
+    for (int reads = 0; reads < kMostReadsAtOnce && ReadLines(std::chrono::milliseconds(0));
+         ++reads) {
+    }
+    return LogTail();
 }
 
 std::vector<Json> BattleSideProcess::Lines(const std::string& stage) const {

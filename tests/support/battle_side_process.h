@@ -27,6 +27,8 @@ public:
     /// Every line of that stage so far.
     std::vector<Json> Lines(const std::string& stage) const;
     std::string Failure() const { return failure_; }
+    /// Where it is now: the lines it has written so far and the end of its log.
+    std::string Now();
     /// Waits for the process to end by itself: its exit status, or -1 when it did not in time.
     int Wait(std::chrono::seconds limit);
     /// Without warning, as when the phone is switched off.

@@ -215,13 +215,33 @@ TEST_F(BattleTest, AConnectionLostWhileSearchingAsksToConnectAgain) {
     ASSERT_TRUE(game.RunUntil([] { return Network().IsConnectedAndReady(); }, 300));
 }
 
-// A peer that names no team this game knows would leave the match without an opponent team.
-TEST_F(BattleTest, AnOpponentWithoutAKnownTeamIsLeftUnpaidAndTheSearchStartsOver) {
-    const Opponent opponent(*service, OwnRank(), 50, "no such team");
+/// An opponent that the player cannot play: the room is left unpaid and the search starts over.
+struct UnplayableOpponent {
+    const char* name;
+    /// A team this game does not know would leave the match without an opponent team; null for
+    /// one of the first league's.
+    const char* team;
+    /// A host whose time ran out just as the player came leaves an opponent who has gone.
+    bool leavesOnceFound;
+};
+
+void PrintTo(const UnplayableOpponent& opponent, std::ostream* out) { *out << opponent.name; }
+
+class BattleWith : public BattleTest, public testing::WithParamInterface<UnplayableOpponent> {};
+
+TEST_P(BattleWith, IsLeftUnpaidAndTheSearchStartsOver) {
+    std::optional<std::string> team;
+    if (GetParam().team) team = GetParam().team;
+    const Opponent opponent(*service, OwnRank(), 50, team);
     ReachTheStake(50);
     FindOpponent();
     ASSERT_TRUE(game.RunUntil([] { return Network().opponentPlayer != nullptr; }, 300));
-    EXPECT_EQ(GameProfile::Instance()->selectedTeam2, nullptr);
+    if (GetParam().leavesOnceFound) {
+        opponent.client->LeaveRoom(true);
+        opponent.client->Service();
+    } else {
+        EXPECT_EQ(GameProfile::Instance()->selectedTeam2, nullptr);
+    }
     ASSERT_TRUE(game.RunUntil([] { return !Network().IsConnected(); }, 120));
     EXPECT_EQ(StartMatchCalls(), 0);
     EXPECT_TRUE(Battle().buttonPrev->IsInteractable());
@@ -232,6 +252,14 @@ TEST_F(BattleTest, AnOpponentWithoutAKnownTeamIsLeftUnpaidAndTheSearchStartsOver
     EXPECT_EQ(StartMatchCalls(), 0);
     EXPECT_FALSE(InScene("Level_Stadium1"));
 }
+
+const UnplayableOpponent kUnplayable[] = {
+    {"AnUnknownTeam", "no such team", false},
+    {"AHostWhoLeavesAsThePlayerJoins", nullptr, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(AnOpponent, BattleWith, testing::ValuesIn(kUnplayable),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleTest, TheHelpIsReadAndClosedByGamepad) {
     ReachTheStake(50);

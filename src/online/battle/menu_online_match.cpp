@@ -74,11 +74,14 @@ Dialog& PushDialog(MenuManager& menus, std::string header, std::string title, st
     return dialog;
 }
 
-/// Two members, each with a record, and an opponent whose team is one this game can play against.
+/// Two members, each with a record, and an opponent who is still there and whose team is one this
+/// game can play against. The table keeps a member who has gone, so a host who left just as the
+/// player joined would otherwise be paid for as an opponent and never meet anyone.
 bool IsCompleteRoom(const NetworkManager& network) {
-    return network.players.size() == kPlayersInABattle && network.localPlayer &&
-           network.opponentPlayer && network.opponentPlayer->teamDefinition &&
-           GameProfile::Instance()->selectedTeam2;
+    const NetworkPlayer* opponent = network.opponentPlayer.get();
+    return network.players.size() == kPlayersInABattle && network.localPlayer && opponent &&
+           opponent->connectionState == NetworkPlayer::ConnectionState::Connected &&
+           opponent->teamDefinition && GameProfile::Instance()->selectedTeam2;
 }
 
 }  // namespace

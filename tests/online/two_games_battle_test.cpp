@@ -168,6 +168,9 @@ enum class Survivor {
     Searches,
     /// Wins the battle that the other gave up.
     Wins,
+    /// Was met by a game that went before the stakes: searches again without paying, or, when
+    /// the other went only once this side had asked for the stake, wins.
+    SearchesAgainOrWins,
     /// Loses the battle that it gave up.
     GivesUp,
     /// Comes to a result that it could not tell the server, refunded as a dropped connection.
@@ -206,6 +209,15 @@ protected:
                 EXPECT_EQ(side.Lines("error").size(), 0u) << side.Failure();
                 return;
             case Survivor::Wins: return ExpectResult(side, "GiveUpOpponent");
+            case Survivor::SearchesAgainOrWins: {
+                const Json next =
+                    side.Await(std::vector<std::string>{"searchingAgain", "result"}, kBattleLimit);
+                ASSERT_FALSE(next.is_null()) << side.Failure();
+                if (next["stage"] == "result") return ExpectResult(side, "GiveUpOpponent");
+                EXPECT_TRUE(side.Await("paid", 15s).is_null()) << "paid for a game that had gone";
+                EXPECT_EQ(side.Lines("found").size(), 1u) << "met a game that had gone";
+                return;
+            }
             case Survivor::GivesUp: return ExpectResult(side, "GiveUpLocal");
             case Survivor::LosesTheConnection: {
                 const Json result = side.Await("result", kBattleLimit);
@@ -243,7 +255,12 @@ TEST_P(TwoGamesBattleEnding, LeavesWhoeverIsLeftWithAResultOrStillSearching) {
 const Ending kEndings[] = {
     // Before the second searches, so that it cannot have met the first yet.
     {"KilledWhileSearching", Ending::Who::First, "loggedIn", true, {}, Survivor::Searches},
-    {"KilledOnceItFoundTheOther", Ending::Who::First, "found", false, {}, Survivor::Wins},
+    {"KilledOnceItFoundTheOther",
+     Ending::Who::First,
+     "found",
+     false,
+     {},
+     Survivor::SearchesAgainOrWins},
     {"KilledMidBattle", Ending::Who::First, "turn", false, {}, Survivor::Wins},
     {"ServerKilledMidBattle", Ending::Who::Server, "turn", false, {}, Survivor::LosesTheConnection},
     {"QuitsThroughThePauseMenu",

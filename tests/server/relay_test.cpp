@@ -65,6 +65,9 @@ TEST_F(Realtime, ReplaysBufferedCallsToALaterJoinerInOrderUntilRemoved) {
     EXPECT_EQ(second["Method"], "OnStartMatch");
 
     host->Send({{"op", "RemoveRpcs"}});
+    // Each connection is served on its own; the answer to a ping shows the removal done.
+    host->Send({{"op", "Ping"}, {"T", 1}});
+    ASSERT_EQ(host->NextOf("Pong")["T"], 1);
     auto later = Online(carl);
     later->Send({{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 3}});
     EXPECT_EQ(later->Next()["op"], "Joined");

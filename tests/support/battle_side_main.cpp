@@ -324,18 +324,29 @@ bool ShowsTheMatchResult() {
     return InScene("Menu") && screen && screen->IsOpen();
 }
 
-/// False when the battle ended before the stadium, as when the connection broke meanwhile.
+/// False when the battle ended before the stadium, as when the connection broke meanwhile. An
+/// opponent who goes before the stake is asked for sends the screen back to searching, and the
+/// next one is waited for.
 bool MeetAndPay(GameDriver& game, int balance, int stake) {
-    Await(
-        game, [] { return Network().opponentPlayer != nullptr; }, kSearchLimit, "opponent");
-    Say({{"stage", "found"}, {"opponent", Network().opponentPlayer->name}});
     const auto paid = [&] { return Coins() == balance - stake && InScene("Level_Stadium1"); };
-    Await(
-        game, [&] { return paid() || ShowsTheMatchResult(); }, kMenuLimit,
-        "stake paid and stadium");
-    if (!paid()) return false;
-    Say({{"stage", "paid"}, {"balance", Coins()}});
-    return true;
+    const auto searchingAgain = [] {
+        return FindMenu<MenuOnlineMatch>() && Battle().matchMaker != nullptr &&
+               Network().opponentPlayer == nullptr;
+    };
+    for (;;) {
+        Await(
+            game, [] { return Network().opponentPlayer != nullptr; }, kSearchLimit, "opponent");
+        Say({{"stage", "found"}, {"opponent", Network().opponentPlayer->name}});
+        Await(
+            game, [&] { return paid() || ShowsTheMatchResult() || searchingAgain(); }, kMenuLimit,
+            "stake paid and stadium");
+        if (paid()) {
+            Say({{"stage", "paid"}, {"balance", Coins()}});
+            return true;
+        }
+        if (ShowsTheMatchResult()) return false;
+        Say({{"stage", "searchingAgain"}});
+    }
 }
 
 void GiveUp(GameDriver& game) {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -57,25 +59,28 @@ BattleSideProcess::BattleSideProcess(const std::string& serverUrl, std::uint64_t
     output_ = output[0];
 }
 
-Json BattleSideProcess::Await(const std::string& stage, std::chrono::seconds limit) {
+Json BattleSideProcess::Await(const std::vector<std::string>& stages, std::chrono::seconds limit) {
+    const std::string named = "\"" + fmt::format("{}", fmt::join(stages, "\" or \"")) + "\"";
     const auto end = Clock::now() + limit;
     for (std::size_t seen = 0;;) {
         for (; seen < lines_.size(); ++seen) {
-            if (StageOf(lines_[seen]) == stage) return lines_[seen];
+            if (std::ranges::find(stages, StageOf(lines_[seen])) != stages.end()) {
+                return lines_[seen];
+            }
             if (StageOf(lines_[seen]) == "error") {
-                failure_ = "it failed before \"" + stage + "\": " + lines_[seen].dump() +
+                failure_ = "it failed before " + named + ": " + lines_[seen].dump() +
                            "\nits log ends:\n" + LogTail();
                 return {};
             }
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
         if (left.count() <= 0) {
-            failure_ = "no \"" + stage + "\" within " + std::to_string(limit.count()) +
+            failure_ = "no " + named + " within " + std::to_string(limit.count()) +
                        " s\nits log ends:\n" + LogTail();
             return {};
         }
         if (!ReadLines(left) && seen == lines_.size()) {
-            failure_ = "it ended before \"" + stage + "\"\nits log ends:\n" + LogTail();
+            failure_ = "it ended before " + named + "\nits log ends:\n" + LogTail();
             return {};
         }
     }

@@ -23,7 +23,11 @@ public:
 
     /// The first line of that stage, once it has come. Empty when the side reported an error,
     /// ended or did not get there in time; `Failure` then says which.
-    Json Await(const std::string& stage, std::chrono::seconds limit);
+    Json Await(const std::string& stage, std::chrono::seconds limit) {
+        return Await(std::vector{stage}, limit);
+    }
+    /// The first line of any of those stages.
+    Json Await(const std::vector<std::string>& stages, std::chrono::seconds limit);
     /// Every line of that stage so far.
     std::vector<Json> Lines(const std::string& stage) const;
     std::string Failure() const { return failure_; }

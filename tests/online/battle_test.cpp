@@ -199,7 +199,8 @@ TEST_F(BattleTest, AFailedConnectionAsksAndTryAgainConnects) {
     EXPECT_TRUE(game.Shows("SEARCHING..."));
 }
 
-// The fault: the connection breaks once the opponent has come and the stake is paid.
+// Before anybody is met, a broken connection asks to connect again rather than leaving the player
+// searching on a dead line.
 TEST_F(BattleTest, AConnectionLostWhileSearchingAsksToConnectAgain) {
     ReachTheStake(50);
     FindOpponent();

@@ -216,6 +216,7 @@ protected:
                 if (next["stage"] == "result") return ExpectResult(side, "GiveUpOpponent");
                 EXPECT_TRUE(side.Await("paid", 15s).is_null()) << "paid for a game that had gone";
                 EXPECT_EQ(side.Lines("found").size(), 1u) << "met a game that had gone";
+                EXPECT_EQ(side.Lines("error").size(), 0u) << side.Failure();
                 return;
             }
             case Survivor::GivesUp: return ExpectResult(side, "GiveUpLocal");

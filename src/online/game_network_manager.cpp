@@ -19,6 +19,7 @@
 #include "platform/math/random.h"
 #include "platform/services/realtime/realtime_client.h"
 #include "platform/system/clock.h"
+#include "protocol/shown_names.h"
 
 namespace dravelin {
 
@@ -198,8 +199,13 @@ void NetworkManager::ReadOpponentTeam(const Json& properties, NetworkPlayer& pla
     player.teamDefinition = &copy;
     for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
         PlayerDefinition& figure = copy.players[slot];
+        // Shown as the other side wrote it, so cleaned as a display name is; a name of which
+        // nothing is left keeps the team's own.
         if (const auto name = TextProperty(properties, SlotKey(slot, "Name"))) {
-            figure.SetPlayerName(*name);
+            if (std::string shown = CleanShownName(*name, static_cast<int>(kMaxNameText));
+                !shown.empty()) {
+                figure.SetPlayerName(shown);
+            }
         }
         if (const auto no = TextProperty(properties, SlotKey(slot, "No"))) {
             int number = 0;

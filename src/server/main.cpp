@@ -41,6 +41,10 @@ void AddListenOptions(CLI::App& app, ListenOptions& listen) {
     chain->option_text("PEM")->needs(key);
     key->option_text("PEM")->needs(chain);
     app.add_flag("--insecure", listen.insecure, "Serve other machines without TLS");
+    app.add_option("--trusted-proxy", listen.trustedProxy,
+                   "Believe the X-Forwarded-For of connections from this proxy, and count "
+                   "limits by the client that it names")
+        ->option_text("ADDRESS");
 }
 
 void AddMailOptions(CLI::App& app, MailOptions& mail) {

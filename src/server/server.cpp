@@ -1,11 +1,17 @@
 #include "server/server.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "protocol/errors.h"
 #include "server/chat/chat.h"
 #include "server/content/content.h"
 #include "server/core/dispatcher.h"
+#include "server/economy/stakes.h"
 #include "server/net/http_server.h"
 #include "server/net/static_files.h"
 #include "server/relay/relay.h"
@@ -26,10 +32,13 @@ struct Server::Parts {
           relay({.checkTicket = CheckTicketer(),
                  .paired = [this](const auto& battle, const auto& seats) { Pair(battle, seats); },
                  .left = [this](const auto& battle, const auto& player,
-                                bool dropped) { NoteLeave(battle, player, dropped); }}),
+                                bool dropped) { NoteLeave(battle, player, dropped); },
+                 .finished = [this](const auto& battle, const auto& player,
+                                    int goals) { NoteFinalScore(battle, player, goals); }}),
           chat(CheckTicketer()),
           http(options.listen),
-          dispatcher(options, content) {
+          dispatcher(options, content),
+          sweeper([this](std::stop_token stop) { SweepBattles(stop); }) {
         if (options.mail.publicUrl.empty()) options.mail.publicUrl = http.Url();
         http.Start([this](HttpRequest request,
                           Respond respond) { Route(std::move(request), std::move(respond)); },
@@ -42,7 +51,12 @@ struct Server::Parts {
         if (!request.isPost && request.path.starts_with(kFilesPath)) {
             return respond(ServeFile(options.contentFolder, request.path));
         }
-        dispatcher.Submit(std::move(request), AnswerRequest, std::move(respond));
+        auto body = std::make_shared<const ReadBody>(ReadRequestBody(request));
+        // Read, it may go: the answer needs only what was read of it.
+        if (body->json || body->refusal) request.body = {};
+        dispatcher.Submit(
+            std::move(request), [body](Call& call) { return AnswerRequest(call, *body); },
+            std::move(respond));
     }
 
     HttpServer::SessionMaker SocketService(const std::string& path) {
@@ -90,7 +104,29 @@ struct Server::Parts {
             call.storage.MarkLeft(battle, player, dropped);
             call.Log(fmt::format("Battle {}: {} {} before the end", battle, player,
                                  dropped ? "dropped out" : "left"));
+            // One who left has lost at once; one who dropped out, once either side reports.
+            TrySettleBattle(call, battle);
         });
+    }
+
+    /// Both games see the scores that each tells the other, so a report that says otherwise
+    /// does not count.
+    void NoteFinalScore(const std::string& battle, const std::string& player, int goals) {
+        Record([battle, player, goals](Call& call) {
+            call.storage.NoteFinalScore(battle, player, goals);
+        });
+    }
+
+    /// A battle whose other side never reports is settled without it, in time for the next
+    /// balance that its players ask for.
+    void SweepBattles(const std::stop_token& stop) {
+        constexpr auto kEvery = std::chrono::seconds(5);
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!wake.wait_for(lock, stop, kEvery, [&stop] { return stop.stop_requested(); })) {
+            Record([](Call& call) { SettleOverdueBattles(call); });
+        }
     }
 
     void Record(std::function<void(Call&)> change) {
@@ -110,6 +146,8 @@ struct Server::Parts {
     Chat chat;
     HttpServer http;
     Dispatcher dispatcher;
+    // Stops first, since it hands work to the dispatcher.
+    std::jthread sweeper;
 };
 
 Server::Server(ServerOptions options) : parts_(std::make_unique<Parts>(std::move(options))) {}

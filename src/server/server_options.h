@@ -20,6 +20,12 @@ struct ListenOptions {
     bool insecure = false;
     /// For the wait for a request together with its reading, and again for writing the answer.
     std::chrono::milliseconds timeLimit{60'000};
+    /// From the first byte of a request to its last, so that one who trickles it holds no
+    /// connection for long.
+    std::chrono::milliseconds requestTime{10'000};
+    /// The address of a proxy whose X-Forwarded-For names the client, by whose address the
+    /// limits then count. Empty: none is believed.
+    std::string trustedProxy;
     /// That many threads share the connections, each connection keeping to one.
     int threads = 4;
     /// A WebSocket from which nothing came for this long is dropped.

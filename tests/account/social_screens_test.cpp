@@ -25,6 +25,11 @@
 
 // The login, profile and friends screens, played against the real server.
 
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/ui_rect.h"
+#include "ui/scroll/scroll_view.h"
+#include "ui/theme/palette.h"
+
 namespace dravelin {
 namespace {
 
@@ -207,6 +212,32 @@ TEST_F(FriendsScreen, RefreshesThatOverlapShowEachFriendOnceAndRemovingOneRebuil
     game.Tap(Friends().content->Children().front()->Get<FriendEntry>()->buttonRemove->GetNode());
     ASSERT_TRUE(game.RunUntil([] { return Friends().RowCount() == 1; }));
     EXPECT_FALSE(Friends().IsSpinnerActive());
+}
+
+TEST(FriendsLayout, TheListTakesTheWidthThatNoSidePanelNeeds) {
+    for (const Vec2i& size : {Vec2i(960, 720), Vec2i(2240, 960)}) {
+        DriverOptions options = WithMenus();
+        options.screenSize = size;
+        GameDriver game(options);
+        OpenHub(game);
+        Menus().ShowMenu(&Friends());
+        ASSERT_TRUE(game.RunUntil([] { return Friends().IsInteractable(); }));
+        game.RunSeconds(0.5f);
+        // Whatever the social network offers, the list and the screen share their right margin,
+        // or the form beside the list is open.
+        const auto listRight = [] {
+            return Friends().scrollView->GetNode().Get<UiRect>()->ScreenRect().max.x;
+        };
+        const float margin = theme::kMargin * Canvas::PixelsPerUnit();
+        const bool side =
+            Friends().panelFacebook->IsActive() || Friends().panelFacebookInvite->IsActive();
+        if (!side) {
+            EXPECT_GT(listRight(), static_cast<float>(size.x) - 3 * margin) << size.x;
+        }
+        game.Tap("ADD FRIEND");
+        game.RunSeconds(0.5f);
+        EXPECT_LT(listRight(), static_cast<float>(size.x) - 12 * margin) << "room for the form";
+    }
 }
 
 TEST(LoginScreen, ShowsTheServersWordsInEveryPanelAndLogsOutToTheHub) {

@@ -43,8 +43,10 @@ TEST_F(ShippedBackend, EveryValueOfTitleDataArrivesInTheGamesRecords) {
     for (const auto& [path, value] : values.items()) {
         const Json::json_pointer pointer(path);
         if (!received.contains(pointer)) {
-            // Events also hold what only the server reads.
-            EXPECT_THAT(path, testing::StartsWith("/EventCollections/"));
+            // Events, and the computer's starting levels, are what only the server reads.
+            EXPECT_THAT(path, testing::AnyOf(
+                                  testing::StartsWith("/EventCollections/"),
+                                  testing::StartsWith("/GameConfiguration/StartingPlayerLevel/")));
         } else if (value.is_number()) {
             EXPECT_FLOAT_EQ(received[pointer].get<float>(), value.get<float>()) << path;
         } else {

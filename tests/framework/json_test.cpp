@@ -1,5 +1,7 @@
 #include "framework/helpers/json.h"
 
+#include <fmt/core.h>
+
 #include "framework_test_base.h"
 
 namespace dravelin {
@@ -46,9 +48,17 @@ TEST_F(Records, AreReadLenientlyAndKeepMemberOrderWhereAsked) {
 }
 
 TEST_F(Records, WhatDoesNotFitIsAnError) {
+    // Members of one object, each new one compared with all before it.
+    const auto members = [](int count) {
+        std::string object = R"({"Other":{)";
+        for (int i = 0; i < count; ++i) object += fmt::format(R"({}"{}":0)", i ? "," : "", i);
+        return object + "}}";
+    };
+    EXPECT_NO_THROW(DeserializeObject<Tie>(members(4096)));
     for (const std::string& text : std::vector<std::string>{
              "", "{", "[]", R"({"Goals":2147483648})", R"({"Goals":"x"})", R"({"Legs":{}})",
-             R"({"Other":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"}) {
+             R"({"Other":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+             members(200'000)}) {
         EXPECT_THROW(DeserializeObject<Tie>(text), Error) << text.substr(0, 30);
     }
 }

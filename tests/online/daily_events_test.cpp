@@ -331,7 +331,7 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
     EXPECT_TRUE(GameEngineInput::Instance()->selectedObject()->IsWithin(
         Screen().selectedEventConfigurationNode->GetNode()));
     press(GamepadButton::Down);
-    EXPECT_EQ(Focused(), "WatchVideo") << "the page's video for coins";
+    EXPECT_EQ(Focused(), "FREE COINS") << "the page's video for coins";
     // Under it the row of the player's place, whose button opens the prizes and has the focus
     // again once they close.
     press(GamepadButton::Down);
@@ -343,7 +343,7 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
     EXPECT_FALSE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
     EXPECT_EQ(Focused(), "EventStats");
     press(GamepadButton::Up);
-    EXPECT_EQ(Focused(), "WatchVideo");
+    EXPECT_EQ(Focused(), "FREE COINS");
     press(GamepadButton::Up);
     EXPECT_EQ(Focused(), "NextEvent");
     press(GamepadButton::Left);

@@ -403,6 +403,8 @@ TEST_F(NetworkManagerTest,
                                              {"Team", team.uniqueID},
                                              {"Player0Name", "Lea"},
                                              {"Player0No", "7"},
+                                             {"Player2Name", "Le\u202Ea\u200B"},
+                                             {"Player3Name", "\u2067\u200D"},
                                              {"Player1Default", "no such character"},
                                              {"Player1Purchased", ""}});
     ASSERT_TRUE(manager.opponentPlayer);
@@ -412,6 +414,8 @@ TEST_F(NetworkManagerTest,
     EXPECT_EQ(GameProfile::Instance()->selectedTeam2, rival.teamDefinition);
     EXPECT_EQ(rival.teamDefinition->players[0].playerName(), "Lea");
     EXPECT_EQ(rival.teamDefinition->players[0].no(), 7);
+    EXPECT_EQ(rival.teamDefinition->players[2].playerName(), "Lea") << "no bidi override";
+    EXPECT_EQ(rival.teamDefinition->players[3].playerName(), team.players[3].playerName());
     EXPECT_EQ(rival.teamDefinition->players[1].defaultCharacterDefinition, ownCharacter);
     EXPECT_EQ(team.players[0].playerName(), ownName) << "the local team is untouched";
     EXPECT_EQ(rival.bet, 250);

@@ -132,8 +132,29 @@ TEST_F(ServerAccounts, AMailedLinkSetsANewPasswordOnceAndWithinAnHour) {
     EXPECT_EQ(ErrorOf(Info(ann)), E::kInvalidSessionTicket);
     EXPECT_EQ(ErrorOf(TryPassword("first secret")), E::kWrongCredentials);
     EXPECT_EQ(TryPassword("new & better")["BackendId"], ann.playerId);
-    box.reset();
-    EXPECT_EQ(ErrorOf(AskForMail()), E::kUnavailable);
+}
+
+// Whether the address is known must not show in the answer, nor in the time that it takes.
+TEST_F(ServerAccounts, RecoveryMailIsAnsweredAlikeForKnownAndUnknownAddresses) {
+    Register(ann);
+    boost::asio::io_context context;
+    tcp::acceptor silent(context, {boost::asio::ip::address_v4::loopback(), 0});
+    const std::string silentUrl =
+        "smtp://127.0.0.1:" + std::to_string(silent.local_endpoint().port());
+    tcp::acceptor closed(context, {boost::asio::ip::address_v4::loopback(), 0});
+    const std::string downUrl =
+        "smtp://127.0.0.1:" + std::to_string(closed.local_endpoint().port());
+    closed.close();
+    for (const std::string& url : {silentUrl, downUrl}) {
+        options.mail = {.smtpUrl = url, .from = "game@example.org"};
+        Restart();
+        for (const char* address : {"ann@example.org", "nobody@example.org"}) {
+            const auto start = std::chrono::steady_clock::now();
+            const Json answer = ann.Ask("SendRecoveryMail", {{"Email", address}});
+            EXPECT_EQ(answer, Json::object()) << url << " " << address;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << url << " " << address;
+        }
+    }
 }
 
 TEST_F(ServerAccounts, ATokenCountsOnlyWhenItIsVerified) {
@@ -217,10 +238,16 @@ TEST_F(ServerAccounts, CleansDisplayNames) {
         {"  Ann \n Lee ", "Ann Lee"},
         {"<b>Ann", "bAnn"},
         {std::string(24, 'a') + "éé", std::string(24, 'a') + "é"},
-        {" ", "Guest_" + ann.playerId}};
+        {" ", "Guest_" + ann.playerId},
+        {"Ann\u202Egel\u202C", "Anngel"},
+        {"A\u200Bn\u200Dn\uFEFF\u2066", "Ann"},
+        {"Ann\u00A0\u3000Lee\u2028", "Ann Lee"},
+        {"\u3164\u115F", "Guest_" + ann.playerId},
+        {"Jose\u0301 \U0001F600", "Jose\u0301 \U0001F600"}};
     for (const auto& [asked, given] : cases) {
         EXPECT_EQ(ann.Run("VerifyUserDisplayName", {{"DisplayName", asked}})["DisplayName"], given);
-        EXPECT_EQ(ErrorOf(ann.Ask("SetDisplayName", {{"DisplayName", asked}})), E::kInvalidRequest);
+        EXPECT_EQ(ErrorOf(ann.Ask("SetDisplayName", {{"DisplayName", asked}})),
+                  asked == given ? Json() : Json(E::kInvalidRequest));
         EXPECT_EQ(ErrorOf(ann.Ask("SetDisplayName", {{"DisplayName", given}})), Json());
     }
 }

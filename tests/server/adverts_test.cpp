@@ -16,9 +16,9 @@ protected:
 
 TEST_F(ServerAdverts, LeaveANewPlayerAloneThenShowAtMostOneInTwentyMinutes) {
     EXPECT_EQ(ShouldShow(0).dump(), R"({"Show":false,"Rewarded":false})");
-    EXPECT_FALSE(Due(30 * 60 - 1)) << "the first half hour is quiet";
-    EXPECT_TRUE(Due(30 * 60));
-    EXPECT_TRUE(Due(30 * 60)) << "asking is not showing";
+    EXPECT_FALSE(Due(60 * 60 - 1)) << "the first hour is quiet";
+    EXPECT_TRUE(Due(60 * 60));
+    EXPECT_TRUE(Due(60 * 60)) << "asking is not showing";
 
     EXPECT_EQ(ann.Run("DidShowInterstitial", {{"Tag", "Hub"}}), Json::object());
     struct Case {

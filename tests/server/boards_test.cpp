@@ -91,7 +91,7 @@ protected:
 
 TEST_F(ServerBoards, AResetPaysTheEndingPlacesOnceAndStartsTheBoardAgain) {
     WireClient bob = LoggedIn("bob"), cid = LoggedIn("cid"), dan = LoggedIn("dan");
-    Play(ann, 2, 1);
+    Play(ann, 2, 2);
     Play(ann, 3, 0);
     Play(bob, 3, 0);
     Play(cid, 1, 1);
@@ -235,7 +235,6 @@ TEST_F(ServerBoards, ALeagueBoardCountsTheCoinsOfItsOwnPlayersAndPaysOnceAWeek) 
     Play(ann, 1, 0);
     // Bob's win takes him into the next league, whose board the coins of that win go to.
     Play(bob, 1, 0, "open");
-    Play(bob, 0, 1, "open");
 
     const auto players = [](const Json& board) {
         std::vector<std::pair<std::string, int>> rows;

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "server_fixture.h"
@@ -43,13 +44,20 @@ protected:
         EXPECT_EQ(Info(ann)["UserReadOnlyData"]["Division_Duel"]["Value"], season.dump());
     }
 
-    /// The coins that a drawn match brings when its report claims the division.
-    int ClaimDivision(const char* mode = "League") {
+    /// A season match with that result, whose report does not end the season.
+    void PlaySeasonMatch(int goals, int goalsAgainst) {
+        Wait(100s);
+        Start("League");
+        Finish({{"Score1", goals}, {"Score2", goalsAgainst}});
+    }
+
+    /// The coins that a match with that result brings when its report claims the division.
+    int ClaimDivision(const char* mode = "League", int goals = 0, int goalsAgainst = 0) {
         Wait(100s);
         const int before = Balance("CN");
         Start(mode);
-        Finish({{"Score1", 0},
-                {"Score2", 0},
+        Finish({{"Score1", goals},
+                {"Score2", goalsAgainst},
                 {"DivisionFinished", true},
                 {"DivisionFinishedRank", 1},
                 {"DivisionID", "DivisionDuel"},
@@ -57,6 +65,27 @@ protected:
         return Balance("CN") - before;
     }
 };
+
+TEST_F(ServerMatch, TheComputerStartsFromEachDifficultysLevelAndGrowsWithTheWins) {
+    Json title = Json::parse(std::ifstream(options.contentFolder / "backend/title_data.json"));
+    title["GameConfiguration"]["StartingPlayerLevel"] = {0, 10, 20, 95};
+    WriteContent("backend/title_data.json", title.dump());
+    Restart();
+    const auto level = [this](int difficulty) {
+        return Start("Quick", difficulty)["PlayerLevel"].get<int>();
+    };
+
+    EXPECT_EQ(level(0), 1) << "a new player's rank";
+    EXPECT_EQ(level(2), 21);
+    for (int win = 0; win < 3; ++win) {
+        Wait(100s);
+        Start("Quick");
+        EXPECT_EQ(ErrorOf(Finish()), Json());
+    }
+    EXPECT_GE(level(0), 1 + 3);
+    EXPECT_EQ(level(2) - level(0), 20);
+    EXPECT_EQ(level(3), 100) << "the level is bounded";
+}
 
 TEST_F(ServerMatch, PaysWhatTheRulesSayWhateverIsClaimed) {
     struct Case {
@@ -148,6 +177,11 @@ TEST_F(ServerMatch, AnEventCostsItsFeeOnceAndCountsOnItsOwnBoard) {
     EXPECT_EQ(row["StatValue"], 2) << "the goals scored";
     EXPECT_EQ(row["Profile"]["BackendId"], ann.playerId);
     EXPECT_EQ(ErrorOf(Buy(ann, "Ace", 1)), Json()) << "rank 2 is reached";
+
+    const int balance = Balance("CN");
+    EXPECT_EQ(ErrorOf(Prepare("derby", 300)), "NotAllowed") << "won already";
+    EXPECT_EQ(ErrorOf(Start("Daily", 0, 300)), "NotAllowed");
+    EXPECT_EQ(Balance("CN"), balance);
 }
 
 TEST_F(ServerMatch, ABattleThatNobodyWasMetForChargesNothing) {
@@ -160,18 +194,34 @@ TEST_F(ServerMatch, ABattleThatNobodyWasMetForChargesNothing) {
 TEST_F(ServerMatch, PaysADivisionOnceASeasonForAFirstPlaceThatWasPlayedFor) {
     StoreSeason(1);
     EXPECT_EQ(ClaimDivision(), 0) << "one match of two";
+    PlaySeasonMatch(0, 0);
     EXPECT_EQ(ClaimDivision("Quick"), 0);
     EXPECT_EQ(ClaimDivision(), 4000);
-    EXPECT_EQ(Statistic("XP"), 3 * 40 + 500);
+    EXPECT_EQ(Statistic("XP"), 4 * 40 + 500);
     EXPECT_FALSE(Instance("LowChampion").is_null());
     EXPECT_TRUE(Instance("TopChampion").is_null());
 
     StoreSeason(1);
-    EXPECT_EQ(ClaimDivision() + ClaimDivision(), 0) << "the same season";
+    EXPECT_EQ(ClaimDivision(), 0) << "the season that was paid is over";
     StoreSeason(2);
+    PlaySeasonMatch(0, 0);
     EXPECT_EQ(ClaimDivision(), 0);
     StoreSeason(1);
+    PlaySeasonMatch(0, 0);
     EXPECT_EQ(ClaimDivision(), 4000);
+}
+
+TEST_F(ServerMatch, PaysNoDivisionForASeasonThatItsReportedResultsLost) {
+    StoreSeason(1);
+    for (int match = 0; match < 7; ++match) PlaySeasonMatch(0, 1);
+    EXPECT_EQ(ClaimDivision("League", 0, 1), 0) << "eight losses";
+    // Rewriting the stored season wins nothing back, and the next season starts afresh.
+    StoreSeason(2);
+    StoreSeason(1);
+    EXPECT_EQ(ClaimDivision(), 0) << "one match of the next season";
+    PlaySeasonMatch(0, 1);
+    PlaySeasonMatch(1, 0);
+    EXPECT_EQ(ClaimDivision(), 4000) << "as many wins as losses, and a draw";
 }
 
 TEST_F(ServerMatch, AwardsTrophiesByTheCatalogAndOnlyOnce) {

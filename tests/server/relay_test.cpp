@@ -277,6 +277,31 @@ TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
     EXPECT_TRUE(Reaches(*finder, *host, ++number));
 }
 
+TEST_F(Realtime, BothServicesRefuseAHostileFirstFrameWithACodeAndStayUp) {
+    std::string wrongTicket, ticketAsMap;
+    Json::to_msgpack({{"op", "Hello"}, {"Ticket", 5}, {"Version", kVersion}}, wrongTicket);
+    Json::to_msgpack({{"op", "Hello"}, {"Ticket", {{"a", 1}}}}, ticketAsMap);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"sixty thousand nested arrays", std::string(60'000, '\x91') + '\xc0'},
+        {"a ticket that is a number", wrongTicket},
+        {"a ticket that is a map", ticketAsMap},
+    };
+    for (const char* path : {"/realtime", "/chat"}) {
+        for (const Case& c : cases) {
+            SocketClient hostile(ann.url, path);
+            hostile.SendBytes(c.bytes);
+            EXPECT_EQ(hostile.NextOf("Error")["Code"], 1100) << path << ": " << c.name;
+            EXPECT_TRUE(hostile.Ends()) << path << ": " << c.name;
+        }
+    }
+    auto after = Connect(bob);
+    EXPECT_FALSE(after->NextOf("Master").is_null()) << "the server still welcomes";
+}
+
 TEST_F(Realtime, DropsAConnectionThatFallsSilent) {
     options.listen.socketIdleTime = 1s;
     Restart();

@@ -50,37 +50,6 @@ protected:
     }
 };
 
-TEST_F(Stakes, PaysFromWhatBothPaidAndNeverMoreWhateverTheyClaim) {
-    struct Case {
-        const char* name;
-        int annGoals, bobGoals;
-        bool annGivesUp, annDrops, bobPays;
-        int annCoins, bobCoins;
-    };
-    // Both start with 1000 coins and stake 100.
-    const Case cases[] = {
-        {"both claim a win", 2, 1, false, false, true, 1100, 900},
-        {"an honest win", 2, 1, false, false, true, 1100, 900},
-        {"both claim a draw", 1, 1, false, false, true, 1000, 1000},
-        {"a give-up without a drop", 0, 1, true, false, true, 900, 1100},
-        {"a give-up after a drop", 0, 1, true, true, true, 1000, 1100},
-        {"the other never paid", 2, 1, false, false, false, 1000, 1000},
-    };
-    for (const Case& c : cases) {
-        WireClient first = LoggedIn(fmt::format("{}-ann", c.name));
-        WireClient second = LoggedIn(fmt::format("{}-bob", c.name));
-        const auto connections = Meet(first, second, c.bobPays, c.annDrops, c.name);
-        Finish(first, c.annGoals, c.bobGoals, c.annGivesUp);
-        // Bob's claim mirrors Ann's, except that both may claim the same win.
-        const bool bothClaimWin = std::string_view(c.name) == "both claim a win";
-        if (c.bobPays) {
-            Finish(second, bothClaimWin ? 2 : c.bobGoals, bothClaimWin ? 1 : c.annGoals);
-        }
-        EXPECT_EQ(Coins(first), c.annCoins) << c.name;
-        EXPECT_EQ(Coins(second), c.bobCoins) << c.name;
-    }
-}
-
 TEST_F(Stakes, CountsABattleLikeAMatchByWhatTheServerMakesOfTheReport) {
     struct Case {
         const char* name;
@@ -102,6 +71,8 @@ TEST_F(Stakes, CountsABattleLikeAMatchByWhatTheServerMakesOfTheReport) {
         WireClient first = LoggedIn(fmt::format("{}-ann", c.name));
         WireClient second = LoggedIn(fmt::format("{}-bob", c.name));
         const auto connections = Meet(first, second, c.otherPays, c.drops, c.name);
+        // The other side reports first, so that this report settles the battle.
+        if (c.otherPays) Finish(second, c.goalsAgainst, c.goals);
         const Json result = Finish(first, c.goals, c.goalsAgainst, c.givesUp);
         EXPECT_EQ(Statistic(first, "GamesPlayed"), c.games) << c.name;
         EXPECT_EQ(Statistic(first, "Goals"), c.goalsCounted) << c.name;
@@ -115,34 +86,61 @@ TEST_F(Stakes, CountsABattleLikeAMatchByWhatTheServerMakesOfTheReport) {
     }
 }
 
-TEST_F(Stakes, AnOpponentsGiveUpWinsThePotOnlyWhereTheServerSawIt) {
+TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
     struct Report {
-        int goals, goalsAgainst;
-        bool giveUp;
+        int goals = 0, goalsAgainst = 0;
+        bool giveUp = false, giveUpRemote = false;
     };
     struct Case {
         const char* name;
-        // In order: `F` both games send their final scores, as at a normal end, `Q` Ann's time
-        // is over and Bob quits, which sends his score too, `L` Bob leaves the room, `D` his
-        // connection drops, `B` he reports the end, `A` Ann reports it and claims that Bob gave
-        // up.
+        // In order: `F` both games send their final scores, Ann 0 and Bob 1, as at a normal end,
+        // `Q` Ann's time is over and Bob quits, which sends his score too, `L` Bob leaves the
+        // room, `D` his connection drops, `B` he reports the end, `A` Ann reports it. `G` both
+        // send final scores that say nothing.
         const char* steps;
         Report ann, bob;
-        int annCoins, bobCoins, annWins;
+        int annCoins, bobCoins, annWins, annLoses;
     };
     // Both start with 1000 coins and stake 100.
     const Case cases[] = {
-        {"left, the stayer at 0:0", "LAB", {0, 0, false}, {0, 0, true}, 1100, 900, 1},
-        {"left, the stayer behind", "LAB", {0, 1, false}, {1, 0, true}, 1100, 900, 1},
-        {"dropped, refunded", "DAB", {0, 1, false}, {1, 0, true}, 1100, 1000, 1},
-        {"gave up by his own report", "BA", {0, 1, false}, {1, 0, true}, 1100, 900, 1},
-        {"a claim with no leave", "AB", {0, 1, false}, {1, 0, false}, 900, 1100, 0},
-        {"left once he reported", "BLA", {0, 1, false}, {1, 0, false}, 900, 1100, 0},
-        {"the leaver claims a win first", "LBA", {0, 0, false}, {2, 0, false}, 900, 1100, 1},
-        {"the leaver claims a win last", "LAB", {0, 0, false}, {2, 0, false}, 1100, 900, 1},
-        {"left after a normal end", "FLAB", {0, 1, false}, {1, 0, false}, 900, 1100, 0},
-        {"dropped after a normal end", "FDAB", {0, 1, false}, {1, 0, false}, 900, 1100, 0},
-        {"quit once the stayer had finished", "QLAB", {0, 1, false}, {1, 0, true}, 1100, 900, 1},
+        {"an honest win, the winner first", "AB", {2, 1}, {1, 2}, 1100, 900, 1, 0},
+        {"an honest win, the loser first", "BA", {2, 1}, {1, 2}, 1100, 900, 1, 0},
+        {"both claim a draw", "BA", {1, 1}, {1, 1}, 1000, 1000, 0, 0},
+        {"both claim a win", "AB", {2, 1}, {2, 1}, 1000, 1000, 0, 0},
+        {"a forged win against the final scores", "FAB", {9, 0}, {1, 0}, 900, 1100, 0, 1},
+        {"the final scores settle the first report", "FA", {0, 1}, {}, 900, 1100, 0, 1},
+        {"final scores that are no numbers", "GAB", {2, 1}, {1, 2}, 1100, 900, 1, 0},
+        {"one report alone waits", "A", {3, 0}, {}, 900, 900, 0, 0},
+        {"a claim that the other gave up, with no leave",
+         "AB",
+         {0, 1, false, true},
+         {1, 0},
+         900,
+         1100,
+         0,
+         1},
+        {"gave up by his own report", "BA", {0, 1, false, true}, {1, 0, true}, 1100, 900, 1, 0},
+        {"both gave up, the first losing", "AB", {0, 0, true}, {0, 0, true}, 900, 1100, 0, 1},
+        {"left, the stayer at 0:0", "LAB", {0, 0, false, true}, {0, 0, true}, 1100, 900, 1, 0},
+        {"left, the stayer behind", "LAB", {0, 1, false, true}, {1, 0, true}, 1100, 900, 1, 0},
+        {"left once he reported", "BLA", {0, 1, false, true}, {1, 0}, 900, 1100, 0, 1},
+        {"the leaver claims a win first", "LBA", {0, 0, false, true}, {2, 0}, 1100, 900, 1, 0},
+        {"the leaver claims a win last", "LAB", {0, 0, false, true}, {2, 0}, 1100, 900, 1, 0},
+        {"dropped: a report decides", "D", {}, {}, 900, 900, 0, 0},
+        {"dropped, the stayer first", "DAB", {0, 1, false, true}, {1, 0, true}, 1100, 900, 1, 0},
+        // The refund comes first, and the win takes what it leaves of the stakes.
+        {"dropped and refunded", "DBA", {0, 1, false, true}, {1, 0, true}, 1000, 1000, 1, 0},
+        {"dropped and claims a win", "DBA", {0, 3, false, true}, {3, 0}, 1100, 900, 1, 0},
+        {"left after a normal end", "FLAB", {0, 1}, {1, 0}, 900, 1100, 0, 1},
+        {"dropped after a normal end", "FDAB", {0, 1}, {1, 0}, 900, 1100, 0, 1},
+        {"quit once the stayer had finished",
+         "QLAB",
+         {0, 1, false, true},
+         {1, 0, true},
+         1100,
+         900,
+         1,
+         0},
     };
     for (const Case& c : cases) {
         WireClient stayer = LoggedIn(fmt::format("{}-ann", c.name));
@@ -159,19 +157,47 @@ TEST_F(Stakes, AnOpponentsGiveUpWinsThePotOnlyWhereTheServerSawIt) {
             if (step == 'F' || step == 'Q') call(*anns, *bobs, "OnFinalScore", {0, 1, 0, 0, 0});
             if (step == 'Q') call(*bobs, *anns, "OnLeaveGame", Json::array());
             if (step == 'F' || step == 'Q') call(*bobs, *anns, "OnFinalScore", {1, 0, 0, 0, 0});
+            if (step == 'G') {
+                call(*anns, *bobs, "OnFinalScore", {"nine", 0, 0, 0, 0});
+                call(*bobs, *anns, "OnFinalScore", {Json::array({1}), 0, 0, 0, 0});
+            }
             if (step == 'L') bobs->Send({{"op", "Leave"}});
             if (step == 'D') bobs->Kill();
             if (step == 'L' || step == 'D') {
                 ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
             }
-            if (step == 'B') Finish(leaver, c.bob.goals, c.bob.goalsAgainst, c.bob.giveUp);
-            if (step == 'A') Finish(stayer, c.ann.goals, c.ann.goalsAgainst, false, true);
+            const auto report = [](WireClient& player, const Report& r) {
+                Finish(player, r.goals, r.goalsAgainst, r.giveUp, r.giveUpRemote);
+            };
+            if (step == 'B') report(leaver, c.bob);
+            if (step == 'A') report(stayer, c.ann);
         }
         EXPECT_EQ(Coins(stayer), c.annCoins) << c.name;
         EXPECT_EQ(Coins(leaver), c.bobCoins) << c.name;
+        EXPECT_LE(Coins(stayer) + Coins(leaver), 2000) << c.name;
         EXPECT_EQ(Statistic(stayer, "Wins"), c.annWins) << c.name;
-        EXPECT_EQ(Statistic(stayer, "Loses"), 1 - c.annWins) << c.name;
+        EXPECT_EQ(Statistic(stayer, "Loses"), c.annLoses) << c.name;
     }
+}
+
+TEST_F(Stakes, AReportThatTheOtherSideNeverAnswersIsVoidAfterItsTimeOut) {
+    const auto connections = Meet(ann, bob, true, false, "time-out");
+    const Json answer = Finish(ann, 3, 0);
+    EXPECT_EQ(ErrorOf(answer), Json()) << "answered at once";
+    EXPECT_EQ(answer["UserInventory"]["VirtualCurrency"]["CN"], 900) << "with the balance as it is";
+    Wait(59s);
+    EXPECT_EQ(Coins(ann), 900) << "still waiting for the other side";
+    Wait(2s);
+    // The server sweeps the overdue battles every few seconds, for the next balance asked for.
+    const auto limit = std::chrono::steady_clock::now() + 15s;
+    while (Coins(ann) == 900 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(Coins(ann), 1000);
+    EXPECT_EQ(Coins(bob), 1000);
+    EXPECT_EQ(ErrorOf(Finish(bob, 0, 3)), Json()) << "a late report";
+    EXPECT_EQ(Coins(bob), 1000) << "the void battle pays nothing more";
+    EXPECT_EQ(Statistic(ann, "Wins") + Statistic(bob, "Loses"), 0);
 }
 
 TEST_F(Stakes, ChargesOnlyAPairedPlayerOnceAndOnlyThePublishedStake) {
@@ -194,35 +220,47 @@ TEST_F(Stakes, ChargesOnlyAPairedPlayerOnceAndOnlyThePublishedStake) {
     }
 }
 
-TEST_F(Stakes, AStopOfTheServerVoidsOnlyTheBattlesThatNobodyHadWonOrGivenUp) {
+TEST_F(Stakes, AStopOfTheServerSettlesWhatItHadSeenAndVoidsTheRest) {
     // Both start with 1000 coins and stake 100. Abe and Bea are in the middle of their battle,
-    // Cal has reported his win over Dot, who has not reported yet, and Eve's opponent Fay
-    // dropped out before the end.
+    // Cal has reported his win over Dot, who has not reported yet, Eve's opponent Fay dropped
+    // out before the end, and Gus and Hal had told each other their final scores.
     WireClient abe = LoggedIn("stop-abe"), bea = LoggedIn("stop-bea");
     WireClient cal = LoggedIn("stop-cal"), dot = LoggedIn("stop-dot");
     WireClient eve = LoggedIn("stop-eve"), fay = LoggedIn("stop-fay");
+    WireClient gus = LoggedIn("stop-gus"), hal = LoggedIn("stop-hal");
     {
         const auto abeAndBea = Meet(abe, bea, true, false, "cut off");
         const auto calAndDot = Meet(cal, dot, true, false, "won");
         Finish(cal, 2, 1);
+        const auto [guss, hals] = Meet(gus, hal, true, false, "finished");
+        guss->Send(RpcMessage("OnFinalScore", "Others", {2, 0, 0, 0, 0}));
+        hals->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
+        ASSERT_FALSE(hals->NextOf("Rpc").is_null());
+        ASSERT_FALSE(guss->NextOf("Rpc").is_null());
         const auto eveAndFay = Meet(fay, eve, true, /*drops=*/true, "given up");
+        EXPECT_EQ(Coins(eve), 900) << "a report of either side decides";
         Restart();
     }
-    for (WireClient* player : {&abe, &bea, &cal, &dot, &eve, &fay}) player->url = ann.url;
+    for (WireClient* player : {&abe, &bea, &cal, &dot, &eve, &fay, &gus, &hal}) {
+        player->url = ann.url;
+    }
+    EXPECT_EQ(Coins(gus), 1100);
+    EXPECT_EQ(Coins(hal), 900);
     EXPECT_EQ(Coins(abe), 1000);
     EXPECT_EQ(Coins(bea), 1000);
     EXPECT_EQ(Finish(abe, 3, 0)["Error"], Json()) << "a late report";
     EXPECT_EQ(Coins(abe), 1000) << "the void battle pays nothing more";
     EXPECT_EQ(Statistic(abe, "Wins"), 0);
 
-    EXPECT_EQ(Coins(cal), 1100);
-    EXPECT_EQ(Coins(dot), 900);
+    EXPECT_EQ(Coins(cal), 1000) << "one report alone wins nothing";
+    EXPECT_EQ(Coins(dot), 1000);
     Finish(dot, 1, 2);
-    EXPECT_EQ(Coins(dot), 900);
+    EXPECT_EQ(Coins(dot), 1000);
 
-    EXPECT_EQ(Coins(eve), 900) << "still to claim the pot";
+    EXPECT_EQ(Coins(eve), 1100);
     Finish(eve, 0, 0, false, /*giveUpRemote=*/true);
     EXPECT_EQ(Coins(eve), 1100);
+    EXPECT_EQ(Statistic(eve, "Wins"), 1);
 }
 
 TEST_F(Stakes, LogsThePairingTheStakesADropAndWhatEachSideIsPaid) {
@@ -247,7 +285,7 @@ TEST_F(Stakes, LogsThePairingTheStakesADropAndWhatEachSideIsPaid) {
     Finish(leaver, 1, 0, /*giveUp=*/true);
 
     const std::lock_guard lock(log->mutex);
-    ASSERT_EQ(log->lines.size(), 6u) << fmt::format("{}", fmt::join(log->lines, "\n"));
+    ASSERT_EQ(log->lines.size(), 8u) << fmt::format("{}", fmt::join(log->lines, "\n"));
     const std::string battle = log->lines[0].substr(0, log->lines[0].find(':'));
     const std::string ann = stayer.playerId, bob = leaver.playerId;
     const std::string expected[] = {
@@ -255,10 +293,12 @@ TEST_F(Stakes, LogsThePairingTheStakesADropAndWhatEachSideIsPaid) {
         fmt::format("{}: {} pays the stake of 100", battle, ann),
         fmt::format("{}: {} pays the stake of 100", battle, bob),
         fmt::format("{}: {} dropped out before the end", battle, bob),
-        fmt::format("{}: {} reports 0:1, the other having given up, and is paid 200 coins", battle,
-                    ann),
-        // A side that gives up scores nothing, and one that dropped out has its stake back.
-        fmt::format("{}: {} reports 0:0, giving up, and is paid 100 coins", battle, bob),
+        // The stayer's report settles: what the win leaves of the stakes is the other's refund.
+        fmt::format("{}: {} reports 0:1, the other having given up", battle, ann),
+        fmt::format("{}: {} loses and is paid 0 coins", battle, bob),
+        fmt::format("{}: {} wins and is paid 200 coins", battle, ann),
+        // A side that gives up scores nothing.
+        fmt::format("{}: {} reports 0:0, giving up", battle, bob),
     };
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(log->lines[i], expected[i]);

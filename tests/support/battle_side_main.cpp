@@ -351,6 +351,8 @@ bool MeetAndPay(GameDriver& game, int balance, int stake) {
 
 void GiveUp(GameDriver& game) {
     game.Press(Key::Escape);
+    // The pause menu's button asks first.
+    TapWhenShown(game, "GIVE UP");
     TapWhenShown(game, "GIVE UP");
     Say({{"stage", "gaveUp"}});
 }

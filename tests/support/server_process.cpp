@@ -13,9 +13,12 @@
 namespace dravelin {
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder,
-                             const std::filesystem::path& contentFolder) {
+                             const std::filesystem::path& contentFolder,
+                             const std::filesystem::path& given) {
     const auto program =
-        std::filesystem::read_symlink("/proc/self/exe").replace_filename("dravelin-server");
+        given.empty()
+            ? std::filesystem::read_symlink("/proc/self/exe").replace_filename("dravelin-server")
+            : given;
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0 || (pid_ = fork()) < 0) {
         throw std::runtime_error("Cannot start a process");

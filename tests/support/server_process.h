@@ -8,9 +8,10 @@ namespace dravelin {
 /// The program `dravelin-server` on a free loopback port. It ends with this object or this thread.
 class ServerProcess {
 public:
-    /// Returns once it listens, or throws.
+    /// Returns once it listens, or throws. Without `program`, the one beside this one's.
     ServerProcess(const std::filesystem::path& dataFolder,
-                  const std::filesystem::path& contentFolder);
+                  const std::filesystem::path& contentFolder,
+                  const std::filesystem::path& program = {});
     ~ServerProcess() { Kill(); }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

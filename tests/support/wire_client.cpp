@@ -26,6 +26,8 @@ WireClient::Response WireClient::Fetch(const std::string& path,
         "Authorization: " + (ticket.empty() ? "" : std::string(request::kTicketPrefix) + ticket);
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
         curl_slist_append(nullptr, authorization.c_str()), curl_slist_free_all);
+    const std::string forwarded = "X-Forwarded-For: " + forwardedFor;
+    if (!forwardedFor.empty()) curl_slist_append(headers.get(), forwarded.c_str());
     Response response;
     const auto set = [&](CURLoption option, auto value) {
         curl_easy_setopt(curl_.get(), option, value);
@@ -40,6 +42,7 @@ WireClient::Response WireClient::Fetch(const std::string& path,
     set(CURLOPT_WRITEFUNCTION, Append);
     set(CURLOPT_WRITEDATA, &response.body);
     if (!trustedCertificate.empty()) set(CURLOPT_CAINFO, trustedCertificate.c_str());
+    if (!sourceAddress.empty()) set(CURLOPT_INTERFACE, ("host!" + sourceAddress).c_str());
     if (body) {
         set(CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
         set(CURLOPT_POSTFIELDS, body->data());

@@ -32,6 +32,10 @@ public:
     std::string url, ticket, playerId;
     /// A PEM file that vouches for the server.
     std::string trustedCertificate;
+    /// The address that it connects from, as another loopback address; empty for the usual.
+    std::string sourceAddress;
+    /// Sent as X-Forwarded-For when not empty, as a proxy would.
+    std::string forwardedFor;
 
 private:
     std::unique_ptr<void, void (*)(void*)> curl_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "platform/formats/json_fwd.h"
 
@@ -13,8 +14,25 @@ namespace dravelin {
 // Each adds its subcommand, which runs while the command line is parsed.
 void AddMatchBench(CLI::App& app);
 void AddMenuBench(CLI::App& app);
+void AddNoviceBench(CLI::App& app);
 void AddServerBench(CLI::App& app);
 void AddRelayBench(CLI::App& app);
+
+/// A flood of one kind against a server of its own, while honest players play.
+struct Attack {
+    /// bodies, slow, logins, accounts or boards.
+    std::string kind;
+    int connections = 1800;
+    /// Of 127.0.0.0/8, which the connections take turns at.
+    int addresses = 16;
+    int clients = 20;
+    double seconds = 10;
+    /// Another dravelin-server than the one beside this program.
+    std::string serverProgram;
+};
+
+/// Prints what the honest players saw, beside the flood's rate and the server's peak memory.
+void MeasureAttack(const Attack& attack);
 
 /// Prints one line of the output.
 void Report(const Json& figures);

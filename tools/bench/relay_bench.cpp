@@ -104,7 +104,11 @@ class Player : public std::enable_shared_from_this<Player> {
 public:
     explicit Player(asio::io_context& io) : ws_(io), timer_(io), pingTimer_(io) {}
 
-    void Meet(const tcp::endpoint& server, const std::string& ticket, const std::string& room) {
+    void Meet(const tcp::endpoint& server, const std::string& from, const std::string& ticket,
+              const std::string& room) {
+        tcp::socket& socket = beast::get_lowest_layer(ws_).socket();
+        socket.open(tcp::v4());
+        socket.bind({asio::ip::make_address(from), 0});
         beast::get_lowest_layer(ws_).connect(server);
         beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true));
         ws_.handshake("127.0.0.1", "/realtime");
@@ -212,6 +216,12 @@ private:
     std::deque<std::vector<std::uint8_t>> unsent_;
 };
 
+/// Each player from a loopback address of its own, as from a machine of its own, or the limits of
+/// one address would hold.
+std::string AddressOf(int player) {
+    return fmt::format("127.2.{}.{}", 1 + player / 250, 1 + player % 250);
+}
+
 std::vector<std::string> Tickets(const std::string& url, int count) {
     std::vector<std::string> tickets(count);
     std::atomic<int> next = 0;
@@ -220,6 +230,7 @@ std::vector<std::string> Tickets(const std::string& url, int count) {
         threads.emplace_back([&] {
             WireClient wire(url);
             for (int i = next++; i < count; i = next++) {
+                wire.sourceAddress = AddressOf(i);
                 wire.LogIn(fmt::format("bench-relay-{}", i));
                 tickets[i] = wire.ticket;
             }
@@ -247,7 +258,7 @@ void MeasureRelay(const Load& load) {
     std::vector<std::shared_ptr<Player>> players;
     for (int i = 0; i < 2 * load.battles; ++i) {
         players.push_back(std::make_shared<Player>(*contexts[i % kClientThreads]));
-        players.back()->Meet(address, tickets[i], fmt::format("battle-{}", i / 2));
+        players.back()->Meet(address, AddressOf(i), tickets[i], fmt::format("battle-{}", i / 2));
     }
     std::vector<std::jthread> threads;
     for (auto& context : contexts) threads.emplace_back([&context] { context->run(); });

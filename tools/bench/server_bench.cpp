@@ -27,7 +27,10 @@ constexpr int kBoardAsks = 200;
 /// a new player.
 class BusyClient {
 public:
-    BusyClient(const std::string& url, int number) : wire_(url), number_(number) {}
+    // Each from an address of its own, as players are, or the limits of one address would hold.
+    BusyClient(const std::string& url, int number) : wire_(url), number_(number) {
+        wire_.sourceAddress = fmt::format("127.1.{}.{}", 1 + number / 250, 1 + number % 250);
+    }
 
     void Visit() {
         Timed([&] { return wire_.LogIn(fmt::format("{}/{}", number_, lives_)); });
@@ -175,9 +178,28 @@ void AddServerBench(CLI::App& app) {
     command.add_option("--board-players", load->boardPlayers, "On the board that is asked for")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
-    command.callback([load] {
-        MeasureBoard(*load);
-        MeasureServer(*load);
+    const auto attack = std::make_shared<Attack>();
+    command
+        .add_option("--attack", attack->kind,
+                    "Instead, measure honest players under a flood: bodies, slow, logins, "
+                    "accounts or boards")
+        ->check(CLI::IsMember({"bodies", "slow", "logins", "accounts", "boards"}));
+    command.add_option("--attack-connections", attack->connections)
+        ->check(CLI::Range(1, 10'000))
+        ->capture_default_str();
+    command.add_option("--attack-addresses", attack->addresses, "Loopback addresses they use")
+        ->check(CLI::Range(1, 60'000))
+        ->capture_default_str();
+    command.add_option("--server-program", attack->serverProgram,
+                       "Attack this dravelin-server rather than the one beside this program");
+    command.callback([load, attack] {
+        if (attack->kind.empty()) {
+            MeasureBoard(*load);
+            return MeasureServer(*load);
+        }
+        attack->seconds = load->seconds;
+        attack->clients = std::min(load->clients, 240);
+        MeasureAttack(*attack);
     });
 }
 

@@ -55,8 +55,10 @@ void BuildMenuFriends(MenuFriends& menu) {
     menu.content = list.Content().node();
     menu.textNoFriends = shelf.EmptyLabel({}, picture::kFriends).Named("NoFriends");
 
-    const auto side = body.Column(kGap).Width(kSideWidth);
-    const auto adding = side.Panel().Named("PanelAddFriend").Hidden();
+    // As wide as what it shows: with the form closed and no social account to connect, the list
+    // has the whole width.
+    const auto side = body.Column(kGap);
+    const auto adding = side.Panel().Named("PanelAddFriend").Width(kSideWidth).Hidden();
     menu.panelAddFriend = adding.node();
     adding.Label("ADD A FRIEND", Type::Heading).Height(32);
     adding.Label("Their player ID, or the e-mail address of their account.", Type::Note);
@@ -73,14 +75,14 @@ void BuildMenuFriends(MenuFriends& menu) {
     // Room between the form and the social panels, rather than a line that would stand alone when
     // neither of them is shown.
     menu.panelSeperator = side.Stack().Named("Separator").Height(kSmallGap).node();
-    const auto social = side.Column(kSmallGap).Named("PanelSocial");
+    const auto social = side.Column(kSmallGap).Named("PanelSocial").Width(kSideWidth);
     menu.panelFacebook = social.node();
     social.Label("Play with the friends you already have.", Type::Note);
     social
         .Secondary(
             "CONNECT SOCIAL ACCOUNT", [&menu] { menu.OnConnectFacebook(); }, icon::kFriends)
         .Height(kTouchSize);
-    const auto invite = side.Column(kSmallGap).Named("PanelInvite").Hidden();
+    const auto invite = side.Column(kSmallGap).Named("PanelInvite").Width(kSideWidth).Hidden();
     menu.panelFacebookInvite = invite.node();
     invite
         .Secondary(

@@ -1,18 +1,17 @@
 #include "framework/helpers/json.h"
 
 #include <cmath>
+#include <functional>
 
 #include <fmt/core.h>
 
 #include "framework/helpers/iso_date.h"
 #include "framework/helpers/numbers.h"
 #include "framework/helpers/texts.h"
+#include "platform/formats/json_shape_limit.h"
 
 namespace dravelin::GameEngineJson {
 namespace {
-
-// Copying and writing a value recurse, so a text must not be able to choose how deep.
-constexpr int kMaxNesting = 64;
 
 void RemoveNullMembers(Json& json) {
     if (!json.is_structured()) return;
@@ -31,15 +30,15 @@ T ValueOrError(const std::optional<T>& value, const Json& json, std::string_view
 }  // namespace
 
 Json Parse(std::string_view json) {
-    const auto limitNesting = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxNesting) throw Error("JSON is nested too deeply");
-        return true;
-    };
+    JsonShapeLimit limit;
+    Json value;
     try {
-        return Json::parse(json, limitNesting, true, /*ignore_comments=*/true);
+        value = Json::parse(json, std::ref(limit), true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         throw Error(error.what());
     }
+    if (limit.Exceeded()) throw Error("JSON is nested too deeply or an object is too wide");
+    return value;
 }
 
 std::string Dump(Json json) {

@@ -365,10 +365,11 @@ void MenuMatchResult::BuildTopPlayers() {
             PanelResultsTopPlayer& card = topPlayerTemplate(*panelContent);
             card.SetPlayer(*side.team, *side.top.playerDefinition, side.top.characterDefinition);
             card.GetNode().SetLocalScale({1, 1, 1});
-            // All three lead to the team editor, and so stay hidden without it.
+            // All three lead to the team editor, and so stay hidden without it. The footer's
+            // button leads there too, so the card's own plain one would be a second of the same.
             card.buttonUpgrade->GetNode().SetActive(side.own && teamEditor);
             card.buttonNew->GetNode().SetActive(!side.own && teamEditor);
-            card.buttonPlayers->GetNode().SetActive(teamEditor);
+            card.buttonPlayers->GetNode().SetActive(teamEditor && !buttonTeamManager);
             card.onPlayersClicked = Guarded([this] { OnTeamManagerClicked(); });
             const int goals = side.top.score;
             card.labelTitle->SetText(std::to_string(goals) + (goals == 1 ? " GOAL" : " GOALS"));

@@ -72,7 +72,7 @@ void AddFooter(MenuMatchResult& menu, const Page& page) {
     menu.panelPriceInfo = AddPanelPriceInfo(footer, "PRIZE").Width(240);
     footer.Spacer();
     menu.buttonTeamManager = footer.Secondary(
-        "PLAYERS", [&menu] { menu.OnTeamManagerClicked(); }, icon::kFriends);
+        "GET PLAYERS", [&menu] { menu.OnTeamManagerClicked(); }, icon::kShirt);
     menu.buttonNext = footer
                           .Primary(
                               "CONTINUE", [&menu] { menu.OnNextClicked(); }, icon::kForward)

@@ -22,8 +22,12 @@ constexpr Vec2 kSearchPictureSize{88, 88};
 Element<PanelResultsStat> AddPanelResultsStat(Box parent, std::string caption) {
     const auto row = parent.Row(kSmallGap).Named("PanelResultsStat");
     auto& stat = row.node().Add<PanelResultsStat>();
+    // The names of the figures as large as a line of text, not a caption: on a 4:3 screen the
+    // smallest type reads as barely a third of the figures beside it.
+    // The three share the row, so that the figures keep room also where the players' cards of a
+    // battle stand beside them.
     stat.labelLeft = row.Label("0", Type::Number).Aligned(Align::Right).Grow();
-    row.Label(std::move(caption), Type::Caption).Centered().Width(200);
+    row.Label(std::move(caption), Type::Strong).Tinted(kQuiet).Centered().Grow(2);
     stat.labelRight = row.Label("0", Type::Number).Aligned(Align::Left).Grow();
     return stat;
 }
@@ -57,9 +61,11 @@ PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
     const auto players = [&card] {
         if (card.onPlayersClicked) card.onPlayersClicked();
     };
-    card.buttonNew = actions.TextButton("NEW", Tone::Coral, players, icon::kPlus);
-    card.buttonUpgrade = actions.TextButton("UPGRADE", Tone::Gold, players, icon::kUp);
-    card.buttonPlayers = actions.Secondary("PLAYERS", players, icon::kFriends);
+    // Each says what the team editor's GET PLAYERS tab, which all of them open, offers for this
+    // scorer: new players beside the rival's, and better ones for the player's own team.
+    card.buttonNew = actions.TextButton("GET NEW PLAYERS", Tone::Coral, players, icon::kPlus);
+    card.buttonUpgrade = actions.TextButton("UPGRADE YOUR TEAM", Tone::Gold, players, icon::kUp);
+    card.buttonPlayers = actions.Secondary("GET PLAYERS", players, icon::kShirt);
     face.Spacer();
     return card;
 }

@@ -9,6 +9,12 @@ bool BattleRules::Allows(int bet) const {
            (AllowEditBet && bet >= MinEditBet && bet <= MaxEditBet);
 }
 
+int GameSwitches::StartingPlayerLevelAt(int difficulty) const {
+    return difficulty >= 0 && difficulty < std::ssize(StartingPlayerLevel)
+               ? StartingPlayerLevel[difficulty]
+               : 0;
+}
+
 int TitleRules::RankFor(int xp) const {
     int rank = 0;
     while (rank + 1 < std::ssize(XP) && xp >= XP[rank]) xp -= XP[rank++];

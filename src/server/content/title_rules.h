@@ -96,8 +96,16 @@ struct BattleRules {
 
 struct GameSwitches {
     bool DisableEnergySystem = false;
+    /// By difficulty, Easy first: the level from which the computer plays against a player, who
+    /// adds their rank and their wins over their defeats to it.
+    std::vector<int> StartingPlayerLevel;
 
-    void Fields(auto&& field) { field("DisableEnergySystem", DisableEnergySystem); }
+    /// 0 where the list has no entry.
+    int StartingPlayerLevelAt(int difficulty) const;
+    void Fields(auto&& field) {
+        field("DisableEnergySystem", DisableEnergySystem);
+        field("StartingPlayerLevel", StartingPlayerLevel);
+    }
 };
 
 /// The title data that the server itself goes by.

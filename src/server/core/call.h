@@ -60,9 +60,26 @@ struct Reply {
         return {.work = std::move(work), .kind = kind};
     }
 
+    /// Answers at once, and then runs `next` as a request of its own, in a later transaction,
+    /// whose answer goes to nobody but the server's error output when it fails. So what the
+    /// answer does not tell also takes no time before it.
+    static Reply Afterward(Reply reply, Step next) {
+        reply.afterward = std::move(next);
+        return reply;
+    }
+
+    /// Hashing for one whose address has not failed of late, which has a thread kept for it, so
+    /// that a flood of wrong passwords from elsewhere does not hold up an honest login.
+    Reply& OfAGoodAddress() {
+        ofAGoodAddress = true;
+        return *this;
+    }
+
     HttpResponse response;
     std::function<Step()> work;
     Slow kind = Slow::Hashing;
+    bool ofAGoodAddress = false;
+    Step afterward;
 };
 
 }  // namespace dravelin::server

@@ -9,8 +9,15 @@ namespace dravelin::server {
 namespace {
 
 constexpr std::size_t kMaxWaitingSteps = 1024;
+/// Of one address in one transaction.
+constexpr std::size_t kMaxStepsOfPeer = 2;
 constexpr std::size_t kMaxWaitingHashes = 16;
+/// Each hash takes 16 MiB and a fifth of a second of one core. One more thread hashes only for
+/// addresses that have not failed of late.
+constexpr int kHashingThreads = 2;
+constexpr int kMaxHashesOfPeer = 1;
 constexpr std::size_t kMaxWaitingOutside = 4;
+constexpr int kMaxOutsideOfPeer = 2;
 
 HttpResponse ReportFailure(const std::exception& error) {
     fmt::print(stderr, "Server: {}\n", error.what());
@@ -35,8 +42,15 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
     : options_(options),
       content_(content),
       storage_(options.dataFolder),
-      transactions_(kMaxWaitingSteps, [this](auto& jobs) { Transact(jobs); }),
-      hashing_(kMaxWaitingHashes, [this](auto& jobs) { RunSlowWork(jobs); }),
+      hashingShares_(kMaxWaitingHashes, kMaxHashesOfPeer),
+      goodHashingShares_(kMaxWaitingHashes, kMaxHashesOfPeer),
+      outsideShares_(kMaxWaitingOutside, kMaxOutsideOfPeer),
+      transactions_(
+          kMaxWaitingSteps, [this](auto& jobs) { Transact(jobs); }, 1,
+          {[](const Job& job) -> const std::string& { return job.request.peer; }, kMaxStepsOfPeer}),
+      hashing_(
+          kMaxWaitingHashes, [this](auto& jobs) { RunSlowWork(jobs); }, kHashingThreads),
+      goodHashing_(kMaxWaitingHashes, [this](auto& jobs) { RunSlowWork(jobs); }),
       outside_(kMaxWaitingOutside, [this](auto& jobs) { RunSlowWork(jobs); }) {
     // The embedded server mostly does not run when a board's time comes.
     storage_.Durably([&] { KeepBoards(true); });
@@ -45,6 +59,7 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
 // They hand jobs to each other, so all must have stopped before one is freed.
 Dispatcher::~Dispatcher() {
     hashing_.Finish();
+    goodHashing_.Finish();
     outside_.Finish();
     transactions_.Finish();
 }
@@ -72,11 +87,32 @@ void Dispatcher::Transact(std::vector<Job>& jobs) {
     for (Job& job : jobs) {
         if (failure) job.reply = {*failure};
         if (job.reply.work) {
-            Enqueue(job.reply.kind == Reply::Slow::Hashing ? hashing_ : outside_, job);
+            EnqueueSlow(job);
         } else {
             job.respond(std::move(job.reply.response));
+            if (job.reply.afterward) RunAfterward(job.request, std::move(job.reply.afterward));
         }
     }
+}
+
+void Dispatcher::EnqueueSlow(Job& job) {
+    const bool isHashing = job.reply.kind == Reply::Slow::Hashing;
+    if (isHashing && job.reply.ofAGoodAddress) {
+        job.share = goodHashingShares_.Take(job.request.peer);
+        if (job.share && goodHashing_.Offer(job)) return;
+    }
+    job.share = (isHashing ? hashingShares_ : outsideShares_).Take(job.request.peer);
+    if (job.share) return Enqueue(isHashing ? hashing_ : outside_, job);
+    job.respond(ErrorResponse({BackendError::kUnavailable, "The server is busy"}));
+}
+
+void Dispatcher::RunAfterward(const HttpRequest& request, Step step) {
+    Job job{request, std::move(step), [](const HttpResponse& response) {
+                if (response.status != 200) {
+                    fmt::print(stderr, "Server: work after an answer failed: {}\n", response.body);
+                }
+            }};
+    Enqueue(transactions_, job);
 }
 
 void Dispatcher::RunStep(Job& job) {
@@ -118,7 +154,9 @@ void Dispatcher::ReturnCutOffStakes() {
 
 void Dispatcher::RunSlowWork(std::vector<Job>& jobs) {
     for (Job& job : jobs) {
-        if (const auto failure = FailureOf([&] { job.step = job.reply.work(); })) {
+        const auto failure = FailureOf([&] { job.step = job.reply.work(); });
+        job.share.reset();
+        if (failure) {
             job.respond(*failure);
         } else {
             Enqueue(transactions_, job);

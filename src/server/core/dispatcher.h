@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/call.h"
+#include "server/core/shares.h"
 #include "server/core/work_queue.h"
 
 namespace dravelin::server {
@@ -23,9 +24,14 @@ private:
         Respond respond;
         PlayerId player;
         Reply reply;
+        /// Of the slow work, while it waits or runs.
+        std::shared_ptr<void> share;
     };
 
     static void Enqueue(WorkQueue<Job>& queue, Job& job);
+    /// Slow work is shared out among the peers, so that a flood from one address holds up nobody
+    /// else's. What is refused for it counts as nothing tried.
+    void EnqueueSlow(Job& job);
     void Transact(std::vector<Job>& jobs);
     void RunStep(Job& job);
     /// Resets the boards whose time has come, before anybody sees them.
@@ -33,6 +39,7 @@ private:
     /// Once, before the first requests: the battles that the last stop cut off are void.
     void ReturnCutOffStakes();
     void RunSlowWork(std::vector<Job>& jobs);
+    void RunAfterward(const HttpRequest& request, Step step);
 
     const ServerOptions& options_;
     const Content& content_;
@@ -40,7 +47,8 @@ private:
     Throttle throttle_;
     /// Read and written by the transactions' thread only.
     bool cutOffStakesReturned_ = false;
-    WorkQueue<Job> transactions_, hashing_, outside_;
+    Shares hashingShares_, goodHashingShares_, outsideShares_;
+    WorkQueue<Job> transactions_, hashing_, goodHashing_, outside_;
 };
 
 }  // namespace dravelin::server

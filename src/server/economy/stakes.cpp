@@ -1,23 +1,184 @@
 #include "server/economy/stakes.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
+#include "server/economy/boards.h"
 #include "server/economy/wallet.h"
 
 namespace dravelin::server {
+namespace {
+
+using Outcomes = std::array<BattleOutcome, 2>;
+
+Outcomes ByScore(int goals, int goalsAgainst) {
+    using enum BattleOutcome;
+    if (goals > goalsAgainst) return {Won, Lost};
+    if (goals < goalsAgainst) return {Lost, Won};
+    return {Drawn, Drawn};
+}
+
+/// What the server decides of a battle: each side's outcome, and the side, if any, whose refund
+/// comes out of the stakes before the other's win.
+struct Verdict {
+    Outcomes outcomes;
+    int refunded = -1;
+};
+
+/// A side that dropped out may yet report its give-up, which is a refund, as a game that lost
+/// its connection does; until it does, or the other side reports, nothing is decided.
+std::optional<Verdict> OneWentOf(const BattleSeat& gone, int goneIndex, const BattleSeat& other,
+                                 bool last) {
+    using enum BattleOutcome;
+    const Outcomes outcomes = goneIndex == 0 ? Outcomes{Lost, Won} : Outcomes{Won, Lost};
+    if (!gone.dropped) return Verdict{outcomes};
+    if (gone.reportedAt && gone.claimedGiveUp && !other.reportedAt) {
+        return Verdict{outcomes, goneIndex};
+    }
+    if (gone.reportedAt || other.reportedAt || last) return Verdict{outcomes};
+    return std::nullopt;
+}
+
+/// What the server knows of the battle's end, if it knows enough to settle it.
+std::optional<Verdict> VerdictOf(const BattleSeat& one, const BattleSeat& other, bool last) {
+    using enum BattleOutcome;
+    if (one.gaveUp && other.gaveUp) return Verdict{{Void, Void}};
+    if (one.gaveUp) return OneWentOf(one, 0, other, last);
+    if (other.gaveUp) return OneWentOf(other, 1, one, last);
+    if (one.finalScore && other.finalScore) {
+        return Verdict{ByScore(*one.finalScore, *other.finalScore)};
+    }
+    if (one.reportedAt && other.reportedAt) {
+        const bool agree = one.goals == other.goalsAgainst && one.goalsAgainst == other.goals;
+        return Verdict{agree ? ByScore(one.goals, one.goalsAgainst) : Outcomes{Void, Void}};
+    }
+    if (last) return Verdict{{Void, Void}};
+    return std::nullopt;
+}
+
+std::string Telling(const BattleSeat& seat, BattleOutcome outcome, int coins) {
+    switch (outcome) {
+        case BattleOutcome::Won:
+            return fmt::format("{} wins and is paid {} coins", seat.player, coins);
+        case BattleOutcome::Drawn:
+            return fmt::format("{} draws and is paid {} coins", seat.player, coins);
+        case BattleOutcome::Lost:
+            return fmt::format("{} loses and is paid {} coins", seat.player, coins);
+        case BattleOutcome::Void: break;
+    }
+    return fmt::format("{} has {} coins of the stake back, the battle being void", seat.player,
+                       coins);
+}
+
+Call CallOf(const Call& call, const PlayerId& player) {
+    return {call.options, call.content, call.storage, call.throttle, call.http, call.now, player};
+}
+
+void Pay(const Call& call, BattleSeat& seat, BattleOutcome outcome, int coins) {
+    seat.outcome = outcome;
+    seat.paidOut = coins;
+    seat.settled = true;
+    const Call owner = CallOf(call, seat.player);
+    Wallet(owner).Credit(kCoins, coins);
+    call.Log(fmt::format("Battle {}: {}", seat.battle, Telling(seat, outcome, coins)));
+    if (seat.reportedAt) CountBattleOutcome(owner, seat);
+    call.storage.SetBattleSeat(seat);
+}
+
+/// A win takes up to twice its own stake, a draw or a void battle gives each its own back, and a
+/// loss nothing. A refund comes first and gives the own stake back; otherwise a side that dropped
+/// out has its stake back from what the other's share leaves.
+void Settle(const Call& call, std::array<BattleSeat*, 2> seats, const Verdict& verdict) {
+    const int pot = seats[0]->stake + seats[1]->stake;
+    std::array<int, 2> coins{};
+    for (int i : {0, 1}) {
+        const int stake = seats[i]->stake;
+        const BattleOutcome outcome = verdict.outcomes[i];
+        coins[i] = outcome == BattleOutcome::Won    ? std::min(2 * stake, pot)
+                   : outcome == BattleOutcome::Lost ? 0
+                                                    : stake;
+    }
+    if (const int r = verdict.refunded; r >= 0) {
+        coins[r] = std::min(seats[r]->stake, pot);
+        coins[1 - r] = std::min(coins[1 - r], pot - coins[r]);
+    } else {
+        for (int i : {0, 1}) {
+            if (verdict.outcomes[i] == BattleOutcome::Lost && seats[i]->dropped) {
+                coins[i] = std::clamp(pot - coins[1 - i], 0, seats[i]->stake);
+            }
+        }
+    }
+    for (int i : {0, 1}) Pay(call, *seats[i], verdict.outcomes[i], coins[i]);
+}
+
+}  // namespace
+
+void TrySettleBattle(const Call& call, const std::string& battle, bool last) {
+    std::vector<BattleSeat> seats = call.storage.BattleSeats(battle);
+    if (std::ranges::all_of(seats, &BattleSeat::settled)) return;
+    if (std::ranges::any_of(seats, &BattleSeat::settled)) {
+        // Settled seat by seat, as an older server did: the rest is what the pot still holds.
+        int left = 0;
+        for (const BattleSeat& seat : seats) left += seat.paid ? seat.stake - seat.paidOut : 0;
+        for (BattleSeat& seat : seats) {
+            if (seat.settled || !seat.paid) continue;
+            const int coins = std::clamp(left, 0, seat.stake);
+            left -= coins;
+            Pay(call, seat, BattleOutcome::Void, coins);
+        }
+        return;
+    }
+    const bool bothPaid = seats.size() == 2 && seats[0].paid && seats[1].paid;
+    if (!bothPaid) {
+        // Against a stake never paid there is nothing to win or lose.
+        if (!last) return;
+        for (BattleSeat& seat : seats) {
+            if (seat.paid) Pay(call, seat, BattleOutcome::Void, seat.stake);
+        }
+        return;
+    }
+    if (const auto verdict = VerdictOf(seats[0], seats[1], last)) {
+        Settle(call, {&seats[0], &seats[1]}, *verdict);
+    }
+}
+
+void SettleOverdueBattles(const Call& call) {
+    for (const std::string& battle :
+         call.storage.UnsettledBattles(call.now - kBattleReportTimeOut)) {
+        TrySettleBattle(call, battle, /*last=*/true);
+    }
+}
+
+void CountBattleOutcome(const Call& call, BattleSeat& seat) {
+    if (seat.counted) return;
+    seat.counted = true;
+    if (seat.outcome == BattleOutcome::Void) return;
+    const bool won = seat.outcome == BattleOutcome::Won;
+    // A stake that comes back is not won.
+    const int wonCoins = won ? seat.paidOut : 0;
+    const std::pair<std::string_view, int> counts[] = {
+        {"Wins", won},
+        {"Loses", seat.outcome == BattleOutcome::Lost},
+        {"WonCoinsTotal", wonCoins},
+    };
+    for (const auto& [name, amount] : counts) {
+        call.storage.AddToStatistic(call.player, name, amount, call.now);
+    }
+    for (const auto& [statistic, board] : call.content.boards) {
+        if (board.countsWonCoins) {
+            call.storage.AddToStatistic(call.player, statistic, wonCoins, call.now);
+        }
+    }
+    if (const BoardRule* league = LeagueBoardOf(call)) {
+        call.storage.AddToStatistic(call.player, league->statistic, wonCoins, call.now);
+    }
+}
 
 void ReturnStakesOfCutOffBattles(const Call& call) {
-    for (BattleSeat seat : call.storage.SeatsOfCutOffBattles()) {
-        const Call owner{call.options, call.content, call.storage, call.throttle,
-                         call.http,    call.now,     seat.player};
-        Wallet(owner).Credit(kCoins, seat.stake);
-        // The pot gives nothing more to either side.
-        seat.paidOut = seat.stake;
-        seat.settled = true;
-        call.storage.SetBattleSeat(seat);
-        call.Log(
-            fmt::format("Battle {}: the server stopped during it, so {} has the stake of {} back",
-                        seat.battle, seat.player, seat.stake));
+    for (const std::string& battle : call.storage.UnsettledBattles()) {
+        call.Log(fmt::format("Battle {}: the server stopped during it", battle));
+        TrySettleBattle(call, battle, /*last=*/true);
     }
 }
 

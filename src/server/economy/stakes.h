@@ -2,11 +2,29 @@
 
 #include "server/core/call.h"
 
+// A battle is settled by one rule, whoever reports first: once both reports agree, or once the
+// server has seen for itself how it ended (one side left or dropped out before the end, or both
+// games told each other their final scores), or, when neither happens, a while after the first
+// report, as void. A side that gave up or dropped out is never paid for a win, and every pay-out,
+// a dropped side's refund included, comes out of the two stakes.
+
 namespace dravelin::server {
 
-/// Gives back the stakes of the battles that the server's stop cut off: those in which nobody has
-/// yet been paid from the pot or given up. Their rooms lived only in the stopped server, so no
-/// side can win them; a report that comes later finds its seat settled and is paid nothing more.
+/// How long a report waits for the other side's before the battle is void.
+inline constexpr auto kBattleReportTimeOut = std::chrono::seconds(60);
+
+/// Settles the battle if the rule allows it now, or, with `last`, in any case: pays both sides
+/// and counts the outcome for each side that has reported.
+void TrySettleBattle(const Call& call, const std::string& battle, bool last = false);
+
+/// The battles whose first report has waited for the other side too long.
+void SettleOverdueBattles(const Call& call);
+
+/// Counts a settled seat's outcome in its player's statistics, once.
+void CountBattleOutcome(const Call& call, BattleSeat& seat);
+
+/// Settles the battles that the server's stop cut off. Their rooms lived only in the stopped
+/// server, so what the server had not seen of them by then it will never see.
 void ReturnStakesOfCutOffBattles(const Call& call);
 
 }  // namespace dravelin::server

@@ -8,8 +8,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A new player is left in peace while learning the game.
-constexpr std::chrono::seconds kQuietStart = 30min;
+/// A new player is left in peace while learning the game: the first hour has no advert.
+constexpr std::chrono::seconds kQuietStart = 60min;
 /// At most one interstitial in this time.
 constexpr std::chrono::seconds kInterstitialPause = 20min;
 /// The game counts its seconds in an int.

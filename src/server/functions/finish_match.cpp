@@ -3,6 +3,7 @@
 #include "protocol/progression.h"
 #include "server/economy/boards.h"
 #include "server/economy/inventory.h"
+#include "server/economy/stakes.h"
 #include "server/economy/wallet.h"
 #include "server/functions/functions.h"
 #include "server/functions/match.h"
@@ -103,81 +104,79 @@ void Count(const Call& call, const PlayedMatch& match, const Earnings& earned,
 }
 
 void Settle(const Call& call, PlayedMatch match, const Arguments& report, Json& result) {
-    if (match.Kind == ModeKind::Season) match.divisionWin = ClaimDivisionWin(call, report);
+    if (match.Kind == ModeKind::Season) {
+        CountSeasonResult(call, match);
+        match.divisionWin = ClaimDivisionWin(call, report);
+    }
     const Earnings earned = EarningsOf(call, match, report);
     Wallet(call).Credit(kCoins, earned.coins);
     Count(call, match, earned, report, result);
 }
 
-/// What the stakes of a battle give one side: all of `coins` goes into the wallet, and `won` of
-/// them is the prize of a win. A void battle was never played between two who paid.
-struct StakeShare {
-    int coins = 0;
-    int won = 0;
-    bool isVoid = false;
-};
-
-/// Pays from the two stakes that were paid into the battle, never more in all, whatever the two
-/// sides claim; only a player whom the relay saw drop, and who gives up, gets the stake back
-/// beyond that. A battle whose other side never paid is void, and the stake comes back.
-/// The claim that the other side gave up is a win only when the server knows that it did; it then
-/// decides `match` in place of the scores.
-StakeShare ShareOfStakes(const Call& call, PlayedMatch& match, const Arguments& report) {
-    // No opponent's stake stands against this one, so there is nothing to win or lose.
-    if (match.Battle.empty()) return {.coins = match.Fee, .isVoid = true};
-    auto seats = call.storage.BattleSeats(match.Battle);
+/// Records the side's report in its seat and settles the battle if the rule allows it now; the
+/// seat as it then stands. None when the report does not count: the battle is unknown to this
+/// player or reported already, or its other side never paid, when the stake comes back.
+std::optional<BattleSeat> ReportBattle(const Call& call, PlayedMatch& match) {
+    const auto seats = call.storage.BattleSeats(match.Battle);
     const auto own = std::ranges::find(seats, call.player, &BattleSeat::player);
-    const auto other = std::ranges::find_if(
-        seats, [&](const BattleSeat& seat) { return seat.player != call.player; });
-    if (own == seats.end() || own->settled) return {.isVoid = true};
-    StakeShare share{.isVoid = true};
-    int fromPot = match.Fee;
-    int refund = 0;
-    if (other != seats.end() && other->paid) {
-        match.opponentGaveUp = report.Flag("GiveUpRemote") && other->gaveUp && !match.gaveUp;
-        const int left = own->stake + other->stake - own->paidOut - other->paidOut;
-        const int claim = match.IsWon() ? 2 * own->stake : match.IsDrawn() ? own->stake : 0;
-        fromPot = std::clamp(claim, 0, std::max(left, 0));
-        // Not from the pot, so that the other side's win stands whoever reports first.
-        if (match.gaveUp && own->dropped) refund = std::max(own->stake - fromPot, 0);
-        share.isVoid = false;
-        share.won = match.IsWon() ? fromPot : 0;
+    if (own == seats.end() || own->reportedAt) return std::nullopt;
+    const bool otherPaid = std::ranges::any_of(
+        seats, [&](const BattleSeat& seat) { return seat.player != call.player && seat.paid; });
+    if (!otherPaid) {
+        TrySettleBattle(call, match.Battle, /*last=*/true);
+        return std::nullopt;
     }
-    own->paidOut += fromPot;
-    own->settled = true;
-    own->gaveUp = own->gaveUp || match.gaveUp;
-    call.storage.SetBattleSeat(*own);
-    share.coins = fromPot + refund;
-    return share;
-}
-
-void LogSettlement(const Call& call, const PlayedMatch& match, const StakeShare& share) {
-    const char* outcome = match.gaveUp           ? ", giving up,"
-                          : match.opponentGaveUp ? ", the other having given up,"
-                                                 : "";
-    call.Log(fmt::format("Battle {}: {} reports {}:{}{} and is paid {} coins{}", match.Battle,
-                         call.player, match.goals, match.goalsAgainst, outcome, share.coins,
-                         share.isVoid ? ", the battle being void" : ""));
+    BattleSeat seat = *own;
+    seat.reportedAt = call.now;
+    seat.goals = match.goals;
+    seat.goalsAgainst = match.goalsAgainst;
+    seat.claimedGiveUp = match.gaveUp;
+    seat.gaveUp = seat.gaveUp || match.gaveUp;
+    call.storage.SetBattleSeat(seat);
+    TrySettleBattle(call, match.Battle);
+    return call.storage.BattleSeats(match.Battle).at(std::distance(seats.begin(), own));
 }
 
 /// A battle counts like any match, with its coins from the stakes and its experience by its own
-/// rule.
-void SettleBattle(const Call& call, PlayedMatch match, const Arguments& report, Json& result) {
-    const StakeShare share = ShareOfStakes(call, match, report);
-    Wallet(call).Credit(kCoins, share.coins);
-    LogSettlement(call, match, share);
-    if (share.isVoid) return;
+/// rule. Its outcome counts once the battle is settled, which may be after this report.
+void SettleBattle(const Call& call, PlayedMatch match, const Arguments& report) {
+    if (match.Battle.empty()) {
+        // No opponent's stake stands against this one, so there is nothing to win or lose.
+        Wallet(call).Credit(kCoins, match.Fee);
+        return;
+    }
+    call.Log(fmt::format("Battle {}: {} reports {}:{}{}", match.Battle, call.player, match.goals,
+                         match.goalsAgainst,
+                         match.gaveUp                  ? ", giving up"
+                         : report.Flag("GiveUpRemote") ? ", the other having given up"
+                                                       : ""));
+    auto seat = ReportBattle(call, match);
+    if (!seat) return;
+    match.battleOutcome = seat->settled ? std::optional(seat->outcome) : std::nullopt;
     const int worth = progression::BattleXP(call.content.rules.XPCalculation.Online);
-    Count(call, match, {share.won, ExperienceOf(call, match, worth)}, report, result);
+    const std::pair<std::string_view, int> counts[] = {
+        {"XP", ExperienceOf(call, match, worth)},
+        {"GamesPlayed", 1},
+        {"Goals", match.goals},
+    };
+    for (const auto& [name, amount] : counts) {
+        call.storage.AddToStatistic(call.player, name, amount, call.now);
+    }
+    if (seat->settled && !seat->counted) {
+        CountBattleOutcome(call, *seat);
+        call.storage.SetBattleSeat(*seat);
+    }
+    AwardTrophies(call, match, report.Object("Trophies"));
 }
 
 }  // namespace
 
 Json function::FinishedMatch(const Call& call, const Arguments& arguments) {
+    SettleOverdueBattles(call);
     const PlayedMatch match = UseUpOpenMatch(call, arguments);
     Json result;
     if (match.Kind == ModeKind::Battle) {
-        SettleBattle(call, match, arguments, result);
+        SettleBattle(call, match, arguments);
     } else if (match.Kind != ModeKind::Tutorial) {
         // The tutorial takes no energy, and so could be repeated for pay without end.
         Settle(call, match, arguments, result);

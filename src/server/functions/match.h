@@ -42,16 +42,26 @@ struct DivisionWin {
 struct PlayedMatch : OpenMatch {
     int goals = 0, goalsAgainst = 0;
     bool gaveUp = false;
-    /// The other side of a battle gave up, as the server knows, not merely as this side claims.
-    bool opponentGaveUp = false;
+    /// What a battle came to once it is settled, as the server decided it, not merely as this
+    /// side claims; none for another match, or a battle still to be settled.
+    std::optional<BattleOutcome> battleOutcome;
     std::optional<DivisionWin> divisionWin;
 
-    bool IsWon() const { return !gaveUp && (opponentGaveUp || goals > goalsAgainst); }
-    bool IsDrawn() const { return !gaveUp && !opponentGaveUp && goals == goalsAgainst; }
+    bool IsWon() const {
+        if (Kind == ModeKind::Battle) return battleOutcome == BattleOutcome::Won;
+        return !gaveUp && goals > goalsAgainst;
+    }
+    bool IsDrawn() const {
+        if (Kind == ModeKind::Battle) return battleOutcome == BattleOutcome::Drawn;
+        return !gaveUp && goals == goalsAgainst;
+    }
 };
 
 /// Counts towards the matches that winning a division takes.
 void CountSeasonMatch(const Call& call);
+
+/// Counts the result of a finished season match towards the next title.
+void CountSeasonResult(const Call& call, const PlayedMatch& match);
 
 /// Uses up the win of a division, if the report of a match claims one and it is due.
 std::optional<DivisionWin> ClaimDivisionWin(const Call& call, const Arguments& report);

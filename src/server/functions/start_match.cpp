@@ -20,10 +20,17 @@ int OfferedFee(const Arguments& arguments) {
     return arguments.Has("Fee") ? arguments.Integer("Fee", 0, std::numeric_limits<int>::max()) : 0;
 }
 
+bool HasWon(const Call& call, const EventRule& event) {
+    const auto stored = call.storage.Value(call.player, DataArea::ReadOnly, kFinishedEventsKey);
+    return stored && Json::parse(*stored).get<std::set<std::string>>().contains(event.UniqueID);
+}
+
+/// A won event is closed to the player until its board resets, which frees it again.
 const EventRule& RequireOpenEvent(const Call& call, std::string_view id, int offeredFee) {
     const EventRule* event = call.content.rules.FindEvent(id);
     Require(event, E::kNotFound, "This event is not running");
     Require(RankOf(call) >= event->LockRank, E::kNotAllowed, "Your rank is too low for this event");
+    Require(!HasWon(call, *event), E::kNotAllowed, "You have won this event already");
     Require(offeredFee == event->Fee, E::kWrongPrice, "The fee has changed");
     return *event;
 }
@@ -73,11 +80,15 @@ int EnergyFor(const Call& call, ModeKind kind) {
     return isFree ? 0 : 1;
 }
 
-/// The computer plays harder against somebody who mostly wins, and eases off after defeats.
-int PlayerLevel(const Call& call) {
+/// The computer plays harder on a harder difficulty and against somebody who mostly wins, and
+/// eases off after defeats.
+int PlayerLevel(const Call& call, const Arguments& arguments) {
+    const int difficulty =
+        arguments.Has("Difficulty") ? arguments.Integer("Difficulty", 0, kHardestDifficulty) : 0;
+    const int start = call.content.rules.GameConfiguration.StartingPlayerLevelAt(difficulty);
     const int surplus =
         call.storage.Statistic(call.player, "Wins") - call.storage.Statistic(call.player, "Loses");
-    return std::clamp(RankOf(call) + surplus, 0, kMaxPlayerLevel);
+    return std::clamp(start + RankOf(call) + surplus, 0, kMaxPlayerLevel);
 }
 
 /// Takes the stake of the battle that the relay paired the player in, which is theirs to pay only
@@ -104,7 +115,7 @@ Json function::PrepareStartEvent(const Call& call, const Arguments& arguments) {
 }
 
 Json function::StartMatch(const Call& call, const Arguments& arguments) {
-    Json result{{"PlayerLevel", PlayerLevel(call)}};
+    Json result{{"PlayerLevel", PlayerLevel(call, arguments)}};
     // One fee, and one energy, pays for one match of an event.
     if (const auto unplayed = UnplayedEventMatch(call, arguments)) {
         call.SetNote(OpenMatch::kNote, *unplayed);

@@ -54,6 +54,8 @@ void GreetedSession::OnFrame(std::string_view bytes) {
             prepared = Prepare(message->at("op").get<std::string>(), *message);
         } catch (const BadFrame&) {
             // Refused again, under the lock.
+        } catch (const Json::exception&) {
+            // So is a member read as what it is not.
         }
     }
     // The other connections are woken once the lock is free.
@@ -80,11 +82,11 @@ void GreetedSession::OnFrame(std::string_view bytes) {
 }
 
 void GreetedSession::Greet(const Json& hello) {
-    const Json* ticket =
-        hello["op"] == "Hello" ? Maybe(hello, "Ticket", Json::value_t::string) : nullptr;
-    if (!ticket || ticket->get_ref<const std::string&>().size() > kMaxTicketBytes) {
-        return Fail(BackendError::kInvalidSessionTicket);
-    }
+    // A ticket of another type is no ticket.
+    const auto ticket = hello.find("Ticket");
+    const bool isTicket = hello["op"] == "Hello" && ticket != hello.end() && ticket->is_string() &&
+                          ticket->get_ref<const std::string&>().size() <= kMaxTicketBytes;
+    if (!isTicket) return Fail(BackendError::kInvalidSessionTicket);
     stage_ = Stage::Checking;
     checkTicket_(ticket->get<std::string>(),
                  [weak = weak_from_this(), hello](std::optional<std::string> player) {
@@ -96,11 +98,7 @@ void GreetedSession::Greet(const Json& hello) {
                      if (!player) return self->Fail(BackendError::kInvalidSessionTicket);
                      self->stage_ = Stage::Welcome;
                      self->player_ = std::move(*player);
-                     try {
-                         self->OnWelcome(hello, self->player_);
-                     } catch (const BadFrame& bad) {
-                         return self->Fail(bad.code);
-                     }
+                     self->Guarded([&] { self->OnWelcome(hello, self->player_); });
                      while (!self->early_.empty() && self->stage_ == Stage::Welcome) {
                          const Json message = std::move(self->early_.front());
                          self->early_.pop_front();
@@ -110,10 +108,17 @@ void GreetedSession::Greet(const Json& hello) {
 }
 
 void GreetedSession::Handle(const Json& message) {
+    Guarded([&] { OnMessage(message["op"].get<std::string>(), message); });
+}
+
+void GreetedSession::Guarded(const std::function<void()>& hook) {
     try {
-        OnMessage(message["op"].get<std::string>(), message);
+        hook();
     } catch (const BadFrame& bad) {
         Fail(bad.code);
+    } catch (const Json::exception&) {
+        // A member read as what it is not: wrong, however the hook came to trust it.
+        Fail(BackendError::kInvalidRequest);
     }
 }
 

@@ -73,6 +73,8 @@ private:
 
     void Greet(const Json& hello);
     void Handle(const Json& message);
+    /// Runs a hook on a message, and ends the connection with `Error` on what it refuses.
+    void Guarded(const std::function<void()>& hook);
 
     SocketPeer& peer_;
     const CheckTicket& checkTicket_;

@@ -15,7 +15,8 @@ struct HttpRequest {
     std::string query;
     std::string authorization;
     std::string body;
-    /// The address of the other machine; empty for this one.
+    /// The client by which limits count (see `PeerOf`): the other machine, or behind a trusted
+    /// proxy the client that it names. Empty only for the server's own steps.
     std::string peer;
 };
 

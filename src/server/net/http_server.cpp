@@ -18,6 +18,8 @@
 
 #include "protocol/requests.h"
 #include "protocol/socket_limits.h"
+#include "server/core/shares.h"
+#include "server/net/peer_address.h"
 
 namespace dravelin::server {
 namespace {
@@ -41,41 +43,120 @@ constexpr int kMaxFramesPerSecond = 240;
 /// For the closing handshake, after which the connection is cut.
 constexpr auto kCloseTime = 2s;
 
-/// Counts the open connections, so that no one machine can take them all.
+/// Counts the open connections, so that no one machine can take them all. Once all are taken, a
+/// newcomer is let in by cutting the oldest connection of the machine that holds the most, as long
+/// as that holds more than the newcomer would: then however many machines one attacker has, they
+/// cannot keep out one that has few connections.
 class Seats {
 public:
-    /// The seat is free again when the last copy of the answer is gone. Null when there is none.
-    std::shared_ptr<void> Take(const std::string& peer) {
+    /// Cuts the connection from any thread; false when it is gone already.
+    using Cut = std::function<bool()>;
+
+    /// Free again once it goes.
+    struct Seat {
+        Seat(Seats& seats, std::string peer, std::uint64_t number)
+            : seats(seats), peer(std::move(peer)), number(number) {}
+        Seat(const Seat&) = delete;
+        Seat& operator=(const Seat&) = delete;
+        ~Seat() { seats.Release(*this); }
+
+        Seats& seats;
+        const std::string peer;
+        const std::uint64_t number;
+    };
+
+    /// Null when there is none. A proxy's connections count only in all.
+    std::shared_ptr<Seat> Take(const std::string& peer, bool isProxy) {
         const std::lock_guard lock(mutex_);
-        if (total_ == kMaxConnections) return nullptr;
-        if (!peer.empty() && byPeer_[peer] == kMaxConnectionsOfPeer) return nullptr;
+        Held& held = byPeer_[peer];
+        const bool fits = (isProxy || held.count < kMaxConnectionsOfPeer) &&
+                          (total_ < kMaxConnections || MakeRoomFor(held));
+        if (!fits) {
+            if (held.count == 0) byPeer_.erase(peer);
+            return nullptr;
+        }
         ++total_;
-        ++byPeer_[peer];
-        return {this, [peer](Seats* seats) { seats->Release(peer); }};
+        ++held.count;
+        return std::make_shared<Seat>(*this, peer, ++taken_);
+    }
+
+    /// Lets the connection on the seat be cut to make room. A WebSocket replaces the cut of the
+    /// request that it came from.
+    void CanCut(const Seat& seat, Cut cut) {
+        const std::lock_guard lock(mutex_);
+        const auto found = byPeer_.find(seat.peer);
+        if (found != byPeer_.end()) found->second.cuts[seat.number] = std::move(cut);
     }
 
 private:
-    void Release(const std::string& peer) {
+    struct Held {
+        int count = 0;
+        /// By seat number, so oldest first. A seat that was cut already has none.
+        std::map<std::uint64_t, Cut> cuts;
+    };
+
+    bool MakeRoomFor(const Held& newcomer) {
+        while (true) {
+            Held* heaviest = nullptr;
+            for (auto& [peer, held] : byPeer_) {
+                if (!held.cuts.empty() && (!heaviest || held.count > heaviest->count)) {
+                    heaviest = &held;
+                }
+            }
+            if (!heaviest || heaviest->count <= newcomer.count + 1) return false;
+            const Cut cut = std::move(heaviest->cuts.begin()->second);
+            heaviest->cuts.erase(heaviest->cuts.begin());
+            // Its seat is free once the cut connection has ended, so until then there are more.
+            if (cut()) return true;
+        }
+    }
+
+    void Release(const Seat& seat) {
         const std::lock_guard lock(mutex_);
         --total_;
-        if (--byPeer_[peer] == 0) byPeer_.erase(peer);
+        Held& held = byPeer_[seat.peer];
+        held.cuts.erase(seat.number);
+        if (--held.count == 0) byPeer_.erase(seat.peer);
     }
 
     std::mutex mutex_;
-    std::map<std::string, int> byPeer_;
+    std::map<std::string, Held> byPeer_;
     int total_ = 0;
+    std::uint64_t taken_ = 0;
 };
+
+/// Bodies larger than small ones share a budget, so that connections that all send large ones
+/// at once neither fill the memory nor keep the network's threads parsing.
+constexpr std::size_t kMaxSmallBodyBytes = 16 << 10;
+constexpr int kMaxLargeBodies = 64;
+constexpr int kMaxLargeBodiesOfPeer = 4;
+constexpr auto kBodyWaitStep = 100ms;
 
 struct ConnectionSetting {
     const HttpServer::Handler& handler;
     const HttpServer::Upgrade& upgrade;
-    std::chrono::milliseconds timeLimit;
-    std::chrono::milliseconds socketIdleTime;
+    std::chrono::milliseconds timeLimit, requestTime, socketIdleTime;
     std::string peer;
-    std::shared_ptr<void> seat;
+    /// Whose X-Forwarded-For names the client.
+    bool isProxy = false;
+    Seats& seats;
+    Shares& largeBodies;
+    std::shared_ptr<Seats::Seat> seat;
 };
 
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+/// Cuts the connection on its own thread, unless it has gone.
+template <class Connection>
+Seats::Cut CutFrom(std::weak_ptr<Connection> connection, auto executor) {
+    return [connection = std::move(connection), executor] {
+        if (connection.expired()) return false;
+        asio::post(executor, [connection] {
+            if (auto alive = connection.lock()) alive->Cut();
+        });
+        return true;
+    };
+}
 
 /// A WebSocket after its upgrade. It bounds the size and the rate of frames, the idle time and the
 /// frames that wait to be sent, and hands what comes to its session.
@@ -92,6 +173,7 @@ public:
                                                        /*keep_alive_pings=*/false});
         ws_.read_message_max(kMaxFrameBytes);
         ws_.binary(true);
+        setting_.seats.CanCut(*setting_.seat, CutFrom(this->weak_from_this(), ws_.get_executor()));
         session_ = make(*this);
         ws_.async_accept(message, [self = this->shared_from_this()](error_code error) {
             if (error) return self->End();
@@ -102,6 +184,12 @@ public:
     void Send(Frame frame) override { HandOver(std::move(frame)); }
 
     void Close() override { HandOver(nullptr); }
+
+    /// Without a word: the pending read then ends the connection.
+    void Cut() {
+        error_code ignored;
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+    }
 
 private:
     /// From any thread: frames go out in the order in which they were handed over, and null
@@ -201,12 +289,6 @@ private:
                         });
     }
 
-    /// Without a word: the pending read then ends the connection.
-    void Cut() {
-        error_code ignored;
-        beast::get_lowest_layer(ws_).socket().close(ignored);
-    }
-
     void End() {
         if (ended_) return;
         ended_ = true;
@@ -240,12 +322,21 @@ public:
         : stream_(std::move(stream)), setting_(std::move(setting)) {}
 
     void Start() {
+        setting_.seats.CanCut(*setting_.seat,
+                              CutFrom(this->weak_from_this(), stream_.get_executor()));
         if constexpr (std::same_as<Stream, TlsStream>) {
             Tcp().expires_after(setting_.timeLimit);
             stream_.async_handshake(asio::ssl::stream_base::server, Then(&Connection::Read));
         } else {
             Read({});
         }
+    }
+
+    /// Pending reads and writes then end it.
+    void Cut() {
+        error_code ignored;
+        Tcp().socket().close(ignored);
+        bodyWait_.cancel();
     }
 
 private:
@@ -257,14 +348,57 @@ private:
         };
     }
 
+    // A connection may wait long for its next request, but once that has begun it must come
+    // whole within the request time.
     void Read(error_code error) {
         if (error) return;
+        largeBody_.reset();
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
         parser_->body_limit(request::kMaxBodyBytes);
+        if (buffer_.size() > 0) return OnFirstBytes({});
         Tcp().expires_after(setting_.timeLimit);
-        http::async_read(stream_, buffer_, *parser_, Then(&Connection::OnRead));
+        stream_.async_read_some(
+            buffer_.prepare(kMaxHeaderBytes),
+            [self = this->shared_from_this()](error_code error, std::size_t bytes) {
+                self->buffer_.commit(bytes);
+                self->OnFirstBytes(error);
+            });
     }
+
+    void OnFirstBytes(error_code error) {
+        if (error) return OnRead(error);
+        Tcp().expires_after(std::min(setting_.requestTime, setting_.timeLimit));
+        http::async_read_header(stream_, buffer_, *parser_, Then(&Connection::OnHeader));
+    }
+
+    void OnHeader(error_code error) {
+        if (error) return OnRead(error);
+        peer_ = setting_.peer;
+        if (setting_.isProxy) {
+            const std::string forwarded = ForwardedPeer(parser_->get()["X-Forwarded-For"]);
+            if (!forwarded.empty()) peer_ = forwarded;
+        }
+        const auto length = parser_->content_length();
+        const bool isLarge = parser_->chunked() || (length && *length > kMaxSmallBodyBytes);
+        bodyWaitEnd_ = std::chrono::steady_clock::now() + setting_.requestTime;
+        isLarge ? ReadLargeBody({}) : ReadBody();
+    }
+
+    // Rather than refused and sent again at once, a large body waits for its turn unread, and is
+    // refused only once the request time is over.
+    void ReadLargeBody(error_code error) {
+        if (error) return;
+        largeBody_ = setting_.largeBodies.Take(peer_);
+        if (largeBody_) return ReadBody();
+        if (std::chrono::steady_clock::now() >= bodyWaitEnd_) {
+            return Refuse({BackendError::kUnavailable, "The server is busy"});
+        }
+        bodyWait_.expires_after(kBodyWaitStep);
+        bodyWait_.async_wait(Then(&Connection::ReadLargeBody));
+    }
+
+    void ReadBody() { http::async_read(stream_, buffer_, *parser_, Then(&Connection::OnRead)); }
 
     void OnRead(error_code error) {
         if (error == http::error::body_limit || error == http::error::header_limit) {
@@ -296,7 +430,7 @@ private:
                           .query = mark == target.npos ? "" : target.substr(mark + 1),
                           .authorization = std::string(message[http::field::authorization]),
                           .body = std::move(message.body()),
-                          .peer = setting_.peer},
+                          .peer = peer_},
                          Responder());
     }
 
@@ -316,6 +450,7 @@ private:
     }
 
     void Write(HttpResponse response) {
+        largeBody_.reset();
         response_ = {};
         response_.result(response.status);
         response_.set(http::field::content_type, response.contentType);
@@ -347,6 +482,11 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
     bool keepAlive_ = false;
+    /// Whose request it is; behind a proxy, that changes from one request to the next.
+    std::string peer_;
+    std::shared_ptr<void> largeBody_;
+    asio::steady_timer bodyWait_{stream_.get_executor()};
+    std::chrono::steady_clock::time_point bodyWaitEnd_;
 };
 
 std::optional<asio::ssl::context> LoadTls(const ListenOptions& options) {
@@ -366,7 +506,9 @@ class HttpServer::Listener {
 public:
     explicit Listener(const ListenOptions& options)
         : timeLimit_(options.timeLimit),
+          requestTime_(options.requestTime),
           socketIdleTime_(options.socketIdleTime),
+          trustedProxy_(TrustedProxy(options.trustedProxy)),
           tls_(LoadTls(options)) {
         for (int i = 0; i < std::max(options.threads, 1); ++i) {
             workers_.push_back(std::make_unique<asio::io_context>(1));
@@ -437,17 +579,38 @@ private:
 
     void Admit(tcp::socket socket) {
         error_code error;
-        const auto address = socket.remote_endpoint(error).address();
+        const auto address = Unmapped(socket.remote_endpoint(error).address());
         if (!error) socket.set_option(tcp::no_delay(true), error);
         if (error) return;
-        ConnectionSetting setting{handler_, upgrade_, timeLimit_, socketIdleTime_};
-        if (!address.is_loopback()) setting.peer = address.to_string();
-        setting.seat = seats_.Take(setting.peer);
+        ConnectionSetting setting{.handler = handler_,
+                                  .upgrade = upgrade_,
+                                  .timeLimit = timeLimit_,
+                                  .requestTime = requestTime_,
+                                  .socketIdleTime = socketIdleTime_,
+                                  .peer = PeerOf(address.to_string()),
+                                  .isProxy = trustedProxy_ && address == *trustedProxy_,
+                                  .seats = seats_,
+                                  .largeBodies = largeBodies_};
+        setting.seat = seats_.Take(setting.peer, setting.isProxy);
         if (!setting.seat) return;
 
         beast::tcp_stream stream(std::move(socket));
         if (tls_) return Serve(TlsStream(std::move(stream), *tls_), std::move(setting));
         Serve(std::move(stream), std::move(setting));
+    }
+
+    static std::optional<asio::ip::address> TrustedProxy(const std::string& text) {
+        if (text.empty()) return std::nullopt;
+        error_code error;
+        const auto address = asio::ip::make_address(text, error);
+        if (error) throw std::runtime_error("the trusted proxy is no address: " + text);
+        return Unmapped(address);
+    }
+
+    /// An IPv4 client of a dual-stack socket comes as IPv6.
+    static asio::ip::address Unmapped(const asio::ip::address& address) {
+        if (!address.is_v6() || !address.to_v6().is_v4_mapped()) return address;
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
     }
 
     template <class Stream>
@@ -456,11 +619,13 @@ private:
     }
 
     // What connections refer to comes before the context, which owns them.
-    std::chrono::milliseconds timeLimit_, socketIdleTime_;
+    std::chrono::milliseconds timeLimit_, requestTime_, socketIdleTime_;
+    std::optional<asio::ip::address> trustedProxy_;
     std::optional<asio::ssl::context> tls_;
     Handler handler_;
     Upgrade upgrade_;
     Seats seats_;
+    Shares largeBodies_{kMaxLargeBodies, kMaxLargeBodiesOfPeer};
     /// One thread each, for the connections. A pending accept holds a socket of one of them, so
     /// they outlive the context that accepts.
     std::vector<std::unique_ptr<asio::io_context>> workers_;

@@ -4,12 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/message_pack.h"
+
 namespace dravelin::server {
 
 std::optional<Json> ReadFrame(std::string_view bytes) {
-    Json message = Json::from_msgpack(bytes.begin(), bytes.end(), true, false);
+    std::optional<Json> message = ReadMessagePack(bytes);
     const bool isMessage =
-        message.is_object() && message.contains("op") && message["op"].is_string();
+        message && message->is_object() && message->contains("op") && (*message)["op"].is_string();
     if (!isMessage) return std::nullopt;
     return message;
 }

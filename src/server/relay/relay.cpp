@@ -307,7 +307,7 @@ private:
             throw BadFrame{BackendError::kInvalidRequest};
         }
         // Only a call that the others got says anything about the battle.
-        if (!room.battle.empty()) NoteBattleCall(room, NeedText(message, "Method", kMaxNameBytes));
+        if (!room.battle.empty()) NoteBattleCall(room, message);
     }
 
     /// The members in the room keep within their shares, so a full buffer holds a call of
@@ -421,9 +421,30 @@ private:
         if (state_.hooks.paired) state_.hooks.paired(room.battle, seats);
     }
 
-    void NoteBattleCall(Room& room, const std::string& method) const {
-        if (method == kFinalScoreMethod) room.finished.insert(actor);
+    void NoteBattleCall(Room& room, const Json& message) const {
+        const std::string method = NeedText(message, "Method", kMaxNameBytes);
         if (method == kLeaveGameMethod) room.quitting.insert(actor);
+        if (method != kFinalScoreMethod) return;
+        room.finished.insert(actor);
+        if (const auto goals = FinalGoals(message["Args"]); goals && state_.hooks.finished) {
+            state_.hooks.finished(room.battle, Player(), *goals);
+        }
+    }
+
+    /// The first of the final score's arguments, the sender's goals. Arguments that are not the
+    /// few small numbers of that call are not read at all.
+    static std::optional<int> FinalGoals(const Json& args) {
+        constexpr std::size_t kMaxBytes = 64;
+        constexpr int kMaxGoals = 99;
+        const auto& bytes = args.get_binary();
+        if (bytes.size() > kMaxBytes) return std::nullopt;
+        const Json values = Json::from_msgpack(bytes, true, false);
+        if (!values.is_array() || values.empty() || !values[0].is_number_integer()) {
+            return std::nullopt;
+        }
+        const auto goals = values[0].get<std::int64_t>();
+        if (goals < 0 || goals > kMaxGoals) return std::nullopt;
+        return static_cast<int>(goals);
     }
 
     /// Both sides' matches are over and this member did not quit, so its leave now is the normal

@@ -24,6 +24,8 @@ struct RelayHooks {
     /// A player of that battle left its room while the other was still in it; `dropped` when it
     /// was their connection that was lost.
     std::function<void(const std::string& battle, const std::string& player, bool dropped)> left;
+    /// A player of that battle told the other, as its own match ended, how many goals it scored.
+    std::function<void(const std::string& battle, const std::string& player, int goals)> finished;
 };
 
 /// The realtime service of `GET /realtime`: lobbies by version, rooms, their players and

@@ -108,6 +108,7 @@ Reply handle::AddCredentials(Call& call, const Arguments& arguments) {
         return [wanted](Call& next) {
             RequireFree(next, wanted);
             next.storage.SetCredentials(wanted);
+            NoteRightPassword(next, wanted.username);
             return Reply::Done();
         };
     });
@@ -123,14 +124,21 @@ Reply handle::SendRecoveryMail(Call& call, const Arguments& arguments) {
     const auto account = call.storage.CredentialsByEmail(address);
     if (!account) return Reply::Done();
 
-    const std::string token = NewSecret();
-    call.storage.RemoveTokens(account->player, TokenKind::Recovery, kMailsForAddress.attempts);
-    call.storage.AddToken(account->player, TokenKind::Recovery, HashSecret(token),
-                          call.now + kRecoveryLinkLife);
-    const Mail mail = RecoveryMail(*account, options.publicUrl, token);
-    return Reply::Later(Reply::Slow::Outside, [options, mail, now = call.now]() -> Step {
-        SendMail(options, mail, now);
-        return [](Call&) { return Reply::Done(); };
+    // The link is made and mailed after the answer, so that it comes as soon as for an address
+    // that nobody has, also when the mail server is slow or down.
+    return Reply::Afterward(Reply::Done(), [player = account->player](Call& next) {
+        const auto credentials = next.storage.CredentialsOf(player);
+        if (!credentials) return Reply::Done();
+        const std::string token = NewSecret();
+        next.storage.RemoveTokens(player, TokenKind::Recovery, kMailsForAddress.attempts);
+        next.storage.AddToken(player, TokenKind::Recovery, HashSecret(token),
+                              next.now + kRecoveryLinkLife);
+        const MailOptions& options = next.options.mail;
+        const Mail mail = RecoveryMail(*credentials, options.publicUrl, token);
+        return Reply::Later(Reply::Slow::Outside, [options, mail, now = next.now]() -> Step {
+            SendMail(options, mail, now);
+            return [](Call&) { return Reply::Done(); };
+        });
     });
 }
 

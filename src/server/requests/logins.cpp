@@ -16,9 +16,20 @@ constexpr std::size_t kMaxDevices = 50;
 constexpr std::size_t kPlayerIdBytes = 5;
 constexpr std::size_t kMaxTokenBytes = 4096;
 
-constexpr AttemptLimit kPasswordsForName{"passwords for a name", 5, 5min};
-constexpr AttemptLimit kPasswordsOfPeer{"passwords of a peer", 30, 5min};
+// Only failures count, and only from where they came: a stranger cannot lock a player out. A name
+// that fails from many addresses at once lets each of them try once more, but any address that
+// has not failed yet still logs in with the right password.
+constexpr AttemptLimit kFailuresForNameFromPeer{"password failures for a name from a peer", 5,
+                                                5min};
+/// The same count as the one before, with less left while the name is under attack.
+constexpr AttemptLimit kFailuresForAttackedNameFromPeer{kFailuresForNameFromPeer.name, 1, 5min};
+constexpr AttemptLimit kFailuresForName{"password failures for a name", 20, 5min};
+constexpr AttemptLimit kFailuresOfPeer{"password failures of a peer", 30, 5min};
 constexpr AttemptLimit kAccountsOfPeer{"accounts of a peer", 60, 1h};
+/// Where a name's right password came from of late: logins from there have a hashing thread of
+/// their own, which a flood from addresses that never knew it cannot fill.
+constexpr AttemptLimit kRightPasswordsForNameFromPeer{"right passwords for a name from a peer", 1,
+                                                      24h};
 
 struct Provider {
     IdentityProvider provider;
@@ -42,6 +53,26 @@ Identity DeviceOf(const Arguments& arguments) {
     Require(secret.size() >= request::kMinDeviceIdLength, E::kInvalidRequest,
             "The device id is too short to be a secret");
     return {IdentityKind::Device, HashSecret(secret)};
+}
+
+std::string NameFromPeer(const std::string& username, const std::string& peer) {
+    return Lowered(username) + " from " + peer;
+}
+
+void RequireMayTryPassword(const Call& call, const std::string& username) {
+    const std::string fromPeer = NameFromPeer(username, call.http.peer);
+    call.throttle.Check(kFailuresOfPeer, call.http.peer, call.now);
+    call.throttle.Check(kFailuresForNameFromPeer, fromPeer, call.now);
+    const bool isUnderAttack = call.throttle.Attempts(kFailuresForName, Lowered(username),
+                                                      call.now) >= kFailuresForName.attempts;
+    if (isUnderAttack) call.throttle.Check(kFailuresForAttackedNameFromPeer, fromPeer, call.now);
+}
+
+[[noreturn]] void RefuseWrongPassword(const Call& call, const std::string& username) {
+    call.throttle.Add(kFailuresOfPeer, call.http.peer, call.now);
+    call.throttle.Add(kFailuresForNameFromPeer, NameFromPeer(username, call.http.peer), call.now);
+    call.throttle.Add(kFailuresForName, Lowered(username), call.now);
+    Refuse(E::kWrongCredentials, "Invalid username or password");
 }
 
 Json InfoFlagsOf(const Arguments& arguments) {
@@ -122,7 +153,13 @@ PlayerId Authenticate(const Call& call, std::string_view ticket) {
 }
 
 void ForgiveFailedLogins(const Call& call, const std::string& username) {
-    call.throttle.Forgive(kPasswordsForName, Lowered(username));
+    call.throttle.Forgive(kFailuresForName, Lowered(username));
+    call.throttle.Forgive(kFailuresForNameFromPeer, NameFromPeer(username, call.http.peer));
+}
+
+void NoteRightPassword(const Call& call, const std::string& username) {
+    call.throttle.Add(kRightPasswordsForNameFromPeer, NameFromPeer(username, call.http.peer),
+                      call.now);
 }
 
 Reply handle::LoginWithDevice(Call& call, const Arguments& arguments) {
@@ -139,21 +176,28 @@ Reply handle::LoginWithPassword(Call& call, const Arguments& arguments) {
     const std::string username = arguments.Text("Username");
     const std::string password = arguments.Text("Password");
     const Json flags = InfoFlagsOf(arguments);
-    call.throttle.Count(kPasswordsOfPeer, call.http.peer, call.now);
-    call.throttle.Count(kPasswordsForName, Lowered(username), call.now);
+    RequireMayTryPassword(call, username);
     const auto known = call.storage.CredentialsByUsername(username).value_or(Credentials());
 
-    return Reply::Later(Reply::Slow::Hashing, [password, flags, known]() -> Step {
-        constexpr std::string_view kWrong = "Invalid username or password";
-        Require(PasswordMatches(password, known.passwordHash), E::kWrongCredentials, kWrong);
-        return [flags, known, kWrong](Call& next) {
+    // Counted only once the hash has said so, so that a login refused as busy counts nothing.
+    Reply reply = Reply::Later(Reply::Slow::Hashing, [username, password, flags, known]() -> Step {
+        const bool matches = PasswordMatches(password, known.passwordHash);
+        return [username, matches, flags, known](Call& next) {
             // It may have been replaced meanwhile.
-            Require(next.storage.CredentialsOf(known.player)->passwordHash == known.passwordHash,
-                    E::kWrongCredentials, kWrong);
-            ForgiveFailedLogins(next, known.username);
+            const auto now = next.storage.CredentialsOf(known.player);
+            if (!matches || !now || now->passwordHash != known.passwordHash) {
+                RefuseWrongPassword(next, username);
+            }
+            next.throttle.Forgive(kFailuresForNameFromPeer, NameFromPeer(username, next.http.peer));
+            NoteRightPassword(next, username);
             return LogIn(next, known.player, flags);
         };
     });
+    const bool isGood =
+        call.throttle.Attempts(kFailuresOfPeer, call.http.peer, call.now) == 0 &&
+        call.throttle.Attempts(kRightPasswordsForNameFromPeer,
+                               NameFromPeer(username, call.http.peer), call.now) > 0;
+    return isGood ? reply.OfAGoodAddress() : reply;
 }
 
 Reply handle::LoginWithSocialNetwork(Call& call, const Arguments& arguments) {

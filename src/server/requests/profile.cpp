@@ -1,3 +1,4 @@
+#include "protocol/shown_names.h"
 #include "server/economy/wallet.h"
 #include "server/functions/functions.h"
 #include "server/requests/requests.h"
@@ -79,18 +80,7 @@ PlayerInfo InfoAbout(const Call& call, const Player& player, const Arguments& fl
 }
 
 std::string CleanDisplayName(std::string_view name) {
-    std::string clean;
-    int characters = 0;
-    for (const unsigned char byte : name) {
-        // Angle brackets would be read as colour tags on other players' screens.
-        if (byte < ' ' || byte == 0x7F || byte == '<' || byte == '>') continue;
-        if (byte == ' ' && (clean.empty() || clean.ends_with(' '))) continue;
-        const bool beginsCharacter = (byte & 0xC0) != 0x80;
-        if (beginsCharacter && ++characters > kMaxNameCharacters) break;
-        clean += static_cast<char>(byte);
-    }
-    if (clean.ends_with(' ')) clean.pop_back();
-    return clean;
+    return CleanShownName(name, kMaxNameCharacters);
 }
 
 Reply handle::GetPlayerInfo(Call& call, const Arguments& arguments) {

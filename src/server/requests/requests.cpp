@@ -63,12 +63,21 @@ std::string_view TicketOf(const HttpRequest& http) {
 
 }  // namespace
 
-Reply AnswerRequest(Call& call) {
+ReadBody ReadRequestBody(const HttpRequest& http) {
+    if (!http.isPost || !http.path.starts_with(request::kPath)) return {};
+    try {
+        return {.json = std::make_shared<const Json>(ParseBody(http.body))};
+    } catch (const Refusal& refusal) {
+        return {.refusal = refusal};
+    }
+}
+
+Reply AnswerRequest(Call& call, const ReadBody& body) {
     if (call.http.path == kRecoveryPath) return RecoveryPage(call);
     const Route& route = RouteOf(call.http);
     if (route.access == Access::Session) call.player = Authenticate(call, TicketOf(call.http));
-    const Json body = ParseBody(call.http.body);
-    return route.handler(call, Arguments(body));
+    if (body.refusal) throw *body.refusal;
+    return route.handler(call, Arguments(*body.json));
 }
 
 }  // namespace dravelin::server

@@ -4,8 +4,18 @@
 
 namespace dravelin::server {
 
+/// A request's JSON, read on the network's threads so that the transactions' one is not held up
+/// by large bodies; or why it cannot be read.
+struct ReadBody {
+    std::shared_ptr<const Json> json;
+    std::optional<Refusal> refusal;
+};
+
+/// Reads the body of what is a request by its path.
+ReadBody ReadRequestBody(const HttpRequest& http);
+
 /// The first step of every request but those for files: finds its handler and checks its ticket.
-Reply AnswerRequest(Call& call);
+Reply AnswerRequest(Call& call, const ReadBody& body);
 
 /// Whose ticket this is. Refuses one that is unknown or expired, and a banned player.
 PlayerId Authenticate(const Call& call, std::string_view ticket);
@@ -23,6 +33,8 @@ std::string CleanDisplayName(std::string_view name);
 std::string ProblemWithPassword(const std::string& password);
 /// Lets the name be tried again after too many failures.
 void ForgiveFailedLogins(const Call& call, const std::string& username);
+/// The name's password came right from the caller's address, which now logs in ahead of a flood.
+void NoteRightPassword(const Call& call, const std::string& username);
 
 inline constexpr std::string_view kRecoveryPath = "/recover";
 /// Shows the form behind the link of a recovery mail, and takes its answer.

@@ -5,15 +5,46 @@ namespace {
 
 using std::string;
 
+#define DRAVELIN_SELECT_SEATS                                                                      \
+    "SELECT battle_id, player_id, stake, paid, dropped, paid_out, settled, gave_up, reported_at, " \
+    "goals, goals_against, claimed_give_up, final_score, outcome, counted FROM battle_seats "
+
 struct SeatRow {
     string battle, player;
     int stake = 0, paid = 0, dropped = 0, paidOut = 0, settled = 0, gaveUp = 0;
+    std::optional<UtcTime> reportedAt;
+    int goals = 0, goalsAgainst = 0, claimedGiveUp = 0;
+    std::optional<int> finalScore;
+    int outcome = 0, counted = 0;
 
     BattleSeat Seat() && {
-        return {std::move(battle), std::move(player), stake,        paid != 0,
-                dropped != 0,      paidOut,           settled != 0, gaveUp != 0};
+        return {.battle = std::move(battle),
+                .player = std::move(player),
+                .stake = stake,
+                .paid = paid != 0,
+                .dropped = dropped != 0,
+                .paidOut = paidOut,
+                .settled = settled != 0,
+                .gaveUp = gaveUp != 0,
+                .reportedAt = reportedAt,
+                .goals = goals,
+                .goalsAgainst = goalsAgainst,
+                .claimedGiveUp = claimedGiveUp != 0,
+                .finalScore = finalScore,
+                .outcome = static_cast<BattleOutcome>(outcome),
+                .counted = counted != 0};
     }
 };
+
+std::vector<BattleSeat> ReadSeats(Database& db, Sql sql, const auto&... parameters) {
+    std::vector<BattleSeat> seats;
+    for (SeatRow& row :
+         db.All<SeatRow, string, string, int, int, int, int, int, int, std::optional<UtcTime>, int,
+                int, int, std::optional<int>, int, int>(sql, parameters...)) {
+        seats.push_back(std::move(row).Seat());
+    }
+    return seats;
+}
 
 }  // namespace
 
@@ -25,51 +56,54 @@ void Storage::AddBattleSeat(const BattleSeat& seat, UtcTime now) {
 }
 
 std::optional<BattleSeat> Storage::UnpaidSeatOf(Text player) {
-    auto rows = db_.All<SeatRow, string, string, int, int, int, int, int, int>(
-        "SELECT battle_id, player_id, stake, paid, dropped, paid_out, settled, gave_up "
-        "FROM battle_seats WHERE player_id = ? ORDER BY paired_at DESC, rowid DESC LIMIT 1",
-        player);
-    if (rows.empty() || rows.front().paid) return std::nullopt;
-    return std::move(rows.front()).Seat();
+    auto seats = ReadSeats(db_,
+                           DRAVELIN_SELECT_SEATS
+                           "WHERE player_id = ? ORDER BY paired_at DESC, rowid DESC LIMIT 1",
+                           player);
+    if (seats.empty() || seats.front().paid) return std::nullopt;
+    return std::move(seats.front());
 }
 
 std::vector<BattleSeat> Storage::BattleSeats(Text battle) {
-    std::vector<BattleSeat> seats;
-    for (SeatRow& row : db_.All<SeatRow, string, string, int, int, int, int, int, int>(
-             "SELECT battle_id, player_id, stake, paid, dropped, paid_out, settled, gave_up "
-             "FROM battle_seats WHERE battle_id = ? ORDER BY rowid",
-             battle)) {
-        seats.push_back(std::move(row).Seat());
-    }
-    return seats;
+    return ReadSeats(db_, DRAVELIN_SELECT_SEATS "WHERE battle_id = ? ORDER BY rowid", battle);
 }
 
 void Storage::SetBattleSeat(const BattleSeat& seat) {
     db_.Run(
-        "UPDATE battle_seats SET paid = ?, dropped = ?, paid_out = ?, settled = ?, gave_up = ? "
+        "UPDATE battle_seats SET paid = ?, dropped = ?, paid_out = ?, settled = ?, gave_up = ?, "
+        "reported_at = ?, goals = ?, goals_against = ?, claimed_give_up = ?, final_score = ?, "
+        "outcome = ?, counted = ? "
         "WHERE battle_id = ? AND player_id = ?",
         int(seat.paid), int(seat.dropped), seat.paidOut, int(seat.settled), int(seat.gaveUp),
-        seat.battle, seat.player);
+        seat.reportedAt, seat.goals, seat.goalsAgainst, int(seat.claimedGiveUp), seat.finalScore,
+        int(seat.outcome), int(seat.counted), seat.battle, seat.player);
 }
 
-std::vector<BattleSeat> Storage::SeatsOfCutOffBattles() {
-    std::vector<BattleSeat> seats;
-    for (SeatRow& row : db_.All<SeatRow, string, string, int, int, int, int, int, int>(
-             "SELECT battle_id, player_id, stake, paid, dropped, paid_out, settled, gave_up "
-             "FROM battle_seats WHERE paid = 1 AND settled = 0 AND battle_id NOT IN "
-             "(SELECT battle_id FROM battle_seats WHERE settled = 1 OR gave_up = 1) "
-             "ORDER BY rowid")) {
-        seats.push_back(std::move(row).Seat());
+#undef DRAVELIN_SELECT_SEATS
+
+std::vector<std::string> Storage::UnsettledBattles(std::optional<UtcTime> reportedBefore) {
+    if (reportedBefore) {
+        return db_.All<string>(
+            "SELECT DISTINCT battle_id FROM battle_seats AS unsettled WHERE paid = 1 AND "
+            "settled = 0 AND EXISTS (SELECT 1 FROM battle_seats AS reported WHERE "
+            "reported.battle_id = unsettled.battle_id AND reported.reported_at < ?)",
+            *reportedBefore);
     }
-    return seats;
+    return db_.All<string>(
+        "SELECT DISTINCT battle_id FROM battle_seats WHERE paid = 1 AND settled = 0");
 }
 
 void Storage::MarkLeft(Text battle, Text player, bool dropped) {
     // Once the player has reported the end, leaving is no longer giving up.
     db_.Run(
-        "UPDATE battle_seats SET dropped = dropped OR ?, gave_up = gave_up OR NOT settled "
-        "WHERE battle_id = ? AND player_id = ?",
+        "UPDATE battle_seats SET dropped = dropped OR ?, "
+        "gave_up = gave_up OR reported_at IS NULL WHERE battle_id = ? AND player_id = ?",
         int(dropped), battle, player);
+}
+
+void Storage::NoteFinalScore(Text battle, Text player, int goals) {
+    db_.Run("UPDATE battle_seats SET final_score = ? WHERE battle_id = ? AND player_id = ?", goals,
+            battle, player);
 }
 
 }  // namespace dravelin::server

@@ -152,6 +152,16 @@ constexpr Sql kMigrations[] = {
     R"(
     ALTER TABLE battle_seats ADD COLUMN gave_up INTEGER NOT NULL DEFAULT 0;
     )",
+    R"(
+    ALTER TABLE battle_seats ADD COLUMN reported_at BIGINT;
+    ALTER TABLE battle_seats ADD COLUMN goals INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE battle_seats ADD COLUMN goals_against INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE battle_seats ADD COLUMN claimed_give_up INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE battle_seats ADD COLUMN final_score INTEGER;
+    ALTER TABLE battle_seats ADD COLUMN outcome INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE battle_seats ADD COLUMN counted INTEGER NOT NULL DEFAULT 0;
+    CREATE INDEX battle_seats_unsettled ON battle_seats (battle_id) WHERE paid = 1 AND settled = 0;
+    )",
 };
 
 }  // namespace

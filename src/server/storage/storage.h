@@ -64,6 +64,9 @@ struct EventGame {
     int score = 0, scoreOp = 0;
 };
 
+/// What a battle came to for one of its players, once it is settled.
+enum class BattleOutcome { Lost = 0, Drawn = 1, Won = 2, Void = 3 };
+
 /// A player's place in a battle that the relay paired, and what it has come to.
 struct BattleSeat {
     std::string battle;
@@ -74,10 +77,20 @@ struct BattleSeat {
     /// The relay saw the connection drop while the other was still in the room.
     bool dropped = false;
     int paidOut = 0;
+    /// The battle is settled, and `paidOut` and `outcome` are final.
     bool settled = false;
     /// The server knows that the player gave the battle up: they reported it, or the relay saw
     /// them leave the room or drop while the other was still in it, before they reported the end.
     bool gaveUp = false;
+    /// When the player reported the end, with the goals that they claimed for either side.
+    std::optional<UtcTime> reportedAt;
+    int goals = 0, goalsAgainst = 0;
+    bool claimedGiveUp = false;
+    /// The own goals that the player's game told the other's at its end, as the relay passed it on.
+    std::optional<int> finalScore;
+    BattleOutcome outcome = BattleOutcome::Lost;
+    /// The player's statistics count the outcome.
+    bool counted = false;
 };
 
 /// Everything that the server keeps. It applies no rules.
@@ -177,8 +190,11 @@ public:
     void SetBattleSeat(const BattleSeat& seat);
     /// The player left the battle's room, or dropped out of it, while the other was still there.
     void MarkLeft(Text battle, Text player, bool dropped);
-    /// The paid and unsettled seats of the battles in which no seat is settled or gave up.
-    std::vector<BattleSeat> SeatsOfCutOffBattles();
+    /// What the player's game told the other's of its own goals at the end of its match.
+    void NoteFinalScore(Text battle, Text player, int goals);
+    /// The battles with a paid seat that is not settled; with `reportedBefore`, only those of them
+    /// that a seat reported before that time.
+    std::vector<std::string> UnsettledBattles(std::optional<UtcTime> reportedBefore = {});
 
 private:
     Database db_;

@@ -1,5 +1,6 @@
 #include "platform/services/backend/http_backend.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/formats/json.h"
@@ -59,17 +60,21 @@ TEST_F(HttpBackendTest, SendsOneRequestAtATimeAlsoForAnOwnerWhoIsGone) {
 
 TEST_F(HttpBackendTest, TakesWhateverIsNoProperAnswerForAnError) {
     const std::string nested = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']');
+    // Building an ordered object looks at every member before the new one.
+    std::string wide = R"({"a":0)";
+    for (int i = 1; i < 200'000; ++i) wide += fmt::format(R"(,"{}":0)", i);
     for (const LoopbackServer::Reply& reply :
          {LoopbackServer::Reply{R"({"Error": 1059, "ErrorMessage": "Poor"})", 409},
           {"<html>Bad gateway</html>", 502},
           {R"({"Error": "1100"})", 401},
           {"[]"},
-          {nested + "}"}}) {
+          {nested + "}"},
+          {wide + "}"}}) {
         server.Serve("/api/A", reply);
         Send("A");
         RunUntilIdle();
     }
-    EXPECT_THAT(heard, ElementsAre("1059", "2000", "2000", "2000", "2000"));
+    EXPECT_THAT(heard, ElementsAre("1059", "2000", "2000", "2000", "2000", "2000"));
 }
 
 TEST_F(HttpBackendTest, WaitsForASilentServerOnlyOnceAndThenTriesAfresh) {

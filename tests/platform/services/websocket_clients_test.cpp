@@ -26,10 +26,17 @@ TEST(RealtimeWire, FramesAreMessagePackMapsAndAnythingElseIsRefused) {
     const std::string bytes = EncodeFrame(hello);
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x83) << "a fixmap of three members";
     EXPECT_EQ(DecodeFrame(bytes), hello);
+    // A player's properties as the server hands them on, some levels below where they were sent.
+    Json deep = "deepest";
+    for (int level = 0; level < 20; ++level) deep = Json::array({deep});
+    const Json joined{{"op", "Joined"}, {"Players", {{{"Properties", {{"Kit", deep}}}}}}};
+    EXPECT_EQ(DecodeFrame(EncodeFrame(joined)), joined);
 
     const std::vector<std::uint8_t> array = Json::to_msgpack(Json::array({1, 2}));
+    // Deep enough to overflow a reader that recurses.
+    const std::string nested = "\x81\xa2op" + std::string(60'000, '\x91') + '\xc0';
     for (const std::string& wrong : {std::string(array.begin(), array.end()), std::string("\xc1"),
-                                     bytes.substr(0, 5), std::string()}) {
+                                     bytes.substr(0, 5), std::string(), nested}) {
         EXPECT_FALSE(DecodeFrame(wrong)) << Json::binary({wrong.begin(), wrong.end()}).dump();
     }
     EXPECT_EQ(EncodeFrame(Json::array()), "");
@@ -54,7 +61,9 @@ TEST(RealtimeWire, ARemoteCallCarriesItsArgumentsAsAnArrayInsideABin) {
          {Case{{{"op", "Rpc"}}, "no arguments"},
           Case{{{"op", "Rpc"}, {"Args", Json::array({1})}}, "not inside a bin"},
           Case{{{"op", "Rpc"}, {"Args", Json::binary(map)}}, "a map, not an array"},
-          Case{{{"op", "Rpc"}, {"Args", Json::binary({0xc1})}}, "no MessagePack"}}) {
+          Case{{{"op", "Rpc"}, {"Args", Json::binary({0xc1})}}, "no MessagePack"},
+          Case{{{"op", "Rpc"}, {"Args", Json::binary(std::vector<std::uint8_t>(60'000, 0x91))}},
+               "nested too deeply"}}) {
         EXPECT_FALSE(DecodeRpcArgs(c.frame)) << c.why;
     }
 }

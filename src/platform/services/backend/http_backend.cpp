@@ -1,10 +1,12 @@
 #include "platform/services/backend/http_backend.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <fmt/core.h>
 
 #include "platform/formats/json.h"
+#include "platform/formats/json_shape_limit.h"
 #include "platform/formats/log.h"
 #include "platform/services/answer_queue.h"
 #include "platform/services/backend_address.h"
@@ -16,7 +18,6 @@ namespace {
 
 constexpr const char* kLane = "backend";
 constexpr const char* kNoConnection = "Cannot reach the server";
-constexpr int kMaxNesting = 64;
 
 bool NeedsSession(std::string_view name) {
     constexpr std::string_view kOpenToAll[] = {
@@ -25,16 +26,11 @@ bool NeedsSession(std::string_view name) {
     return std::ranges::count(kOpenToAll, name) == 0;
 }
 
-/// No object when the text is none. Copying a value recurses, so the server may not choose how
-/// deep.
+/// No object when the text is none, or is deeper or wider than the game reads.
 Json ParseBody(std::string_view text) {
-    bool tooDeep = false;
-    const auto limitNesting = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        tooDeep = tooDeep || depth > kMaxNesting;
-        return !tooDeep;
-    };
-    Json body = Json::parse(text, limitNesting, /*allow_exceptions=*/false);
-    return tooDeep ? Json() : std::move(body);
+    JsonShapeLimit limit;
+    Json body = Json::parse(text, std::ref(limit), /*allow_exceptions=*/false);
+    return limit.Exceeded() ? Json() : std::move(body);
 }
 
 /// Whatever stands between game and server may answer with anything at all.

@@ -21,6 +21,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include "platform/formats/log.h"
+#include "protocol/message_pack.h"
 
 namespace dravelin {
 
@@ -82,8 +83,11 @@ std::string EncodeFrame(const Json& frame) {
 }
 
 std::optional<Json> DecodeFrame(const std::string& bytes) {
-    Json frame = Json::from_msgpack(bytes, true, false);
-    if (frame.is_discarded() || !frame.is_object()) return std::nullopt;
+    // The server nests what a player sent a few levels deeper, and sends several players' at once.
+    constexpr MessagePackBounds kServerFrame{.maxDepth = 2 * MessagePackBounds{}.maxDepth,
+                                             .maxValues = kMaxSocketFrameBytes};
+    std::optional<Json> frame = ReadMessagePack(bytes, kServerFrame);
+    if (!frame || !frame->is_object()) return std::nullopt;
     return frame;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/services/realtime/websocket_link.h"
 #include "platform/services/realtime/wire_reading.h"
 #include "platform/system/clock.h"
+#include "protocol/message_pack.h"
 
 namespace dravelin {
 
@@ -51,8 +52,9 @@ std::optional<Json> DecodeRpcArgs(const Json& frame) {
     const auto args = frame.find("Args");
     if (args == frame.end() || !args->is_binary()) return std::nullopt;
     const auto& bytes = args->get_binary();
-    Json decoded = Json::from_msgpack(bytes, true, false);
-    if (decoded.is_discarded() || !decoded.is_array()) return std::nullopt;
+    std::optional<Json> decoded =
+        ReadMessagePack({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (!decoded || !decoded->is_array()) return std::nullopt;
     return decoded;
 }
 

@@ -1,0 +1,57 @@
+#include "protocol/shown_names.h"
+
+#include <cstdint>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace dravelin {
+namespace {
+
+bool IsSpace(UChar32 character) {
+    return u_isUWhiteSpace(character) || character == '\t' || character == '\n' ||
+           character == '\r';
+}
+
+/// What is not valid UTF-8 comes as a negative number.
+bool IsShownAsItself(UChar32 character) {
+    if (character < 0 || character == '<' || character == '>') return false;
+    if (u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
+    switch (u_charType(character)) {
+        case U_CONTROL_CHAR:
+        case U_FORMAT_CHAR:
+        case U_SURROGATE:
+        case U_PRIVATE_USE_CHAR:
+        case U_UNASSIGNED:
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR: return false;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+std::string CleanShownName(std::string_view name, int maxCharacters) {
+    std::string clean;
+    int characters = 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
+    const auto length = static_cast<std::int32_t>(name.size());
+    for (std::int32_t at = 0; at < length;) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, at, length, character);
+        if (IsSpace(character)) {
+            if (!clean.empty() && !clean.ends_with(' ')) clean += ' ';
+            continue;
+        }
+        if (!IsShownAsItself(character)) continue;
+        if (++characters > maxCharacters) break;
+        char encoded[U8_MAX_LENGTH];
+        std::int32_t size = 0;
+        U8_APPEND_UNSAFE(encoded, size, character);
+        clean.append(encoded, static_cast<std::size_t>(size));
+    }
+    if (clean.ends_with(' ')) clean.pop_back();
+    return clean;
+}
+
+}  // namespace dravelin

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dravelin {
+
+/// A name as others may be shown it: without what could make it pass for another, that is what
+/// is not valid UTF-8, controls, format characters such as the bidi overrides and the zero-width
+/// joiners, what Unicode says to draw as nothing, private and unassigned code points, and angle
+/// brackets, which the game reads as colour tags. Spaces of every kind become one plain space
+/// between words. At most `maxCharacters` code points; empty when nothing of it is left.
+std::string CleanShownName(std::string_view name, int maxCharacters);
+
+}  // namespace dravelin

@@ -1,0 +1,81 @@
+// The frames of /realtime and /chat as two connections of one service send them, from the first
+// `Hello` on, through the service's own sessions and ticket check.
+//
+// Input: a byte that picks the service (even: realtime, odd: chat), then frames, each as a byte
+// that picks the connection (even: the first) and two bytes of length, big end first.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "server/chat/chat.h"
+#include "server/relay/relay.h"
+
+namespace {
+
+using namespace dravelin::server;
+
+class Peer final : public SocketPeer {
+public:
+    void Send(Frame frame) override { sent += frame->size(); }
+    void Close() override { closed = true; }
+
+    std::size_t sent = 0;
+    bool closed = false;
+};
+
+/// Answers after the frame, as the server's check does on another turn of the network.
+struct Tickets {
+    std::vector<std::function<void()>> answers;
+
+    CheckTicket Check() {
+        return [this](std::string ticket, std::function<void(std::optional<std::string>)> then) {
+            std::optional<std::string> player;
+            if (ticket == "ann-ticket") player = "ann";
+            if (ticket == "bob-ticket") player = "bob";
+            answers.push_back([then = std::move(then), player] { then(player); });
+        };
+    }
+
+    void Answer() {
+        for (auto& answer : std::exchange(answers, {})) answer();
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    const bool isChat = input[0] & 1;
+    input.remove_prefix(1);
+
+    Tickets tickets;
+    const CheckTicket check = tickets.Check();
+    Relay relay({.checkTicket = check});
+    Chat chat(check);
+    Peer peers[2];
+    std::shared_ptr<SocketSession> sessions[2];
+    for (int i = 0; i < 2; ++i) sessions[i] = isChat ? chat.Open(peers[i]) : relay.Open(peers[i]);
+
+    while (input.size() >= 3) {
+        const int connection = input[0] & 1;
+        const std::size_t length =
+            std::min<std::size_t>(input.size() - 3, static_cast<std::uint8_t>(input[1]) << 8 |
+                                                        static_cast<std::uint8_t>(input[2]));
+        const std::string_view frame = input.substr(3, length);
+        input.remove_prefix(3 + length);
+        if (peers[connection].closed) continue;
+        sessions[connection]->OnFrame(frame);
+        tickets.Answer();
+    }
+    for (auto& session : sessions) session->OnClosed();
+    return 0;
+}

@@ -1,0 +1,193 @@
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+#include <fmt/core.h>
+
+#include "server/net/peer_address.h"
+#include "server_fixture.h"
+
+namespace dravelin {
+namespace {
+
+using namespace std::chrono_literals;
+using boost::asio::ip::tcp;
+
+TEST(PeerAddress, CountsIpv6ByItsSlash64AndBelievesOnlyTheProxysOwnHop) {
+    struct Case {
+        const char* address;
+        const char* peer;
+    };
+    for (const auto& c : {Case{"203.0.113.7", "203.0.113.7"},
+                          {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64"},
+                          {"2001:db8:1:2:bbbb:cccc:dddd:eeee", "2001:db8:1:2::/64"},
+                          {"[2001:db8:1:3::1]", "2001:db8:1:3::/64"},
+                          {"::ffff:198.51.100.4", "198.51.100.4"},
+                          {"::1", "::/64"},
+                          {"not an address", ""},
+                          {"", ""}}) {
+        EXPECT_EQ(server::PeerOf(c.address), c.peer) << c.address;
+    }
+    EXPECT_EQ(server::ForwardedPeer("10.0.0.1, 203.0.113.9"), "203.0.113.9");
+    EXPECT_EQ(server::ForwardedPeer(" 203.0.113.9 "), "203.0.113.9");
+    EXPECT_EQ(server::ForwardedPeer("203.0.113.9, forged"), "");
+}
+
+class ServerLimits : public ServerTest {
+protected:
+    WireClient From(const std::string& address) {
+        WireClient client(ann.url);
+        client.sourceAddress = address;
+        return client;
+    }
+    static Json TryPassword(WireClient& who, const char* password) {
+        return who.Ask("LoginWithPassword", {{"Username", "ann"}, {"Password", password}});
+    }
+    void RegisterAnn() {
+        ann.Ask("AddCredentials",
+                {{"Username", "Ann"}, {"Email", "ann@example.org"}, {"Password", "first secret"}});
+    }
+    tcp::endpoint Endpoint() const {
+        const auto port = std::stoi(ann.url.substr(ann.url.rfind(':') + 1));
+        return {boost::asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(port)};
+    }
+};
+
+TEST_F(ServerLimits, FailuresFromElsewhereDoNotLockAPlayerOut) {
+    RegisterAnn();
+    auto stranger = From("127.0.0.2");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(ErrorOf(TryPassword(stranger, "guess")), E::kWrongCredentials);
+    EXPECT_EQ(ErrorOf(TryPassword(stranger, "first secret")), E::kTooManyAttempts);
+    EXPECT_EQ(TryPassword(ann, "first secret")["BackendId"], ann.playerId);
+
+    // Once it fails from many addresses, each that failed has no try left, one that did not has.
+    std::vector<WireClient> others;
+    for (int i = 0; i < 4; ++i) others.push_back(From(fmt::format("127.0.1.{}", i)));
+    for (WireClient& other : others) {
+        for (int j = 0; j < 4; ++j) TryPassword(other, "guess");
+    }
+    for (WireClient& other : others) {
+        EXPECT_EQ(ErrorOf(TryPassword(other, "first secret")), E::kTooManyAttempts);
+    }
+    EXPECT_EQ(TryPassword(ann, "first secret")["BackendId"], ann.playerId);
+    auto fresh = From("127.0.2.1");
+    EXPECT_EQ(ErrorOf(TryPassword(fresh, "guess")), E::kWrongCredentials);
+    EXPECT_EQ(ErrorOf(TryPassword(fresh, "first secret")), E::kTooManyAttempts);
+}
+
+TEST_F(ServerLimits, AFloodOfPasswordsFromOneAddressLeavesTheHashingToOthers) {
+    RegisterAnn();
+    std::vector<std::future<Json>> flood;
+    for (int i = 0; i < 24; ++i) {
+        flood.push_back(std::async(std::launch::async, [&] {
+            auto flooder = From("127.0.0.3");
+            return flooder.Ask("LoginWithPassword", {{"Username", "bob"}, {"Password", "guess"}});
+        }));
+    }
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(TryPassword(ann, "first secret")["BackendId"], ann.playerId);
+    int busy = 0;
+    for (auto& answer : flood) busy += ErrorOf(answer.get()) == E::kUnavailable;
+    EXPECT_GT(busy, 0);
+    // Those refused as busy counted nothing, so the flooder may try again.
+    auto flooder = From("127.0.0.3");
+    EXPECT_EQ(ErrorOf(flooder.Ask("LoginWithPassword", {{"Username", "bob"}, {"Password", "x"}})),
+              E::kWrongCredentials);
+}
+
+TEST_F(ServerLimits, AFloodFromManyFreshAddressesLeavesTheHashingOfAKnownAddressFree) {
+    RegisterAnn();
+    std::atomic<bool> stop = false;
+    std::vector<std::future<int>> flood;
+    for (int i = 1; i <= 40; ++i) {
+        flood.push_back(std::async(std::launch::async, [&, i] {
+            auto flooder = From(fmt::format("127.0.3.{}", i));
+            int busy = 0;
+            while (!stop) busy += ErrorOf(TryPassword(flooder, "guess")) == E::kUnavailable;
+            return busy;
+        }));
+    }
+    std::this_thread::sleep_for(300ms);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(TryPassword(ann, "first secret")["BackendId"], ann.playerId) << i;
+    }
+    stop = true;
+    int busy = 0;
+    for (auto& refused : flood) busy += refused.get();
+    EXPECT_GT(busy, 0) << "the flood filled the hashing";
+}
+
+TEST_F(ServerLimits, LoopbackIsLimitedLikeAnyAddressUnlessAProxyNamesTheClient) {
+    const auto newAccounts = [&](WireClient& client, const std::string& prefix) {
+        int made = 0;
+        for (int i = 0; i < 61; ++i)
+            made += client.LogIn(fmt::format("{}{}", prefix, i)).contains("BackendId");
+        return made;
+    };
+    auto direct = From("127.0.0.4");
+    direct.forwardedFor = "203.0.113.7";
+    EXPECT_EQ(newAccounts(direct, "direct"), 60) << "a header is believed from no one else";
+
+    options.listen.trustedProxy = "127.0.0.1";
+    Restart();
+    WireClient proxied(ann.url);
+    proxied.forwardedFor = "203.0.113.7";
+    EXPECT_EQ(newAccounts(proxied, "first"), 60);
+    proxied.forwardedFor = "203.0.113.7, 203.0.113.8";
+    EXPECT_EQ(newAccounts(proxied, "second"), 60);
+}
+
+TEST_F(ServerLimits, OneAddressHasAtMost128Connections) {
+    boost::asio::io_context context;
+    const auto connectFrom = [&](const char* address) {
+        tcp::socket socket(context);
+        socket.open(tcp::v4());
+        socket.bind({boost::asio::ip::make_address(address), 0});
+        socket.connect(Endpoint());
+        return socket;
+    };
+    const auto isServed = [&](tcp::socket& socket) {
+        boost::asio::write(socket, boost::asio::buffer(std::string_view(
+                                       "GET /files/patch.json HTTP/1.1\r\nHost: x\r\n\r\n")));
+        char byte = 0;
+        boost::system::error_code error;
+        boost::asio::read(socket, boost::asio::buffer(&byte, 1), error);
+        return !error;
+    };
+    std::vector<tcp::socket> held;
+    for (int i = 0; i < 128; ++i) held.push_back(connectFrom("127.0.0.5"));
+    EXPECT_TRUE(isServed(held.back()));
+    auto past = connectFrom("127.0.0.5");
+    EXPECT_FALSE(isServed(past));
+    auto other = connectFrom("127.0.0.6");
+    EXPECT_TRUE(isServed(other));
+}
+
+TEST_F(ServerLimits, ARequestThatTricklesInIsCut) {
+    options.listen.requestTime = 500ms;
+    Restart();
+    boost::asio::io_context context;
+    tcp::socket socket(context);
+    socket.connect(Endpoint());
+    const std::string request =
+        "POST /api/GetTitleData HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}";
+    const auto start = std::chrono::steady_clock::now();
+    boost::system::error_code error;
+    for (const char byte : request) {
+        boost::asio::write(socket, boost::asio::buffer(&byte, 1), error);
+        if (error) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    char answer[64];
+    if (!error) boost::asio::read(socket, boost::asio::buffer(answer), error);
+    EXPECT_TRUE(error);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+}  // namespace
+}  // namespace dravelin

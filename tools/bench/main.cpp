@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     app.failure_message(CLI::FailureMessage::help);
     AddMatchBench(app);
     AddMenuBench(app);
+    AddNoviceBench(app);
     AddServerBench(app);
     AddRelayBench(app);
     try {

@@ -9,6 +9,7 @@
 #include "platform/render/graphics_settings.h"
 #include "platform/services/answer_queue.h"
 #include "support/match_watch.h"
+#include "support/menu_steps.h"
 
 namespace dravelin {
 namespace {
@@ -20,6 +21,8 @@ struct Options {
     /// The quality level to draw at; empty plays whole matches without drawing.
     std::string render;
     int frames = 600;
+    /// Through the title screen's login first, so that the title data's tuning applies.
+    bool signedIn = false;
 };
 
 const std::vector<std::string> kLevels{"low", "medium", "high"};
@@ -41,7 +44,10 @@ void LetStartUpSettle(GameDriver& driver) {
 // whole booted game with its embedded server. `megabytes` is the whole process's peak, start-ups
 // and earlier matches included.
 void PlayMatch(const Options& options, std::uint64_t seed) {
-    GameDriver driver({.seed = seed});
+    DriverOptions driverOptions = options.signedIn ? WithMenus() : DriverOptions();
+    driverOptions.seed = seed;
+    GameDriver driver(driverOptions);
+    if (options.signedIn) PassTheGate(driver);
     LetStartUpSettle(driver);
     const bool measuresMatch = ResetRecentPeak();
     const Stopwatch stopwatch;
@@ -119,6 +125,8 @@ void AddMatchBench(CLI::App& app) {
     match.add_option("--render", options->render, "Draw open play at 1136x640 at this quality")
         ->check(CLI::IsMember(kLevels));
     match.add_option("--frames", options->frames, "How many to draw")->check(CLI::PositiveNumber);
+    match.add_flag("--signed-in", options->signedIn,
+                   "Log in first, so that the title data's tuning applies");
     match.callback([options] {
         const auto run = options->render.empty() ? PlayMatch : DrawOpenPlay;
         for (int i = 0; i < options->matches; ++i) run(*options, options->seed + i);

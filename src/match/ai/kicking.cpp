@@ -80,6 +80,8 @@ void Lob(const Kicker& kicker, float power) {
     const Vec3 from = kicker.figure.pos3d;
     kicker.game.ball->PassHigh(from.x + 33 * direction.x, from.z + 33 * direction.y, power);
     LetGo(kicker.game, kicker.figure.KI, kNobody);
+    // A lob is no shot on goal, so a miss brings no close-up that would count it as one.
+    kicker.game.lastShot = kNobody;
 }
 
 void Shoot(const Kicker& kicker) {

@@ -1,8 +1,12 @@
 #include "data/profile/game_profile.h"
+#include "match/control/switch_hint.h"
+#include "match/figure/stick.h"
 #include "match/hud/hud.h"
 #include "online/network_player.h"
+#include "platform/system/screen.h"
 #include "shots.h"
 #include "support/match_driver.h"
+#include "support/menu_steps.h"
 
 namespace dravelin {
 namespace {
@@ -40,6 +44,52 @@ void ShowOnlineParts(GameDriver&, Game& game) {
     hud.panelTurnWait->SetActive(true);
 }
 
+// The other side has the ball in the middle, and the player's figure stands far from it.
+void StandFarFromTheBall(Game& game) {
+    GiveBall(game, 17, {6, 0, -4});
+    PlaceFigure(game, game.hasCtrl[0], {-40, 0, 24});
+}
+
+void DefendFromAfar(GameDriver& driver, Game& game) {
+    driver.Press(Key::Right);
+    StandFarFromTheBall(game);
+}
+
+// Until the hint shows, play is put back now and then, so that nothing else happens first.
+Picture SwitchingHint(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    driver.Press(Key::Right);
+    const Node& hint = *game.hud->switchHint->bar;
+    for (int frame = 0; frame < 600 && !hint.IsActive(); ++frame) {
+        if (frame % 40 == 0) StandFarFromTheBall(game);
+        driver.RunFrames();
+    }
+    driver.RunFrames(2);
+    return driver.Screenshot();
+}
+
+Picture WithTouch(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    driver.Press(Key::Right, 30);
+    GiveBall(game, 17, {-30, 0, 0});
+    // A finger on the stick brings the controls back.
+    const Vec2 screen(Engine::Get<Screen>().size);
+    driver.Tap(screen * Vec2(0.1f, 0.2f));
+    driver.RunSeconds(0.6f);
+    return driver.Screenshot();
+}
+
+// The second half is about to begin on Easy, with the new ends and the kick-off hint.
+Picture HalfTime(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver, {.difficulty = 0});
+    game.time = 45 * 3600.0f;
+    std::ignore = driver.RunUntil([&] { return game.end > 0; }, 6000);
+    driver.RunSeconds(1.5f);
+    driver.Press(Key::J);
+    driver.RunSeconds(0.8f);
+    return driver.Screenshot();
+}
+
 Picture Kickoff(GameDriver& driver) {
     SkipToKickoff(driver, StartMatch(driver, {.difficulty = 0}));
     return driver.Screenshot();
@@ -73,6 +123,15 @@ Shots HudShots() {
                [](GameDriver&, Game& game) {
                    GiveBall(game, 17, {20, 0, 0});
                }),
+        InPlay("hud-defending-far", DefendFromAfar),
+        InPlay("hud-keyboard",
+               [](GameDriver& driver, Game& game) {
+                   driver.Press(Key::Right, 30);
+                   GiveBall(game, 17, {-30, 0, 0});
+               }),
+        {"hud-touch", WithTouch},
+        {"hud-switch-hint", SwitchingHint},
+        {"hud-half-time", HalfTime},
         InPlay("hud-banner",
                [](GameDriver&, Game& game) {
                    game.hud->panelOverlay->Show(game.pp->selectedTeam2, "YELLOW CARD",
@@ -99,6 +158,13 @@ Shots HudShots() {
                    driver.Press(Key::Right);
                    PlayOn(driver, game);
                    driver.Press(Key::Escape);
+               }),
+        InPlay("hud-give-up",
+               [](GameDriver& driver, Game& game) {
+                   PlayOn(driver, game);
+                   driver.Press(Key::Escape);
+                   MoveFocusTo(driver, Key::Right, "GIVE UP");
+                   driver.Press(Key::Enter);
                }),
         {"hud-wipe", Wipe},
         {"hud-shootout", Shootout},

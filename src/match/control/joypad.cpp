@@ -4,6 +4,7 @@
 #include "framework/input/input.h"
 #include "framework/storage/storage.h"
 #include "match/rules/game.h"
+#include "ui/theme/palette.h"
 
 namespace dravelin {
 namespace {
@@ -127,6 +128,7 @@ void Joypad::ReadController(JoypadData& slot) {
     ReadStick(IsStickIgnored() ? Vec2(0) : axes("Move Horizontal", "Move Vertical"), slot.joyL,
               slot.runWithJoypad);
     ReadStick(axes("Height Horizontal", "Height Vertical"), slot.joyR, slot.trickWithJoypad);
+    bool used = slot.runWithJoypad || slot.trickWithJoypad;
 
     for (const int button : kButtons) {
         const char* action = kButtonActions[button - 1];
@@ -136,8 +138,10 @@ void Joypad::ReadController(JoypadData& slot) {
         } else if (counter == 0 && input_->GetButtonDown(action, player)) {
             counter = PUSH_START;
             slot.pushStartWithJoypad = true;
+            used = true;
         }
     }
+    if (player == 0 && used) controllerInUse_ = true;
 }
 
 bool Joypad::Ask(Query query, int button, bool anyJoypad, Team onlyTeam) const {
@@ -181,6 +185,18 @@ void Joypad::UpdateControls() { showControls = !profile_->demo && AreControlsWan
 bool Joypad::AreControlsWanted() {
     return GameEngineStorage::Instance()->plist.getBool(kShowControlsKey,
                                                         GameEngineInput::Instance()->hasTouch());
+}
+
+ControlDevice Joypad::DeviceInUse(int slot) const {
+    if (slot > 0) return ControlDevice::Gamepad;
+    if (!controllerInUse_ && showControls) return ControlDevice::Touch;
+    return input_->ExplainedControllerName() == "Keyboard" ? ControlDevice::Keyboard
+                                                           : ControlDevice::Gamepad;
+}
+
+Color PlayerColor(int slot, int players) {
+    constexpr std::array kColors{theme::kLime, theme::kSky, theme::kCoral, theme::kGold, kWhite};
+    return players > 1 ? kColors.at(slot) : theme::kLime;
 }
 
 void Joypad::StoreControlsWanted(bool wanted) {

@@ -2,14 +2,17 @@
 
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "match/rules/match_types.h"
+#include "platform/math/color.h"
 #include "platform/math/math.h"
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
 
 namespace dravelin {
 
+class CanvasGroup;
 class Game;
 class GameEngineInput;
 class GameProfile;
@@ -22,6 +25,12 @@ inline constexpr int kPassOrShootButton = 0;
 inline constexpr int kPassButton = 1;
 inline constexpr int kShootButton = 2;
 inline constexpr int kSpeedButton = 3;
+
+/// What a player steers with.
+enum class ControlDevice { Touch, Keyboard, Gamepad };
+
+/// The colour in which a player's figure is marked: lime when one plays, else one for each slot.
+Color PlayerColor(int slot, int players);
 
 /// One player's input.
 struct JoypadData {
@@ -110,6 +119,10 @@ public:
     /// The player's stored choice; until there is one, whether the device has touch.
     static bool AreControlsWanted();
     static void StoreControlsWanted(bool wanted);
+    /// The last of touch, keys and pad that the player of the slot used. Keyboard and touch
+    /// belong to the first player; until he has used either, the touch controls speak for
+    /// themselves where they are shown.
+    ControlDevice DeviceInUse(int slot) const;
 
     void SetJoyFrontLImage(TextureRef sprite);
     void SetButton2Image(TextureRef sprite);
@@ -135,6 +148,12 @@ public:
     UiRect* touchArea1 = nullptr;
     UiRect* touchArea2 = nullptr;
     UiRect* touchArea3 = nullptr;
+    /// Scaled about the screen's lower corners to put the stick and the buttons out of the way.
+    UiRect* stickCorner = nullptr;
+    UiRect* buttonsCorner = nullptr;
+    /// Fade the stick and each button on their own. The key names are scaled back up.
+    std::array<CanvasGroup*, 4> fades{};
+    std::vector<Node*> keyCaps;
 
 private:
     using Query = bool (JoypadData::*)(int) const;
@@ -150,9 +169,18 @@ private:
     void TouchButtons(const Touch& touch);
     void TouchStick(const Touch& touch);
     void LetGoOfLostFingers();
+    bool IsOnControls(Vec2 position) const;
+    static Rect StickArea();
+    void KeepControlsOutOfTheWay();
+    void SetCompact(float compact);
+    bool CoversPlay(const UiRect& control) const;
 
     GameProfile* profile_ = nullptr;
     GameEngineInput* input_ = nullptr;
+    /// The first player's last press or push came from a key or a pad.
+    bool controllerInUse_ = false;
+    /// 0 with touch, 1 out of the way; it moves between them in a quarter of a second.
+    float compact_ = 0;
 };
 
 /// The on-screen stick and buttons, filling `parent`.

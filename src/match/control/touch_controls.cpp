@@ -1,10 +1,14 @@
 // The on-screen stick and buttons: what fingers do with them, and how they answer.
 
+#include "data/profile/game_profile.h"
 #include "framework/input/input.h"
 #include "match/control/joypad.h"
+#include "match/figure/stick.h"
 #include "match/rules/game.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/render/camera.h"
 #include "platform/system/screen.h"
 
 namespace dravelin {
@@ -24,6 +28,10 @@ void ReleaseButton(JoypadData& slot, int button) {
 void ReleaseStick(JoypadData& slot) {
     slot.joyL = Vec2(0);
     slot.fingerIdLeft = kNoFinger;
+}
+
+float Approach(float value, float target, float step) {
+    return value < target ? std::min(value + step, target) : std::max(value - step, target);
 }
 
 void ShowButton(const Image& button, bool shown, int counter) {
@@ -49,17 +57,85 @@ void Joypad::ShowTouchControls() {
     const Vec2 place = kKnobReach * joyBack->Width() / 2 * deflection;
     UiRect& knob = joyFront->GetRect();
     if (knob.AnchoredPosition() != place) knob.SetAnchoredPosition(place);
+    KeepControlsOutOfTheWay();
+}
+
+// While keys or a pad steer, the stick and the buttons shrink into the lower corners and fade, and
+// their key names keep their size. Whatever would cover a keeper or a player's figure fades away.
+void Joypad::KeepControlsOutOfTheWay() {
+    constexpr float kCompactAlpha = 0.75f, kSeconds = 0.25f;
+    const float step = Time::Delta(TimeBase::Unscaled) / kSeconds;
+    // The stick is read where it is drawn, so it keeps its size under a thumb.
+    if (controllerInUse_ || data[0].fingerIdLeft == kNoFinger) {
+        SetCompact(compact_ + (controllerInUse_ ? step : -step));
+    }
+
+    // A thumb still finds a faded button; keys need no button at all.
+    const float covering = controllerInUse_ ? 0 : 0.3f;
+    const float open = Lerp(1.0f, kCompactAlpha, compact_);
+    const std::array<const UiRect*, 4> controls{joyBack, &button1go->GetRect(),
+                                                &button2go->GetRect(), &button3go->GetRect()};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const float wanted = CoversPlay(*controls[i]) ? covering : open;
+        fades[i]->alpha = Approach(fades[i]->alpha, wanted, 2 * step);
+    }
+}
+
+void Joypad::SetCompact(float compact) {
+    constexpr float kCompactScale = 0.55f;
+    compact_ = Clamp01(compact);
+    const float scale = Lerp(1.0f, kCompactScale, compact_);
+    if (stickCorner->GetNode().LocalScale().x == scale) return;
+    for (UiRect* corner : {stickCorner, buttonsCorner}) {
+        corner->GetNode().SetLocalScale({scale, scale, 1});
+    }
+    for (Node* cap : keyCaps) cap->SetLocalScale({1 / scale, 1 / scale, 1});
+}
+
+// Feet or head of a keeper or of a figure that a player steers, within the control's bounds.
+bool Joypad::CoversPlay(const UiRect& control) const {
+    const Camera* camera = game->mainCamera;
+    if (!camera || !camera->IsEnabled() || !control.GetNode().IsActive()) return false;
+    const Rect bounds = control.ScreenRect();
+    const auto covers = [&](const Stick& figure) {
+        if (!figure.active) return false;
+        for (const float height : {0.0f, Game::HEADY}) {
+            const Vec3 point = camera->WorldToScreen(figure.pos3d + Vec3(0, height, 0));
+            if (point.z > 0 && bounds.Contains(Vec2(point))) return true;
+        }
+        return false;
+    };
+    for (const Team team : {Team::Team1, Team::Team2}) {
+        if (covers(*game->stick[Game::KeeperOf(team)])) return true;
+    }
+    for (int slot = 0; slot < std::min<int>(profile_->players, kNeutralSlot); ++slot) {
+        const int who = game->hasCtrl[slot];
+        if (who != kNobody && covers(*game->stick[who])) return true;
+    }
+    return false;
 }
 
 void Joypad::ReadTouches() {
     if (game->ignoreControls()) return;
     for (const Touch& touch : input_->touches()) {
+        const bool begins = touch.phase == TouchPhase::Began;
+        if (begins && IsOnControls(touch.position)) controllerInUse_ = false;
         TouchButtons(touch);
         TouchStick(touch);
         if (IsStickIgnored()) data[0].joyL = Vec2(0);
     }
     LetGoOfLostFingers();
 }
+
+// The stick's half of the screen and the buttons' areas; the pause button is for the mouse too.
+bool Joypad::IsOnControls(Vec2 position) const {
+    if (StickArea().Contains(position)) return true;
+    return std::ranges::any_of(
+        std::array{touchArea1, touchArea2, touchArea3},
+        [&](const UiRect* area) { return area->ScreenRect().Contains(position); });
+}
+
+Rect Joypad::StickArea() { return {Vec2(0), Vec2(Engine::Get<Screen>().size) * Vec2(0.5f, 0.85f)}; }
 
 void Joypad::TouchButtons(const Touch& touch) {
     std::array areas{touchArea1->ScreenRect(), touchArea2->ScreenRect(), touchArea3->ScreenRect()};
@@ -82,16 +158,16 @@ void Joypad::TouchButtons(const Touch& touch) {
 
 void Joypad::TouchStick(const Touch& touch) {
     constexpr float kDeadZone = 10;
-    const Rect area{Vec2(0), Vec2(Engine::Get<Screen>().size) * Vec2(0.5f, 0.85f)};
-    const bool inside = area.Contains(touch.position);
+    const bool inside = StickArea().Contains(touch.position);
     JoypadData& slot = data[0];
     if (IsEnding(touch)) {
         if (inside || touch.finger == slot.fingerIdLeft) ReleaseStick(slot);
     } else if (inside) {
-        const Vec2 way =
-            (touch.position - joyBack->ScreenRect().Center()) / Canvas::PixelsPerUnit();
+        const Rect drawn = joyBack->ScreenRect();
+        const Vec2 way = (touch.position - drawn.Center()) / Canvas::PixelsPerUnit();
         const float length = glm::length(way);
-        slot.joyL = length < kDeadZone ? Vec2(0) : way / std::max(length, joyBack->Width() / 2);
+        const float reach = drawn.Size().x / 2 / Canvas::PixelsPerUnit();
+        slot.joyL = length < kDeadZone ? Vec2(0) : way / std::max(length, reach);
         slot.fingerIdLeft = touch.finger;
     }
 }

@@ -13,10 +13,10 @@
 namespace dravelin {
 namespace {
 
-/// By input slot, when several play.
-constexpr std::array<Color, Game::kInputSlots> kPlayerColors{
-    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0.92156863f, 0.015686275f}, kWhite}};
+// The ring of a pass's target pulses faintly; that of a player's own figure reads from the far
+// camera.
 constexpr float kMarkerOpacity = 0.4f;
+constexpr float kControlOpacity = 0.95f;
 
 bool IsOpponentsTurn(const Game& game) {
     return game.isOnline && !game.networkManager->localPlayer->hasTurn;
@@ -58,10 +58,11 @@ void Stick::ShowMarkers() {
     arrow->SetActive(marked && controlled && !atKickoff);
     if (!marked) return;
 
-    const Color color = controlled && severalPlay ? kPlayerColors[joypad->currentJoypad] : kWhite;
+    const Color color = controlled ? PlayerColor(joypad->currentJoypad, game->pp->players) : kWhite;
     const float pulse = isTarget ? kMarkerOpacity * std::sin(20 * life) : 0;
-    spriteRendererControl->tint = color.WithAlpha(kMarkerOpacity + pulse);
-    spriteRendererArrow->tint = color;
+    spriteRendererControl->tint =
+        color.WithAlpha(controlled ? kControlOpacity : kMarkerOpacity + pulse);
+    spriteRendererArrow->tint = controlled && severalPlay ? color : kWhite;
     if (arrow->IsActiveSelf()) AimArrow();
 }
 

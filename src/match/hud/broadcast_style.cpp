@@ -79,13 +79,14 @@ GameEngineSpriteResource& Crest(Node& parent, Align place, float size, Vec2 offs
     return crest;
 }
 
-void KeyCap(Node& parent, std::string key, Align place, Vec2 offset) {
+Node& KeyCap(Node& parent, std::string key, Align place, Vec2 offset) {
     Node& cap = Box(parent, "Key", {.fill = kWhite.WithAlpha(0.92f), .radius = 5});
     UiRect::Of(cap).Pin(place, {13 + 9 * key.size(), 22}, offset);
     Text& label = Figure(cap, kSmallestText, kNight);
     label.SetText(std::move(key));
     label.GetRect().Stretch();
     cap.Add<KeyboardOnly>();
+    return cap;
 }
 
 }  // namespace dravelin::broadcast

@@ -31,6 +31,6 @@ Image& Fill(Node& parent, std::string name, Color color);
 /// For `TeamDefinition::SetTeamLogo`.
 GameEngineSpriteResource& Crest(Node& parent, Align place, float size, Vec2 offset = {});
 /// A key's name, shown only while the player has a keyboard and no gamepad.
-void KeyCap(Node& parent, std::string key, Align place, Vec2 offset = {});
+Node& KeyCap(Node& parent, std::string key, Align place, Vec2 offset = {});
 
 }  // namespace dravelin::broadcast

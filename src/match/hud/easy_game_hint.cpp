@@ -21,6 +21,9 @@ void EasyGameHint::Prepare() {
 
 void EasyGameHint::Show() {
     if (!shouldShow) return;
+    // A kick-off soon after the last one must not be faded out by that one's hint.
+    fading_.Cancel();
+    CancelCalls();
     GetNode().SetActive(true);
     group->alpha = 1;
     text->SetColor(kWhite.WithAlpha(0.7f));
@@ -28,7 +31,7 @@ void EasyGameHint::Show() {
 
 void EasyGameHint::Hide() {
     if (!shouldShow) return;
-    Tween(*this, [this](float faded) { group->alpha = 1 - faded; }, {.seconds = 1.4f});
+    fading_ = Tween(*this, [this](float faded) { group->alpha = 1 - faded; }, {.seconds = 1.4f});
     After(1.5f, [this] { Disable(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/lifetime.h"
 
 namespace dravelin {
 
@@ -19,6 +20,9 @@ public:
     bool shouldShow = false;
     Text* text = nullptr;
     CanvasGroup* group = nullptr;
+
+private:
+    Ticket fading_;
 };
 
 }  // namespace dravelin

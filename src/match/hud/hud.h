@@ -13,12 +13,15 @@
 namespace dravelin {
 
 class Dialog;
+class FigurePointers;
 class Game;
 class GameEngineSpriteResource;
 class Global;
 class MenuPause;
 class MenuRecord;
 class Stick;
+class SwitchHint;
+class HudStack;
 
 /// What is drawn over the pitch. "Left" is team 1 and "right" team 2. Pointers lead to objects of
 /// the same scene.
@@ -92,6 +95,10 @@ public:
 
     PanelOverlay* panelOverlay = nullptr;
     EasyGameHint* panelEasyGameHint = nullptr;
+    SwitchHint* switchHint = nullptr;
+    /// Keeps the banner and the hints apart.
+    HudStack* stack = nullptr;
+    FigurePointers* figurePointers = nullptr;
     /// The channel's logo over a goal replay.
     Node* brenvoltixTV = nullptr;
     Node* swipeImage = nullptr;

@@ -1,7 +1,10 @@
 #include "match/control/joypad.h"
+#include "match/control/switch_hint.h"
 #include "match/control/tutorial.h"
 #include "match/hud/broadcast_style.h"
+#include "match/hud/figure_pointers.h"
 #include "match/hud/hud.h"
+#include "match/hud/hud_stack.h"
 #include "match/hud/panel_ball_switch.h"
 #include "match/menus/menu_pause.h"
 #include "match/replay/menu_record.h"
@@ -102,7 +105,7 @@ void AddReplayLogo(HUD& hud) {
 }
 
 EasyGameHint& AddKickoffHint(Node& parent) {
-    Node& bar = Bar(parent, "EasyGameHint", kNight, Align::Bottom, {560, 40}, {0, 72});
+    Node& bar = Bar(parent, "EasyGameHint", kNight, Align::Bottom, {560, 40});
     EasyGameHint& hint = bar.Add<EasyGameHint>();
     hint.text = &Caption(bar, "PASS TO KICK OFF, THEN RUN AT THE GOAL AND SHOOT!", 22);
     hint.group = &bar.Add<CanvasGroup>();
@@ -159,6 +162,17 @@ Node& AddWipe(Node& canvas) {
     return wipe;
 }
 
+// From the bottom up: the hints, then the banner, whose tag hangs under it.
+void AddStack(HUD& hud) {
+    constexpr float kBannerTag = 37;
+    HudStack& stack = hud.GetNode().Add<HudStack>();
+    stack.Add(UiRect::Of(hud.panelEasyGameHint->GetNode()));
+    stack.Add(UiRect::Of(*hud.switchHint->bar));
+    stack.Add(UiRect::Of(hud.panelOverlay->GetNode()), kBannerTag);
+    stack.Arrange();
+    hud.stack = &stack;
+}
+
 void TakeJoypadButtons(HUD& hud, const Joypad& joypad) {
     hud.button1 = joypad.button1go;
     hud.button2 = joypad.button2go;
@@ -192,7 +206,10 @@ void BuildHud(Game& game, Global& global) {
     AddOnlineParts(hud);
     AddFlagLoaders(hud);
     hud.panelEasyGameHint = &AddKickoffHint(hud.GetNode());
+    hud.switchHint = &BuildSwitchHint(hud.GetNode(), game);
     hud.panelOverlay = &BuildPanelOverlay(hud.GetNode());
+    AddStack(hud);
+    hud.figurePointers = &BuildFigurePointers(hud.GetNode(), game);
     hud.swipeImage = &AddWipe(canvas);
 
     hud.menuPause = &BuildMenuPause(canvas);

@@ -26,7 +26,8 @@ StateMachineRef Motion() {
 }  // namespace
 
 PanelOverlay& BuildPanelOverlay(Node& parent) {
-    Node& node = AddRect(parent, "PanelOverlay").Pin(Align::Bottom, {600, 84}, {0, 104}).GetNode();
+    // The HUD's stack gives it its height on the screen.
+    Node& node = AddRect(parent, "PanelOverlay").Pin(Align::Bottom, {600, 84}).GetNode();
     PanelOverlay& banner = node.Add<PanelOverlay>();
     UiRect& body = AddRect(node, "Body").Stretch();
     auto& group = body.GetNode().Add<CanvasGroup>();

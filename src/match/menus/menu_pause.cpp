@@ -13,6 +13,7 @@
 #include "online/game_synchronizer.h"
 #include "online/network_manager.h"
 #include "platform/math/random.h"
+#include "ui/dialog/dialog.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/theme/controls.h"
 #include "ui/widgets/sprite_resource.h"
@@ -87,13 +88,10 @@ void MenuPause::OnFrame() {
     }
 }
 
+// The match goes on as the menu starts to fade, so that a key pressed meanwhile is not lost.
 void MenuPause::OnMenuClosing() {
     Menu::OnMenuClosing();
     TheHud().buttonPause->SetInteractable(true);
-}
-
-void MenuPause::OnMenuClosed() {
-    Menu::OnMenuClosed();
     Global::global()->Resume();
 }
 
@@ -122,6 +120,30 @@ void MenuPause::OnRestartClicked() {
 }
 
 void MenuPause::OnBackToMenuClicked() {
+    if (GivesUp()) return AskToGiveUp();
+    LeaveTheMatch();
+}
+
+bool MenuPause::GivesUp() const {
+    const Game& game = TheGame();
+    return !game.endMatch && !game.isTutor;
+}
+
+// One key on the button must not forfeit, so the question starts on the way back to the match.
+void MenuPause::AskToGiveUp() {
+    Click(false);
+    Dialog& dialog = Dialog::Create();
+    dialog.labelHeader->SetText("GIVE UP");
+    dialog.labelTitle->SetText("Give up this match? It counts as lost.");
+    dialog.labelButtonLeft->SetText("GIVE UP");
+    dialog.labelButtonRight->SetText("PLAY ON");
+    dialog.onLeftButton = Guarded([this](Dialog&) { LeaveTheMatch(); });
+    dialog.onCloseIsRight = true;
+    dialog.initialSelectedObject = dialog.panelButtonRight;
+    menuManager->PushMenu(&dialog);
+}
+
+void MenuPause::LeaveTheMatch() {
     Click(true);
     CancelCalls();
     Game& game = TheGame();
@@ -144,7 +166,7 @@ void MenuPause::UpdateAutoplay() {
     if (Random().Range(0, 500) == 1) NetworkManager::Instance()->Disconnect();
     const int draw = Random().Range(0, 300);
     if (draw == 1) {
-        OnBackToMenuClicked();
+        LeaveTheMatch();
     } else if (draw <= 9) {
         OnResumeClicked();
     }

@@ -29,14 +29,16 @@ public:
     void UpdateAutoplay() override;
     void OnMenuClosing() override;
     void OnMenuOpen() override;
-    void OnMenuClosed() override;
 
     /// Does nothing while the display's pause button is hidden.
     void OnResumeClicked();
     void OnShowControlsClicked();
     void OnButtonSwapClicked();
     void OnRestartClicked();
+    /// While the match runs, it only asks whether to give it up.
     void OnBackToMenuClicked();
+    /// Whether leaving now forfeits the match.
+    bool GivesUp() const;
 
     void UpdateControls();
     void SetPosessionStatsInPercent();
@@ -61,6 +63,8 @@ public:
         labelStatsPassesCompleted, labelStatsCorners, labelStatsPenalties;
 
 private:
+    void AskToGiveUp();
+    void LeaveTheMatch();
     Task LoadMenu();
 };
 

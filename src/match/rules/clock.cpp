@@ -19,15 +19,20 @@ void CountPossession(const Game& game) {
     if (game.isOnline) possession[Index(Team::Team2)] = possession[Index(Team::Team1)];
 }
 
-// During a stoppage the clock runs in real time.
+float PeriodLimit(const Game& game) {
+    return (Game::timeTable[game.period] + game.timeAdd) * Game::kUnitsPerMinute;
+}
+
+// During a stoppage the clock runs in real time. Once the added time is known, the clock waits at
+// its end for a figure to win the ball, so that the whistle never puts it back.
 void AdvanceClock(Game& game) {
     const bool isPractice = game.isTutor && !game.isTutorFirstTime;
     if (!game.start || game.end || game.shootout || isPractice || game.isOnline) return;
-    game.time += (game.isGameRunning() ? game.timeStep : 1) * Game::deltaTimeFactor();
-}
-
-float PeriodLimit(const Game& game) {
-    return (Game::timeTable[game.period] + game.timeAdd) * Game::kUnitsPerMinute;
+    const float limit = PeriodLimit(game);
+    if (game.timeAdd != 0 && game.time >= limit) return;
+    const float next =
+        game.time + (game.isGameRunning() ? game.timeStep : 1) * Game::deltaTimeFactor();
+    game.time = game.timeAdd != 0 ? std::min(next, limit) : next;
 }
 
 // A period never ends on a loose ball, so a shot in flight still counts.
@@ -38,6 +43,14 @@ bool IsPeriodTimeUp(const Game& game) {
 
 int DrawAddedMinutes(int period) {
     return static_cast<int>((period == 2 ? 2 : 1) + Draw(0, period <= 2 ? 3.99f : 1.99f));
+}
+
+// A loose ball may have kept the period going past the end of what is drawn; the added time then
+// covers the minutes begun since, up to the one digit that the clock shows.
+int AddedMinutesAtLeastPlayed(const Game& game, int drawn) {
+    constexpr int kMostAdded = 9;
+    const float beyond = game.time / Game::kUnitsPerMinute - Game::timeTable[game.period];
+    return std::clamp(static_cast<int>(std::ceil(beyond)), drawn, std::max(drawn, kMostAdded));
 }
 
 bool MatchGoesOn(const Game& game) {
@@ -59,7 +72,7 @@ void EndPeriod(Game& game) {
     game.timer = 0;
     game.end = 1;
     if (game.period > 1) game.timerSound = 0;
-    if (!game.isTutor) game.time = PeriodLimit(game);
+    if (!game.isTutor) game.time = std::max(game.time, PeriodLimit(game));
     game.PlayWhistle(Whistle::GameEnd, 1);
     if (!MatchGoesOn(game)) game.endMatch = 1;
 }
@@ -72,7 +85,7 @@ void EndPeriodOrAddTime(Game& game) {
         game.overtime = false;
     }
     if (game.timeAdd != 0) return EndPeriod(game);
-    game.timeAdd = DrawAddedMinutes(game.period);
+    game.timeAdd = AddedMinutesAtLeastPlayed(game, DrawAddedMinutes(game.period));
 }
 
 // The record shows the score before the shoot-out, with one more goal for its winner.

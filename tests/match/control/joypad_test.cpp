@@ -56,6 +56,9 @@ TEST(Joypad, SticksHaveDeadZonesAndLetGoOfAFingerLiftedInThePause) {
     EXPECT_GT(stick.y, 0.7f);
     driver.SetLeftStick(pad, {0, 0});
     driver.RunFrames();
+    // The pad put the touch controls aside; a touch brings them back to their size.
+    driver.Tap(game.joypad->joyBack->ScreenRect().Center());
+    driver.RunSeconds(0.5f);
 
     const Vec2 center = game.joypad->joyBack->ScreenRect().Center();
     driver.FingerDown(center);

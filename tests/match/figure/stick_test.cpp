@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/drawables/skinned_drawable.h"
 #include "platform/render/drawables/world_sprite.h"
+#include "ui/theme/palette.h"
 
 namespace dravelin {
 namespace {
@@ -231,7 +232,10 @@ TEST_F(StickTest, MarksWhoIsSteeredAndWhoWouldGetThePass) {
     EXPECT_TRUE(figure.control->IsActive() && figure.arrow->IsActive());
     EXPECT_TRUE(target.control->IsActive() && !target.arrow->IsActive());
     EXPECT_FALSE(game.stick[5]->control->IsActive());
-    EXPECT_EQ(figure.spriteRendererControl->tint, kWhite.WithAlpha(0.4f));
+    // The player's own figure stands out in lime; a pass's target is marked faintly.
+    EXPECT_EQ(figure.spriteRendererControl->tint, PlayerColor(0, 1).WithAlpha(0.95f));
+    EXPECT_EQ(PlayerColor(0, 1), theme::kLime);
+    EXPECT_LT(target.spriteRendererControl->tint.a, 0.81f);
     EXPECT_NEAR(figure.arrow->Right().x, 1, 0.001f);
 
     game.joypad->SetEnabled(false);

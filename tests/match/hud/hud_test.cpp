@@ -16,6 +16,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
 #include "support/match_driver.h"
+#include "support/open_play_test.h"
 #include "support/season_scene.h"
 #include "ui/menu/menu_builder.h"
 
@@ -35,24 +36,14 @@ TEST(MatchClock, GrowsItsDigitsAndShowsAddedTime) {
     }
 }
 
-class Hud : public testing::Test {
+class Hud : public OpenPlayTest {
 protected:
-    void SetUp() override {
-        Engine::Get<SceneLoader>().Register("Menu", {[] {}});
-    }
-
-    void PressAndWait(Key key) {
-        driver.Press(key);
-        driver.RunSeconds(0.5f);
-    }
     bool ReachesTheMenu() {
         return driver.RunUntil([] {
             return Engine::Get<SceneLoader>().CurrentScene() == "Menu";
         }) && Time::Scale() == 1;
     }
 
-    GameDriver driver;
-    Game& game = StartOpenPlay(driver);
     HUD& hud = *game.hud;
 };
 
@@ -140,6 +131,8 @@ TEST_F(Hud, SwappedButtonsAreReadWhereTheyAreDrawnAlsoAfterARestart) {
 
 TEST_F(Hud, GivingUpIsNoted) {
     driver.Tap("ButtonPause");
+    // The pause menu's button asks, and the question's own button gives up.
+    driver.Tap("GIVE UP");
     driver.Tap("GIVE UP");
     EXPECT_TRUE(ReachesTheMenu());
     EXPECT_TRUE(GameProfile::Instance()->matchResults.didGiveUp);
@@ -157,6 +150,7 @@ TEST(GivingUp, LosesASeasonTieOnceWhateverTheScore) {
     game.Score(Team::Team1) = 1;
 
     driver.Tap("ButtonPause");
+    driver.Tap("GIVE UP");
     driver.Tap("GIVE UP");
     game.GiveUp();
     ASSERT_TRUE(

@@ -121,6 +121,23 @@ TEST(Lines, AShotOutOverBothLinesAtOnceIsAThrowInAndNothingElse) {
     EXPECT_TRUE(driver.Shows("1. THROW-IN"));
 }
 
+TEST(Lines, ALobOutOverTheGoalLineIsNoShotOnGoalAndBringsNoCloseUp) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver);
+    // Team 1 attacks the goal at x = +54, and this is farther out than a shot is taken from.
+    GiveBall(game, 9, {10, 0, 12});
+    driver.Press(Key::K, 6);
+    ASSERT_TRUE(driver.RunUntil([&] { return game.hasBall == kNobody; }, 120));
+    game.ball->Reset(53, 1, 12);
+    game.ball->pos3dPrev = game.ball->Position();
+    game.ball->SetAcceleration(20, 0, 0);
+    ASSERT_TRUE(driver.RunUntil([&] { return IsSet(game.out_); }, 30));
+    EXPECT_EQ(game.out_, Out::Goalkick2);
+    driver.RunSeconds(1.5f);
+    EXPECT_FALSE(driver.Shows("ON GOAL"));
+    EXPECT_EQ(game.pp->matchResults.shotsOnGoal[1], 0);
+}
+
 TEST(Lines, AGoalIsCreditedReplayedAndFollowedByTheOtherTeamsKickoff) {
     for (const int scorer : {9, 13}) {
         GameDriver driver;
@@ -230,6 +247,31 @@ TEST(Periods, ALevelCupTieGoesThroughExtraTimeToAShootoutThatCountsOneGoal) {
     EXPECT_GE(game.period, kShootoutPeriod + 5);
     EXPECT_EQ(game.Score(game.won), 3);
     EXPECT_EQ(game.Score(Opponent(game.won)), 2);
+}
+
+// A loose ball keeps the half going past its end, before or after the added time is drawn.
+TEST(Periods, TheClockNeverGoesBackWhenTheWhistleWaitedForALooseBall) {
+    struct Case {
+        int added;
+        float minutes;
+    };
+    for (const Case c : {Case{0, 49.5f}, {2, 47.5f}}) {
+        SCOPED_TRACE(c.minutes);
+        GameDriver driver;
+        Game& game = StartOpenPlay(driver, kDemo);
+        game.timeAdd = c.added;
+        game.time = c.minutes * Game::kUnitsPerMinute;
+        float last = game.time;
+        ASSERT_TRUE(driver.RunUntil(
+            [&] {
+                EXPECT_GE(game.time, last);
+                last = game.time;
+                return game.end != 0;
+            },
+            3000));
+        EXPECT_GE(game.time, (Game::timeTable[1] + game.timeAdd) * Game::kUnitsPerMinute);
+        EXPECT_EQ(game.hud->labelTime->GetText(), FormatMatchClock(game.time, game.timeAdd));
+    }
 }
 
 TEST(Periods, AHumanWhoOnlyPressesToGoOnPlaysThroughAShootoutToTheFinalWhistle) {

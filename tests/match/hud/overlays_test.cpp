@@ -1,0 +1,227 @@
+// What the head-up display puts over play: banners and hints, the pointers at the figures that
+// the players steer, and the touch controls while keys are in use.
+
+#include <gtest/gtest.h>
+
+#include "data/profile/game_profile.h"
+#include "framework/storage/storage.h"
+#include "match/control/joypad.h"
+#include "match/control/switch_hint.h"
+#include "match/figure/stick.h"
+#include "match/hud/figure_pointers.h"
+#include "match/hud/hud.h"
+#include "match/hud/panel_overlay.h"
+#include "menus/options/teach_hints.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/ui_rect.h"
+#include "platform/render/camera.h"
+#include "platform/render/drawables/world_sprite.h"
+#include "platform/system/screen.h"
+#include "support/match_driver.h"
+
+namespace dravelin {
+namespace {
+
+constexpr std::array<Vec2i, 3> kScreens{{{960, 720}, {1136, 640}, {2240, 960}}};
+
+// The upright bounds of what a node and everything below it draws.
+Rect Drawn(Node& node) {
+    Rect bounds = UiRect::Of(node).ScreenRect();
+    for (Node* child : node.Children()) {
+        if (!child->IsActiveSelf() || !child->Get<UiRect>()) continue;
+        const Rect inner = Drawn(*child);
+        bounds = {glm::min(bounds.min, inner.min), glm::max(bounds.max, inner.max)};
+    }
+    return bounds;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Plays the first half out on Easy and starts the second, as a player does.
+void BeginSecondHalf(GameDriver& driver, Game& game) {
+    driver.RunSeconds(2);
+    game.time = (Game::timeTable[1] + 6) * Game::kUnitsPerMinute;
+    ASSERT_TRUE(driver.RunUntil([&] { return game.end != 0; }, 3000));
+    for (int tries = 0; tries < 60 && game.period == 1; ++tries) {
+        driver.RunFrames(10);
+        driver.Press(Key::J, 2);
+    }
+    ASSERT_EQ(game.period, 2);
+    driver.RunFrames(2);
+}
+
+TEST(Banners, TheHalfTimeBannerAndTheKickoffHintStandApartOnEveryScreen) {
+    for (const Vec2i& screen : kScreens) {
+        GameDriver driver({.screenSize = screen});
+        Game& game = StartOpenPlay(driver, {.difficulty = 0});
+        BeginSecondHalf(driver, game);
+        Node& banner = game.hud->panelOverlay->GetNode();
+        Node& hint = game.hud->panelEasyGameHint->GetNode();
+        ASSERT_TRUE(banner.IsActive() && hint.IsActive());
+        EXPECT_FALSE(Overlap(Drawn(banner), Drawn(hint))) << screen.x << "x" << screen.y;
+        EXPECT_TRUE(driver.Shows("YOU NOW ATTACK TO THE"));
+    }
+}
+
+TEST(Banners, AKickoffHintShownAgainWhileItFadesStaysUp) {
+    GameDriver driver;
+    EasyGameHint& hint = *StartOpenPlay(driver, {.difficulty = 0}).hud->panelEasyGameHint;
+    driver.RunSeconds(2);
+    hint.Show();
+    hint.Hide();
+    driver.RunSeconds(0.5f);
+    hint.Show();
+    driver.RunSeconds(2);
+    EXPECT_TRUE(hint.GetNode().IsActive());
+    EXPECT_EQ(hint.group->alpha, 1);
+}
+
+class Steering : public testing::Test {
+protected:
+    // The other side has the ball in the middle, and the player's figure stands far from it.
+    void DefendFromAfar() {
+        GiveBall(game, 17, {6, 0, -4});
+        PlaceFigure(game, game.hasCtrl[0], {-40, 0, 24});
+    }
+    bool ShowsSwitchHint() const { return game.hud->switchHint->bar->IsActive(); }
+
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver);
+};
+
+TEST_F(Steering, TheSwitchIsTaughtWithTheKeyInUseThreeTimesInAllAndThenNoMore) {
+    driver.Press(Key::Right);
+    DefendFromAfar();
+    driver.RunSeconds(1);
+    EXPECT_FALSE(ShowsSwitchHint()) << "only once it has mattered for a while";
+    ASSERT_TRUE(driver.RunUntil([&] { return ShowsSwitchHint(); }, 240));
+    EXPECT_TRUE(driver.Shows("TAP <color=#B8F135>J</color> TO SWITCH PLAYER"));
+    const auto& save = GameEngineStorage::Instance()->plist;
+    EXPECT_TRUE(save.getBool(TeachHint::StorageKey(SwitchHint::HintName(1)), false));
+    EXPECT_FALSE(save.getBool(TeachHint::StorageKey(SwitchHint::HintName(2)), false));
+
+    // A tap switches, and the hint has done its work.
+    driver.Press(Key::J, 6);
+    driver.RunSeconds(0.6f);
+    EXPECT_FALSE(ShowsSwitchHint());
+
+    // Once a period: the second and third showings come in later periods or matches.
+    DefendFromAfar();
+    driver.RunSeconds(3);
+    EXPECT_FALSE(ShowsSwitchHint());
+    for (int showing = 2; showing <= SwitchHint::kShowings; ++showing) {
+        GameEngineStorage::Instance()->plist.setBool(
+            TeachHint::StorageKey(SwitchHint::HintName(showing)), true);
+    }
+    ++game.period;
+    game.side = -game.side;
+    DefendFromAfar();
+    driver.RunSeconds(3);
+    EXPECT_FALSE(ShowsSwitchHint()) << "all its showings are used up";
+}
+
+TEST_F(Steering, TheHintNamesTheButtonOfEachDevice) {
+    struct Case {
+        ControlDevice device;
+        const char* name;
+    };
+    for (const Case c : {Case{ControlDevice::Touch, ">DEFEND<"},
+                         {ControlDevice::Keyboard, ">J<"},
+                         {ControlDevice::Gamepad, ">A<"}}) {
+        EXPECT_NE(SwitchHint::TextFor(c.device).find(c.name), std::string::npos) << c.name;
+    }
+    EXPECT_EQ(game.joypad->DeviceInUse(0), ControlDevice::Touch);
+    driver.Press(Key::Right);
+    EXPECT_EQ(game.joypad->DeviceInUse(0), ControlDevice::Keyboard);
+    driver.Tap(Vec2(Engine::Get<Screen>().size) * Vec2(0.1f, 0.2f));
+    EXPECT_EQ(game.joypad->DeviceInUse(0), ControlDevice::Touch);
+}
+
+TEST_F(Steering, AFigureOutOfThePictureIsPointedAtFromTheEdge) {
+    const Image& pointer = *game.hud->figurePointers->pointers[0];
+    driver.RunFrames(2);
+    EXPECT_FALSE(pointer.GetNode().IsActive()) << "the figure at the ball is in the picture";
+    DefendFromAfar();
+    driver.RunFrames(2);
+    const Stick& figure = *game.stick[game.hasCtrl[0]];
+    ASSERT_TRUE(figure.control->IsActive()) << "its ring";
+    const Vec3 seen = game.mainCamera->WorldToScreen(figure.pos3d);
+    const Vec2 screen(Engine::Get<Screen>().size);
+    ASSERT_TRUE(seen.x < 0 || seen.y > screen.y) << "the figure is beyond the top left";
+    ASSERT_TRUE(pointer.GetNode().IsActive());
+    const Rect drawn = pointer.GetRect().ScreenRect();
+    EXPECT_TRUE(Rect({0, 0}, screen).Contains(drawn.Center()));
+    EXPECT_LT(drawn.Center().x, screen.x / 2);
+}
+
+TEST(TwoPlayers, EachHasARingAndAPointerInAColourOfTheirOwn) {
+    GameDriver driver;
+    driver.PlugGamepad();
+    driver.PlugGamepad();
+    Game& game = StartOpenPlay(driver, {.humans = 2});
+    // Team 2's figure stands far out at the top left, beyond the picture.
+    PlaceFigure(game, game.hasCtrl[1], {-40, 0, 24});
+    driver.RunFrames(3);
+    const std::array<Image*, 4>& pointers = game.hud->figurePointers->pointers;
+    for (const int slot : {0, 1}) {
+        const Stick& figure = *game.stick[game.hasCtrl[slot]];
+        ASSERT_TRUE(figure.control->IsActive()) << slot;
+        EXPECT_EQ(figure.spriteRendererControl->tint.WithAlpha(1), PlayerColor(slot, 2));
+        EXPECT_EQ(pointers[slot]->GetNode().IsActive(), slot == 1);
+    }
+    EXPECT_NE(PlayerColor(0, 2), PlayerColor(1, 2));
+    EXPECT_EQ(pointers[1]->GetColor(), PlayerColor(1, 2));
+}
+
+// Where a point on the screen lies on the lawn.
+Vec3 OnLawn(const Camera& camera, Vec2 pixel) {
+    const Vec2 screen(Engine::Get<Screen>().size);
+    const Vec3 eye = camera.GetNode().Position();
+    const Vec3 far = camera.ViewportToWorld(Vec3(pixel / screen, 100), camera.Aspect());
+    return eye + (far - eye) * (eye.y / (eye.y - far.y));
+}
+
+float AlphaOf(const Node& control) {
+    const CanvasGroup* fade = control.Get<CanvasGroup>();
+    return control.IsActive() ? fade ? fade->alpha : 1 : 0;
+}
+
+TEST_F(Steering, WhileKeysAreInUseNoControlCoversTheControlledFigureOrAKeeper) {
+    driver.Press(Key::Right, 30);
+    const Joypad& joypad = *game.joypad;
+    for (int who : {game.hasCtrl[0], 0, 11}) {
+        for (Node* control : {&joypad.joyBack->GetNode(), &joypad.button1go->GetNode(),
+                              &joypad.button2go->GetNode(), &joypad.button3go->GetNode()}) {
+            // Held under the control for a moment, as the camera moves.
+            for (int frame = 0; frame < 20; ++frame) {
+                const Vec2 middle = UiRect::Of(*control).ScreenRect().Center();
+                PlaceFigure(game, who, OnLawn(*game.mainCamera, middle));
+                driver.RunFrames();
+            }
+            EXPECT_LT(AlphaOf(*control), 0.05f) << control->name << " over figure " << who;
+        }
+    }
+}
+
+TEST_F(Steering, TheControlsStandAsideForKeysAndComeBackOnTouch) {
+    const Joypad& joypad = *game.joypad;
+    const auto area = [](const UiRect& rect) { return rect.ScreenRect().Size().x; };
+    const float stick = area(*joypad.joyBack), button = area(joypad.button2go->GetRect());
+    driver.Press(Key::Right, 30);
+    EXPECT_LT(area(*joypad.joyBack), 0.7f * stick);
+    EXPECT_LT(area(joypad.button2go->GetRect()), 0.7f * button);
+
+    // A touch on the shrunk button presses it, and brings the controls back.
+    driver.FingerDown(joypad.button1go->GetRect().ScreenRect().Center());
+    driver.RunFrames();
+    EXPECT_TRUE(joypad.data[0].ButtonPush(kPassButton));
+    driver.FingerUp(joypad.button1go->GetRect().ScreenRect().Center());
+    driver.RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(area(*joypad.joyBack), stick);
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -17,6 +17,8 @@ struct Viewpoint {
     Vec3 position;
     float pitch, yaw, lens;
     Moment moment = Moment::Play;
+    /// Pictures of a strip, a second apart; 0 for one picture.
+    int strip = 0;
 };
 
 const Viewpoint kViewpoints[] = {
@@ -32,6 +34,9 @@ const Viewpoint kViewpoints[] = {
     {"confetti", {0, 3, -20}, 0, 0, 40, Moment::Victory},
     {"inside", {-45, 22, -35}, 4, 55, 60, Moment::Intro},
     {"outside", {-130, 95, -170}, 18, 38, 50, Moment::Intro},
+    // The blimp going round, the balls bobbing on the roof, the mast lights and the props.
+    {"effects", {-150, 110, -190}, 20, 38, 42, Moment::Intro, 6},
+    {"roof", {-40, 60, -70}, 8, 55, 40, Moment::Play, 6},
 };
 
 void OpenStadium(Moment moment) {
@@ -64,6 +69,7 @@ Picture LookFrom(const Viewpoint& view, GameDriver& driver) {
     camera.nearPlane = std::max(view.position.y / 4, 1.0f);
     camera.order = 100;
     driver.RunSeconds(4);
+    if (view.strip > 0) return ContactSheet(driver.Film(view.strip, 60), 3);
     return driver.Screenshot();
 }
 

@@ -1,12 +1,15 @@
 #include "match/stadium/stadium.h"
 
 #include "match/stadium/crowd/crowd.h"
+#include "match/stadium/crowd/sound_areas.h"
 #include "match/stadium/pitch/boards.h"
 #include "match/stadium/pitch/lawn.h"
 #include "match/stadium/pitch/markings.h"
+#include "match/stadium/pitch/sideline_props.h"
 #include "match/stadium/pitch/touchline.h"
 #include "match/stadium/structure/floodlights.h"
 #include "match/stadium/structure/sight_lines.h"
+#include "match/stadium/structure/sky_dressing.h"
 #include "match/stadium/structure/stands.h"
 #include "match/stadium/structure/surroundings.h"
 #include "platform/scene/scene.h"
@@ -33,6 +36,9 @@ Stadium& BuildScenery() {
     BuildSky(root);
     stadium.hidePartsIngame = BuildCity(root);
     BuildCrowd(root);
+    BuildSidelineProps(root);
+    BuildSkyDressing(root);
+    BuildSoundAreas(root);
     root.AddChild("SpectatorsStart").Add<SightLines>(stadium);
     return stadium;
 }

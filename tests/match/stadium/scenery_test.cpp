@@ -1,18 +1,29 @@
 #include <set>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/profile/game_profile.h"
 #include "data/teams/team_manager.h"
+#include "match/ball/ball.h"
+#include "match/rules/game.h"
+#include "match/stadium/crowd/crowd_block.h"
 #include "match/stadium/crowd/spectators.h"
+#include "match/stadium/effects/motions.h"
+#include "match/stadium/effects/sprite_effects.h"
+#include "match/stadium/helpers/switches.h"
+#include "match/stadium/helpers/touches.h"
 #include "match/stadium/pitch/boards.h"
 #include "match/stadium/pitch/lawn.h"
 #include "match/stadium/stadium.h"
 #include "match/stadium/structure/sight_lines.h"
+#include "menus/heard_sounds.h"
 #include "platform/math/random.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawables/world_sprite.h"
 #include "platform/scene/scene.h"
 #include "support/game_driver.h"
+#include "support/staged_match.h"
 
 namespace dravelin {
 namespace {
@@ -144,6 +155,74 @@ TEST_F(Scenery, TheCrowdMarkerLeavesThePictureOnlyWithTheFarStand) {
         const Vec3 marker = FindNode("SpectatorsStart")->Position();
         EXPECT_EQ(camera.WorldToViewport(marker).y < 1, c.inView) << "from z = " << c.position.z;
     }
+}
+
+template <class... Kinds>
+std::vector<std::string> Missing() {
+    std::vector<std::string> missing;
+    ((FindComponents<Kinds>().empty() ? missing.push_back(typeid(Kinds).name()) : void()), ...);
+    return missing;
+}
+
+TEST_F(Scenery, PlacesItsSmallEffectsAndKeepsThemMoving) {
+    const auto missing = Missing<Fan, Marker, SpriteFlash, SpriteShadow, LookAtCamera,
+                                 RotateOverTime, MoodArea, CollisionSound, RandomObjectEnabler>();
+    EXPECT_THAT(missing, testing::IsEmpty());
+    const auto& props = *FindComponent<RandomObjectEnabler>();
+    const auto shown = std::ranges::count_if(props.targetObjects,
+                                             [](const Node* prop) { return prop->IsActiveSelf(); });
+    EXPECT_GE(shown, props.minAmount);
+    EXPECT_LE(shown, props.maxAmount);
+
+    const Node& blimp = *FindNode("Blimp");
+    const Node& shadow = *FindComponent<SpriteShadow>()->spriteShadow;
+    const Node& balloon = FindComponent<Marker>()->GetNode();
+    const Node& propeller = FindComponent<Fan>()->GetNode();
+    const auto& beacon = *FindComponent<SpriteFlash>()->GetNode().Get<WorldSprite>();
+    const Vec3 blimpBefore = blimp.Position();
+    const float balloonBefore = balloon.Position().y;
+    const Quat propellerBefore = propeller.Rotation();
+    const float beaconBefore = beacon.tint.a;
+    driver.RunSeconds(0.3f);
+    EXPECT_GT(glm::distance(blimp.Position(), blimpBefore), 1) << "it circles the roof";
+    EXPECT_NE(balloon.Position().y, balloonBefore) << "the balls bob";
+    EXPECT_NE(propeller.Rotation(), propellerBefore);
+    EXPECT_NE(beacon.tint.a, beaconBefore) << "the masts' lights flash";
+    EXPECT_NEAR(shadow.Position().x, blimp.Position().x, 1e-3f);
+    EXPECT_NEAR(shadow.Position().z, blimp.Position().z, 1e-3f);
+    EXPECT_FLOAT_EQ(shadow.Position().y, 0.1f) << "on the ground below it";
+}
+
+TEST_F(Scenery, EachCrowdBlockStandsALittleOffItsPlaceAlongItsRows) {
+    CrowdBlock::Card card{{10, 2, 40}, {1, 2}};
+    std::set<long> offsets;
+    for (int copy = 0; copy < 20; ++copy) {
+        Node* node = nullptr;
+        Build([&] {
+            node = &CreateNode("Block");
+            node->Add<CrowdBlock>(std::vector{card});
+            auto& instance = node->Add<SpectatorsInstance>();
+            instance.originals = {MakeMaterial()};
+            instance.along = {0, 0, 1};
+        });
+        const Vec3 moved = node->Get<CrowdBlock>()->WorldBounds().Center() - Vec3(10, 3, 40);
+        EXPECT_NEAR(moved.x, 0, 1e-4f);
+        EXPECT_NEAR(moved.y, 0, 1e-4f);
+        EXPECT_LE(std::abs(moved.z), 0.25f);
+        offsets.insert(std::lround(moved.z * 100));
+    }
+    EXPECT_GT(offsets.size(), 5u) << "what is drawn moves, each block by its own amount";
+}
+
+TEST(StadiumSounds, TheFansCryOutAtABallThatFliesAtTheStandsAndTheCrowdHasSeveralWhistles) {
+    GameDriver driver;
+    Game& game = StageMatch(driver);
+    EXPECT_GE(game.audioClipCrowdWhistle.size(), 3u);
+    const HeardSounds heard;
+    game.ball->Reset(40, 12, 0);
+    game.ball->SetAcceleration(60, 4, 0);
+    driver.RunSeconds(1);
+    EXPECT_TRUE(heard.Heard("crowd/Catch"));
 }
 
 }  // namespace

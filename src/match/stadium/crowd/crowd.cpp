@@ -74,13 +74,13 @@ public:
         for (int row = 0; row < tier.rows; ++row) {
             FillRow(fans, sector, tier.Row(row), Lerp(light.x, light.y, 1.0f * row / tier.rows));
         }
-        AddFans(parent, std::move(fans));
+        AddFans(parent, std::move(fans), Along(sector, tier.start));
     }
 
     void FillGallery(Node& parent, const std::vector<Sector>& sectors) const {
         Cards fans;
         for (const Sector& sector : sectors) FillRow(fans, sector, kUpperTier.End(), 0.65f);
-        AddFans(parent, std::move(fans));
+        AddFans(parent, std::move(fans), Along(sectors.front(), kUpperTier.End()));
     }
 
     void RaiseFlags(Node& parent, const std::vector<Sector>& sectors, const Tier& tier) const {
@@ -110,7 +110,7 @@ public:
                 fans.push_back(MakeFan(foot, ChooseShirt(sector), sheets::kCalmFans));
             }
         }
-        AddFans(parent, std::move(fans));
+        AddFans(parent, std::move(fans), Along(sectors.front(), kLowerTier.End()));
     }
 
     /// The substitutes in the dugouts, and the stewards behind the boards.
@@ -168,10 +168,17 @@ private:
         }
     }
 
-    void AddFans(Node& parent, Cards fans) const {
+    void AddFans(Node& parent, Cards fans, Vec3 along = {1, 0, 0}) const {
         Node& node = parent.AddChild("Fans");
         node.Add<CrowdBlock>(std::move(fans));
-        node.Add<SpectatorsInstance>().originals = fanMaterials_;
+        auto& instance = node.Add<SpectatorsInstance>();
+        instance.originals = fanMaterials_;
+        instance.along = along;
+    }
+
+    static Vec3 Along(const Sector& sector, Vec2 place) {
+        const Vec3 way = sector.At(1, place) - sector.At(0, place);
+        return glm::length(way) > 0 ? glm::normalize(way) : Vec3(1, 0, 0);
     }
 
     Color home_ = ColorOf(HomeTeam());

@@ -13,6 +13,15 @@ CrowdBlock::CrowdBlock(std::vector<Card> cards)
     }
 }
 
+void CrowdBlock::Shift(Vec3 offset) {
+    bounds_ = {};
+    for (Card& card : cards_) {
+        card.foot += offset;
+        bounds_.Include(card.foot + kUp * (card.size.y / 2), card.size.y / 2);
+    }
+    facedSight_.reset();
+}
+
 void CrowdBlock::PrepareMesh(const Camera& camera) {
     // The cosine of about two degrees, a turn that nobody sees.
     constexpr float kSameSight = 0.9994f;

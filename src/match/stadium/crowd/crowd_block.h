@@ -22,6 +22,9 @@ public:
 
     explicit CrowdBlock(std::vector<Card> cards);
 
+    /// Moves every card by that much in the world.
+    void Shift(Vec3 offset);
+
     Bounds WorldBounds() const override { return bounds_; }
     void PrepareMesh(const Camera& camera) override;
 

@@ -31,7 +31,9 @@ void BuildStadiumSounds(Game& game, Node& stadium) {
     game.audioClipCrowdExcite = LoadAudioClip("crowd/Excite");
     game.audioClipCrowdGoal = LoadAudioClip("crowd/Goal");
     game.audioClipCrowdAuuu = LoadAudioClip("crowd/Groan");
-    game.audioClipCrowdWhistle = {LoadAudioClip("crowd/Jeer")};
+    // No name holds the word at which an online referee would signal.
+    game.audioClipCrowdWhistle = {LoadAudioClip("crowd/Jeer"), LoadAudioClip("crowd/Catcalls"),
+                                  LoadAudioClip("crowd/Boos")};
     game.stadiumAtmospheres = {{LoadAudioClip("crowd/Chant")},
                                {LoadAudioClip("crowd/Drums")},
                                {game.audioClipCrowdExcite, 60}};

@@ -1,11 +1,15 @@
 #include "match/stadium/crowd/spectators.h"
 
 #include "data/definitions/team_definition.h"
+#include "match/stadium/crowd/crowd_block.h"
 #include "match/stadium/decoration.h"
 #include "platform/render/drawables/drawable.h"
 
 namespace dravelin {
 namespace {
+
+/// How far a crowd sheet or block stands off its place, either way, in world units.
+constexpr float kJitter = 0.25f;
 
 /// The teams may be selected just after the scene has begun.
 constexpr float kColorRetrySeconds = 0.1f;
@@ -36,7 +40,7 @@ void SpriteSheetAnimation::Show(int column, int row) {
 void Spectators::OnCreate() {
     SpriteSheetAnimation::OnCreate();
     Node& node = GetNode();
-    node.SetPosition(node.Position() + node.Right() * DecorRandom().Range(-0.25f, 0.25f));
+    node.SetPosition(node.Position() + node.Right() * DecorRandom().Range(-kJitter, kJitter));
 }
 
 void SpectatorsFlag::OnCreate() {
@@ -64,6 +68,9 @@ void SpectatorsFlagColor::OnFirstFrame() {
 
 void SpectatorsInstance::OnCreate() {
     GetNode().Get<Drawable>()->SetMaterial(DecorChoice(originals));
+    if (auto* block = GetNode().Get<CrowdBlock>()) {
+        block->Shift(along * DecorRandom().Range(-kJitter, kJitter));
+    }
 }
 
 }  // namespace dravelin

@@ -63,10 +63,13 @@ public:
     void OnFirstFrame() override;
 };
 
-/// Takes one of several materials, so that neighbouring blocks differ.
+/// Takes one of several materials, so that neighbouring blocks differ, and stands a little to one
+/// side, so that copies of a block never line up.
 class SpectatorsInstance : public Component {
 public:
     std::vector<MaterialRef> originals;
+    /// The way along the rows, in the world.
+    Vec3 along{1, 0, 0};
 
     void OnCreate() override;
 };

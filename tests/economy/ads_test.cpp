@@ -6,6 +6,7 @@
 #include "economy/ads/video_ad_network.h"
 #include "framework/audio/audio.h"
 #include "framework/core/game_engine.h"
+#include "framework/storage/storage.h"
 #include "platform/audio/audio.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/events/selection.h"
@@ -253,6 +254,24 @@ TEST_F(Adverts, AnInterstitialIsLoadedOnceShownAndReportedWhenSeen) {
     EXPECT_TRUE(later.canvasGroup().interactable);
     EXPECT_EQ(GameEngineMenuManager::menuManager()->CurrentMenu, &later)
         << "the key went to the advert";
+}
+
+TEST_F(Adverts, TheFilmsTakeTurnsAndTheTurnIsKeptInTheSave) {
+    StartNetwork();
+    std::vector<std::string> brands;
+    for (int i = 0; i < HouseAdvert::FilmCount() + 1; ++i) {
+        Ads().ShowInterstitial("Hub");
+        ASSERT_NO_FATAL_FAILURE(AwaitAdvert());
+        game.RunSeconds(1);
+        for (const char* brand : {"VOLLEYADE", "LOB AIRWAYS", "KEEPER BANK", "NUTMEG CAFE"}) {
+            if (game.Shows(brand)) brands.emplace_back(brand);
+        }
+        game.Press(Key::Escape);
+        ASSERT_TRUE(game.RunUntil([] { return Advert() == nullptr; }));
+    }
+    EXPECT_EQ(brands, (std::vector<std::string>{"VOLLEYADE", "LOB AIRWAYS", "KEEPER BANK",
+                                                "NUTMEG CAFE", "VOLLEYADE"}));
+    EXPECT_EQ(GameEngineStorage::Instance()->plist.getInt(HouseAdvert::kNextFilmKey, -1), 1);
 }
 
 TEST_F(Adverts, InterstitialsShowOnlyWhenTheBackendSaysSo) {

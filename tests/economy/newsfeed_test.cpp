@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/definitions/game_mode_definition.h"
+#include "data/profile/game_profile.h"
 #include "economy/newsfeed/newsfeed_menu.h"
 #include "framework/input/input.h"
 #include "framework/storage/storage.h"
@@ -37,9 +39,16 @@ TEST(NewsfeedJourney, TheHostedNewsShowsOverTheHubAfterTheQuietStartAndClosesByK
     ASSERT_TRUE(game.RunUntil([] { return Newsfeed().isShowing; }));
     game.RunFrames(2);
     GameEngineNewsfeedMenu& popup = *Newsfeed().gameEngineNewsFeedMenu;
-    EXPECT_EQ(popup.newsFeedImage->GetTexture()->Size(), Vec2i(1024, 1024))
-        << "the picture that our server hosts, as the cache keeps it";
-    EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "Newsfeed/summer_cup_landscape.png"));
+    // The picture that our server hosts, in its own shape, built at the size it is drawn at.
+    const Vec2i drawn(popup.newsFeedImage->GetRect().ScreenRect().Size() + 0.5f);
+    EXPECT_EQ(popup.newsFeedImage->GetTexture()->Size(), drawn);
+    EXPECT_EQ(drawn, Vec2i(1136, 640)) << "the whole screen, which has its shape";
+    game.Resize({2240, 960});
+    game.RunSeconds(0.3f);
+    EXPECT_EQ(popup.newsFeedImage->GetTexture()->Size(), Vec2i(1704, 960))
+        << "as high as a wider screen, and no wider than its shape";
+    EXPECT_EQ(Vec2i(popup.newsFeedImage->GetRect().ScreenRect().Size() + 0.5f), Vec2i(1704, 960));
+    EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "Newsfeed/world_cup_landscape.png"));
 
     // The close button works only after its delay; until then the key does nothing here or below.
     game.Press(Key::Escape);
@@ -63,6 +72,32 @@ TEST(NewsfeedJourney, TheHostedNewsShowsOverTheHubAfterTheQuietStartAndClosesByK
     game.RunFrames(2);
     const Node* focused = GameEngineInput::Instance()->selectedObject();
     EXPECT_TRUE(focused && focused->IsWithin(Menus().menuGameMode->GetNode()));
+}
+
+TEST(NewsfeedJourney, PlayNowOnTheHostedNewsLeadsToTheWorldCupThatItShows) {
+    GameDriver game(WithMenus());
+    ASSERT_NO_FATAL_FAILURE(OpenHub(game));
+    game.LeaveFor(1h);
+    ASSERT_TRUE(game.RunUntil([] { return Newsfeed().isShowing; }));
+    game.RunSeconds(0.5f);
+    // Where the picture's lime PLAY NOW is, on a screen of its own shape.
+    game.Tap(Vec2(245, 640 - 400));
+
+    ASSERT_TRUE(game.RunUntil([] {
+        const GameEngineMenu* current = Menus().CurrentMenu.Get();
+        return !Newsfeed().isShowing && current && current->GetNode().name == "MenuSeasonSelect" &&
+               current->IsInteractable();
+    }));
+    const GameModeDefinition* mode = GameProfile::Instance()->selectedGameModeDefinition;
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->gameMode, GameMode::Worldcup);
+    EXPECT_TRUE(game.Shows("WORLD CUP"));
+    EXPECT_GT(Newsfeed().nextShowDate, Engine::Get<Clock>().UtcNow()) << "it was seen";
+
+    // Back leads to the hub, under which the news no longer lies.
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+    EXPECT_FALSE(Newsfeed().isShowing);
 }
 
 TEST(Newsfeed, ShowsWhereItsListsAllowIt) {
@@ -145,7 +180,7 @@ TEST(Newsfeed, TakesOnlyPlainFileNamesForItsCache) {
         const char* name;
         bool plain;
     };
-    for (const Case c : {Case{"summer_cup-2.png", true},
+    for (const Case c : {Case{"world_cup-2.png", true},
                          {"news.jpg", true},
                          {"../gameData.plist", false},
                          {"..", false},

@@ -35,13 +35,11 @@ void PressWhenFocused(GameDriver& game, int pad, std::string_view label) {
 TEST(OfferJourney, TheHeaderCountsTheOfferDownUntilAGamepadTakesIt) {
     GameDriver game(WithMenus());
     PlayTheTutorialToTheHub(game);
-    const int pad = game.PlugGamepad();
     const int coinsBefore = Coins();
 
-    // The welcome gift comes as the hub opens again, and the offer after it.
-    ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "QUICK GAME"));
-    game.RunSeconds(0.5f);
-    game.Press(pad, GamepadButton::East);
+    // The welcome gift comes as the game starts again, and the offer after it.
+    ComeBackToTheHub(game);
+    const int pad = game.PlugGamepad();
     ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "COLLECT"));
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuOfferPopup->IsOpen(); }));
 
@@ -84,10 +82,8 @@ TEST(OfferJourney, TheHeaderCountsTheOfferDownUntilAGamepadTakesIt) {
 TEST(OfferJourney, AGamepadOpensTheLetGoOfferAgainFromTheHeader) {
     GameDriver game(WithMenus());
     PlayTheTutorialToTheHub(game);
+    ComeBackToTheHub(game);
     const int pad = game.PlugGamepad();
-    ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "QUICK GAME"));
-    game.RunSeconds(0.5f);
-    game.Press(pad, GamepadButton::East);
     ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "COLLECT"));
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuOfferPopup->IsOpen(); }));
     game.RunSeconds(0.5f);

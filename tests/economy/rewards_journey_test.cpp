@@ -28,10 +28,15 @@ TEST(RewardsJourney, ANewPlayerCollectsTheWelcomeGiftOnceAndTakesTheWelcomeOffer
     const int coinsBefore = Coins();
     const int bobbles = Owned("Bobble");
 
-    // The pass has the hub to itself: the gift comes when the hub opens again.
+    // The pass is the one pop-up after the tutorial: the gift waits, also when the hub opens again,
+    // until a later match or, as here, the next start of the game.
     TapWhenReady(game, "QUICK GAME");
     game.RunSeconds(0.5f);
     game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+    game.RunSeconds(1);
+    EXPECT_FALSE(RewardPopupOpen());
+    ComeBackToTheHub(game);
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("WELCOME TO THE CLUB!"); }));
     // The amounts count up as their rows appear, one after the other.
     EXPECT_TRUE(game.RunUntil([&] { return game.Shows("500 Coins") && game.Shows("2 Cash"); }));
@@ -85,10 +90,7 @@ TEST(RewardsJourney, TheKeysAloneCollectTheGiftAndTakeTheOffer) {
     GameDriver game(WithMenus());
     PlayTheTutorialToTheHub(game);
     const int coinsBefore = Coins();
-    TapWhenReady(game, "QUICK GAME");
-    game.RunSeconds(0.5f);
-
-    game.Press(Key::Escape);
+    ComeBackToTheHub(game);
     EnterOn(game, "COLLECT");
     ASSERT_TRUE(game.RunUntil([] { return Coins() > 0 && !RewardPopupOpen(); }));
     EnterOn(game, "TAKE IT FREE");

@@ -261,6 +261,40 @@ TEST(WheelScreen, ShowsTheSlicesAndOffersOnlyASpinThatLandsOnOne) {
     EXPECT_EQ(Account().SpinGetSpinnable(), nullptr);
 }
 
+TEST(WheelScreen, AmountsReadUprightAllRoundTheTurningWheel) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    GameEngineMenuManager::menuManager()->ShowMenu(&Screen());
+    ASSERT_TRUE(game.RunUntil(WheelIsUp));
+    WheelOfFortune& wheel = Wheel();
+    PlayerAccountSpinConfiguration spin{.Target = 7, .CanSpin = true};
+    for (int i = 0; i < WheelOfFortune::kPies; ++i) spin.Pies.push_back({"CN", 100 * (i + 1)});
+    wheel.Configure(spin);
+    wheel.PushClicked(false);
+    // Every slice passes the bottom within the first turns.
+    for (int look = 0; look < 30; ++look) {
+        game.RunFrames(5);
+        for (const Handle<WheelPie>& pie : wheel.wheelPies) {
+            EXPECT_GT(pie->labelValue->GetNode().Up().y, 0.999f)
+                << pie->GetNode().name << " at " << wheel.rotationZ;
+            EXPECT_GT(pie->imageType->GetNode().Up().y, 0.999f) << pie->GetNode().name;
+        }
+    }
+}
+
+TEST(WheelScreen, AGreySpinButtonSaysWhy) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    WheelOfFortune& wheel = Wheel();
+    PlayerAccountSpinConfiguration spin{.Target = 0, .Premium = true, .CanSpin = false};
+    for (int i = 0; i < WheelOfFortune::kPies; ++i) spin.Pies.push_back({"CA", i + 1});
+    wheel.Configure(spin);
+    EXPECT_EQ(wheel.labelHeaderSmall->GetText(), WheelOfFortune::kNoSpinNote);
+    spin.CanSpin = true;
+    wheel.Configure(spin);
+    EXPECT_EQ(wheel.labelHeaderSmall->GetText(), "") << "a premium spin needs no note";
+}
+
 TEST(WheelScreen, BrakesOverTheDistanceItWorkedOutAndAimsFourTurnsOnToTheTarget) {
     GameDriver game(WithMenus());
     PassTheGate(game);

@@ -510,6 +510,52 @@ ShopItemCharacter* ShowUnownedCharacter(GameDriver& game) {
     return nullptr;
 }
 
+TEST(TeamEditor, ATapOnACardBesideTheMiddleBringsItThereAndASecondTapBuysIt) {
+    RichPlayer rich({{"CN", 20'000}});
+    GameDriver game(rich.options);
+    OpenEditor(game);
+    MenuTeamEditor& editor = Editor();
+    game.Tap(editor.playerNodes[0]->GetNode());
+    PanelChangePlayers& panel = *editor.panelChangePlayers;
+    ShopItemCharacter* card = ShowUnownedCharacter(game);
+    ASSERT_TRUE(card);
+    const std::vector<ShopItemCharacter*> cards = panel.Cards();
+    const auto at = std::ranges::find(cards, card);
+    ASSERT_NE(at + 1, cards.end()) << "a neighbour to tap";
+    ShopItemCharacter& neighbour = **(at + 1);
+    const auto& character = dynamic_cast<const CharacterDefinition&>(*neighbour.Definition());
+    const int owned = character.instancesCount();
+
+    game.Tap(neighbour.labelName->GetNode());
+    ASSERT_TRUE(game.RunUntil([&] { return panel.SelectedCard() == &neighbour; }, 120));
+    game.RunSeconds(1);
+    EXPECT_EQ(character.instancesCount(), owned) << "the first tap only chose it";
+    game.Tap(neighbour.labelName->GetNode());
+    EXPECT_TRUE(game.RunUntil([&] { return character.instancesCount() > owned; }, 900))
+        << "a tap on the card in the middle buys it";
+}
+
+TEST(TeamEditor, EachTabShowsThePageDotsOfItsOwnLists) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    const MenuTeamEditor& editor = Editor();
+    struct Case {
+        const char* tab;
+        bool leagues, teams, characters;
+    };
+    for (const Case c : {Case{"LEAGUES", true, false, false},
+                         {"TEAM", false, true, false},
+                         {"PLAYERS", false, false, false},
+                         {"GET PLAYERS", false, false, true}}) {
+        game.Tap(c.tab);
+        game.RunSeconds(0.5f);
+        // Seen, that is: the dots of a list on another tab are hidden with their panel.
+        EXPECT_EQ(editor.scrollIndicatorLeagues->IsActive(), c.leagues) << c.tab;
+        EXPECT_EQ(editor.scrollIndicatorTeams->IsActive(), c.teams) << c.tab;
+        EXPECT_EQ(editor.scrollIndicatorCharacters->IsActive(), c.characters) << c.tab;
+    }
+}
+
 TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     RichPlayer rich({{"CN", 20'000}});
     GameDriver game(rich.options);
@@ -543,6 +589,15 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     EXPECT_NEAR(count.LocalScale().x, 2, 0.15f) << "the count swells";
     game.RunSeconds(2);
     EXPECT_FLOAT_EQ(count.LocalScale().x, 1) << "and settles after four pulses";
+    // Bought and not yet deployed, it is not offered again, and its counts say what they count.
+    EXPECT_FALSE(card->buttonPurchase->IsShown());
+    const int coins = PlayerAccount::Instance()->userProfile.coins();
+    card->OnPurchaseClicked();
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(PlayerAccount::Instance()->userProfile.coins(), coins) << "no second copy";
+    EXPECT_EQ(card->labelOwnCount->GetText(), "1");
+    EXPECT_TRUE(card->areaOwn->IsActive());
+    EXPECT_EQ(card->buttonConsumable->labelHint->GetText(), "1 OWNED");
     ASSERT_TRUE(editor.buttonDeployPlayer->IsInteractable());
     EXPECT_TRUE(Offered("TeachTouchDeploy")) << "to deploy what was bought";
     PressTo(game, Key::Right, editor.buttonDeployPlayer->GetNode(), 2);

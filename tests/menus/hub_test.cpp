@@ -193,6 +193,18 @@ TEST(Hub, OnlineShowsThePlayerAndKeepsTheSharedHeaderFromScreenToScreen) {
     EXPECT_FALSE(Header().canvasHeaderPanel->interactable);
 }
 
+TEST(Hub, TheShopTileSaysOnARibbonWhenThereIsNewStuffToBuy) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    OpenHub(game);
+    const auto& shop = HubButton<MenuButtonShop>();
+    ASSERT_TRUE(PlayerAccount::Instance()->CanPurchaseAnyItemWithCashVirtualCurrency({}))
+        << "a new player's cash buys something";
+    EXPECT_TRUE(shop.panelSlidingText->IsActive());
+    EXPECT_TRUE(game.Shows(MenuButtonShop::kNewStuff));
+    EXPECT_TRUE(shop.imageAvailable->IsActive());
+}
+
 TEST(Hub, AWatchedVideoPaysTheRewardOfTheRankWithFlyingCoins) {
     GameDriver game(WithMenus());
     PassTheGate(game);
@@ -460,6 +472,7 @@ TEST(Hub, OfflineExplainsWhatIsMissingAndLocksAllButTheQuickGameAndTraining) {
     EXPECT_FALSE(CanvasGroup::AllowsInteraction(hallOfFame.GetNode()));
     EXPECT_TRUE(HubButton<MenuButtonTutorial>().isEnabled);
     EXPECT_FALSE(HubButton<MenuButtonFreeCoins>().isEnabled);
+    EXPECT_FALSE(game.Shows(MenuButtonShop::kNewStuff)) << "nothing can be bought offline";
 }
 
 TEST(Hub, OnlineBattleNeedsTheRankOfTitleData) {

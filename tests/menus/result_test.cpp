@@ -7,6 +7,7 @@
 #include "economy/offers/menu_offer_popup.h"
 #include "economy/rewards/menu_reward_popup.h"
 #include "framework/helpers/numbers.h"
+#include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
 #include "menus/heard_sounds.h"
 #include "menus/result/menu_match_result.h"
@@ -127,6 +128,27 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     EXPECT_EQ(Submissions().size(), 1u);
     EXPECT_EQ(PlayerAccount::Instance()->userProfile.wonCoinsTotal(), prize);
     EXPECT_TRUE(screen.buttonNext->IsInteractable());
+}
+
+TEST(MatchResultScreen, OneButtonOpensGetPlayersAndEachScorerCardSaysWhatItsOwnOpens) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    ReturnFromMatch(game, {.home = 3, .away = 1, .homeScorer = 9});
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("1 GOAL"); }));
+    // On the scorers' cards too, which stand on pages beside the statistics.
+    for (const char* vague : {"PLAYERS", "NEW", "UPGRADE"}) {
+        EXPECT_TRUE(FindLabelled(vague).empty()) << vague;
+    }
+    EXPECT_EQ(FindLabelled("GET PLAYERS").size(), 1u);
+    EXPECT_EQ(FindLabelled("UPGRADE YOUR TEAM").size(), 1u) << "the home scorer's card";
+    EXPECT_EQ(FindLabelled("GET NEW PLAYERS").size(), 1u) << "the rival scorer's card";
+
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("GET PLAYERS"); }, 600));
+    game.Tap("GET PLAYERS");
+    auto* editor = FindMenu<MenuTeamEditor>();
+    ASSERT_TRUE(game.RunUntil([&] { return editor->IsOpen(); }));
+    EXPECT_EQ(editor->lastTab, MenuTeamEditor::Tab::ChangePlayers);
 }
 
 TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {

@@ -169,12 +169,17 @@ inline void PlayTheTutorialToTheHub(GameDriver& game) {
     TapWhenReady(game, "COLLECT");
 }
 
+/// The player quits and comes back to the hub: after the tutorial the welcome gift and offer wait
+/// for a later match, or, as here, for a fresh start of the game, over whose hub they pop up.
+inline void ComeBackToTheHub(GameDriver& game) {
+    game.Restart();
+    TapWhenReady(game, "PLAY");
+}
+
 /// On from there to the hub shown again, with the welcome gift collected and the offer let go.
 inline void ReachTheHub(GameDriver& game) {
     PlayTheTutorialToTheHub(game);
-    TapWhenReady(game, "QUICK GAME");
-    game.RunSeconds(0.5f);
-    game.Press(Key::Escape);
+    ComeBackToTheHub(game);
     if (!game.RunUntil([&] { return game.Shows("WELCOME TO THE CLUB!"); })) {
         throw std::runtime_error("no welcome gift");
     }

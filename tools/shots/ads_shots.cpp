@@ -1,5 +1,6 @@
 #include "economy/ads/ad_canvases.h"
 #include "economy/ads/ads.h"
+#include "economy/ads/house_advert.h"
 #include "economy/ads/video_ad_network.h"
 #include "menus/title/menu_main.h"
 #include "shots.h"
@@ -53,6 +54,20 @@ Shots AdsShots() {
              GameEngineAds::Instance()->ShowInterstitial("Title");
              game.RunSeconds(0.6f);
              return ContactSheet(game.Film(6, 45), 3);
+         },
+         WithMenus()},
+        {"ads-films",
+         [](GameDriver& game) {
+             ReachTitle(game);
+             std::vector<Picture> films;
+             for (int film = 0; film < HouseAdvert::FilmCount(); ++film) {
+                 GameEngineAds::Instance()->ShowInterstitial("Title");
+                 game.RunSeconds(4);
+                 films.push_back(game.Screenshot());
+                 game.Press(Key::Escape);
+                 game.RunSeconds(1);
+             }
+             return ContactSheet(films, 2);
          },
          WithMenus()},
         {"ads-rewarded",

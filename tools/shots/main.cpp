@@ -9,6 +9,8 @@
 #include "app/size_option.h"
 #include "platform/formats/log.h"
 #include "shots.h"
+#include "support/text_check.h"
+#include "ui/theme/palette.h"
 
 namespace dravelin {
 namespace {
@@ -43,8 +45,17 @@ std::string ListOfShots() {
     return list;
 }
 
-/// Answers the picture, or nothing when the shot could not be taken.
-std::optional<Picture> Take(const Shot& shot, Vec2i size, const std::filesystem::path& folder) try {
+/// Tells of every text that the screen shows too small, cut or upside down; whether there was none.
+bool CheckTexts(const Shot& shot) {
+    const std::vector<TextFault> faults = FindTextFaults(theme::kSmallestText);
+    for (const TextFault& fault : faults) fmt::print("{}: {}\n", shot.name, Describe(fault));
+    return faults.empty();
+}
+
+/// Answers the picture, or nothing when the shot could not be taken. With `textsRead` it checks the
+/// texts too, and clears it when one does not read.
+std::optional<Picture> Take(const Shot& shot, Vec2i size, const std::filesystem::path& folder,
+                            bool* textsRead) try {
     DriverOptions options = shot.options;
     options.screenSize = size;
     GameDriver game(options);
@@ -52,6 +63,7 @@ std::optional<Picture> Take(const Shot& shot, Vec2i size, const std::filesystem:
     Picture picture = shot.take(game);
     SavePng(picture, path);
     fmt::print("{}\n", path.string());
+    if (textsRead && !CheckTexts(shot)) *textsRead = false;
     return picture;
 } catch (const std::exception& error) {
     fmt::print(stderr, "dravelin-shots: {}: {}\n", shot.name, error.what());
@@ -75,10 +87,13 @@ int main(int argc, char** argv) {
     Vec2i size = DriverOptions().screenSize;
     std::vector<std::string> names;
     bool sheet = false;
+    bool checkTexts = false;
     CLI::App app("Walks through the game and writes pictures of it.", "dravelin-shots");
     app.add_option("--out", folder, "Where the pictures go")->type_name("DIR")->required();
     AddSizeOption(app, size);
     app.add_flag("--sheet", sheet, "Also writes sheet.png, with all the pictures of the run");
+    app.add_flag("--check-text", checkTexts,
+                 "Fails for texts that are smaller than the theme allows, cut or upside down");
     app.add_option("NAME", names, "Shots, or their first words (default: all)")->check(CheckName);
     app.footer(ListOfShots());
     app.failure_message(CLI::FailureMessage::help);
@@ -86,11 +101,13 @@ int main(int argc, char** argv) {
 
     SetLogLevel(LogLevel::Warning);
     bool allTaken = true;
+    bool textsRead = true;
     std::vector<Picture> taken;
     for (const Shot& shot : AllShots()) {
         const auto means = [&shot](const std::string& name) { return IsMeantBy(shot, name); };
         if (!names.empty() && !std::ranges::any_of(names, means)) continue;
-        std::optional<Picture> picture = Take(shot, size, folder);
+        std::optional<Picture> picture =
+            Take(shot, size, folder, checkTexts ? &textsRead : nullptr);
         allTaken &= picture.has_value();
         if (picture && sheet) taken.push_back(std::move(*picture));
     }
@@ -100,5 +117,5 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "dravelin-shots: {}\n", error.what());
         allTaken = false;
     }
-    return allTaken ? EXIT_SUCCESS : EXIT_FAILURE;
+    return allTaken && textsRead ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -108,9 +108,21 @@ void ShowATrophyPrize(GameDriver& game) {
 
 }  // namespace
 
+/// A new player after the tutorial and a first quick game, to the one pop-up after it.
+void ReturnFromAFirstMatch(GameDriver& game) {
+    PlayTheTutorialToTheHub(game);
+    PlayAQuickGameAtHomeWith(game, "Nations", "ARG");
+    PlayToTheWhistle(game);
+    game.Tap("MENU");
+    if (!game.RunUntil([] { return CanTap("COLLECT"); }, 3000)) {
+        throw std::runtime_error("nothing came after the match");
+    }
+}
+
 Shots RewardsShots() {
     return {
         RewardShot("welcome-gift", OpenTheWelcomeGift, 2),
+        RewardShot("after-first-match", ReturnFromAFirstMatch, 2),
         // Half-way through the reveal, while the second row counts up.
         RewardShot("welcome-gift-revealing", OpenTheWelcomeGift, 0.55f),
         RewardShot("offer", OpenTheOffer, 1),

@@ -12,6 +12,7 @@
 #include "framework/storage/storage.h"
 #include "platform/scene/scene.h"
 #include "ui/menu/menu.h"
+#include "ui/menu/menu_notifications_pacing.h"
 
 namespace dravelin {
 namespace {
@@ -30,6 +31,8 @@ bool IsSet(const Json& result, std::string_view name) {
 }  // namespace
 
 void GameEngineAds::OnCreate() {
+    // From the start, so that the pacing sees the first match begin.
+    PopupPacing::Get();
     pauseOfferwall = true;
     rewardedVideoAvailabilityMessage.clear();
 }
@@ -74,6 +77,8 @@ void GameEngineAds::ShouldShowInterstitial(const std::string& tag, const OnShoul
 }
 
 void GameEngineAds::ShowInterstitial(const std::string& tag) {
+    // The advert at half time is part of the match; the others make way for the other pop-ups.
+    if (!tag.starts_with(kHalftimeTag) && !PopupPacing::Get().Claim("Interstitial")) return;
     requestedTagInterstitial = tag;
     requestedTagRewarded = tag;
     adapter().ShowInterstitial([] {});

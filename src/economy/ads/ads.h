@@ -48,6 +48,8 @@ public:
         "No video available currently, please try again later...";
     /// How long the spinner tells that there is no video.
     static constexpr float kNoVideoSeconds = 2;
+    /// Begins the tags of the match's adverts at half time.
+    static constexpr std::string_view kHalftimeTag = "Halftime";
 
     // Broadcasts
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "framework/input/input.h"
+#include "framework/storage/storage.h"
 #include "platform/audio/audio.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
@@ -83,6 +84,7 @@ HouseAdvert& ShowHouseAdvert(bool rewarded, HouseAdvert::OnEnd onEnd) {
         canvas.KeepAcrossScenes();
         advert = &canvas.Add<HouseAdvert>();
         advert->rewarded = rewarded;
+        advert->film = HouseAdvert::TakeNextFilm();
         advert->onEnd = std::move(onEnd);
         BuildHouseAdvert(*advert);
     });
@@ -92,6 +94,14 @@ HouseAdvert& ShowHouseAdvert(bool rewarded, HouseAdvert::OnEnd onEnd) {
 std::string HouseAdvert::CountdownText(float elapsed, bool rewarded) {
     const int left = std::max(1, static_cast<int>(std::ceil(kSeconds - elapsed)));
     return rewarded ? fmt::format("REWARD IN {}", left) : fmt::format("ENDS IN {}", left);
+}
+
+int HouseAdvert::TakeNextFilm() {
+    GameEngineStorage& storage = *GameEngineStorage::Instance();
+    const int count = FilmCount();
+    const int film = std::clamp(storage.plist.getInt(kNextFilmKey, 0), 0, count - 1);
+    storage.plist.setInt(kNextFilmKey, (film + 1) % count);
+    return film;
 }
 
 void HouseAdvert::OnCreate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "economy/ads/video_ad_network.h"
@@ -17,7 +18,8 @@ class GameEngineMenu;
 class Text;
 
 /// One of the game's own adverts: a film of five seconds over everything, which the player may
-/// skip. While it runs the game is silent and the screen under it is deaf.
+/// skip. While it runs the game is silent and the screen under it is deaf. The films take turns,
+/// also from one run of the game to the next.
 class HouseAdvert : public Component {
 public:
     using OnEnd = std::function<void(VideoAdListener::CompletionState)>;
@@ -25,9 +27,13 @@ public:
     static constexpr float kSeconds = 5;
     /// Above the menus, the loading screen and the flying coins.
     static constexpr int kSortOrder = 1000;
+    /// In the local save: the film that comes next.
+    static constexpr std::string_view kNextFilmKey = "HouseAdvert_NextFilm";
 
     /// Skipping it gives no reward, which the advert says.
     bool rewarded = false;
+    /// Which of the films, from 0 to `FilmCount` less one.
+    int film = 0;
     /// Runs once, when the film has ended or was skipped, just before the advert goes.
     OnEnd onEnd;
     /// Seconds of film shown, in unscaled time: a paused match does not stop it.
@@ -49,6 +55,9 @@ public:
 
     /// The text over the progress bar at that moment.
     static std::string CountdownText(float elapsed, bool rewarded);
+    /// The film whose turn it is, which passes the turn on.
+    static int TakeNextFilm();
+    static int FilmCount();
 
 private:
     void Cover();

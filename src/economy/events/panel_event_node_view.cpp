@@ -40,9 +40,12 @@ void AddFacts(PanelEventNode& node, Box body) {
     node.imageDifficulty = facts.Icon({}, kFactIcon);
     node.labelDifficulty = facts.Label({}, Type::Strong);
     node.labelXP = facts.Tag({}, Tone::Sky);
-    node.buttonWatchVideo = facts.IconButton(icon::kVideo, [&node] { node.OnWatchVideoClicke(); })
-                                .Width(kTouchSize)
-                                .Named("WatchVideo");
+    // Named for what the video brings, as on the hub.
+    node.buttonWatchVideo =
+        facts
+            .Secondary(
+                "FREE COINS", [&node] { node.OnWatchVideoClicke(); }, icon::kVideo)
+            .Named("WatchVideo");
 }
 
 /// The player's place on the event's board and what it pays.

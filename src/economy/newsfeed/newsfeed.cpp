@@ -14,13 +14,22 @@
 #include "platform/system/screen.h"
 #include "ui/menu/game_engine_menu_manager.h"
 #include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_notifications_pacing.h"
 
 namespace dravelin {
 namespace {
 
-/// Every cached picture has this size, whatever its shape.
-constexpr Vec2i kCachedSize{1024, 1024};
+/// The cache keeps a picture in its own shape and at its own size up to this many pixels on its
+/// longer side, which covers the largest screens: the popup draws it at the size it is shown.
+constexpr int kLargestCachedSide = 2560;
 constexpr int kJpegQuality = 90;
+
+Vec2i CachedSize(Vec2i size) {
+    const int longer = std::max(size.x, size.y);
+    if (longer <= kLargestCachedSide) return size;
+    const float scale = static_cast<float>(kLargestCachedSide) / static_cast<float>(longer);
+    return glm::max(Vec2i(glm::round(Vec2(size) * scale)), Vec2i(1));
+}
 
 Clock& Now() { return Engine::Get<Clock>(); }
 
@@ -173,7 +182,8 @@ TextureRef GameEngineNewsfeed::DownloadNewsfeedImage(std::span<const std::byte> 
         // The download may be several times the cached size; it goes before the encoding.
         const std::optional<Picture> decoded = DecodePicture(download);
         if (!decoded) return nullptr;
-        resized = Resized(*decoded, kCachedSize);
+        const Vec2i size = CachedSize(decoded->size);
+        resized = size == decoded->size ? *decoded : Resized(*decoded, size);
     }
     const bool jpeg = IsJpegName(fileName);
     const Bytes encoded =
@@ -212,7 +222,7 @@ void GameEngineNewsfeed::OnShowNewsfeed(const std::optional<std::string>& locati
                         CommaSeparatedStringMatches(hideLocations, "All");
     const bool shown = CommaSeparatedStringMatches(showLocations, where) ||
                        CommaSeparatedStringMatches(showLocations, "All");
-    if (due && !hidden && shown) ShowNewsfeed(feed);
+    if (due && !hidden && shown && PopupPacing::Get().Claim("News")) ShowNewsfeed(feed);
 }
 
 void GameEngineNewsfeed::ShowNewsfeed(const GameEngineNewsfeedFeed& feed) {

@@ -4,15 +4,19 @@
 #include <utility>
 
 #include "economy/ads/ads.h"
+#include "economy/newsfeed/game_link.h"
 #include "framework/config/app_config.h"
 #include "framework/core/game_engine.h"
 #include "framework/developer/analytics.h"
 #include "framework/input/input.h"
 #include "platform/audio/audio_source.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/formats/picture.h"
 #include "platform/math/random.h"
+#include "platform/render/texture.h"
 #include "platform/scene/time.h"
 #include "platform/services/http/http_client.h"
 #include "platform/system/browser.h"
@@ -90,7 +94,20 @@ void GameEngineNewsfeedMenu::OnFirstFrame() {
 void GameEngineNewsfeedMenu::OnScreenPropertiesChanged() {
     TextureRef picture = feed.imageTextureLandscape;
     if (IsPortrait() && feed.imageTexturePortrait) picture = feed.imageTexturePortrait;
-    if (picture && newsFeedImage) newsFeedImage->SetTexture(picture);
+    if (!picture || !newsFeedImage) return;
+    // Whole on the screen in its own shape, and never enlarged, so that it stays sharp.
+    const Picture& pixels = picture->Pixels();
+    if (pixels.pixels.empty()) return;
+    const Vec2 screen(Engine::Get<Screen>().size);
+    const float scale = std::min({screen.x / static_cast<float>(pixels.size.x),
+                                  screen.y / static_cast<float>(pixels.size.y), 1.0f});
+    const Vec2i shown = glm::max(Vec2i(glm::round(Vec2(pixels.size) * scale)), Vec2i(1));
+    // Built at the size it is drawn, a texel to a pixel.
+    newsFeedImage->SetTexture(
+        shown == pixels.size
+            ? picture
+            : std::make_shared<Texture>(Resized(pixels, shown), Sampling{.mipmaps = false}));
+    UiRect::Of(newsFeedImage->GetNode()).Pin(Align::Center, Vec2(shown) / Canvas::PixelsPerUnit());
 }
 
 void GameEngineNewsfeedMenu::OnFrame() {
@@ -119,7 +136,14 @@ void GameEngineNewsfeedMenu::OnImageClicked() {
                                       [](const HttpResponse&) {});
     }
     GameEngineAnalytics::Instance()->DesignEvent("Newsfeed:Click:" + feed.name);
-    Engine::Get<Browser>().Open(GameEngine::MakeAffiliateLink(feed.linkUrl));
+    const std::string link = GameEngine::MakeAffiliateLink(feed.linkUrl);
+    if (!game_link::IsGameLink(link)) {
+        Engine::Get<Browser>().Open(link);
+        return;
+    }
+    // A way into the game leaves the news behind, as the browser would cover it.
+    Close();
+    game_link::Open(link);
 }
 
 void GameEngineNewsfeedMenu::Close() {

@@ -42,10 +42,11 @@ void BuildNewsfeedMenu(Node& node) {
     AddVeil(root);
     menu.audioSource = node.Add<AudioSource>(LoadAudioClip("ui/Click"));
 
-    // The whole picture is the link.
+    // The whole picture is the link. The popup sizes it for the screen once it knows the picture.
     const auto picture = root.Art().Named("NewsfeedImage").Stretch();
-    // The cache keeps every picture square; drawn over the whole screen it has its shape again.
     picture->SetFit(Image::Fit::Stretch);
+    // Unlike other art, this picture is for tapping.
+    picture->catchesPointer = true;
     menu.newsFeedImage = picture;
     auto& link = picture.node().Add<Button>();
     link.onClick.Subscribe(menu, [&menu] { menu.OnImageClicked(); });

@@ -71,10 +71,14 @@ void ShopItemPurchasable::ShowInfoPanel() {
 
 // Character
 
+int ShopItemCharacter::Waiting() const {
+    const auto* character = dynamic_cast<const CharacterDefinition*>(Definition());
+    return character ? character->deployableCount() : 0;
+}
+
 void ShopItemCharacter::SetStoreItem(std::shared_ptr<GameEngineStoreItem> item) {
     ShopItemPurchasable::SetStoreItem(std::move(item));
-    const auto* character = dynamic_cast<const CharacterDefinition*>(Definition());
-    const int waiting = character ? character->deployableCount() : 0;
+    const int waiting = Waiting();
     SetShown(areaOwn, waiting > 0);
     if (waiting > 0) SetText(labelOwnCount, std::to_string(waiting));
 }
@@ -82,7 +86,15 @@ void ShopItemCharacter::SetStoreItem(std::shared_ptr<GameEngineStoreItem> item) 
 void ShopItemCharacter::UpdateButtons() {
     ShopItemPurchasable::UpdateButtons();
     SetShown(areaDeployed, deployed_);
-    if (buttonPurchase) buttonPurchase->SetShown(!deployed_ && buttonPurchase->IsShown());
+    // One that is bought and waits to be deployed is not offered again until it is in a team.
+    const bool offered = !deployed_ && Waiting() <= 0;
+    if (buttonPurchase) buttonPurchase->SetShown(offered && buttonPurchase->IsShown());
+    // The count of uses says what it counts: a character's are the copies the player owns.
+    const GameEngineItemDefinition* item = Definition();
+    if (buttonConsumable && buttonConsumable->IsShown() && item &&
+        item->consumableCountTemplate.empty() && item->RemainingUses() > 0) {
+        buttonConsumable->ShowHint(std::to_string(item->RemainingUses()) + " OWNED");
+    }
 }
 
 void ShopItemCharacter::SetDeployed(bool deployed) {
@@ -91,7 +103,7 @@ void ShopItemCharacter::SetDeployed(bool deployed) {
 }
 
 void ShopItemCharacter::OnPurchaseClicked() {
-    if (deployed_) return;
+    if (deployed_ || Waiting() > 0) return;
     ShopItemPurchasable::OnPurchaseClicked();
 }
 

@@ -39,6 +39,9 @@ public:
     void OnPurchaseClicked() override;
 
 private:
+    /// Bought and not yet deployed.
+    int Waiting() const;
+
     bool deployed_ = false;
 };
 

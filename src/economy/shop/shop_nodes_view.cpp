@@ -4,6 +4,7 @@
 #include "economy/shop/shop_nodes.h"
 #include "economy/shop/shop_panel.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/layout/layout_element.h"
 #include "platform/canvas/layout/line_layout.h"
 #include "platform/particles/particle_graphic.h"
 #include "platform/scene/scene.h"
@@ -57,8 +58,11 @@ struct Frame {
 };
 
 /// The card of every kind: name, picture, sales tag, the notices and the price at its foot.
+/// A picture that grows takes some of the card's spare height on a taller screen, rather than leave
+/// it all between the figures and the price. Only a card without a sentence under its picture has
+/// such height to spare.
 template <class NodeKind>
-Frame<NodeKind> AddFrame(Node& parent) {
+Frame<NodeKind> AddFrame(Node& parent, bool pictureGrows = false) {
     const Box list(parent);
     const auto card = list.Panel().Width(kNodeWidth).Named("ShopItem");
     auto& node = card.node().template Add<NodeKind>();
@@ -67,7 +71,12 @@ Frame<NodeKind> AddFrame(Node& parent) {
     node.imageBackround->GetNode().MoveToFirst();
 
     node.labelName = card.Label({}, Type::Heading).Centered().Height(34);
-    const auto stage = card.Stack().Height(kPreviewHeight);
+    const auto stage = card.Stack();
+    if (pictureGrows) {
+        stage.Grow().node().GetOrAdd<LayoutElement>().SetMin(kVertical, kPreviewHeight);
+    } else {
+        stage.Height(kPreviewHeight);
+    }
     node.imagePreview = stage.Art();
     node.labelImageText = stage.Label({}, Type::Subheading).Centered().Hidden();
     const auto tag = stage.Tag({}, Tone::Coral).Pin(Align::TopRight, {120, 28});
@@ -157,9 +166,11 @@ ParticleEffect OwnSparkles() {
 }
 
 GameEngineShopItem& BuildCharacter(Node& parent) {
-    auto frame = AddFrame<ShopItemCharacter>(parent);
+    auto frame = AddFrame<ShopItemCharacter>(parent, true);
     ShopItemCharacter& node = frame.node;
-    const auto own = frame.stage.Tag({}, Tone::Lime).Pin(Align::BottomRight, {56, 28});
+    // The count of those bought and not yet in a team, as "2 TO DEPLOY".
+    const auto own = frame.stage.Tag({}, Tone::Lime).Pin(Align::BottomRight, {120, 28});
+    Box(own.node()).Label("TO DEPLOY", Type::Caption).Tinted(ColorsOf(Tone::Lime).ink);
     node.areaOwn = own.node();
     node.labelOwnCount = own;
     const auto sparkles =

@@ -17,6 +17,7 @@
 #include "ui/dialog/dialog.h"
 #include "ui/menu/game_engine_menu_manager.h"
 #include "ui/menu/menu_builder.h"
+#include "ui/menu/menu_notifications_pacing.h"
 
 namespace dravelin {
 namespace {
@@ -78,6 +79,11 @@ void MenuWheelFortune::PushClicked(bool spinAfterAbortClicked) {
 
 // Leaving
 
+void MenuWheelFortune::OnMenuClosed() {
+    Menu::OnMenuClosed();
+    cameUnasked = false;
+}
+
 void MenuWheelFortune::OnLeave(Menu* menu) {
     if (!wheelOfFurtune) return BackToMenu(menu, true);
     WheelOfFortune& wheel = *wheelOfFurtune;
@@ -89,7 +95,10 @@ void MenuWheelFortune::OnLeave(Menu* menu) {
         wheelOfFurtune->spinConfiguration.cancelled = true;
         return BackToMenu(menu, true);
     }
-    if (spin.VideoSpinAvailable && lastSpinWasFreeSpin) return OfferVideoSpin(menu);
+    if (spin.VideoSpinAvailable && lastSpinWasFreeSpin &&
+        (!cameUnasked || PopupPacing::Get().Claim("Video"))) {
+        return OfferVideoSpin(menu);
+    }
     BackToMenu(menu, true);
 }
 

@@ -25,9 +25,13 @@ public:
     // State
 
     bool lastSpinWasFreeSpin = false;
+    /// It came up by itself over another screen, rather than at the player's request. Then the
+    /// offer of a video on the way out is one more pop-up, which may have to wait.
+    bool cameUnasked = false;
 
     void OnCreate() override;
     void OnMenuOpen() override;
+    void OnMenuClosed() override;
     void UpdateAutoplay() override;
 
     /// Shows the account's spin that can be spun now, or else its premium one.

@@ -22,8 +22,10 @@ constexpr float kKnobSize = 20;
 constexpr float kStickPivotHeight = kKnobRadius + 18;
 constexpr Vec2 kStickSize{34, 76};
 constexpr float kStickPivot = 0.85f;
+/// From the middle. The amount and its currency stay upright as the wheel turns, so on a slice at
+/// the side they lie across it: the currency keeps inside the amount's reach.
 constexpr float kValueDistance = 142;
-constexpr float kTypeDistance = 104;
+constexpr float kTypeDistance = 84;
 constexpr float kMoneySize = 150;
 constexpr float kSideWidth = 300;
 

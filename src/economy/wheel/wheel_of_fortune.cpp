@@ -71,6 +71,12 @@ void WheelPie::OnCreate() {
     if (imagePie) originalColor = imagePie->GetColor();
 }
 
+void WheelPie::OnLateFrame() {
+    const Quat upright{1, 0, 0, 0};
+    if (labelValue) labelValue->GetNode().SetRotation(upright);
+    if (imageType) imageType->GetNode().SetRotation(upright);
+}
+
 void WheelPie::SetPremiumColor() {
     if (imagePie) imagePie->SetColor(premiumColor);
 }
@@ -143,6 +149,8 @@ void WheelOfFortune::Configure(const PlayerAccountSpinConfiguration& configurati
         // The slices show what the next spin may bring, under the screen's own name rather than
         // that of the spin just used.
         if (labelHeader) labelHeader->SetText("WHEEL OF FORTUNE");
+        // Says why the button is grey: the spins are used up until the next day's free one.
+        if (labelHeaderSmall) labelHeaderSmall->SetText(std::string(kNoSpinNote));
         SetShown(imageSpin, false);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -32,6 +33,9 @@ public:
     void SetOriginalColor();
 
     void OnCreate() override;
+    /// The amount and its currency stay upright on the screen however far the wheel has turned, so
+    /// that a slice at the bottom reads as one at the top does.
+    void OnLateFrame() override;
 };
 
 /// Stages a spin that the backend has decided: the wheel speeds up to a random top speed and brakes
@@ -52,6 +56,8 @@ public:
     static constexpr float kPieAngle = 30;
     static constexpr int kPies = 12;
     static constexpr float kStepTime = 1.0f / 60;
+    /// Beside a grey spin button: why it cannot be pressed, and when it can again.
+    static constexpr std::string_view kNoSpinNote = "NO SPIN LEFT\nNEW FREE SPIN DAILY";
 
     // Set by the view
 

@@ -13,7 +13,9 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/controls/button.h"
 #include "platform/canvas/controls/input_field.h"
+#include "platform/canvas/graphics/graphic.h"
 #include "platform/render/drawables/skinned_drawable.h"
 #include "platform/scene/scene.h"
 #include "ui/focus/focusable.h"
@@ -323,6 +325,16 @@ void PanelChangePlayers::RebuildShop(TeamDefinition& team, int slot) {
     shopPanel->SelectStore("Characters");
     shopPanel->Rebuild(characterFilterPerPosition.at(slot), true);
     panelNoCharacters->SetActive(Cards().empty());
+    for (ShopItemCharacter* card : Cards()) {
+        if (card->GetNode().Get<Button>()) continue;
+        // The card itself is for fingers; a controller has its buttons.
+        if (auto* face = card->GetNode().Get<Graphic>()) face->catchesPointer = true;
+        auto& tap = card->GetNode().Add<Button>();
+        tap.navigation.mode = NavigationMode::None;
+        tap.onClick.Subscribe(*card, [this, card] {
+            if (onCardTapped) onCardTapped(*card);
+        });
+    }
 }
 
 void PanelChangePlayers::ShowTeam(TeamDefinition& team) {

@@ -178,6 +178,8 @@ public:
     /// The shop's categories that each slot takes, keeper first.
     std::array<std::string, kPlayersPerTeam> characterFilterPerPosition;
     TeamDefinition* teamDefinition = nullptr;
+    /// A tap on a character's card, outside its buttons.
+    std::function<void(ShopItemCharacter&)> onCardTapped;
 
     void RebuildShop(TeamDefinition& team, int slot);
     void SetPlayer(PlayerDefinition& player);

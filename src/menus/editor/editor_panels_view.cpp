@@ -27,6 +27,8 @@ constexpr float kLogoWidth = 170;
 constexpr float kShortNameWidth = 160;
 constexpr float kBallViewSize = 160;
 constexpr int kCharactersInView = 2;
+/// The row of page dots under the characters.
+constexpr Vec2 kCharacterDotsSize{400, 12};
 constexpr float kNoBonusesIconSize = 48;
 
 constexpr const char* kPop = "Pop";
@@ -149,7 +151,6 @@ Element<PanelEditTeams> AddPanelEditTeams(Box parent) {
     const Area teams = row.Column(kSmallGap).Grow();
     auto& list = teams.node().Add<PanelEditTeam>();
     const auto carousel = teams.Carousel().Grow();
-    carousel->scrollIndicators->GetNode().SetActive(false);
     list.scrollView = carousel;
     list.nodes = carousel.Content().node();
     const Area pager = teams.Row().Named("Team Pager").Height(kTouchSize);
@@ -240,8 +241,9 @@ Element<PanelChangePlayers> AddPanelChangePlayers(Box parent) {
     auto& panel = plate.node().Add<PanelChangePlayers>();
     const Area characters = plate.Stack().Named("Characters");
     const auto carousel = characters.Carousel(kCharactersInView, Box::Arrows::Yes);
-    // A card that counts what the player owns needs the room of the dots.
-    carousel->scrollIndicators->GetNode().SetActive(false);
+    // A card that counts what the player owns needs all the height: the dots hang below it.
+    theme::detail::Free(carousel->scrollIndicators->GetNode())
+        .Pin(Align::Bottom, kCharacterDotsSize, {0, -kCharacterDotsSize.y - kSmallGap});
     // The arrows are for fingers: a controller turns the list from the list itself.
     for (Button* arrow : carousel.node().GetAllInChildren<Button>()) {
         if (arrow->GetNode().Parent()->Parent() == &carousel.node()) {

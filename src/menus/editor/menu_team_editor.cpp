@@ -58,13 +58,14 @@ void SetActive(const Handle<T>& part, bool active) {
 struct TabLook {
     const char* header;
     bool leagues, teams, player, changePlayers, cards;
+    bool dotsLeagues, dotsTeams, dotsCharacters;
 };
 
 constexpr TabLook kTabs[] = {
-    {"EDIT LEAGUES", true, false, false, false, false},
-    {"EDIT TEAM", false, true, false, false, false},
-    {"EDIT PLAYERS", false, false, true, false, true},
-    {"GET PLAYERS", false, false, false, true, true},
+    {"EDIT LEAGUES", true, false, false, false, false, true, true, false},
+    {"EDIT TEAM", false, true, false, false, false, true, true, false},
+    {"EDIT PLAYERS", false, false, true, false, true, false, false, false},
+    {"GET PLAYERS", false, false, false, true, true, false, false, true},
 };
 
 /// How soon a hint of the get-players tab offers itself, and the delay that keeps it away.
@@ -134,6 +135,9 @@ void MenuTeamEditor::OnMenuOpening() {
     panelEditLeagues->panelLeagueSelect->scrollView->selectionInterface = this;
     panelEditTeams->panelLeagueSelect->scrollView->selectionInterface = this;
     panelEditPlayer->onPlayerEdited = [this](PlayerDefinition& player) { OnPlayerEdited(player); };
+    panelChangePlayers->onCardTapped = [this](ShopItemCharacter& card) {
+        OnCharacterCardTapped(card);
+    };
     GameEngineShopPanel& shop = *panelChangePlayers->shopPanel;
     shop.menuShopInterface = this;
     shop.menuManager = menuManager;
@@ -336,6 +340,9 @@ void MenuTeamEditor::ShowTab(Tab tab) {
     SetActive(panelChangePlayers, look.changePlayers);
     SetActive(panelPlayerNodes, look.cards);
     SetActive(buttonDeployPlayer, look.changePlayers);
+    SetActive(scrollIndicatorLeagues, look.dotsLeagues);
+    SetActive(scrollIndicatorTeams, look.dotsTeams);
+    SetActive(scrollIndicatorCharacters, look.dotsCharacters);
     if (tab != Tab::EditLeague) SetActive(buttonResetLeague, false);
     if (tab != Tab::EditTeam) SetActive(buttonResetTeam, false);
 
@@ -419,6 +426,14 @@ void MenuTeamEditor::OnChangePlayerNodeClicked() {
     if (ShopItemCharacter* card = panelChangePlayers->SelectedCard()) card->OnPurchaseClicked();
 }
 
+void MenuTeamEditor::OnCharacterCardTapped(ShopItemCharacter& card) {
+    // A card beside the chosen one is brought to the middle first, so that a tap buys only what
+    // the player looks at.
+    if (&card == panelChangePlayers->SelectedCard()) return OnChangePlayerNodeClicked();
+    GameEngineAudio::Instance()->Click(false);
+    panelChangePlayers->shopPanel->snapScrollView->ScrollToNode(&card.GetNode(), false);
+}
+
 void MenuTeamEditor::UpdateChangePlayerSelectedCharacterStat(ShopItemCharacter* card) {
     if (!card) card = panelChangePlayers->SelectedCard();
     if (!card) {
@@ -447,8 +462,12 @@ void MenuTeamEditor::LinkCharacterList(ShopItemCharacter* card, bool deployable)
     Selectable* list = panelChangePlayers->selectable.Get();
     Button* price = card ? card->buttonAction.Get() : nullptr;
     const bool priced = price && card->buttonPurchase && card->buttonPurchase->IsShown();
+    // A card bought and not yet deployed shows no price: down leads straight to the deploy button.
+    Selectable* below = priced       ? static_cast<Selectable*>(price)
+                        : deployable ? static_cast<Selectable*>(buttonDeployPlayer.Get())
+                                     : nullptr;
     if (GameEngineFocusable* links = LinksOf(list)) {
-        links->SetNavigationDown(priced ? price : nullptr);
+        links->SetNavigationDown(below);
         links->SetNavigationConfirm(priced ? price : nullptr);
     }
     GameEngineFocusable* links = LinksOf(price);
@@ -512,6 +531,12 @@ void MenuTeamEditor::OnChangePlayerClicked() {
 
 void MenuTeamEditor::ShopItemInterfaceOnItemPurchased(GameEngineShopItem& item) {
     UpdateChangePlayerSelectedCharacterStat();
+    // The price that had the focus is gone until the character is deployed, which comes next.
+    Node* focus = GameEngineInput::Instance()->selectedObject();
+    if (item.buttonAction && focus == &item.buttonAction->GetNode() &&
+        buttonDeployPlayer->IsInteractable()) {
+        GameEngineInput::Instance()->Select(&buttonDeployPlayer->GetNode(), true);
+    }
     if (const GameEngineItemDefinition* bought = item.Definition()) {
         GameEngineAnalytics::Instance()->DesignEvent("Player:Purchased:" + bought->itemName);
     }

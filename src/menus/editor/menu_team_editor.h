@@ -64,7 +64,8 @@ public:
     Handle<Button> buttonCustomizeInfo;
     /// Over the deploy button, once there is something to deploy.
     Handle<PanelTeachTouch> panelTeachTouch;
-    Handle<Node> scrollIndicatorLeagues, scrollIndicatorTeams;
+    /// The page dots of the league tab's leagues, of the teams and of the characters.
+    Handle<Node> scrollIndicatorLeagues, scrollIndicatorTeams, scrollIndicatorCharacters;
     std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> playerNodes;
     Handle<MenuPlayerEditor> menuPlayerEditor;
     Handle<GameEngineOutOfCoinsPopup> menuOutOfCoinsPopup;
@@ -114,6 +115,8 @@ public:
     void OnResetLeagueClicked();
     void OnPlayerNodeSmallClicked(PlayerNodeSmall& card);
     void OnChangePlayerNodeClicked();
+    /// The selected card starts its purchase; another is brought to the middle.
+    void OnCharacterCardTapped(ShopItemCharacter& card);
     void OnCharacterPageChanged(ShopItemCharacter* card);
     /// Null stands for the card in view.
     void UpdateChangePlayerSelectedCharacterStat(ShopItemCharacter* card = nullptr);

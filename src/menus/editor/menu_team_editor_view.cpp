@@ -1,7 +1,12 @@
+#include "economy/shop/shop_panel.h"
+#include "menus/editor/editor_panels.h"
 #include "menus/editor/menu_team_editor.h"
 #include "menus/options/teach_hints.h"
+#include "menus/pickers/panel_team_league_select.h"
 #include "menus/pickers/team_card.h"
 #include "ui/focus/focusable.h"
+#include "ui/scroll/scroll_indicators.h"
+#include "ui/scroll/snap_scroll_view.h"
 #include "ui/theme/theme.h"
 
 namespace dravelin {
@@ -50,6 +55,12 @@ void BuildMenuTeamEditor(MenuTeamEditor& menu) {
     menu.panelEditTeams = AddPanelEditTeams(panels);
     menu.panelEditPlayer = AddPanelEditPlayer(panels);
     menu.panelChangePlayers = AddPanelChangePlayers(panels);
+    const auto dotsOf = [](const GameEngineSnapScrollView& view) {
+        return Handle<Node>(&view.scrollIndicators->GetNode());
+    };
+    menu.scrollIndicatorLeagues = dotsOf(*menu.panelEditLeagues->panelLeagueSelect->scrollView);
+    menu.scrollIndicatorTeams = dotsOf(*menu.panelEditTeams->panelTeamSelect->scrollView);
+    menu.scrollIndicatorCharacters = dotsOf(*menu.panelChangePlayers->shopPanel->snapScrollView);
     const Area cards = body.Column(kSmallGap).Named("Player Nodes").Width(kPlayerCardsWidth);
     menu.panelPlayerNodes = cards.node();
     const Area team = cards.Row(kSmallGap).Named("Team").Height(kTeamLineHeight);

@@ -154,6 +154,9 @@ void MenuButtonShop::OnUpdate() {
     if (available) slidingTextOnline = kNewStuff;
     MenuButton::OnUpdate();
     if (imageAvailable) imageAvailable->SetActive(available);
+    if (panelSlidingText && labelSlidingText) {
+        panelSlidingText->SetActive(!labelSlidingText->GetText().empty());
+    }
 }
 
 // Free coins for a video

@@ -96,6 +96,8 @@ public:
 
     /// The marker of something new to buy.
     Handle<Node> imageAvailable;
+    /// Carries the caption, and shows only while that says something.
+    Handle<Node> panelSlidingText;
 
     void OnClicked() override;
     void OnUpdate() override;

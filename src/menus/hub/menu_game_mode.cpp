@@ -17,6 +17,7 @@
 #include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
+#include "ui/menu/menu_notifications_pacing.h"
 
 namespace dravelin {
 namespace {
@@ -127,6 +128,8 @@ void MenuGameMode::GrantJuniorPass() {
     SetNotificationsEnabled(false);
     MenuRewardPopup* popup = menuManager->menuRewardPopup.Get();
     if (!popup) return;
+    // It comes whatever else is due, and the others wait for it.
+    PopupPacing::Get().Count("JuniorPass");
     menuManager->PushMenu(popup);
     popup->SetTitle("You got the Pass for the Junior Teams");
     popup->SetDescription("So, let's play soccer!");

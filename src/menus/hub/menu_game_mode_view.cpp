@@ -202,6 +202,11 @@ void BuildMenuGameMode(MenuGameMode& menu) {
     AddTile<MenuButtonTeamEditor>(menu, tiles, "TEAM EDITOR", picture::kShirt, true);
     auto& shop = AddTile<MenuButtonShop>(menu, tiles, "SHOP", picture::kShop, true);
     shop.imageAvailable = Box(shop.GetNode()).Badge("!").Hidden().node();
+    // What is new to buy, on a ribbon over the top of the tile while there is any.
+    const auto news = Box(shop.GetNode()).Tag({}, Tone::Lime).Pin(Align::Top, {0, 26}, {0, 13});
+    shop.labelSlidingText = news;
+    shop.panelSlidingText = news.node();
+    news.node().SetActive(false);
     AddTile<MenuButtonHallOfFame>(menu, tiles, "HALL OF FAME", picture::kTrophy, true);
     AddTile<MenuButtonRanking>(menu, tiles, "RANKING", picture::kRanking, true);
     AddTile<MenuButtonTutorial>(menu, tiles, "TRAINING", picture::kBall, false);

@@ -10,20 +10,23 @@
 namespace dravelin {
 namespace {
 
+/// Men's given names and family names: the ticker's goals are "his".
 constexpr const char* kPredefinedNamesTemplate =
-    "Aaron,Abbas,Ada,Adeyemi,Agata,Aiko,Alba,Aleksander,Alvarez,Amara,Amir,Anders,Andrea,Anika,"
-    "Antonio,Arjun,Asha,Astrid,Aurelio,Ayumi,Baker,Bastian,Bea,Bello,Benedek,Bianca,Bjorn,Bruno,"
-    "Caleb,Camila,Carvalho,Cem,Chen,Chiara,Clara,Conti,Dagny,Dalia,Damian,Dario,Demir,Diallo,"
-    "Diego,Dimitri,Dorota,Ebba,Edda,Eder,Elif,Elias,Emeka,Emil,Enzo,Erik,Esme,Fabian,Farah,Fatou,"
-    "Felix,Fernandes,Fiona,Flora,Franco,Freya,Gabriel,Gael,Garcia,Greta,Gunnar,Hana,Hassan,Hedda,"
-    "Hendrik,Hugo,Ibrahim,Ida,Ilse,Imani,Ines,Ingrid,Ivan,Jakob,Jana,Jasper,Jonas,Juno,Kai,Kamal,"
-    "Karin,Kasper,Keita,Kenji,Kira,Koval,Lara,Lars,Leandro,Leila,Lena,Leon,Liam,Lina,Lopez,Luca,"
-    "Lucia,Mads,Maja,Malik,Marco,Marta,Mateo,Matilda,Mei,Mila,Milan,Miro,Moreau,Nadia,Nico,Nika,"
-    "Nils,Noor,Nuno,Obi,Olga,Omar,Oscar,Otto,Paola,Pavel,Pedro,Petra,Pia,Quinn,Rafael,Rania,Ravi,"
-    "Reza,Rina,Rosa,Ruben,Runa,Sami,Sana,Santos,Sara,Sekou,Silva,Sina,Sofia,Soren,Stella,Suki,"
-    "Tamar,Tariq,Tess,Theo,Tilda,Timo,Tomas,Ugo,Ulla,Uma,Vale,Vera,Viktor,Vilja,Wanda,Wen,Wilma,"
-    "Xavier,Xenia,Yara,Yasmin,Yuki,Yusuf,Zara,Zeno,Zofia,Zola,Ana,Ben,Cleo,Dani,Eva,Finn,Gia,Hal,"
-    "Iker,Jon,Kofi,Lia,Max,Nell,Ola,Per,Rey,Sol,Teo,Uli";
+    "Aaron,Abbas,Abdou,Abel,Adeyemi,Adrian,Ahmed,Akira,Aleksander,Alonso,Alvarez,Amir,Anders,"
+    "Ansgar,"
+    "Anton,Antonio,Arjun,Arne,Aurelio,Axel,Baker,Basil,Bastian,Bello,Ben,Benedek,Bernd,Bilal,"
+    "Bjorn,Boris,Brandt,Bruno,Caleb,Calum,Carlos,Carvalho,Cem,Cesar,Chen,Ciro,Conti,Costa,Cyril,"
+    "Dag,Damian,Dario,Darius,Demir,Diallo,Diego,Dimitri,Duarte,Dubois,Eamon,Eder,Egon,Elias,"
+    "Emeka,Emil,Emre,Enzo,Erik,Eriksson,Ezra,Fabian,Faisal,Felix,Fernandes,Filip,Finn,Franco,"
+    "Frode,Gabriel,Gael,Garcia,Goran,Gunnar,Haddad,Hakon,Hal,Halvor,Haruto,Hassan,Hendrik,Henrik,"
+    "Horvat,Hugo,Ibrahim,Idris,Iker,Ilias,Ismael,Ivan,Jakob,Jasper,Jensen,Joaquin,Jon,Jonas,"
+    "Jovan,Jules,Kai,Kalle,Kamal,Karim,Kasper,Kazuo,Keita,Kenji,Kofi,Koval,Kowalski,Kwame,Lars,"
+    "Lasse,Leandro,Leon,Liam,Lindqvist,Lopez,Lorenzo,Luca,Lukas,Mads,Magnus,Malik,Marco,Mateo,"
+    "Mathis,Matteo,Max,Mensah,Mikkel,Milan,Miro,Moreau,Moreno,Nakamura,Nestor,Nico,Nils,Novak,"
+    "Nuno,Obi,Okafor,Olaf,Omar,Orhan,Oscar,Otto,Pablo,Pavel,Pedro,Per,Petrov,Rafael,Rasmus,Ravi,"
+    "Reto,Rey,Reza,Rico,Romero,Rossi,Ruben,Rune,Sami,Samir,Santos,Schmidt,Sekou,Sergio,Silva,"
+    "Soren,Stefan,Sven,Tanaka,Tariq,Teo,Theo,Timo,Tobias,Tomas,Tore,Ugo,Uli,Ulrik,Umar,Urs,Vidar,"
+    "Viktor,Vito,Walter,Xavier,Yilmaz,Yoann,Yusuf,Zeno,Zoltan,Zoran";
 
 std::string Capitalised(std::string word) {
     if (!word.empty())
@@ -162,7 +165,12 @@ float ActivityLabel::FadeAt(float x, float stripWidth) {
 void ActivityLabel::UpdateNames() {
     if (!labelText) return;
     labelText->SetText(ActivityTicker::GetActivities(kEntries));
-    UiRect::Of(labelText->GetNode()).SetSize(kHorizontal, labelText->PreferredWidth());
+    // Held by its left end, and as wide as the whole line whatever the strip's width, so that no
+    // line is cut short; the anchors come first, as the width is measured against them.
+    UiRect::Of(labelText->GetNode())
+        .SetAnchors({0, 0}, {0, 1})
+        .SetPivot({0, 0.5f})
+        .SetSize(kHorizontal, labelText->PreferredWidth());
 }
 
 void ActivityLabel::OnFrame() {
@@ -170,7 +178,6 @@ void ActivityLabel::OnFrame() {
     UiRect& strip = UiRect::Of(GetNode());
     UiRect& line = UiRect::Of(labelText->GetNode());
     if (!placed_) {
-        line.SetAnchors({0, 0}, {0, 1}).SetPivot({0, 0.5f});
         line.SetAnchoredPosition({strip.Width(), 0});
         placed_ = true;
     }

@@ -4,9 +4,11 @@
 #include "account/player_account.h"
 #include "economy/offers/menu_offer_popup.h"
 #include "economy/rewards/menu_reward_popup.h"
+#include "economy/wheel/menu_wheel_fortune.h"
 #include "menus/hub/menu_challenge_request.h"
 #include "online/network_manager.h"
 #include "ui/menu/menu_manager.h"
+#include "ui/menu/menu_notifications_pacing.h"
 
 namespace dravelin {
 namespace {
@@ -77,7 +79,7 @@ bool GameEngineMenu::NotificationShowNotification() {
         PlayerAccount::Instance()->GetNotificationForTypes(notificationsAllowed);
     if (!notification || !NotificationIsTypeAllowed(notification->Type)) return false;
     MenuNotificationPopup* popup = menuManager->menuNotificationPopup.Get();
-    if (!popup) return false;
+    if (!popup || !PopupPacing::Get().Claim("Notification")) return false;
     menuManager->PushMenu(popup);
     popup->ShowNotification(notification);
     return true;
@@ -87,7 +89,7 @@ bool GameEngineMenu::NotificationShowReward() {
     if (!NotificationIsTypeAllowed(NotificationType::Reward)) return false;
     MenuRewardPopup* popup = menuManager->menuRewardPopup.Get();
     const auto reward = PlayerAccount::Instance()->GetPopupableReward();
-    if (!popup || !reward) return false;
+    if (!popup || !reward || !PopupPacing::Get().Claim("Reward")) return false;
     menuManager->PushMenu(popup);
     popup->ShowReward(*reward);
     return true;
@@ -97,7 +99,7 @@ bool GameEngineMenu::NotificationShowOffer() {
     if (!NotificationIsTypeAllowed(NotificationType::Offer)) return false;
     MenuOfferPopup* popup = menuManager->menuOfferPopup.Get();
     GameEngineOfferItem* offer = PlayerAccount::Instance()->GetPopupableOffer();
-    if (!popup || !offer) return false;
+    if (!popup || !offer || !PopupPacing::Get().Claim("Offer")) return false;
     menuManager->PushMenu(popup);
     popup->ShowOffer(*offer, false);
     return true;
@@ -110,6 +112,10 @@ bool GameEngineMenu::NotificationShowWheel() {
     if (!NotificationIsTypeAllowed(NotificationType::Wheel)) return false;
     const PlayerAccountSpinConfiguration* spin = account.SpinGetSpinnable();
     if (!menuManager->menuWheel || (spin && spin->cancelled)) return false;
+    if (!PopupPacing::Get().Claim("Wheel")) return false;
+    if (auto* wheel = dynamic_cast<MenuWheelFortune*>(menuManager->menuWheel.Get())) {
+        wheel->cameUnasked = true;
+    }
     menuManager->ShowMenu(menuManager->menuWheel.Get());
     return true;
 }
@@ -118,8 +124,11 @@ bool GameEngineMenu::NotificationShowChallengeRequest() {
     if (!NotificationIsTypeAllowed(NotificationType::Challenge)) return false;
     MenuChallengeRequest* popup = menuManager->menuChallengeRequest.Get();
     if (!popup) return false;
+    // A request that has to wait stays in the queue.
+    if (!PopupPacing::Get().MayShow()) return false;
     const auto request = NetworkManager::Instance()->GetChallengeRequest();
     if (!request || !popup->SetChallengeRequest(*request)) return false;
+    PopupPacing::Get().Count("ChallengeRequest");
     menuManager->PushMenu(popup);
     return true;
 }

@@ -1,0 +1,64 @@
+#include "economy/newsfeed/game_link.h"
+
+#include <array>
+
+#include "menus/hub/menu_button.h"
+#include "menus/hub/menu_button_carousels.h"
+#include "menus/hub/menu_game_mode.h"
+#include "platform/formats/log.h"
+#include "ui/menu/menu_manager.h"
+
+namespace dravelin::game_link {
+namespace {
+
+template <class Card>
+bool Is(const MenuButton& button) {
+    return dynamic_cast<const Card*>(&button);
+}
+
+struct Destination {
+    std::string_view name;
+    bool (*matches)(const MenuButton&);
+};
+
+/// By the names of the hub's cards.
+constexpr std::array kDestinations{
+    Destination{"quickgame", Is<MenuButtonQuickGame>},
+    Destination{"seasons", Is<MenuButtonSeasons>},
+    Destination{"worldcup", Is<MenuButtonWorldCup>},
+    Destination{"leagues", Is<MenuButtonLeagues>},
+    Destination{"dailygames", Is<MenuButtonDailyGame>},
+    Destination{"online", Is<MenuButtonOnline>},
+    Destination{"editor", Is<MenuButtonTeamEditor>},
+    Destination{"shop", Is<MenuButtonShop>},
+};
+
+MenuButton* FindCard(std::string_view name) {
+    auto* manager = dynamic_cast<MenuManager*>(GameEngineMenuManager::menuManager());
+    auto* hub = manager ? dynamic_cast<MenuGameMode*>(manager->menuGameMode.Get()) : nullptr;
+    if (!hub) return nullptr;
+    const auto* destination = std::ranges::find(kDestinations, name, &Destination::name);
+    if (destination == kDestinations.end()) return nullptr;
+    for (const Handle<MenuButton>& card : hub->menuButtons) {
+        if (card && destination->matches(*card)) return card.Get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsGameLink(std::string_view url) { return url.starts_with(kScheme); }
+
+bool Open(std::string_view url) {
+    if (!IsGameLink(url)) return false;
+    const std::string_view name = url.substr(kScheme.size());
+    MenuButton* card = FindCard(name);
+    if (!card || !card->isEnabled || card->screenMissing) {
+        LogWarning("No way into the game at {}", url);
+        return false;
+    }
+    card->OnClicked();
+    return true;
+}
+
+}  // namespace dravelin::game_link

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/engine.h"
+
+namespace dravelin {
+
+/// The pop-ups that come by themselves (account notifications, rewards, offers, the wheel, adverts
+/// between screens, the news picture and the offer of a video) make way for each other after a
+/// match: from its final whistle until the next match begins, at most `kPerMatch` of them show. The
+/// adverts at half time belong to the match and do not count. Before the first match of a run they
+/// come as they are due, and whatever had to wait comes back after a later match.
+class PopupPacing : public Service {
+public:
+    static constexpr int kPerMatch = 1;
+
+    /// The one of the run, which watches the scenes from its first use on.
+    static PopupPacing& Get() { return Engine::Get<PopupPacing>(); }
+    PopupPacing();
+
+    /// Whether one more could show now.
+    bool MayShow() const;
+    /// Counts one that is about to show. False, with nothing counted, when it has to wait.
+    [[nodiscard]] bool Claim(std::string_view kind);
+    /// Counts one that a flow shows whatever the count, so that the others wait for it.
+    void Count(std::string_view kind);
+
+    /// What has shown since the last match began, oldest first; empty before the first match.
+    const std::vector<std::string>& ShownSinceMatch() const { return shown_; }
+
+private:
+    void OnSceneLoaded(const std::string& scene);
+
+    bool afterMatch_ = false;
+    /// The stadium is loaded: what shows there before the menus come back is the match's end.
+    bool inStadium_ = false;
+    std::vector<std::string> shown_;
+};
+
+}  // namespace dravelin

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "account/notifications/menu_notification_popup.h"
+#include "economy/ads/ads.h"
+#include "economy/newsfeed/newsfeed.h"
+#include "economy/offers/menu_offer_popup.h"
+#include "economy/rewards/menu_reward_popup.h"
+#include "match/stadium_scene.h"
+#include "support/menu_steps.h"
+#include "ui/menu/menu_manager.h"
+
+// A new player's first hour, as the player had it: the tutorial and four short quick
+// games on Easy, each followed by the screens around it. After each match the player meets at most
+// one pop-up that they did not ask for.
+
+namespace dravelin {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Notes each pop-up that comes by itself, as it opens. Those during play belong to the match.
+class PopupWatch : public Component {
+public:
+    /// What came after each match, in order; the last entry grows until the next match begins.
+    std::vector<std::vector<std::string>> afterMatches;
+
+    void OnCreate() override {
+        GameEngineAds::OnShowInterstitial().Subscribe(
+            *this, [this] { Note(GameEngineNewsfeed::Instance()->isShowing ? "News" : "Advert"); });
+    }
+
+    void OnFrame() override {
+        const bool playing = InScene(kStadiumScene) && Global::global() && Global::global()->game &&
+                             !Global::global()->game->endMatch;
+        if (playing && !wasPlaying_) afterMatches.emplace_back();
+        wasPlaying_ = playing;
+        auto* menus = dynamic_cast<MenuManager*>(GameEngineMenuManager::menuManager());
+        if (!menus || InScene(kStadiumScene)) return;
+        Edge("Notification", menus->menuNotificationPopup.Get(), 0);
+        Edge("Reward", menus->menuRewardPopup.Get(), 1);
+        Edge("Offer", menus->menuOfferPopup.Get(), 2);
+        Edge("Wheel", menus->menuWheel.Get(), 3);
+        EdgeOf("Video", CanTap("YES, WATCH VIDEO"), 4);
+    }
+
+private:
+    void Note(std::string kind) {
+        if (!wasPlaying_ && !afterMatches.empty()) afterMatches.back().push_back(std::move(kind));
+    }
+    void Edge(const char* kind, const GameEngineMenu* menu, std::size_t slot) {
+        EdgeOf(kind, menu && menu->IsOpen(), slot);
+    }
+    void EdgeOf(const char* kind, bool open, std::size_t slot) {
+        if (open && !open_[slot]) Note(kind);
+        open_[slot] = open;
+    }
+
+    bool wasPlaying_ = false;
+    std::array<bool, 5> open_{};
+};
+
+/// Answers whatever has come as a new player would, until nothing more has come for two seconds:
+/// collects, lets offers go, leaves the wheel without spinning and closes the news once it can.
+void AnswerPopups(GameDriver& game) {
+    constexpr int kQuietFrames = 120;
+    for (int quiet = 0; quiet < kQuietFrames; ++quiet) {
+        bool answered = false;
+        for (const char* label : {"COLLECT", "LATER", "LOSE", "NO, THANKS", "LET'S PLAY", "SKIP"}) {
+            if (Node* button = OnAPopup(label); button || CanTap(label)) {
+                button ? game.Tap(*button) : game.Tap(label);
+                answered = true;
+                break;
+            }
+        }
+        auto& menus = *GameEngineMenuManager::menuManager();
+        const bool wheel = menus.menuWheel && menus.CurrentMenu == menus.menuWheel.Get() &&
+                           menus.menuWheel->IsInteractable();
+        const bool news = GameEngineNewsfeed::Instance()->isShowing;
+        if (!answered && (wheel || news)) {
+            game.Press(Key::Escape);
+            answered = true;
+        }
+        if (answered) quiet = 0;
+        game.RunFrames(answered ? 10 : 1);
+    }
+}
+
+/// From the hub: a quick game on Easy over two minutes.
+void StartAQuickGame(GameDriver& game) {
+    TapWhenReady(game, "QUICK GAME");
+    AnswerPopups(game);
+    TapWhenReady(game, "NEXT");
+    AnswerPopups(game);
+    TapWhenReady(game, "EASY");
+    TapWhenReady(game, "2 MIN");
+    TapWhenReady(game, "PLAY");
+    if (!game.RunUntil([] { return InScene(kStadiumScene); }, 3000)) {
+        throw std::runtime_error("no match");
+    }
+}
+
+/// After the final whistle: the result, the quick-game screen and the hub, answering what comes,
+/// with the minutes that a player spends looking at them.
+void ReturnToTheHub(GameDriver& game, std::chrono::minutes looking) {
+    game.Tap("MENU");
+    AnswerPopups(game);
+    TapWhenReady(game, "CONTINUE", 3000);
+    AnswerPopups(game);
+    game.LeaveFor(looking);
+    AnswerPopups(game);
+    game.Press(Key::Escape);
+    AnswerPopups(game);
+    if (!game.RunUntil([] { return CanTap("QUICK GAME"); })) throw std::runtime_error("no hub");
+}
+
+std::string Listed(const std::vector<std::string>& kinds) {
+    std::string list;
+    for (const std::string& kind : kinds) list += (list.empty() ? "" : ", ") + kind;
+    return list.empty() ? "none" : list;
+}
+
+TEST(PopupPacing, InTheFirstHourAtMostOnePopupThatNobodyAskedForFollowsEachMatch) {
+    GameDriver game(WithMenus());
+    Node& watcher = CreateNode("PopupWatch");
+    watcher.KeepAcrossScenes();
+    const PopupWatch& watch = watcher.Add<PopupWatch>();
+
+    PassTheGate(game);
+    game.Tap("TUTORIAL");
+    PauseTheTutorial(game);
+    game.Tap("MENU");
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("QUICK GAME") || OnAPopup("COLLECT"); }, 3000));
+    AnswerPopups(game);
+    game.LeaveFor(5min);
+    AnswerPopups(game);
+
+    constexpr int kQuickGames = 4;
+    for (int match = 0; match < kQuickGames; ++match) {
+        ASSERT_NO_THROW(StartAQuickGame(game)) << "before match " << match + 1;
+        ASSERT_NO_THROW(PlayToTheWhistle(game));
+        ASSERT_NO_THROW(ReturnToTheHub(game, 10min)) << "after match " << match + 1;
+    }
+    EXPECT_GE(GameEngineStorage::Instance()->playedSeconds(), 55 * 60) << "about an hour";
+
+    ASSERT_EQ(watch.afterMatches.size(), 1u + kQuickGames);
+    int popups = 0;
+    for (std::size_t match = 0; match < watch.afterMatches.size(); ++match) {
+        const auto& after = watch.afterMatches[match];
+        EXPECT_LE(after.size(), 1u) << "after match " << match << ": " << Listed(after);
+        popups += static_cast<int>(after.size());
+    }
+    EXPECT_GE(popups, 3) << "what waited came after later matches";
+}
+
+}  // namespace
+}  // namespace dravelin

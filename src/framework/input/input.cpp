@@ -169,6 +169,10 @@ std::optional<std::string> GameEngineInput::ExplainedControllerName() {
     return std::nullopt;
 }
 
+std::optional<DeviceType> GameEngineInput::LastDeviceUsed(int playerId) {
+    return InputMappingIsReady() ? Mapping().LastDeviceUsed(playerId) : std::nullopt;
+}
+
 ButtonState GameEngineInput::MouseButtonState(int button) {
     const auto& buttons = Engine::Get<RawInput>().mouseButtons;
     return button >= 0 && button < std::ssize(buttons) ? buttons[button] : ButtonState{};

@@ -8,6 +8,7 @@
 
 #include "framework/core/defs.h"
 #include "framework/core/singleton.h"
+#include "platform/input/controls.h"
 #include "platform/input/raw_input.h"
 
 namespace dravelin {
@@ -59,6 +60,8 @@ public:
     /// device has one, so that a keyboard player sees the keys before pressing any.
     std::optional<std::string> ExplainedControllerName();
     bool IsKeyboardConnected() const { return false; }
+    /// What the player pressed or pushed last: keys, mouse or gamepad. Nothing before the first.
+    std::optional<DeviceType> LastDeviceUsed(int playerId);
 
     static Event<>& onControllerConnected();
     static Event<>& onControllerDisconnected();

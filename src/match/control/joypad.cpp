@@ -141,7 +141,13 @@ void Joypad::ReadController(JoypadData& slot) {
             used = true;
         }
     }
-    if (player == 0 && used) controllerInUse_ = true;
+    if (player != 0 || !used) return;
+    controllerInUse_ = true;
+    // A pad may lie idle beside the keys, and the keys beside a pad.
+    if (const auto device = input_->LastDeviceUsed(player)) {
+        if (*device == DeviceType::Keyboard) lastController_ = ControlDevice::Keyboard;
+        if (*device == DeviceType::Gamepad) lastController_ = ControlDevice::Gamepad;
+    }
 }
 
 bool Joypad::Ask(Query query, int button, bool anyJoypad, Team onlyTeam) const {
@@ -190,6 +196,7 @@ bool Joypad::AreControlsWanted() {
 ControlDevice Joypad::DeviceInUse(int slot) const {
     if (slot > 0) return ControlDevice::Gamepad;
     if (!controllerInUse_ && showControls) return ControlDevice::Touch;
+    if (lastController_) return *lastController_;
     return input_->ExplainedControllerName() == "Keyboard" ? ControlDevice::Keyboard
                                                            : ControlDevice::Gamepad;
 }

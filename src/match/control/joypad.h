@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "match/rules/match_types.h"
@@ -179,6 +180,8 @@ private:
     GameEngineInput* input_ = nullptr;
     /// The first player's last press or push came from a key or a pad.
     bool controllerInUse_ = false;
+    /// Of the two, the one that the first player pressed or pushed last.
+    std::optional<ControlDevice> lastController_;
     /// 0 with touch, 1 out of the way; it moves between them in a quarter of a second.
     float compact_ = 0;
 };

@@ -43,6 +43,28 @@ bool AsksForSwitch(const Game& game, int player) {
            game.hasCtrl[player] != game.hasBall && !IsSet(game.penalty);
 }
 
+// While the first button is held against an opponent's carrier, the figure runs where it meets
+// him, a little ahead on his way; the stick, once pushed, steers instead. Letting go after a chase
+// stops the figure where it is, unless the release was a tap that switches.
+void PressCarrierWhileHeld(Game& game, int player) {
+    constexpr float kLeadShare = 1.0f / 3, kLongestLead = 6;
+    const int who = game.hasCtrl[player];
+    if (who == kNobody || who == game.hasBall) return;
+    const Joypad& joypad = *game.joypad;
+    Vec2& chaseTo = game.joyRunTo[player];
+    if (joypad.Current().button1 == Joypad::PUSH_END) chaseTo = Vec2(0);
+
+    const Stick* carrier = game.HasBall();
+    if (!carrier || carrier->team == game.stick[who]->team || !joypad.ButtonPush(kPassButton)) {
+        return;
+    }
+    if (!game.isGameRunningCached || IsSet(game.kickoff) || IsSet(game.penalty)) return;
+    const Vec2 at = Flat(carrier->pos3d);
+    const float lead =
+        std::min(kLeadShare * glm::distance(Flat(game.stick[who]->pos3d), at), kLongestLead);
+    chaseTo = at + lead * carrier->runDir;
+}
+
 // Favours who stands between the ball and the goal, and who would run the way the stick points.
 float DefenderCost(const Game& game, const Stick& figure, Vec2 target) {
     const Vec2 place = Flat(figure.pos3d);
@@ -137,6 +159,7 @@ void Game::ChangeControl() {
         const Team team = pp->playersTeam[player];
         if (!IsSet(team) || hasCtrl[player] == getBall) continue;
         joypad->currentJoypad = player;
+        PressCarrierWhileHeld(*this, player);
         if (!AsksForSwitch(*this, player)) continue;
 
         const Vec2 target = SwitchTarget(*this);

@@ -22,13 +22,24 @@ bool IsOpponentsTurn(const Game& game) {
     return game.isOnline && !game.networkManager->localPlayer->hasTurn;
 }
 
-bool AreMarkersWanted(const Game& game) {
+bool IsWatching(const Game& game) {
+    return IsOpponentsTurn(game) || (game.isOnline && game.out_ == Out::OnlineLostBall);
+}
+
+// A player's own ring shows whenever he steers a figure on the live pitch: also at a dead ball,
+// between the periods and in the cut-aways, and only not in the intro, a replay or once the match
+// is over.
+bool IsRingWanted(const Game& game) {
+    const bool live = !game.intro && !IsSet(game.replay) && !Game::playbackModeActive();
+    return !game.pp->demo && live && !game.endMatch && !IsWatching(game);
+}
+
+// The aim and the pass's target are for play alone.
+bool IsPlayMarked(const Game& game) {
     const bool playing = (game.start || game.shootout) && !game.end && !IsSet(game.goal);
     const bool cutAway =
         game.closeUpStick != kNobody || IsSet(game.replay) || game.foulStick != kNobody;
-    const bool watching =
-        IsOpponentsTurn(game) || (game.isOnline && game.out_ == Out::OnlineLostBall);
-    return !game.pp->demo && playing && !cutAway && !watching;
+    return !game.pp->demo && playing && !cutAway && !IsWatching(game);
 }
 
 /// In degrees about the vertical; 0 is along +x.
@@ -52,17 +63,19 @@ void Stick::ShowMarkers() {
     const bool isTarget = game->passTarget == KI;
     const bool severalPlay = game->pp->players > 1;
     const bool atKickoff = IsSet(game->kickoff);
-    const bool marked = (controlled || isTarget) && AreMarkersWanted(*game) &&
-                        !(atKickoff && isTarget && game->pp->players == 1);
+    const bool inPlay = IsPlayMarked(*game);
+    const bool ringed = controlled && active && IsRingWanted(*game);
+    const bool targeted = isTarget && inPlay && !(atKickoff && game->pp->players == 1);
+    const bool marked = ringed || targeted;
     control->SetActive(marked);
-    arrow->SetActive(marked && controlled && !atKickoff);
+    arrow->SetActive(ringed && inPlay && !atKickoff);
     if (!marked) return;
 
-    const Color color = controlled ? PlayerColor(joypad->currentJoypad, game->pp->players) : kWhite;
+    const Color color = ringed ? PlayerColor(joypad->currentJoypad, game->pp->players) : kWhite;
     const float pulse = isTarget ? kMarkerOpacity * std::sin(20 * life) : 0;
     spriteRendererControl->tint =
-        color.WithAlpha(controlled ? kControlOpacity : kMarkerOpacity + pulse);
-    spriteRendererArrow->tint = controlled && severalPlay ? color : kWhite;
+        color.WithAlpha(ringed ? kControlOpacity : kMarkerOpacity + pulse);
+    spriteRendererArrow->tint = ringed && severalPlay ? color : kWhite;
     if (arrow->IsActiveSelf()) AimArrow();
 }
 

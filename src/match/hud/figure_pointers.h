@@ -1,36 +1,53 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
+#include "match/hud/hud_stack.h"
+#include "platform/math/math.h"
 #include "platform/scene/component.h"
 
 namespace dravelin {
 
+class Camera;
 class Game;
 class Image;
+class UiRect;
 
-/// For each human player, an arrow at the edge of the screen that points at his figure while the
-/// figure is out of the picture, in the colour of its ring.
+/// For each human player, an arrow that points at his figure while the figure cannot be seen:
+/// beyond the picture, or under the top bar, a button, a banner or a touch control. It stands at
+/// the edge of the screen nearest the figure, or beside the element that hides it, and always clear
+/// of everything the display draws, in the colour of the figure's ring.
 class FigurePointers : public Component {
 public:
+    /// Once the display and the touch controls have taken their places for the frame.
+    static constexpr int kOrder = HudStack::kOrder + 1;
     static constexpr int kPlayers = 4;
     /// From the screen's edge to the arrow's middle, in canvas units.
     static constexpr float kInset = 40;
-    /// Clear of the top bar and the pause button.
-    static constexpr float kTopInset = 112;
+    /// From whatever the display draws to the arrow's middle, in canvas units.
+    static constexpr float kClearance = 40;
+
+    /// Where the arrow's middle goes, in pixels: on `edge` and outside every one of `blocked`, as
+    /// near as it can be to where `edge` comes closest to `figure`.
+    static Vec2 Place(Vec2 figure, const Rect& edge, std::span<const Rect> blocked);
 
     void OnLateFrame() override;
 
     Game* game = nullptr;
     /// Each pointing along its +x.
     std::array<Image*, kPlayers> pointers{};
+    /// What the display draws over play. Each counts while it is active and not faded out.
+    std::vector<const UiRect*> keepClearOf;
 
 private:
-    /// The arrow's middle, or nothing while the figure shows.
-    void Point(Image& pointer, int slot) const;
+    /// What hides the picture now, in pixels, grown by `grow` on every side.
+    std::vector<Rect> Covered(float grow) const;
+    void Point(Image& pointer, int slot, const Camera* camera) const;
 };
 
-/// Hidden until they point.
+/// Hidden until they point. Call once everything they keep clear of has been built.
 FigurePointers& BuildFigurePointers(Node& hud, Game& game);
 
 }  // namespace dravelin

@@ -107,6 +107,7 @@ void HUD::OnFrame() {
     UpdateClocks();
     if (!global->game->pp->demo) UpdateButtons();
     UpdateKeys();
+    panelEasyGameHint->GiveWay(panelOverlay->Visible());
     global->game->joypad->ignoreInput =
         global->isPaused || menuPause->IsOpen() || IsReplayBeingOperated();
 }

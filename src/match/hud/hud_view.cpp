@@ -173,6 +173,22 @@ void AddStack(HUD& hud) {
     hud.stack = &stack;
 }
 
+// Everything over play that a pointer must neither hide nor be hidden by.
+void KeepPointersClear(HUD& hud, Game& game) {
+    Joypad& joypad = *game.joypad;
+    std::vector<const UiRect*>& clear = hud.figurePointers->keepClearOf;
+    for (Node* node :
+         {hud.panelTopBar, &hud.buttonPause->GetNode(), &hud.buttonRecord->GetNode(),
+          hud.brenvoltixTV, hud.hudPenalties, hud.labelPlayerLeft->GetNode().Parent(),
+          hud.labelPlayerRight->GetNode().Parent(), &hud.panelEasyGameHint->GetNode(),
+          hud.switchHint->bar, &hud.panelOverlay->GetNode(), &hud.playerInfoLeft->GetNode(),
+          &hud.playerInfoRight->GetNode(), hud.panelTurnPlay, hud.panelTurnWait,
+          &game.tutorial->GetNode(), &joypad.joyBack->GetNode(), &joypad.button1go->GetNode(),
+          &joypad.button2go->GetNode(), &joypad.button3go->GetNode()}) {
+        clear.push_back(&UiRect::Of(*node));
+    }
+}
+
 void TakeJoypadButtons(HUD& hud, const Joypad& joypad) {
     hud.button1 = joypad.button1go;
     hud.button2 = joypad.button2go;
@@ -206,10 +222,12 @@ void BuildHud(Game& game, Global& global) {
     AddOnlineParts(hud);
     AddFlagLoaders(hud);
     hud.panelEasyGameHint = &AddKickoffHint(hud.GetNode());
+    hud.panelEasyGameHint->game = &game;
     hud.switchHint = &BuildSwitchHint(hud.GetNode(), game);
     hud.panelOverlay = &BuildPanelOverlay(hud.GetNode());
     AddStack(hud);
     hud.figurePointers = &BuildFigurePointers(hud.GetNode(), game);
+    KeepPointersClear(hud, game);
     hud.swipeImage = &AddWipe(canvas);
 
     hud.menuPause = &BuildMenuPause(canvas);

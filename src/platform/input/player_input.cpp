@@ -114,6 +114,10 @@ bool PlayerInput::HasController(int player) const {
     return players_[player].gamepad || (player == 0 && IsKeyboardTheController());
 }
 
+std::optional<DeviceType> PlayerInput::LastDeviceUsed(int player) const {
+    return IsPlayer(player) ? players_[player].lastDeviceUsed : std::nullopt;
+}
+
 void PlayerInput::Update(const DeviceState& devices) {
     const auto left = CountMissing(devices_, devices);
     auto joined = CountMissing(devices, devices_);
@@ -152,6 +156,7 @@ void PlayerInput::CloseGaps() {
 
 void PlayerInput::UpdateActions(int index) {
     Player& player = players_[index];
+    PerControl<DeviceType, bool> inUse;
     for (ActionState& action : player.actions) action.axis = 0;
     for (std::size_t i = 0; i < bindings_.maps.size(); ++i) {
         if (!player.maps[i].category) continue;
@@ -159,10 +164,17 @@ void PlayerInput::UpdateActions(int index) {
             const DeviceType type = TypeOf(binding.control);
             if (player.deviceOff[type] || player.maps[i].layoutOff[type]) continue;
             const float value = Read(index, binding.control);
-            if (value != 0)
-                player.actions[*FindAction(binding.action)].axis += binding.sign * value;
+            if (value == 0) continue;
+            player.actions[*FindAction(binding.action)].axis += binding.sign * value;
+            inUse[type] = true;
         }
     }
+    for (std::size_t type = 0; type < inUse.values.size(); ++type) {
+        if (inUse.values[type] && !player.inUse.values[type]) {
+            player.lastDeviceUsed = static_cast<DeviceType>(type);
+        }
+    }
+    player.inUse = inUse;
     for (ActionState& action : player.actions) {
         action.axis = std::clamp(action.axis, -1.0f, 1.0f);
         action.positive.Advance(action.axis >= kPressThreshold);

@@ -54,6 +54,10 @@ public:
     int ControllerCount() const;
     std::vector<std::string> ControllerNames() const;
     bool HasController(int player) const;
+    /// The kind of device that last came into use for one of the player's actions: the one that
+    /// was pressed or pushed most recently, even while another is still held. Nothing until the
+    /// player has used one.
+    std::optional<DeviceType> LastDeviceUsed(int player) const;
 
     /// Raised in `Phase::Input`, with the queries above already up to date.
     Event<> onControllerConnected;
@@ -72,6 +76,9 @@ private:
         PerControl<DeviceType, bool> deviceOff;
         std::vector<MapSwitches> maps;
         std::vector<ActionState> actions;
+        /// In the last update, some binding of that kind of device read a value.
+        PerControl<DeviceType, bool> inUse;
+        std::optional<DeviceType> lastDeviceUsed;
     };
 
     void Update(const DeviceState& devices);

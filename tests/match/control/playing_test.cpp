@@ -118,6 +118,30 @@ TEST_P(Playing, SwitchesWithATapButNotWithAHold) {
     }
 }
 
+TEST_P(Playing, HoldingPassChasesTheCarrierAndLettingGoStops) {
+    const Stick& striker = *game.stick[kStriker];
+    const Stick& rival = *game.stick[kRival];
+    const auto gap = [&] { return glm::distance(striker.pos3d, rival.pos3d); };
+    const auto chase = [&](bool held) {
+        ClearThePitch();
+        PlaceFigure(game, kStriker, {-6, 0, 14});
+        GiveBall(game, kRival, {6, 0, 0});
+        game.SetCtrl(kStriker, true);
+        const float before = gap();
+        Hold(kPassButton, held);
+        driver.RunSeconds(1);
+        return gap() / before;
+    };
+    EXPECT_GT(chase(false), 0.7f) << "left alone, the figure stays";
+    EXPECT_LT(chase(true), 0.4f);
+    EXPECT_EQ(game.hasCtrl[0], kStriker) << "a hold does not switch";
+    Hold(kPassButton, false);
+    driver.RunFrames(2);
+    const Vec3 stopped = striker.pos3d;
+    driver.RunSeconds(0.5f);
+    EXPECT_LT(glm::distance(striker.pos3d, stopped), 1.5f);
+}
+
 TEST_P(Playing, SlidesTheCarrierOffTheBall) {
     ClearThePitch();
     GiveBall(game, kRival, {10, 0, 0});

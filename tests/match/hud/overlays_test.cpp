@@ -1,6 +1,8 @@
 // What the head-up display puts over play: banners and hints, the pointers at the figures that
 // the players steer, and the touch controls while keys are in use.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "data/profile/game_profile.h"
@@ -53,23 +55,35 @@ void BeginSecondHalf(GameDriver& driver, Game& game) {
     driver.RunFrames(2);
 }
 
-TEST(Banners, TheHalfTimeBannerAndTheKickoffHintStandApartOnEveryScreen) {
-    for (const Vec2i& screen : kScreens) {
-        GameDriver driver({.screenSize = screen});
-        Game& game = StartOpenPlay(driver, {.difficulty = 0});
-        BeginSecondHalf(driver, game);
-        Node& banner = game.hud->panelOverlay->GetNode();
-        Node& hint = game.hud->panelEasyGameHint->GetNode();
-        ASSERT_TRUE(banner.IsActive() && hint.IsActive());
-        EXPECT_FALSE(Overlap(Drawn(banner), Drawn(hint))) << screen.x << "x" << screen.y;
-        EXPECT_TRUE(driver.Shows("YOU NOW ATTACK TO THE"));
-    }
+TEST(Banners, TheKickoffHintIsForThePlayersOwnKickoffAndNeverUnderABanner) {
+    GameDriver driver;
+    Game& game = StartMatch(driver, {.difficulty = 0});
+    SkipToKickoff(driver, game);
+    const Node& hint = game.hud->panelEasyGameHint->GetNode();
+    PanelOverlay& banner = *game.hud->panelOverlay;
+    ASSERT_EQ(game.kickoff, Team::Team1);
+    EXPECT_TRUE(hint.IsActive()) << "the player kicks off";
+
+    banner.Show(game.pp->selectedTeam2, "YELLOW CARD", std::nullopt, -1);
+    driver.RunFrames(2);
+    EXPECT_FALSE(hint.IsActive()) << "it gives way to the banner";
+    banner.Close();
+    driver.RunSeconds(1.5f);
+    EXPECT_TRUE(hint.IsActive()) << "and comes back while the kick-off waits";
+
+    driver.Press(Key::J, 2);
+    BeginSecondHalf(driver, game);
+    ASSERT_EQ(game.kickoff, Team::Team2);
+    EXPECT_TRUE(driver.Shows("YOU NOW ATTACK TO THE"));
+    EXPECT_FALSE(hint.IsActive()) << "the computer kicks off";
 }
 
 TEST(Banners, AKickoffHintShownAgainWhileItFadesStaysUp) {
     GameDriver driver;
-    EasyGameHint& hint = *StartOpenPlay(driver, {.difficulty = 0}).hud->panelEasyGameHint;
+    Game& game = StartOpenPlay(driver, {.difficulty = 0});
+    EasyGameHint& hint = *game.hud->panelEasyGameHint;
     driver.RunSeconds(2);
+    game.kickoff = Team::Team1;
     hint.Show();
     hint.Hide();
     driver.RunSeconds(0.5f);
@@ -221,6 +235,110 @@ TEST_F(Steering, TheControlsStandAsideForKeysAndComeBackOnTouch) {
     driver.FingerUp(joypad.button1go->GetRect().ScreenRect().Center());
     driver.RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(area(*joypad.joyBack), stick);
+}
+
+TEST_F(Steering, TheRingAndThePointerStayWhilePlayIsStopped) {
+    struct Case {
+        const char* what;
+        std::function<void()> stop;
+    };
+    for (const Case& c : {Case{"a goal before its replay", [&] { game.goal = Team::Team2; }},
+                          {"a throw-in", [&] { game.out_ = Out::Throwin1; }},
+                          {"the break", [&] { game.end = 1; }}}) {
+        DefendFromAfar();
+        c.stop();
+        driver.RunFrames(3);
+        const Stick& figure = *game.stick[game.hasCtrl[0]];
+        EXPECT_TRUE(figure.control->IsActive()) << c.what;
+        const Vec2 seen(game.mainCamera->WorldToScreen(figure.pos3d + Vec3(0, 1, 0)));
+        const bool inPicture = Rect({0, 0}, Vec2(Engine::Get<Screen>().size)).Contains(seen);
+        EXPECT_NE(game.hud->figurePointers->pointers[0]->GetNode().IsActive(), inPicture) << c.what;
+        game.goal = Team::NotSet;
+        game.out_ = Out::NotSet;
+        game.end = 0;
+    }
+}
+
+TEST(Pointers, StandAtTheNearestEdgeClearOfEverythingAndPointAtTheFigure) {
+    const Rect edge{{40, 40}, {960, 680}};
+    const std::array<Rect, 2> blocked{{{{0, 0}, {300, 260}}, {{760, 560}, {1000, 720}}}};
+    struct Case {
+        Vec2 figure, place;
+    };
+    for (const Case& c : {Case{{-200, 360}, {40, 360}},
+                          {{-100, 100}, {40, 260}},
+                          {{150, 60}, {300, 60}},
+                          {{900, 650}, {900, 560}},
+                          {{500, 800}, {500, 680}}}) {
+        EXPECT_EQ(FigurePointers::Place(c.figure, edge, blocked), c.place)
+            << c.figure.x << ", " << c.figure.y;
+    }
+}
+
+class HiddenFigure : public testing::TestWithParam<Vec2i> {
+protected:
+    // Holds the steered figure where the camera shows it at that point, as the camera moves.
+    void HoldFigureAt(Vec2 pixel) {
+        for (int frame = 0; frame < 20; ++frame) {
+            PlaceFigure(game, game.hasCtrl[0], OnLawn(*game.mainCamera, pixel));
+            driver.RunFrames();
+        }
+    }
+
+    GameDriver driver{{.screenSize = GetParam()}};
+    Game& game = StartOpenPlay(driver);
+};
+
+TEST_P(HiddenFigure, IsPointedAtFromBesideWhatHidesItAndNeverUnderTheDisplay) {
+    GiveBall(game, 17, {6, 0, -4});
+    const Vec2 screen(Engine::Get<Screen>().size);
+    const Joypad& joypad = *game.joypad;
+    struct Case {
+        const char* under;
+        std::function<Vec2()> where;
+    };
+    for (const Case& c :
+         {Case{"the pause button",
+               [&] { return UiRect::Of(game.hud->buttonPause->GetNode()).ScreenRect().Center(); }},
+          {"the stick", [&] { return joypad.joyBack->ScreenRect().Center() - Vec2(0, 60); }},
+          {"the shoot button", [&] { return joypad.button2go->GetRect().ScreenRect().Center(); }},
+          {"the far right", [&] { return screen * Vec2(1.2f, 0.5f); }}}) {
+        HoldFigureAt(c.where());
+        const Image& pointer = *game.hud->figurePointers->pointers[0];
+        ASSERT_TRUE(pointer.GetNode().IsActive()) << c.under;
+        const Rect drawn = pointer.GetRect().ScreenRect();
+        EXPECT_TRUE(Rect({0, 0}, screen).Contains(drawn.Center())) << c.under;
+        for (const UiRect* shown : game.hud->figurePointers->keepClearOf) {
+            if (!shown->GetNode().IsActive() || AlphaOf(shown->GetNode()) < 0.05f) continue;
+            EXPECT_FALSE(Overlap(drawn, Drawn(shown->GetNode())))
+                << c.under << ": over " << shown->GetNode().name;
+        }
+        const Stick& figure = *game.stick[game.hasCtrl[0]];
+        const Vec2 seen(game.mainCamera->WorldToScreen(figure.pos3d + Vec3(0, 1, 0)));
+        const Vec2 way = seen - drawn.Center();
+        const float heading = glm::radians(ToEuler(pointer.GetNode().LocalRotation()).z);
+        EXPECT_GT(glm::dot(glm::normalize(way), Vec2(std::cos(heading), std::sin(heading))), 0.95f)
+            << c.under;
+        EXPECT_LT(glm::length(way), 0.3f * glm::length(screen)) << c.under << ": near it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEveryScreen, HiddenFigure, testing::ValuesIn(kScreens),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" +
+                                    std::to_string(info.param.y);
+                         });
+
+TEST(SwitchHint, NamesTheDeviceLastUsedEvenWithAPadPluggedIn) {
+    GameDriver driver;
+    const int pad = driver.PlugGamepad();
+    Game& game = StartOpenPlay(driver);
+    driver.Press(Key::Right);
+    EXPECT_EQ(game.joypad->DeviceInUse(0), ControlDevice::Keyboard);
+    driver.Press(pad, GamepadButton::South);
+    EXPECT_EQ(game.joypad->DeviceInUse(0), ControlDevice::Gamepad);
+    driver.Press(Key::J);
+    EXPECT_EQ(game.joypad->DeviceInUse(0), ControlDevice::Keyboard);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "data/profile/game_profile.h"
+#include "match/control/joypad.h"
 #include "match/control/switch_hint.h"
 #include "match/figure/stick.h"
 #include "match/hud/hud.h"
 #include "online/network_player.h"
+#include "platform/canvas/ui_rect.h"
+#include "platform/render/camera.h"
 #include "platform/system/screen.h"
 #include "shots.h"
 #include "support/match_driver.h"
@@ -68,6 +71,40 @@ Picture SwitchingHint(GameDriver& driver) {
     return driver.Screenshot();
 }
 
+// Where a point of the screen lies on the lawn.
+Vec3 OnLawn(const Camera& camera, Vec2 pixel) {
+    const Vec2 screen(Engine::Get<Screen>().size);
+    const Vec3 eye = camera.GetNode().Position();
+    const Vec3 far = camera.ViewportToWorld(Vec3(pixel / screen, 100), camera.Aspect());
+    return eye + (far - eye) * (eye.y / (eye.y - far.y));
+}
+
+// The player's figure is held where the screen shows `pixel`, as the camera moves.
+Shot HiddenFigure(std::string name, std::function<Vec2(Game&)> pixel) {
+    return {std::move(name), [=](GameDriver& driver) {
+                Game& game = StartOpenPlay(driver);
+                GiveBall(game, 17, {6, 0, -4});
+                for (int frame = 0; frame < 30; ++frame) {
+                    PlaceFigure(game, game.hasCtrl[0], OnLawn(*game.mainCamera, pixel(game)));
+                    driver.RunFrames();
+                }
+                return driver.Screenshot();
+            }};
+}
+
+// A goal has just gone in, and the player's figure is far out of the picture.
+void DeadBall(GameDriver& driver, Game& game) {
+    driver.Press(Key::Right);
+    StandFarFromTheBall(game);
+    game.goal = Team::Team2;
+}
+
+// With a pad plugged in, the keys are what the player uses.
+Picture SwitchingHintBesideAPad(GameDriver& driver) {
+    driver.PlugGamepad();
+    return SwitchingHint(driver);
+}
+
 Picture WithTouch(GameDriver& driver) {
     Game& game = StartOpenPlay(driver);
     driver.Press(Key::Right, 30);
@@ -131,6 +168,23 @@ Shots HudShots() {
                }),
         {"hud-touch", WithTouch},
         {"hud-switch-hint", SwitchingHint},
+        {"hud-switch-hint-pad-idle", SwitchingHintBesideAPad},
+        InPlay("hud-dead-ball", DeadBall),
+        HiddenFigure("hud-under-buttons",
+                     [](Game& game) {
+                         return UiRect::Of(game.hud->buttonPause->GetNode()).ScreenRect().Center();
+                     }),
+        HiddenFigure(
+            "hud-behind-stick",
+            [](Game& game) { return game.joypad->joyBack->ScreenRect().Center() - Vec2(0, 60); }),
+        HiddenFigure("hud-under-name",
+                     [](Game& game) {
+                         return game.hud->labelPlayerLeft->GetNode()
+                             .Parent()
+                             ->Get<UiRect>()
+                             ->ScreenRect()
+                             .Center();
+                     }),
         {"hud-half-time", HalfTime},
         InPlay("hud-banner",
                [](GameDriver&, Game& game) {

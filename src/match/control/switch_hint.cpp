@@ -39,6 +39,11 @@ std::string SwitchHint::TextFor(ControlDevice device) {
 void SwitchHint::OnFrame() {
     if (shown_ >= 0) {
         shown_ += Time::Delta();
+        // A player who picks up the other device reads its button at once.
+        if (std::string wanted = TextFor(game->joypad->DeviceInUse(slot_));
+            text->GetText() != wanted) {
+            text->SetText(std::move(wanted));
+        }
         const bool switched = game->hasCtrl[slot_] != figure_;
         if (switched || shown_ > kShowSeconds || game->end) Hide();
         return;

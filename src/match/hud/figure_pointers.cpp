@@ -104,7 +104,9 @@ void FigurePointers::Point(Image& pointer, int slot, const Camera* camera) const
     const Vec2 screen(Engine::Get<Screen>().size);
     std::optional<Vec2> hidden;
     if (ringed && camera) {
-        const Vec3 seen = camera->WorldToScreen(game->stick[who]->pos3d + Vec3(0, 1, 0));
+        // The ring tells whom the player steers, so it is the ring that must be seen.
+        const Vec3 feet = game->stick[who]->pos3d;
+        const Vec3 seen = camera->WorldToScreen(Vec3(feet.x, 0, feet.z));
         const Vec2 middle = screen / 2.0f;
         // Behind the camera the projection is mirrored.
         const Vec2 figure = seen.z > 0 ? Vec2(seen) : middle - (Vec2(seen) - middle) * kFarBehind;

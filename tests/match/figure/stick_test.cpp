@@ -247,7 +247,13 @@ TEST_F(StickTest, MarksWhoIsSteeredAndWhoWouldGetThePass) {
     driver.RunFrames();
     EXPECT_TRUE(figure.control->IsActive());
     EXPECT_FALSE(figure.arrow->IsActive() || target.control->IsActive());
+    // At a dead ball the ring stays; only a replay takes it away.
     game.goal = Team::Team1;
+    driver.RunFrames();
+    EXPECT_TRUE(figure.control->IsActive());
+    EXPECT_FALSE(figure.arrow->IsActive());
+    game.goal = Team::NotSet;
+    game.replay = Team::Team1;
     driver.RunFrames();
     EXPECT_FALSE(figure.control->IsActive());
 }

@@ -250,7 +250,7 @@ TEST_F(Steering, TheRingAndThePointerStayWhilePlayIsStopped) {
         driver.RunFrames(3);
         const Stick& figure = *game.stick[game.hasCtrl[0]];
         EXPECT_TRUE(figure.control->IsActive()) << c.what;
-        const Vec2 seen(game.mainCamera->WorldToScreen(figure.pos3d + Vec3(0, 1, 0)));
+        const Vec2 seen(game.mainCamera->WorldToScreen(figure.pos3d * Vec3(1, 0, 1)));
         const bool inPicture = Rect({0, 0}, Vec2(Engine::Get<Screen>().size)).Contains(seen);
         EXPECT_NE(game.hud->figurePointers->pointers[0]->GetNode().IsActive(), inPicture) << c.what;
         game.goal = Team::NotSet;
@@ -314,7 +314,7 @@ TEST_P(HiddenFigure, IsPointedAtFromBesideWhatHidesItAndNeverUnderTheDisplay) {
                 << c.under << ": over " << shown->GetNode().name;
         }
         const Stick& figure = *game.stick[game.hasCtrl[0]];
-        const Vec2 seen(game.mainCamera->WorldToScreen(figure.pos3d + Vec3(0, 1, 0)));
+        const Vec2 seen(game.mainCamera->WorldToScreen(figure.pos3d * Vec3(1, 0, 1)));
         const Vec2 way = seen - drawn.Center();
         const float heading = glm::radians(ToEuler(pointer.GetNode().LocalRotation()).z);
         EXPECT_GT(glm::dot(glm::normalize(way), Vec2(std::cos(heading), std::sin(heading))), 0.95f)

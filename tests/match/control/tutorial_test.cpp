@@ -132,5 +132,24 @@ TEST_F(Training, SaysWhenItIsOverAndWhatComesNext) {
     EXPECT_TRUE(driver.RunUntil([] { return InScene("Menu"); }));
 }
 
+// A new player, from the title's only button to the hub behind it.
+TEST(TrainingForANewPlayer, EndsWithTheWayToAFirstMatch) {
+    GameDriver driver(WithMenus());
+    PassTheGate(driver);
+    LetTheDailySpinGo(driver);
+    driver.Tap("TUTORIAL");
+    ASSERT_TRUE(driver.RunUntil([] { return InScene("Level_Stadium1"); }));
+    ASSERT_TRUE(driver.RunUntil(
+        [] { return Global::global() && Global::global()->game->isGameRunning(); }, 3000));
+    Game& game = *Global::global()->game;
+    ASSERT_TRUE(game.isTutorFirstTime);
+    game.time = 45 * Game::kUnitsPerMinute;
+    TapWhenReady(driver, "GO ON", 1800);
+    ASSERT_TRUE(driver.RunUntil([] { return InScene("Menu"); }));
+    EXPECT_TRUE(driver.RunUntil([&] { return driver.Shows("Junior Teams Pass"); }));
+    TapWhenReady(driver, "COLLECT");
+    EXPECT_TRUE(driver.RunUntil([] { return CanTap("QUICK GAME"); })) << "as the training said";
+}
+
 }  // namespace
 }  // namespace dravelin

@@ -85,8 +85,10 @@ void TutorialLessons::OnFrame() {
     const float seconds = Time::Delta();
     mattered_ = matters ? mattered_ + seconds : 0;
     notMattered_ = matters ? 0 : notMattered_ + seconds;
-    // Only a switch while the other side keeps the ball is the player's own.
-    if (showing_ == Lesson::Switching && game->hasCtrl[0] != steeredWhenShown_ && game->HasBall() &&
+    // Only a switch in open play while the other side keeps the ball is the player's own: the
+    // match hands figures over when his side wins the ball and at restarts.
+    if (showing_ == Lesson::Switching && game->hasCtrl[0] != steeredWhenShown_ &&
+        game->isGameRunningCached && game->HasBall() &&
         game->HasBall()->team != LearnersSide(*game)) {
         switched_ = true;
     }

@@ -64,7 +64,9 @@ std::string TutorialLessons::TextForOver(ControlDevice device, bool pressGoesOn)
     constexpr std::string_view kOver = "THAT'S THE END OF YOUR TRAINING!";
     if (!pressGoesOn) return std::string(kOver);
     const Controls controls = ControlsOf(device);
-    return fmt::format("{} {} {} TO GO ON", kOver, controls.verb, Marked(controls.pass));
+    // Once play is over, the on-screen pass button shows that it skips.
+    const std::string_view button = device == ControlDevice::Touch ? "SKIP" : controls.pass;
+    return fmt::format("{} {} {} TO GO ON", kOver, controls.verb, Marked(button));
 }
 
 void TutorialLessons::OnFirstFrame() {

@@ -132,6 +132,26 @@ TEST_F(Training, SaysWhenItIsOverAndWhatComesNext) {
     EXPECT_TRUE(driver.RunUntil([] { return InScene("Menu"); }));
 }
 
+TEST(TrainingLines, NameTheControlsAsTheDeviceInUseShowsThem) {
+    struct Case {
+        ControlDevice device;
+        const char *kickoff, *goOn;
+    };
+    for (const auto& c : {Case{ControlDevice::Keyboard, "PRESS <color=#B8F135>J</color> TO KICK",
+                               "PRESS <color=#B8F135>J</color> TO GO ON"},
+                          {ControlDevice::Gamepad, "PRESS <color=#B8F135>A</color> TO KICK",
+                           "PRESS <color=#B8F135>A</color> TO GO ON"},
+                          // At the end the on-screen pass button is the one that skips.
+                          {ControlDevice::Touch, "TAP <color=#B8F135>PASS</color> TO KICK",
+                           "TAP <color=#B8F135>SKIP</color> TO GO ON"}}) {
+        EXPECT_NE(TutorialLessons::TextFor(Lesson::Kickoff, c.device).find(c.kickoff),
+                  std::string::npos)
+            << c.kickoff;
+        EXPECT_NE(TutorialLessons::TextForOver(c.device, true).find(c.goOn), std::string::npos)
+            << c.goOn;
+    }
+}
+
 // A new player, from the title's only button to the hub behind it.
 TEST(TrainingForANewPlayer, EndsWithTheWayToAFirstMatch) {
     GameDriver driver(WithMenus());

@@ -95,6 +95,8 @@ void Tutorial::OnEnable() {
 }
 
 void Tutorial::OnLateFrame() {
+    // Once the training is over, nobody steers any more.
+    if (const Game* game = CurrentGame(); game && game->endMatch) return GetNode().SetActive(false);
     if (HidesPlay(left_) && !HidesPlay(!left_)) StandLeft(!left_);
 }
 

@@ -9,9 +9,9 @@ class Image;
 class TutorialLessons;
 
 /// The picture that tells the player of a gamepad or keyboard which control does what. Its node is
-/// active only in a training match. It stands in one of the top corners, and goes over to the other
-/// when play comes near, so that it never hides the ball, the player's figure or the goal he
-/// attacks.
+/// active only in a training match, until its final whistle. It stands in one of the top corners,
+/// and goes over to the other when play comes near, so that it never hides the ball, the player's
+/// figure or the goal he attacks.
 class Tutorial : public Component {
 public:
     /// Canvas units from the screen's edges, clear of the top bar and of the pause button.

@@ -122,6 +122,8 @@ TEST_F(Training, SaysWhenItIsOverAndWhatComesNext) {
     game.time = 45 * Game::kUnitsPerMinute;
     ASSERT_TRUE(driver.RunUntil([&] { return Showing() == Lesson::Over; }, 600));
     EXPECT_TRUE(Says("THAT'S THE END OF YOUR TRAINING!"));
+    driver.RunFrames();
+    EXPECT_FALSE(game.tutorial->spriteRenderer->IsRunning()) << "the keys are of no more use";
     ASSERT_TRUE(
         driver.RunUntil([&] { return Says("PRESS <color=#B8F135>J</color> TO GO ON"); }, 600));
     driver.Press(Key::J);

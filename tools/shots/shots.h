@@ -44,12 +44,13 @@ Shots AccountShots();
 Shots MessageShots();
 Shots EventsShots();
 Shots BattleShots();
+Shots TutorialShots();
 
 inline constexpr std::array kShotTopics{
-    &StartShots,   &ActionShots,  &MatchShots,   &FigureShots,  &GalleryShots, &EngineShots,
-    &HudShots,     &WorldShots,   &StadiumShots, &ResultShots,  &SetupShots,   &AdsShots,
-    &HubShots,     &SeasonShots,  &ShopShots,    &RewardsShots, &EditorShots,  &WheelShots,
-    &AccountShots, &MessageShots, &EventsShots,  &BattleShots,
+    &StartShots,   &ActionShots,  &MatchShots,   &FigureShots,  &GalleryShots,  &EngineShots,
+    &HudShots,     &WorldShots,   &StadiumShots, &ResultShots,  &SetupShots,    &AdsShots,
+    &HubShots,     &SeasonShots,  &ShopShots,    &RewardsShots, &EditorShots,   &WheelShots,
+    &AccountShots, &MessageShots, &EventsShots,  &BattleShots,  &TutorialShots,
 };
 
 }  // namespace dravelin

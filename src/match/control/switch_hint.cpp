@@ -59,8 +59,9 @@ void SwitchHint::OnFrame() {
 int SwitchHint::SlotThatNeedsIt() const {
     const GameProfile& profile = *game->pp;
     const Stick* carrier = game->HasBall();
-    if (profile.demo || !game->start || game->end || !game->isGameRunningCached || !carrier ||
-        game->syncPlaybackModeActive) {
+    // The training teaches it in its own words.
+    if (profile.demo || game->isTutor || !game->start || game->end || !game->isGameRunningCached ||
+        !carrier || game->syncPlaybackModeActive) {
         return -1;
     }
     for (int slot = 0; slot < std::min<int>(profile.players, Joypad::kNeutralSlot); ++slot) {

@@ -7,6 +7,9 @@
 
 namespace dravelin {
 
+/// The template, in dialog_view.cpp: a header, four lines and the buttons.
+void BuildDialogTutor(Node& node);
+
 /// A dialog whose lines fade in one after the other, and then its buttons appear. Each child of
 /// `contentRect` is a line with a `TutorialText`.
 class DialogTutor : public Dialog {

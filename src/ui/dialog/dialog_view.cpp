@@ -1,4 +1,7 @@
+#include "menus/hub/tutorial_text.h"
+#include "platform/canvas/canvas_group.h"
 #include "ui/dialog/dialog.h"
+#include "ui/dialog/dialog_tutor.h"
 #include "ui/focus/key_handler.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/theme/theme.h"
@@ -45,6 +48,16 @@ theme::Popup BuildFrame(Dialog& dialog, Vec2 size, theme::Type titleType = theme
     return popup;
 }
 
+// A plate behind a sentence, which fades in as a whole; without a sentence it is a gap.
+void AddTutorLine(theme::Box lines) {
+    const auto line =
+        lines.Column().Named("Line").Padded(Insets::Symmetric(theme::kGap, theme::kSmallGap));
+    TutorialText& fading = line.node().Add<TutorialText>();
+    fading.canvasGroup = &line.node().Add<CanvasGroup>();
+    fading.backgroundImage = line.Panel().Stretch();
+    fading.labelText = line.Label("", theme::Type::Lead).Centered();
+}
+
 }  // namespace
 
 void BuildDialog(Node& node) {
@@ -58,6 +71,19 @@ void BuildScrollingDialog(Node& node) {
     const auto text = BuildFrame(dialog, {880, 592}, theme::Type::Body).ScrollingText();
     dialog.labelText = text;
     dialog.scrollRect = text.node().Get<ScrollRect>();
+}
+
+void BuildDialogTutor(Node& node) {
+    constexpr int kLines = 4;
+    DialogTutor& tutor = MakeMenu<DialogTutor>(node, MenuMotion::Popup);
+    tutor.dontShowNewsFeed = true;
+    const theme::Popup popup(tutor, "", {640, 0});
+    tutor.labelHeader = popup.Title();
+    const auto lines = popup.Column(theme::kSmallGap).Named("Lines");
+    tutor.contentRect = UiRect::Of(lines.node());
+    for (int i = 0; i < kLines; ++i) AddTutorLine(lines);
+    AddButtons(tutor, popup.Footer());
+    AddCancelKey(tutor);
 }
 
 }  // namespace dravelin

@@ -24,8 +24,7 @@ class FairQueue {
 public:
     using OwnerOf = std::function<const std::string&(const Job&)>;
 
-    /// `capacity` counts the waiting jobs; `jobsOfOwner` those that one owner has waiting or
-    /// running.
+    /// `capacity` counts the waiting jobs, and `jobsOfOwner` those of one owner.
     FairQueue(std::size_t capacity, int jobsOfOwner, int threads, OwnerOf ownerOf,
               std::function<void(Job&)> work)
         : capacity_(capacity),
@@ -86,11 +85,9 @@ private:
             changed_.wait(lock, [this] { return finished_ || !waiting_.empty(); });
             if (waiting_.empty()) return;
             Job job = TakeNext();
-            const std::string owner = ownerOf_(job);
             lock.unlock();
             work_(job);
             lock.lock();
-            Hold(owner, -1);
         }
     }
 
@@ -99,6 +96,7 @@ private:
             waiting_, {}, [this](const Job& job) { return LastTurnOf(ownerOf_(job)); });
         Job job = std::move(*next);
         waiting_.erase(next);
+        Hold(ownerOf_(job), -1);
         NoteTurn(ownerOf_(job));
         return job;
     }

@@ -44,6 +44,14 @@ public:
         queue_.Finish();
     }
 
+    /// Stops the queue, which turns away what waits, and lets the first job go on once it has.
+    void Stop() {
+        queue_.Finish([this](Job& job) {
+            refused.push_back(job.Name());
+            if (refused.size() == 1) goOn_.set_value();
+        });
+    }
+
     std::vector<std::string> done, refused;
 
 private:
@@ -75,6 +83,14 @@ TEST(FairQueue, AFullQueueTurnsAwayTheOwnerWhoseTurnCameLatest) {
     queue.GoOn();
     EXPECT_EQ(queue.refused, (std::vector<std::string>{"x1", "d1"}));
     EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "a1", "b1", "c1"}));
+}
+
+TEST(FairQueue, AStopTurnsAwayWhatWaitsAndEndsWhatRuns) {
+    HeldQueue queue(16, 2);
+    queue.Offer({{"a", 1}, {"b", 1}});
+    queue.Stop();
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"a1", "b1"}));
+    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0"}));
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr std::size_t kMaxWaitingGoodHashes = 16;
 constexpr std::size_t kMaxWaitingOutside = 4;
 constexpr int kMaxOutsideOfPeer = 2;
 
+HttpResponse Busy() { return ErrorResponse({BackendError::kUnavailable, "The server is busy"}); }
+
 HttpResponse ReportFailure(const std::exception& error) {
     fmt::print(stderr, "Server: {}\n", error.what());
     return ErrorResponse({BackendError::kUnavailable, "The server failed. Please try again later"});
@@ -56,9 +58,10 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
     storage_.Durably([&] { KeepBoards(true); });
 }
 
-// They hand jobs to each other, so all must have stopped before one is freed.
+// They hand jobs to each other, so all must have stopped before one is freed. So many hashes may
+// wait that they would hold up the stop.
 Dispatcher::~Dispatcher() {
-    hashing_.Finish();
+    hashing_.Finish([](Job& job) { job.respond(Busy()); });
     goodHashing_.Finish();
     outside_.Finish();
     transactions_.Finish();
@@ -71,7 +74,7 @@ void Dispatcher::Submit(HttpRequest request, Step step, Respond respond) {
 
 void Dispatcher::Enqueue(WorkQueue<Job>& queue, Job& job) {
     if (queue.Offer(job)) return;
-    job.respond(ErrorResponse({BackendError::kUnavailable, "The server is busy"}));
+    job.respond(Busy());
 }
 
 void Dispatcher::Transact(std::vector<Job>& jobs) {
@@ -110,7 +113,7 @@ void Dispatcher::EnqueueSlow(Job& job) {
     } else if ((job.share = outsideShares_.Take(job.request.peer))) {
         return Enqueue(outside_, job);
     }
-    job.respond(ErrorResponse({BackendError::kUnavailable, "The server is busy"}));
+    job.respond(Busy());
 }
 
 void Dispatcher::RunAfterward(const HttpRequest& request, Step step) {

@@ -62,13 +62,17 @@ public:
         return true;
     }
 
-    /// Returns when the waiting jobs are done.
-    void Finish() {
+    /// Returns when the jobs under way are done. Those that wait go to `turnAway`, or without it
+    /// are done first.
+    void Finish(const std::function<void(Job&)>& turnAway = {}) {
+        std::vector<Job> turnedAway;
         {
             const std::lock_guard lock(mutex_);
             finished_ = true;
+            if (turnAway) turnedAway = std::exchange(waiting_, {});
             changed_.notify_all();
         }
+        for (Job& job : turnedAway) turnAway(job);
         for (std::thread& thread : threads_) {
             if (thread.joinable()) thread.join();
         }

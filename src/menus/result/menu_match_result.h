@@ -44,7 +44,7 @@ public:
     Handle<GameEngineUIParticleEffect> particleSystemWon, particleSystemStars;
     Handle<PanelTeachSwipe> panelTeachSwipe;
     Handle<PanelPriceInfo> panelPriceInfo;
-    /// The outcome's sting, once a result is first shown; a refund has only the coins' sound.
+    /// The outcome's sting, once a result is first shown; a refund has none.
     AudioClipRef audioClipWon, audioClipDrawn, audioClipLost;
     /// Makes a top-scorer card under the node it is given.
     std::function<PanelResultsTopPlayer&(Node&)> topPlayerTemplate;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "account/account_base.h"
+#include "protocol/battle_payout.h"
 #include "protocol/spin_configuration.h"
 
 namespace dravelin {
@@ -14,6 +17,8 @@ class PlayerAccount : public GameEnginePlayerAccount {
 public:
     /// Hears the amount that was asked for.
     using OnShortage = AccountCallback<int>;
+    /// Hears what a battle paid, once the server has settled it.
+    using OnMatchResult = AccountCallback<std::optional<BattlePayout>>;
 
     void OnCreate() override;
     void OnAccountInfoUpdated() override;
@@ -44,7 +49,7 @@ public:
                     const OnShortage& onInsufficientCoins, const OnShortage& onInsufficientEnergy,
                     OnError onFailedToStartMatch);
     /// `priceMoney` is the prize that the player was shown.
-    void FinishMatch(int priceMoney, const OnSuccess& onMatchResultReceived,
+    void FinishMatch(int priceMoney, const OnMatchResult& onMatchResultReceived,
                      OnError onMatchResultFailed);
     void PrepareStartEvent(const EventConfiguration& eventConfiguration, bool checkFundsOnly,
                            const OnSuccess& onReadyToStart, const OnShortage& onInsufficientCoins,

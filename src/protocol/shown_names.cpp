@@ -8,6 +8,9 @@
 namespace dravelin {
 namespace {
 
+/// Accents enough for any script's names, but no tower that reaches into the lines around.
+constexpr int kMaxMarksOnACharacter = 3;
+
 bool IsSpace(UChar32 character) {
     return u_isUWhiteSpace(character) || character == '\t' || character == '\n' ||
            character == '\r';
@@ -29,11 +32,18 @@ bool IsShownAsItself(UChar32 character) {
     }
 }
 
+bool IsCombiningMark(UChar32 character) {
+    const std::int8_t type = u_charType(character);
+    return type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK ||
+           type == U_ENCLOSING_MARK;
+}
+
 }  // namespace
 
 std::string CleanShownName(std::string_view name, int maxCharacters) {
     std::string clean;
     int characters = 0;
+    int marks = 0;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
     const auto length = static_cast<std::int32_t>(name.size());
     for (std::int32_t at = 0; at < length;) {
@@ -44,6 +54,11 @@ std::string CleanShownName(std::string_view name, int maxCharacters) {
             continue;
         }
         if (!IsShownAsItself(character)) continue;
+        if (!IsCombiningMark(character)) {
+            marks = 0;
+        } else if (clean.empty() || clean.ends_with(' ') || ++marks > kMaxMarksOnACharacter) {
+            continue;
+        }
         if (++characters > maxCharacters) break;
         char encoded[U8_MAX_LENGTH];
         std::int32_t size = 0;

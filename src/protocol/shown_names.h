@@ -7,9 +7,10 @@ namespace dravelin {
 
 /// A name as others may be shown it: without what could make it pass for another, that is what
 /// is not valid UTF-8, controls, format characters such as the bidi overrides and the zero-width
-/// joiners, what Unicode says to draw as nothing, private and unassigned code points, and angle
-/// brackets, which the game reads as colour tags. Spaces of every kind become one plain space
-/// between words. At most `maxCharacters` code points; empty when nothing of it is left.
+/// joiners, what Unicode says to draw as nothing, private and unassigned code points, angle
+/// brackets, which the game reads as colour tags, combining marks past the third on one character
+/// and those on none. Spaces of every kind become one plain space between words. At most
+/// `maxCharacters` code points; empty when nothing of it is left.
 std::string CleanShownName(std::string_view name, int maxCharacters);
 
 }  // namespace dravelin

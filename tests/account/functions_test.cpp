@@ -119,6 +119,13 @@ TEST_F(AccountData, TitleDataKeepsTheDefaultsOfWhatItLeavesOut) {
     EXPECT_THAT(Account().stores, IsEmpty());
 }
 
+TEST(TitleDataTexts, JoinIntoOneObjectWhateverTheirKeysHold) {
+    const std::string joined = GameEnginePlayerAccount::JSONDictionaryToJSONString(
+        {{"Stores", R"(["Coins"])"}, {"Tips", ""}, {R"(a"b\c)", "1"}});
+    EXPECT_EQ(Json::parse(joined), Json({{"Stores", Json::array({"Coins"})}, {R"(a"b\c)", 1}}))
+        << "the empty text is left out";
+}
+
 TEST_F(AccountData, TheShippedTitleDataFillsEveryKey) {
     const Json data = GameEngineJson::ToJson(LogIn(game).titleData);
     for (const auto& [key, value] : data.items()) EXPECT_FALSE(value.empty()) << key;

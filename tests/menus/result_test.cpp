@@ -269,39 +269,61 @@ TEST(MatchResultScreen, TheKeyboardContinuesToTheQuickGameOrWithoutItToTheHub) {
     EXPECT_TRUE(game.RunUntil([&] { return manager.CurrentMenu.Get() == expected; }));
 }
 
-// A battle that this device left by losing its connection while the opponent stayed gives the
-// stake back, unless the event set-up has turned refunds off; otherwise it is a plain loss.
-TEST(MatchResultScreen, ABattleLostByADisconnectRefundsTheStakeUnlessRefundsAreOff) {
+// A battle that this device left by losing its connection while the opponent stayed may give the
+// stake back, unless the event set-up has turned refunds off. Only the server knows whether it did,
+// so the screen shows a refund only when its answer tells of one, and otherwise a plain loss.
+TEST(MatchResultScreen, ABattleLostByADisconnectShowsTheRefundThatTheServerPaid) {
     GameDriver game(Spying());
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
+    static constexpr int kBet = 50, kBalance = 4321;
+    const auto paying = [](const char* outcome, int coins) {
+        return Json{{"Battle", {{"Outcome", outcome}, {"PaidOut", coins}}},
+                    {"UserInventory",
+                     {{"Inventory", Json::array()},
+                      {"VirtualCurrency", {{"CN", kBalance}}},
+                      {"VirtualCurrencyRechargeTimes", Json::object()}}}};
+    };
     struct Case {
+        const char* name;
         bool refundable, refundsOff;
+        /// Null: the server's own answer, which knows no such battle.
+        Json answer;
         const char* shown;
         int paid;
     };
-    constexpr int kBet = 50;
-    for (auto c : {Case{true, false, "DISCONNECT REFUND", kBet},
-                   {true, true, "YOU LOST THE MATCH", 0},
-                   {false, false, "YOU LOST THE MATCH", 0}}) {
+    for (const auto& c :
+         {Case{"refunded", true, false, paying("Lost", kBet), "DISCONNECT REFUND", kBet},
+          {"a void battle", true, false, paying("Void", kBet), "DISCONNECT REFUND", kBet},
+          {"the opponent's win came first", true, false, paying("Lost", 0), "YOU LOST THE MATCH",
+           0},
+          {"no answer", true, false, Json(), "YOU LOST THE MATCH", 0},
+          {"refunds off", true, true, Json(), "YOU LOST THE MATCH", 0},
+          {"a give-up", false, false, Json(), "YOU LOST THE MATCH", 0}}) {
         GameProfile& profile = *GameProfile::Instance();
         auto battle = std::make_shared<MultiplayerResult>();
         battle->reason = MultiplayerResult::Reason::GiveUpLocal;
         battle->refundableDisconnect = c.refundable;
         profile.multiplayerResult = battle;
         profile.refundDisconnectDisabled = c.refundsOff;
+        if (!c.answer.is_null()) BackendSpy::Current().Return("FinishedMatch", c.answer);
         ReturnFromMatch(game, {.mode = GameMode::Online, .gaveUp = true, .bet = kBet});
-        ASSERT_TRUE(game.RunUntil([&] { return game.Shows(c.shown); })) << c.shown;
-        game.RunSeconds(3.5f);
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows(c.shown); })) << c.name;
+        ASSERT_TRUE(game.RunUntil([] { return Result().buttonNext->IsInteractable(); })) << c.name;
         AwaitBackend(game);
-        EXPECT_EQ(Result().priceMoney, c.paid) << c.shown;
+        EXPECT_EQ(Result().priceMoney, c.paid) << c.name;
+        EXPECT_EQ(Result().panelPriceInfo->labelPrice->GetText(), GroupedByThousands(c.paid))
+            << c.name;
         ASSERT_FALSE(Submissions().empty());
-        EXPECT_EQ(Submissions().back()["PriceMoney"], c.paid) << c.shown;
+        EXPECT_TRUE(Submissions().back()["GiveUp"].get<bool>()) << c.name;
         EXPECT_TRUE(Result().panelPlayerNodeRight->GetNode().IsActiveSelf());
         EXPECT_TRUE(game.Shows("Kestrel_77")) << "the opponent's card";
         EXPECT_EQ(Result().panelResultsStats->IsActiveSelf(), c.paid == 0)
-            << "a refund shows no statistics: " << c.shown;
-        EXPECT_TRUE(Result().buttonNext->IsInteractable()) << "the count has ended: " << c.shown;
+            << "a refund shows no statistics: " << c.name;
+        if (const MenuHeader* header = FindMenu<MenuHeader>(); header && c.paid > 0) {
+            EXPECT_EQ(header->labelCoins->GetText(), GroupedByThousands(kBalance))
+                << "the balance that the server answered: " << c.name;
+        }
     }
     GameProfile::Instance()->refundDisconnectDisabled = false;
 }

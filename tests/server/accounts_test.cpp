@@ -243,7 +243,10 @@ TEST_F(ServerAccounts, CleansDisplayNames) {
         {"A\u200Bn\u200Dn\uFEFF\u2066", "Ann"},
         {"Ann\u00A0\u3000Lee\u2028", "Ann Lee"},
         {"\u3164\u115F", "Guest_" + ann.playerId},
-        {"Jose\u0301 \U0001F600", "Jose\u0301 \U0001F600"}};
+        {"Jose\u0301 \U0001F600", "Jose\u0301 \U0001F600"},
+        {"Nguye\u0302\u0303n \u0E01\u0E34\u0E48", "Nguye\u0302\u0303n \u0E01\u0E34\u0E48"},
+        {"Z\u0336\u0301\u0336\u0301\u0336\u0301\u0336\u0301a\u20DD", "Z\u0336\u0301\u0336a\u20DD"},
+        {"\u0301Ann \u0308Lee", "Ann Lee"}};
     for (const auto& [asked, given] : cases) {
         EXPECT_EQ(ann.Run("VerifyUserDisplayName", {{"DisplayName", asked}})["DisplayName"], given);
         EXPECT_EQ(ErrorOf(ann.Ask("SetDisplayName", {{"DisplayName", asked}})),

@@ -100,26 +100,45 @@ TEST_F(ServerLimits, AFloodOfPasswordsFromOneAddressLeavesTheHashingToOthers) {
               E::kWrongCredentials);
 }
 
-TEST_F(ServerLimits, AFloodFromManyFreshAddressesLeavesTheHashingOfAKnownAddressFree) {
+TEST_F(ServerLimits, AFloodFromManyAddressesNeitherRefusesNorHoldsUpAnotherAddressesLogin) {
     RegisterAnn();
     std::atomic<bool> stop = false;
-    std::vector<std::future<int>> flood;
-    for (int i = 1; i <= 40; ++i) {
+    std::atomic<int> busy = 0, hashed = 0, flooders = 0;
+    std::vector<std::future<void>> flood;
+    // Many addresses, each guessing at names of its own, so that nothing stops it for a while.
+    constexpr int kFlooders = 24;
+    for (int i = 1; i <= kFlooders; ++i) {
         flood.push_back(std::async(std::launch::async, [&, i] {
             auto flooder = From(fmt::format("127.0.3.{}", i));
-            int busy = 0;
-            while (!stop) busy += ErrorOf(TryPassword(flooder, "guess")) == E::kUnavailable;
-            return busy;
+            for (int n = 0; !stop; ++n) {
+                const auto error = ErrorOf(flooder.Ask(
+                    "LoginWithPassword",
+                    {{"Username", fmt::format("guess{}x{}", i, n)}, {"Password", "guess"}}));
+                busy += error == E::kUnavailable;
+                hashed += error == E::kWrongCredentials;
+                if (n == 0) ++flooders;
+            }
         }));
     }
-    std::this_thread::sleep_for(300ms);
+    // Until each has had its hash: a newcomer waits its turn behind those that came before.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (flooders < kFlooders && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    const auto logsInPromptly = [](WireClient& who, const std::string& player) {
+        const auto start = std::chrono::steady_clock::now();
+        const Json answer = TryPassword(who, "first secret");
+        const auto took = std::chrono::steady_clock::now() - start;
+        return answer.value("BackendId", "") == player && took < 2s;
+    };
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(TryPassword(ann, "first secret")["BackendId"], ann.playerId) << i;
+        EXPECT_TRUE(logsInPromptly(ann, ann.playerId)) << "where the right password came from";
+        auto fresh = From(fmt::format("127.0.4.{}", i + 1));
+        EXPECT_TRUE(logsInPromptly(fresh, ann.playerId)) << "a fresh address " << i;
     }
     stop = true;
-    int busy = 0;
-    for (auto& refused : flood) busy += refused.get();
-    EXPECT_GT(busy, 0) << "the flood filled the hashing";
+    for (auto& flooder : flood) flooder.get();
+    EXPECT_GT(hashed, 0) << "the flood kept the hashing busy";
+    EXPECT_EQ(busy, 0) << "all its hashes could wait";
 }
 
 TEST_F(ServerLimits, LoopbackIsLimitedLikeAnyAddressUnlessAProxyNamesTheClient) {

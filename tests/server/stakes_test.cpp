@@ -86,6 +86,32 @@ TEST_F(Stakes, CountsABattleLikeAMatchByWhatTheServerMakesOfTheReport) {
     }
 }
 
+TEST_F(Stakes, TellsAReportWhatTheBattlePaidOnceItIsSettled) {
+    struct Case {
+        const char* name;
+        bool otherPays, drops, otherFirst, givesUp;
+        Json battle;
+    };
+    const auto paid = [](const char* outcome, int coins) {
+        return Json{{"Outcome", outcome}, {"PaidOut", coins}};
+    };
+    const Case cases[] = {
+        {"a win", true, false, true, false, paid("Won", 200)},
+        {"a drop, refunded", true, true, false, true, paid("Lost", 100)},
+        {"a drop, after the other's win", true, true, true, true, paid("Lost", 0)},
+        {"no stake against it", false, false, false, false, paid("Void", 100)},
+        {"before the other's report", true, false, false, false, Json()},
+    };
+    for (const Case& c : cases) {
+        WireClient first = LoggedIn(fmt::format("{}-ann", c.name));
+        WireClient second = LoggedIn(fmt::format("{}-bob", c.name));
+        const auto connections = Meet(first, second, c.otherPays, c.drops, c.name);
+        if (c.otherFirst) Finish(second, 1, 2);
+        const Json result = Finish(first, 2, 1, c.givesUp);
+        EXPECT_EQ(result.value("Battle", Json()), c.battle) << c.name;
+    }
+}
+
 TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
     struct Report {
         int goals = 0, goalsAgainst = 0;

@@ -237,10 +237,12 @@ FloodKind KindNamed(const std::string& name) {
                 false, true};
     }
     if (name == "logins") {
-        return {name, [](int, long, const std::string&) {
-                    return Post(
-                        request::kLoginWithPassword,
-                        Json{{"Username", kHonestName}, {"Password", "a wrong guess"}}.dump());
+        // Also at names that nobody has, so that the throttles of one name do not end the flood.
+        return {name, [](int connection, long count, const std::string&) {
+                    const std::string username =
+                        count % 2 == 0 ? kHonestName : fmt::format("guess{}x{}", connection, count);
+                    return Post(request::kLoginWithPassword,
+                                Json{{"Username", username}, {"Password", "a wrong guess"}}.dump());
                 }};
     }
     if (name == "accounts") {
@@ -339,12 +341,14 @@ private:
     int lives_ = 0;
 };
 
-/// The player whose name the login flood guesses at, logging in with the right password.
-Times LogInWithPassword(const std::string& url, const Stopwatch& clock, double seconds) {
-    WireClient wire(url);
-    wire.sourceAddress = LoopbackAddress(1, 249);
+/// The player whose name the login flood guesses at, logging in with the right password: from
+/// where they registered, or each time from an address that the server has never seen.
+Times LogInWithPassword(const std::string& url, const Stopwatch& clock, double seconds,
+                        bool fromFreshAddresses) {
     Times times;
-    while (clock.Seconds() < seconds) {
+    for (int n = 0; clock.Seconds() < seconds; ++n) {
+        WireClient wire(url);
+        wire.sourceAddress = fromFreshAddresses ? LoopbackAddress(3, n) : LoopbackAddress(1, 249);
         const Stopwatch stopwatch;
         const Json answer = wire.Ask(request::kLoginWithPassword,
                                      {{"Username", kHonestName}, {"Password", kHonestPassword}});
@@ -402,7 +406,7 @@ void MeasureAttack(const Attack& attack) {
     std::vector<HonestPlayer> players;
     for (int i = 0; i < attack.clients; ++i) players.emplace_back(server.Url(), i);
     const Stopwatch stopwatch;
-    Times passwords;
+    Times passwords, freshPasswords;
     {
         std::vector<std::jthread> threads;
         for (HonestPlayer& player : players) {
@@ -414,8 +418,12 @@ void MeasureAttack(const Attack& attack) {
             });
         }
         if (attack.kind == "logins") {
-            threads.emplace_back(
-                [&] { passwords = LogInWithPassword(server.Url(), stopwatch, attack.seconds); });
+            threads.emplace_back([&] {
+                passwords = LogInWithPassword(server.Url(), stopwatch, attack.seconds, false);
+            });
+            threads.emplace_back([&] {
+                freshPasswords = LogInWithPassword(server.Url(), stopwatch, attack.seconds, true);
+            });
         }
     }
     const double seconds = stopwatch.Seconds();
@@ -434,7 +442,10 @@ void MeasureAttack(const Attack& attack) {
                  {"attackCuts", flood.cuts.load()},
                  {"clients", attack.clients}};
     figures.update(honest.Figures());
-    if (attack.kind == "logins") figures["passwordLogins"] = passwords.Figures();
+    if (attack.kind == "logins") {
+        figures["passwordLogins"] = passwords.Figures();
+        figures["freshPasswordLogins"] = freshPasswords.Figures();
+    }
     figures["serverMegabytes"] = server.PeakMegabytes();
     Report(figures);
 }

@@ -1,5 +1,7 @@
 #include "menus/staged_result.h"
+#include "online/multiplayer_result.h"
 #include "shots.h"
+#include "support/backend_spy.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
@@ -28,6 +30,27 @@ Shot AfterMatch(std::string name, Result score, float seconds,
 
 DriverOptions Offline() { return WithMenus("http://127.0.0.1:9"); }
 
+/// A battle that this device lost by its connection, whose stake the server says it gave back.
+Shot Refunded(std::string name, float seconds) {
+    DriverOptions options = WithMenus();
+    options.prepare = [] { BackendSpy::Install(); };
+    return {std::move(name),
+            [seconds](GameDriver& game) {
+                PassTheGate(game);
+                CollectTheWelcomeGifts(game);
+                auto battle = std::make_shared<MultiplayerResult>();
+                battle->reason = MultiplayerResult::Reason::GiveUpLocal;
+                battle->refundableDisconnect = true;
+                GameProfile::Instance()->multiplayerResult = battle;
+                BackendSpy::Current().Return("FinishedMatch",
+                                             {{"Battle", {{"Outcome", "Lost"}, {"PaidOut", 50}}}});
+                ReturnFromMatch(game, {.mode = GameMode::Online, .gaveUp = true, .bet = 50});
+                game.RunSeconds(seconds);
+                return game.Screenshot();
+            },
+            std::move(options)};
+}
+
 }  // namespace
 
 Shots ResultShots() {
@@ -41,6 +64,8 @@ Shots ResultShots() {
         AfterMatch("result-online",
                    {.home = 0, .away = 2, .mode = GameMode::Online, .opponentGaveUp = true}, 1),
         AfterMatch("result-gave-up", {.home = 0, .away = 2, .gaveUp = true}, 1),
+        Refunded("result-refund-payout", 1.5f),
+        Refunded("result-refund", 4),
         AfterMatch("result-offline", {.home = 4, .away = 0}, 1, Offline()),
         {"options",
          [](GameDriver& game) {

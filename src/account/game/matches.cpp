@@ -126,7 +126,7 @@ void PlayerAccount::StartMatch(int bet, const OnSuccess& onReadyToStartMatch,
     ExecuteServerScript("StartMatch", arguments, onResult, std::move(onFailedToStartMatch));
 }
 
-void PlayerAccount::FinishMatch(int priceMoney, const OnSuccess& onMatchResultReceived,
+void PlayerAccount::FinishMatch(int priceMoney, const OnMatchResult& onMatchResultReceived,
                                 OnError onMatchResultFailed) {
     if (ErrorOnInvalidState(onMatchResultFailed)) return;
     GameProfile& profile = *GameProfile::Instance();
@@ -150,10 +150,12 @@ void PlayerAccount::FinishMatch(int priceMoney, const OnSuccess& onMatchResultRe
     if (profile.IsDivisionEnd(/*firstRank=*/false)) arguments.update(DescribeDivisionEnd(profile));
 
     const bool won = result.score[1] > result.score[2];
-    const auto onResult = [=, this](const Json&) {
+    const auto onResult = [=, this](const Json& answer) {
         sendingActive = false;
         if (won && priceMoney > 0) ReportCoins(priceMoney);
-        CallIfSet(onMatchResultReceived);
+        std::optional<BattlePayout> battle;
+        if (BattlePayout payout; TryGetValue(answer, "Battle", payout)) battle = payout;
+        CallIfSet(onMatchResultReceived, battle);
     };
     ExecuteServerScript("FinishedMatch", arguments, onResult, std::move(onMatchResultFailed));
 }

@@ -29,7 +29,10 @@ void Account::TitleDataReceived(const std::map<std::string, std::string>& texts)
 std::string Account::JSONDictionaryToJSONString(const std::map<std::string, std::string>& texts) {
     std::vector<std::string> members;
     for (const auto& [key, text] : texts) {
-        if (!text.empty()) members.push_back(fmt::format("\"{}\" : {}", key, text));
+        // A key may hold anything; a text goes in as it is, so that one that is no JSON fails the
+        // reading of the whole.
+        const std::string name = Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (!text.empty()) members.push_back(fmt::format("{} : {}", name, text));
     }
     return fmt::format("{{{}}}", fmt::join(members, " , "));
 }

@@ -178,11 +178,12 @@ std::string_view MenuMatchResult::ShowOutcome() {
     std::string_view analytics;
     const AudioClipRef* sting = nullptr;
     if (doRefund) {
+        // Only the server knows whether the stake came back: until its answer, nothing is told.
         panelResultsStats->SetActive(false);
-        labelResult->SetText("DISCONNECT REFUND");
+        labelResult->SetText(result.didAccount ? "DISCONNECT REFUND" : "");
         ShowScore(*labelScore, "");
+        if (!result.didAccount) panelPriceInfo->SetPrice(0);
         analytics = "Refund";
-        PayOut();
     } else if (result.didGiveUp && !online) {
         panelResultsStats->SetActive(false);
         labelResult->SetText("GAVE UP");
@@ -297,18 +298,41 @@ void MenuMatchResult::PayOut() {
 void MenuMatchResult::SubmitResult() {
     submitResultInProgress = true;
     if (!panelPriceInfo->IsBusy()) ShowSpinner(std::nullopt);
-    auto done = Guarded([this] {
+    // A failed submission leaves the screen as usable as a successful one; nothing is retried.
+    auto answered = Guarded([this](const BattlePayout* battle) {
         HideSpinner();
         submitResultInProgress = false;
+        if (doRefund) ShowRefund(battle);
         UpdateInteractability();
     });
     if (!shouldAccount || Account().IsReLoginRequired(false, false)) {
-        done();
+        answered(nullptr);
         return;
     }
-    // A failed submission leaves the screen as usable as a successful one; nothing is retried.
-    Account().FinishMatch(priceMoney, done,
-                          [done](const GameEnginePlayerAccountError&) mutable { done(); });
+    Account().FinishMatch(
+        priceMoney,
+        [answered](const std::optional<BattlePayout>& battle) mutable {
+            answered(battle ? &*battle : nullptr);
+        },
+        [answered](const GameEnginePlayerAccountError&) mutable { answered(nullptr); });
+}
+
+/// The refund that the server paid, counted into the prize while the header shows the balance
+/// that it answered; or, when it paid none, the give-up that the battle was.
+void MenuMatchResult::ShowRefund(const BattlePayout* battle) {
+    if (battle && battle->IsRefund()) {
+        labelResult->SetText("DISCONNECT REFUND");
+        priceMoney = battle->PaidOut;
+        panelPriceInfo->Pay(priceMoney, nullptr, Guarded([this] { OnPayoutFinished(); }),
+                            /*showCoins=*/false, /*reduceMoney=*/false);
+        return;
+    }
+    doRefund = false;
+    if (GameProfile::Instance()->multiplayerResult) {
+        GameProfile::Instance()->multiplayerResult->refundableDisconnect = false;
+    }
+    ShowOutcome();
+    BuildTopPlayers();
 }
 
 void MenuMatchResult::OnPayoutFinished() {

@@ -6,6 +6,7 @@
 #include "data/profile/match_result.h"
 #include "menus/result/result_panels.h"
 #include "platform/audio/audio_clip.h"
+#include "protocol/battle_payout.h"
 #include "ui/menu/menu.h"
 
 namespace dravelin {
@@ -43,7 +44,7 @@ public:
     Handle<GameEngineUIParticleEffect> particleSystemWon, particleSystemStars;
     Handle<PanelTeachSwipe> panelTeachSwipe;
     Handle<PanelPriceInfo> panelPriceInfo;
-    /// The outcome's sting, once a result is first shown; a refund has only the coins' sound.
+    /// The outcome's sting, once a result is first shown; a refund has none.
     AudioClipRef audioClipWon, audioClipDrawn, audioClipLost;
     /// Makes a top-scorer card under the node it is given.
     std::function<PanelResultsTopPlayer&(Node&)> topPlayerTemplate;
@@ -74,6 +75,7 @@ public:
     /// The entry of `first` to `first + count - 1` with the most goals; the earliest wins a tie.
     static const PlayerResult& FindTopPlayer(const MatchResult& result, int first, int count);
     void SetPosessionStatsInPercent();
+    /// A refund shows once the server's answer to the submission says that it paid one.
     void SubmitResult();
     void UpdateInteractability();
     /// While the prize is counted or the result is sent, nothing leads away.
@@ -101,6 +103,7 @@ private:
     /// What only the first showing of a result does: the division's analytics and the submission.
     void AccountOnce();
     void PayOut();
+    void ShowRefund(const BattlePayout* battle);
     void ShowPlayers(bool online);
     void ShowStatistics();
     void Celebrate();

@@ -11,13 +11,17 @@ namespace {
 constexpr std::size_t kMaxWaitingSteps = 1024;
 /// Of one address in one transaction.
 constexpr std::size_t kMaxStepsOfPeer = 2;
-constexpr std::size_t kMaxWaitingHashes = 16;
-/// Each hash takes 16 MiB and a fifth of a second of one core. One more thread hashes only for
-/// addresses that have not failed of late.
+/// Each hash takes 16 MiB and a fifth of a second of one core. The addresses take turns at them,
+/// so that many may wait: a waiting hash holds only what the login needs.
 constexpr int kHashingThreads = 2;
+constexpr std::size_t kMaxWaitingHashes = 256;
 constexpr int kMaxHashesOfPeer = 1;
+/// One more thread hashes only for addresses that have not failed of late.
+constexpr std::size_t kMaxWaitingGoodHashes = 16;
 constexpr std::size_t kMaxWaitingOutside = 4;
 constexpr int kMaxOutsideOfPeer = 2;
+
+HttpResponse Busy() { return ErrorResponse({BackendError::kUnavailable, "The server is busy"}); }
 
 HttpResponse ReportFailure(const std::exception& error) {
     fmt::print(stderr, "Server: {}\n", error.what());
@@ -42,23 +46,22 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
     : options_(options),
       content_(content),
       storage_(options.dataFolder),
-      hashingShares_(kMaxWaitingHashes, kMaxHashesOfPeer),
-      goodHashingShares_(kMaxWaitingHashes, kMaxHashesOfPeer),
+      goodHashingShares_(kMaxWaitingGoodHashes, kMaxHashesOfPeer),
       outsideShares_(kMaxWaitingOutside, kMaxOutsideOfPeer),
-      transactions_(
-          kMaxWaitingSteps, [this](auto& jobs) { Transact(jobs); }, 1,
-          {[](const Job& job) -> const std::string& { return job.request.peer; }, kMaxStepsOfPeer}),
-      hashing_(
-          kMaxWaitingHashes, [this](auto& jobs) { RunSlowWork(jobs); }, kHashingThreads),
-      goodHashing_(kMaxWaitingHashes, [this](auto& jobs) { RunSlowWork(jobs); }),
-      outside_(kMaxWaitingOutside, [this](auto& jobs) { RunSlowWork(jobs); }) {
+      transactions_(kMaxWaitingSteps, [this](auto& jobs) { Transact(jobs); }, 1,
+                    {&Dispatcher::PeerOfJob, kMaxStepsOfPeer}),
+      goodHashing_(kMaxWaitingGoodHashes, [this](auto& jobs) { RunEachSlowWork(jobs); }),
+      outside_(kMaxWaitingOutside, [this](auto& jobs) { RunEachSlowWork(jobs); }),
+      hashing_(kMaxWaitingHashes, kMaxHashesOfPeer, kHashingThreads, &Dispatcher::PeerOfJob,
+               [this](Job& job) { RunSlowWork(job); }) {
     // The embedded server mostly does not run when a board's time comes.
     storage_.Durably([&] { KeepBoards(true); });
 }
 
-// They hand jobs to each other, so all must have stopped before one is freed.
+// They hand jobs to each other, so all must have stopped before one is freed. So many hashes may
+// wait that they would hold up the stop.
 Dispatcher::~Dispatcher() {
-    hashing_.Finish();
+    hashing_.Finish([](Job& job) { job.respond(Busy()); });
     goodHashing_.Finish();
     outside_.Finish();
     transactions_.Finish();
@@ -71,7 +74,7 @@ void Dispatcher::Submit(HttpRequest request, Step step, Respond respond) {
 
 void Dispatcher::Enqueue(WorkQueue<Job>& queue, Job& job) {
     if (queue.Offer(job)) return;
-    job.respond(ErrorResponse({BackendError::kUnavailable, "The server is busy"}));
+    job.respond(Busy());
 }
 
 void Dispatcher::Transact(std::vector<Job>& jobs) {
@@ -96,14 +99,21 @@ void Dispatcher::Transact(std::vector<Job>& jobs) {
 }
 
 void Dispatcher::EnqueueSlow(Job& job) {
+    // The work and the step that it makes hold what they need, and a body may be large.
+    job.request.body.clear();
+    job.step = nullptr;
     const bool isHashing = job.reply.kind == Reply::Slow::Hashing;
     if (isHashing && job.reply.ofAGoodAddress) {
         job.share = goodHashingShares_.Take(job.request.peer);
         if (job.share && goodHashing_.Offer(job)) return;
+        job.share.reset();
     }
-    job.share = (isHashing ? hashingShares_ : outsideShares_).Take(job.request.peer);
-    if (job.share) return Enqueue(isHashing ? hashing_ : outside_, job);
-    job.respond(ErrorResponse({BackendError::kUnavailable, "The server is busy"}));
+    if (isHashing) {
+        if (hashing_.Offer(job)) return;
+    } else if ((job.share = outsideShares_.Take(job.request.peer))) {
+        return Enqueue(outside_, job);
+    }
+    job.respond(Busy());
 }
 
 void Dispatcher::RunAfterward(const HttpRequest& request, Step step) {
@@ -152,15 +162,17 @@ void Dispatcher::ReturnCutOffStakes() {
     }
 }
 
-void Dispatcher::RunSlowWork(std::vector<Job>& jobs) {
-    for (Job& job : jobs) {
-        const auto failure = FailureOf([&] { job.step = job.reply.work(); });
-        job.share.reset();
-        if (failure) {
-            job.respond(*failure);
-        } else {
-            Enqueue(transactions_, job);
-        }
+void Dispatcher::RunEachSlowWork(std::vector<Job>& jobs) {
+    for (Job& job : jobs) RunSlowWork(job);
+}
+
+void Dispatcher::RunSlowWork(Job& job) {
+    const auto failure = FailureOf([&] { job.step = job.reply.work(); });
+    job.share.reset();
+    if (failure) {
+        job.respond(*failure);
+    } else {
+        Enqueue(transactions_, job);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/call.h"
+#include "server/core/fair_queue.h"
 #include "server/core/shares.h"
 #include "server/core/work_queue.h"
 
@@ -28,9 +29,10 @@ private:
         std::shared_ptr<void> share;
     };
 
+    static const std::string& PeerOfJob(const Job& job) { return job.request.peer; }
     static void Enqueue(WorkQueue<Job>& queue, Job& job);
-    /// Slow work is shared out among the peers, so that a flood from one address holds up nobody
-    /// else's. What is refused for it counts as nothing tried.
+    /// Slow work is shared out among the peers, so that a flood from any number of addresses holds
+    /// up nobody else's. What is refused for it counts as nothing tried.
     void EnqueueSlow(Job& job);
     void Transact(std::vector<Job>& jobs);
     void RunStep(Job& job);
@@ -38,7 +40,8 @@ private:
     void KeepBoards(bool starting);
     /// Once, before the first requests: the battles that the last stop cut off are void.
     void ReturnCutOffStakes();
-    void RunSlowWork(std::vector<Job>& jobs);
+    void RunEachSlowWork(std::vector<Job>& jobs);
+    void RunSlowWork(Job& job);
     void RunAfterward(const HttpRequest& request, Step step);
 
     const ServerOptions& options_;
@@ -47,8 +50,9 @@ private:
     Throttle throttle_;
     /// Read and written by the transactions' thread only.
     bool cutOffStakesReturned_ = false;
-    Shares hashingShares_, goodHashingShares_, outsideShares_;
-    WorkQueue<Job> transactions_, hashing_, goodHashing_, outside_;
+    Shares goodHashingShares_, outsideShares_;
+    WorkQueue<Job> transactions_, goodHashing_, outside_;
+    FairQueue<Job> hashing_;
 };
 
 }  // namespace dravelin::server

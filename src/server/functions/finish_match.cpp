@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "protocol/battle_payout.h"
 #include "protocol/progression.h"
 #include "server/economy/boards.h"
 #include "server/economy/inventory.h"
@@ -137,12 +138,31 @@ std::optional<BattleSeat> ReportBattle(const Call& call, PlayedMatch& match) {
     return call.storage.BattleSeats(match.Battle).at(std::distance(seats.begin(), own));
 }
 
+const char* NameOf(BattleOutcome outcome) {
+    switch (outcome) {
+        case BattleOutcome::Won: return BattlePayout::kWon;
+        case BattleOutcome::Drawn: return BattlePayout::kDrawn;
+        case BattleOutcome::Lost: return BattlePayout::kLost;
+        case BattleOutcome::Void: break;
+    }
+    return BattlePayout::kVoid;
+}
+
+/// What the battle has paid the player, once it is settled, so that the game need not guess.
+void TellBattle(const Call& call, const PlayedMatch& match, Json& result) {
+    const auto seats = call.storage.BattleSeats(match.Battle);
+    const auto own = std::ranges::find(seats, call.player, &BattleSeat::player);
+    if (own == seats.end() || !own->settled) return;
+    result["Battle"] = Write(BattlePayout{NameOf(own->outcome), own->paidOut});
+}
+
 /// A battle counts like any match, with its coins from the stakes and its experience by its own
 /// rule. Its outcome counts once the battle is settled, which may be after this report.
-void SettleBattle(const Call& call, PlayedMatch match, const Arguments& report) {
+void SettleBattle(const Call& call, PlayedMatch match, const Arguments& report, Json& result) {
     if (match.Battle.empty()) {
         // No opponent's stake stands against this one, so there is nothing to win or lose.
         Wallet(call).Credit(kCoins, match.Fee);
+        result["Battle"] = Write(BattlePayout{BattlePayout::kVoid, match.Fee});
         return;
     }
     call.Log(fmt::format("Battle {}: {} reports {}:{}{}", match.Battle, call.player, match.goals,
@@ -151,6 +171,7 @@ void SettleBattle(const Call& call, PlayedMatch match, const Arguments& report) 
                          : report.Flag("GiveUpRemote") ? ", the other having given up"
                                                        : ""));
     auto seat = ReportBattle(call, match);
+    TellBattle(call, match, result);
     if (!seat) return;
     match.battleOutcome = seat->settled ? std::optional(seat->outcome) : std::nullopt;
     const int worth = progression::BattleXP(call.content.rules.XPCalculation.Online);
@@ -176,7 +197,7 @@ Json function::FinishedMatch(const Call& call, const Arguments& arguments) {
     const PlayedMatch match = UseUpOpenMatch(call, arguments);
     Json result;
     if (match.Kind == ModeKind::Battle) {
-        SettleBattle(call, match, arguments);
+        SettleBattle(call, match, arguments, result);
     } else if (match.Kind != ModeKind::Tutorial) {
         // The tutorial takes no energy, and so could be repeated for pay without end.
         Settle(call, match, arguments, result);

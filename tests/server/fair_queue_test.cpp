@@ -1,0 +1,97 @@
+#include "server/core/fair_queue.h"
+
+#include <future>
+
+#include <gtest/gtest.h>
+
+namespace dravelin::server {
+namespace {
+
+struct Job {
+    std::string owner;
+    int number = 0;
+    std::string Name() const { return owner + std::to_string(number); }
+};
+
+const std::string& OwnerOf(const Job& job) { return job.owner; }
+
+/// One thread that holds its first job until the test lets it go on, so that the others wait.
+class HeldQueue {
+public:
+    HeldQueue(std::size_t capacity, int jobsOfOwner)
+        : queue_(capacity, jobsOfOwner, 1, OwnerOf, [this](Job& job) {
+              done.push_back(job.Name());
+              if (done.size() == 1) {
+                  firstTaken_.set_value();
+                  mayGoOn_.wait();
+              }
+          }) {
+        Job first{"x", 0};
+        EXPECT_TRUE(queue_.Offer(first));
+        firstTaken_.get_future().wait();
+    }
+
+    /// Offers each in turn, and keeps the names of those turned away.
+    void Offer(std::initializer_list<Job> jobs) {
+        for (Job job : jobs) {
+            if (!queue_.Offer(job)) refused.push_back(job.Name());
+        }
+    }
+
+    /// Returns once all is done.
+    void GoOn() {
+        goOn_.set_value();
+        queue_.Finish();
+    }
+
+    /// Stops the queue, which turns away what waits, and lets the first job go on once it has.
+    void Stop() {
+        queue_.Finish([this](Job& job) {
+            refused.push_back(job.Name());
+            if (refused.size() == 1) goOn_.set_value();
+        });
+    }
+
+    std::vector<std::string> done, refused;
+
+private:
+    std::promise<void> firstTaken_, goOn_;
+    std::shared_future<void> mayGoOn_ = goOn_.get_future().share();
+    FairQueue<Job> queue_;
+};
+
+TEST(FairQueue, OwnersTakeTurnsAndOneWithoutATurnGoesFirst) {
+    HeldQueue queue(16, 2);
+    // x had its turn, a and b come next, and then x and a again.
+    queue.Offer({{"x", 1}, {"a", 1}, {"b", 1}, {"a", 2}});
+    queue.GoOn();
+    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "a1", "b1", "x1", "a2"}));
+}
+
+TEST(FairQueue, AskingForMoreThanOnesShareCountsAsATurn) {
+    HeldQueue queue(16, 2);
+    queue.Offer({{"a", 1}, {"x", 1}, {"a", 2}, {"a", 3}, {"b", 1}});
+    queue.GoOn();
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"a3"}));
+    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "b1", "x1", "a1", "a2"}));
+}
+
+TEST(FairQueue, AFullQueueTurnsAwayTheOwnerWhoseTurnCameLatest) {
+    HeldQueue queue(3, 8);
+    // c takes the place of x, which had a turn; d finds none that had one, and is turned away.
+    queue.Offer({{"a", 1}, {"x", 1}, {"b", 1}, {"c", 1}, {"d", 1}});
+    queue.GoOn();
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"x1", "d1"}));
+    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "a1", "b1", "c1"}));
+}
+
+TEST(FairQueue, AStopTurnsAwayWhatWaitsAndEndsWhatRuns) {
+    HeldQueue queue(16, 2);
+    queue.Offer({{"a", 1}, {"b", 1}});
+    queue.Stop();
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"a1", "b1"}));
+    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0"}));
+}
+
+}  // namespace
+}  // namespace dravelin::server

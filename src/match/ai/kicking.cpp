@@ -64,8 +64,11 @@ float DrawKeeperDelay(const Stick& shooter) {
     return caughtNapping ? delay + 0.1f : delay;
 }
 
+// The shooter is named once the ball has left him, so that a kick taken off his foot or a header
+// that meets nothing brings no close-up of a shot that the statistics never counted.
 void CountShot(Game& game, const Stick& shooter) {
     ++game.pp->matchResults.shotsOnGoal[Index(shooter.team)];
+    game.lastShot = shooter.KI;
     game.PlayCrowd(game.audioClipCrowdExcite);
     LetGo(game, shooter.KI, Game::KeeperOf(Opponent(shooter.team)));
 }
@@ -225,7 +228,6 @@ void Game::DoShotPass(int who, int doPass) {
 
     if (doPass == SHOT_ && !carrier.kick) {
         carrier.doKick(ball->y() > 2.6f, false);
-        lastShot = who;
     } else if (carrier.kick && carrier.timer > kWindUpSeconds) {
         Shoot(kicker);
     }

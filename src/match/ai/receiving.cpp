@@ -156,8 +156,8 @@ void PrepareFirstTouch(Game& game, Stick& receiver) {
 
     if (game.ball->y() < Game::HEADY) game.header = game.fallrueck = false;
     if (game.header) {
+        // He becomes the shooter only once his head meets the ball.
         receiver.doKick(true, game.fallrueck);
-        game.lastShot = receiver.KI;
     } else {
         StartReceiving(receiver, game.ball->preview[arrival].y);
     }

@@ -255,10 +255,12 @@ void ReleaseThrow(const Taker& taker) {
     HandOver(taker, game.throwinPassTo);
 }
 
-// `figure` is anyone: the ball jumps into the thrower's hands as soon as somebody is beside it.
+// `figure` is anyone: the ball jumps into the thrower's hands as soon as somebody is beside it. A
+// thrower on the ground holds nothing; his falling hands would carry the ball off the line, out of
+// reach of the throw.
 void HoldBallForThrow(Game& game, const Stick& figure) {
     Stick* thrower = game.HasBall();
-    if (!thrower || game.distToBall(figure) >= 1.98f) return;
+    if (!thrower || thrower->faint || thrower->standup || game.distToBall(figure) >= 1.98f) return;
     HoldBallInHands(*game.ball, *thrower);
     thrower->holdingBall = !thrower->throwin;
 }

@@ -95,7 +95,8 @@ void EndShootout(Game& game) {
     game.shootout = game.penaltyStep = 0;
     game.timer = game.timerSound = 0;
     game.end = game.endMatch = 1;
-    game.won = game.Score(Team::Team1) > game.Score(Team::Team2) ? Team::Team1 : Team::Team2;
+    const auto& kicks = game.shootoutGoals;
+    game.won = kicks[1] > kicks[2] ? Team::Team1 : Team::Team2;
     game.Score(Team::Team1) = game.scoreWithoutShootout1;
     game.Score(Team::Team2) = game.scoreWithoutShootout2;
     ++game.Score(game.won);
@@ -106,7 +107,8 @@ bool IsShootoutKickDecided(const Game& game) {
 }
 
 void EndShootoutIfWon(Game& game) {
-    if (IsShootoutWon(game.shootout, game.Score(Team::Team1), game.Score(Team::Team2))) {
+    const auto& kicks = game.shootoutGoals;
+    if (IsShootoutWon(game.shootout, kicks[1], kicks[2])) {
         EndShootout(game);
     }
     game.ball->hitPole = false;

@@ -340,6 +340,9 @@ public:
     Team won = Team::NotSet;
     int scoreWithoutShootout1 = 0;
     int scoreWithoutShootout2 = 0;
+    /// The kicks scored in the shoot-out, by `Index` of the team. They decide it, but stay out of
+    /// the match score, which the winner's one goal joins only at the final whistle.
+    std::array<int, 3> shootoutGoals{};
 
     // State: stoppages and restarts
 

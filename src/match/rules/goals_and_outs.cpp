@@ -90,8 +90,8 @@ void StopPlay(Game& game) {
     }
 }
 
-void CountGoal(const Game& game) {
-    ++game.Score(game.goal);
+void CountGoal(Game& game) {
+    ++(game.shootout ? game.shootoutGoals[Index(game.goal)] : game.Score(game.goal));
     game.audioSourceGoal->PlayDelayed(0.2f);
     Game::recorder()->RecordAudioClip(game.audioSourceGoal->Clip(), 1, 0);
     if (!game.isShootout && !game.shootout && !game.isOnline) game.audioSourceDance->PlayDelayed(1);

@@ -124,6 +124,30 @@ TEST_F(ComputerPlayers, ShootPassOrKeepTheBall) {
     }
 }
 
+// A close-up and its "SHOT ON GOAL" banner follow the shooter; only a ball that has left his foot
+// or his head makes him one, and then the statistics count the shot too.
+TEST_F(ComputerPlayers, OnlyABallThatLeavesTheFootOrHeadNamesAShooter) {
+    const auto& shots = game.pp->matchResults.shotsOnGoal;
+
+    Field({{9, 40, 0}});
+    Launch({34, 4.5f, 0}, {30, 0, 0});
+    game.header = true;
+    game.getBall = 9;
+    game.RunReceive(9);
+    ASSERT_EQ(game.stick[9]->kick, 2) << "he goes up for the cross";
+    EXPECT_EQ(game.lastShot, kNobody) << "a header that has not met the ball";
+
+    Stick& striker = Attack({{9, 37, 0}}, 4);
+    const int before = shots[1];
+    game.DoShotPass(9, Game::SHOT_);
+    ASSERT_EQ(striker.kick, 1);
+    EXPECT_EQ(game.lastShot, kNobody) << "a kick still winding up";
+    striker.timer = 0.2f;
+    game.DoShotPass(9, 0);
+    EXPECT_EQ(game.lastShot, 9);
+    EXPECT_EQ(shots[1], before + 1);
+}
+
 TEST_F(ComputerPlayers, DribbleTheMostDirectWayThatIsFree) {
     struct Case {
         const char* rule;

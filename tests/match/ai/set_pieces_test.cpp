@@ -58,5 +58,28 @@ TEST(SetPieces, AThrowerWhoWasReceivingStillThrows) {
     EXPECT_TRUE(driver.RunUntil([&] { return game.throwin == Out::ThrowinDone; }, 900));
 }
 
+// A thrower knocked down beside the ball holds nothing while he lies there: the ball waits on the
+// touchline for him, and the throw is still taken. Carried off by his falling hands, it would end
+// up beyond the reach of the throw, which then never left them and held up the match for good.
+TEST(SetPieces, AThrowerKnockedDownLeavesTheBallOnTheLineAndThrowsOnceUp) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, {.humans = 0});
+    game.out_ = Out::Throwin2;
+    game.outPos = {10, 0, 31};
+    ASSERT_TRUE(driver.RunUntil([&] { return IsSet(game.throwin); }, 600));
+    Stick& thrower = *game.HasBall();
+    const Vec3 spot = game.ball->Position();
+    PlaceFigure(game, thrower.KI, spot + Vec3(0, 0, -1));
+    thrower.runDir = {0, -1};
+    thrower.doFaint();
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            EXPECT_LT(glm::distance(OnGround(game.ball->Position()), OnGround(spot)), 0.5f);
+            return !thrower.faint;
+        },
+        600));
+    EXPECT_TRUE(driver.RunUntil([&] { return game.throwin == Out::ThrowinDone; }, 900));
+}
+
 }  // namespace
 }  // namespace dravelin

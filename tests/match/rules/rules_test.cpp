@@ -233,6 +233,8 @@ TEST(Restarts, AThrowThatNeverComesInIsGivenToTheOtherTeam) {
     EXPECT_TRUE(driver.RunUntil([&] { return game.out_ == Out::Throwin2; }));
 }
 
+// The shoot-out's kicks have a score of their own beside the match score, which the display
+// keeps showing until the winner's one goal joins it.
 TEST(Periods, ALevelCupTieGoesThroughExtraTimeToAShootoutThatCountsOneGoal) {
     GameDriver driver;
     Game& game = StartOpenPlay(driver, kDemo);
@@ -243,6 +245,14 @@ TEST(Periods, ALevelCupTieGoesThroughExtraTimeToAShootoutThatCountsOneGoal) {
         RunOutPeriod(driver, game);
         EXPECT_EQ(game.time, (Game::timeTable[period] + game.timeAdd) * Game::kUnitsPerMinute);
     }
+    ASSERT_TRUE(driver.RunUntil([&] { return game.shootout != 0; }, 1200));
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            EXPECT_EQ(game.Score(Team::Team1) + game.Score(Team::Team2), 4);
+            EXPECT_EQ(game.hud->labelScore->GetText(), "2 - 2");
+            return game.shootoutGoals[1] + game.shootoutGoals[2] >= 2;
+        },
+        9000));
     ASSERT_TRUE(WatchMatch(driver, game).finished);
     EXPECT_GE(game.period, kShootoutPeriod + 5);
     EXPECT_EQ(game.Score(game.won), 3);

@@ -24,6 +24,7 @@
 #include "platform/scene/time.h"
 #include "platform/services/realtime/realtime_client.h"
 #include "platform/system/device.h"
+#include "protocol/final_score.h"
 
 namespace dravelin {
 namespace {
@@ -188,14 +189,11 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
         return;
     }
     if (method == "OnFinalScore") {
-        if (!args.is_array() || args.size() != 5) return drop();
-        std::array<int, 5> values{};
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const auto value = ReadCount(args[i]);
-            if (!value) return drop();
-            values[i] = *value;
+        const auto score = ReadFinalScore(args);
+        if (!score) return drop();
+        if (sender && finalScoreFrom_.insert(senderActor).second) {
+            OnFinalScoreReceived(*sender, score->counts);
         }
-        if (sender) OnFinalScoreReceived(*sender, values);
         return;
     }
     if (!HasNoArguments(args)) return drop();

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,8 @@ private:
     bool timeOverSent_ = false;
     /// The master starts a battle once; a peer's repeated readiness starts nothing more.
     bool startMatchSent_ = false;
+    /// The actors whose final score has come: the first stands, as it does for the server.
+    std::set<int> finalScoreFrom_;
     bool listening_ = false;
     Ticket pendingLeave_;
     Ticket pendingRoomLeave_;

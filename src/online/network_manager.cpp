@@ -13,6 +13,7 @@
 #include "platform/services/backend_address.h"
 #include "platform/services/chat/chat_client.h"
 #include "platform/services/realtime/realtime_client.h"
+#include "protocol/shown_names.h"
 
 namespace dravelin {
 
@@ -339,7 +340,8 @@ std::shared_ptr<NetworkPlayer> GameEngineNetworkManager::AddPlayer(
     auto player = std::make_shared<NetworkPlayer>();
     player->id = participant.actor;
     player->realtimePlayer = participant.actor;
-    player->name = participant.name;
+    // The other device names itself, and is shown as any other name is.
+    player->name = CleanShownName(participant.name, kMaxDisplayNameCharacters);
     player->isLocal = participant.isLocal;
     player->isMasterClient = realtime_ && realtime_->MasterActor() == participant.actor;
     players.emplace(participant.actor, player);

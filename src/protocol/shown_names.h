@@ -5,6 +5,9 @@
 
 namespace dravelin {
 
+/// The longest display name, in code points; a player in a battle is shown by theirs.
+inline constexpr int kMaxDisplayNameCharacters = 25;
+
 /// A name as others may be shown it: without what could make it pass for another, that is what
 /// is not valid UTF-8, controls, format characters such as the bidi overrides and the zero-width
 /// joiners, what Unicode says to draw as nothing, private and unassigned code points, angle

@@ -167,7 +167,8 @@ TEST(BattleMeeting, TwoPlayersWhoPublishTheMostStillMeet) {
     ASSERT_TRUE(heard(joiner, "Room"));
     ASSERT_EQ(joiner.client->Participants().size(), 2u);
     EXPECT_EQ(joiner.client->Participants()[0].properties, LargestProperties(hostLogin.playerId));
-    ASSERT_TRUE(heard(host, "Joined " + longestName));
+    // Shown to the other as a display name is, cut to 25 characters.
+    ASSERT_TRUE(heard(host, "Joined " + longestName.substr(0, 25)));
     EXPECT_EQ(joiner.client->State(), RealtimeState::Joined);
 }
 

@@ -20,7 +20,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
+#include "platform/services/backend/backend.h"
 #include "platform/services/backend_address.h"
+#include "platform/system/clock.h"
 #include "support/backend_spy.h"
 #include "support/fake_realtime.h"
 #include "support/game_driver.h"
@@ -341,11 +343,18 @@ TEST_F(RealBattleTest, AConnectionLostBeforeTheStadiumEndsTheBattleAsARefundedLo
     ASSERT_TRUE(Until([&] { return game.Shows("DISCONNECT REFUND"); }));
     EXPECT_FALSE(InScene("Level_Stadium1"));
     ASSERT_TRUE(Until([] { return FindMenu<MenuMatchResult>()->buttonNext->IsInteractable(); }));
-    EXPECT_EQ(Coins(), before) << "the stake came back";
+    EXPECT_EQ(Coins(), before - 50) << "the refund waits for the other side's report";
     EXPECT_EQ(BackendSpy::Current().FieldsOf("FinishedMatch").size(), 1u);
     EXPECT_EQ(own.gamesPlayed(), games + 1) << "as the server counted it";
-    EXPECT_EQ(own.losesTotal(), loses + 1);
+    EXPECT_EQ(own.losesTotal(), loses) << "the loss counts once the battle is settled";
     EXPECT_EQ(own.xp(), xp) << "no experience for a give-up";
+
+    // The other side never reports, so the stake comes back after the time-out.
+    WireClient self{Engine::Get<BackendAddress>().url};
+    self.ticket = Backend::Current().sessionTicket;
+    Engine::Get<Clock>().Advance(std::chrono::seconds(61));
+    EXPECT_TRUE(Until([&] { return self.Ask("GetInventory")["VirtualCurrency"]["CN"] == before; }))
+        << "the stake came back";
 }
 
 TEST_F(RealBattleTest, AnOpponentWhoLeavesTheMatchLeavesThePotToThePlayer) {

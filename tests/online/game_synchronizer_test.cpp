@@ -266,6 +266,8 @@ TEST_F(Battle, ATurnWhoseTimeRunsOutBeforeItsFirstStateStillPassesAndTheBattleEn
     Step(2);
     EXPECT_FALSE(Local().hasTurn);
     peer->Send("OnFinalScore", Json::array({2, 5, 10, 8, 1}));
+    // The first stands, as it does for the other game and the server.
+    peer->Send("OnFinalScore", Json::array({7, 5, 10, 8, 1}));
     peer->Send("OnTimeOver");
     Step(3);
 

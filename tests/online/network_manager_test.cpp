@@ -15,6 +15,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/services/backend_address.h"
+#include "protocol/shown_names.h"
 #include "support/account_driver.h"
 #include "support/fake_chat.h"
 #include "support/fake_realtime.h"
@@ -102,9 +103,10 @@ protected:
     }
 
     /// The opponent hosts a room of two with these properties, and the manager joins it.
-    std::unique_ptr<Opponent> JoinOpponentsRoom(Json properties = {{"Rank", 1}}) {
+    std::unique_ptr<Opponent> JoinOpponentsRoom(Json properties = {{"Rank", 1}},
+                                                const std::string& name = "Rival") {
         auto opponent = std::make_unique<Opponent>(*service);
-        opponent->client->SetLocalPlayer("Rival", properties);
+        opponent->client->SetLocalPlayer(name, properties);
         JoinPeersRoom(*opponent, manager, game);
         return opponent;
     }
@@ -171,6 +173,14 @@ TEST_F(NetworkManagerTest, JoiningARoomAnnouncesTheLocalPlayerFirstAndALeaverSta
     ASSERT_NE(manager.GetPlayer(1), nullptr);
     EXPECT_EQ(manager.GetPlayer(1)->connectionState, NetworkPlayer::ConnectionState::Disconnected);
     EXPECT_TRUE(manager.localPlayer->isMasterClient);
+}
+
+TEST_F(NetworkManagerTest, AnOpponentsOwnNameIsCleanedAsEveryShownNameIs) {
+    ConnectToMaster();
+    const auto opponent = JoinOpponentsRoom({{"Rank", 1}}, "\u202Elavi\u200BR  <b>x");
+    ASSERT_NE(manager.opponentPlayer, nullptr);
+    EXPECT_EQ(manager.opponentPlayer->name, CleanShownName("\u202Elavi\u200BR  <b>x", 25));
+    EXPECT_EQ(manager.opponentPlayer->name.find("\u202E"), std::string::npos);
 }
 
 TEST_F(NetworkManagerTest, APlayerWhoEntersLaterIsAnnouncedOnEntryAndTheFullRoomCloses) {

@@ -58,5 +58,28 @@ TEST_F(ChatService, APrivateMessageCarriesTheSenderThatTheServerKnows) {
     EXPECT_TRUE(sender->Ends());
 }
 
+TEST_F(ChatService, ASenderOfMoreThanAConnectionMaySendIsCutAndTheReceiverStays) {
+    auto receiver = Chat(ann);
+    auto flooder = Chat(bob);
+    const Json large{{"Message", std::string(60'000, 'x')}};
+    for (int i = 0; i < 40; ++i) {
+        flooder->Send({{"op", "Private"}, {"To", ann.playerId}, {"Message", large}});
+    }
+    EXPECT_EQ(flooder->NextOf("Error")["Code"], 2004);
+    EXPECT_TRUE(flooder->Ends());
+    WireClient carl = LoggedIn("carl");
+    auto other = Chat(carl);
+    other->Send({{"op", "Private"}, {"To", ann.playerId}, {"Message", {{"Message", "hi"}}}});
+    Json got;
+    for (Json next = receiver->NextOf("Private"); !next.is_null();
+         next = receiver->NextOf("Private")) {
+        if (next["From"] == carl.playerId) {
+            got = next;
+            break;
+        }
+    }
+    EXPECT_EQ(got["Message"]["Message"], "hi") << "the receiver is still connected";
+}
+
 }  // namespace
 }  // namespace dravelin

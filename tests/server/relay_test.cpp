@@ -122,6 +122,12 @@ TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
 
     const Json nearTheFrame{{"ProfileImage", std::string(100'000, 'x')}};
     const Json forARoom{{"C0", std::string(20'000, 'x')}};
+    // Each within what a game reads of a map, but not the two merged.
+    Json someKeys = Json::object(), otherKeys = Json::object();
+    for (int i = 0; i < 400; ++i) {
+        someKeys[fmt::format("a{}", i)] = 1;
+        otherKeys[fmt::format("b{}", i)] = 1;
+    }
     struct Case {
         const char* what;
         std::vector<Json> messages;
@@ -133,6 +139,9 @@ TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
          {{{"op", "JoinOrCreate"}, {"Room", "Big"}, {"MaxPlayers", 2}, {"Properties", forARoom}}}},
         {"a room's set later",
          {{{"op", "Create"}, {"Room", "Small"}}, {{"op", "SetRoom"}, {"Properties", forARoom}}}},
+        {"a room's merged past the members of a map",
+         {{{"op", "Create"}, {"Room", "Many"}, {"Properties", someKeys}},
+          {{"op", "SetRoom"}, {"Properties", otherKeys}}}},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -142,6 +151,19 @@ TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
         EXPECT_TRUE(hostile->Ends()) << c.what;
         EXPECT_TRUE(Reaches(*host, *finder, ++number)) << c.what;
     }
+}
+
+TEST_F(Realtime, APlayersNameReachesTheOthersCleanedAsEveryShownName) {
+    const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
+    auto host = Online(ann);
+    host->Send({{"op", "SetPlayer"}, {"Name", "\u202Eliam\u200B"}, {"Properties", Json::object()}});
+    host->Send(hall);
+    host->NextOf("Joined");
+    auto finder = Online(bob);
+    finder->Send(hall);
+    EXPECT_EQ(finder->NextOf("Joined")["Players"][0]["Name"], "liam");
+    host->Send({{"op", "SetPlayer"}, {"Name", "<b>bo\u2066b</b>"}});
+    EXPECT_EQ(finder->NextOf("PlayerProps")["Name"], "bbob/b");
 }
 
 TEST_F(Realtime, CallsThroughTheServerArriveInOneOrderAtBoth) {
@@ -259,21 +281,30 @@ TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
         EXPECT_TRUE(Reaches(*host, *finder, ++number)) << c.name;
     }
 
-    // A reader that stalls while its partner streams large states.
+    // A reader that stalls while the others of its room stream large states, each within what
+    // one connection may send: it is dropped, for its unsent frames or for its silence.
     auto stalled = Connect(carl, kVersion, {.stalls = true});
-    auto streamer = Online(dave);
-    stalled->Send({{"op", "JoinOrCreate"}, {"Room", "Stall"}, {"MaxPlayers", 2}});
+    stalled->Send({{"op", "JoinOrCreate"}, {"Room", "Stall"}, {"MaxPlayers", 0}});
     std::this_thread::sleep_for(200ms);
-    streamer->Send({{"op", "JoinOrCreate"}, {"Room", "Stall"}, {"MaxPlayers", 2}});
-    ASSERT_EQ(streamer->NextOf("Joined")["Actor"], 2);
+    std::vector<std::unique_ptr<SocketClient>> streamers;
+    for (int i = 0; i < 3; ++i) {
+        streamers.push_back(Online(dave));
+        streamers.back()->Send({{"op", "JoinOrCreate"}, {"Room", "Stall"}, {"MaxPlayers", 0}});
+        ASSERT_FALSE(streamers.back()->NextOf("Joined").is_null());
+    }
+    // Each sends at first what it may at once, then two states a second.
     const Json big = Json::array({std::string(60'000, 'x')});
     Json left;
-    for (int i = 0; i < 200 && left.is_null(); ++i) {
-        streamer->Send(RpcMessage("ReceiveSyncData", "Others", big));
-        if (i % 20 == 19) left = streamer->NextOf("PlayerLeft", 300ms);
+    for (int round = 0; round < 24 && left.is_null(); ++round) {
+        for (int i = 0; i < (round == 0 ? 4 : 1); ++i) {
+            for (auto& streamer : streamers) {
+                streamer->Send(RpcMessage("ReceiveSyncData", "Others", big));
+            }
+        }
+        left = streamers.front()->NextOf("PlayerLeft", 500ms);
     }
-    if (left.is_null()) left = streamer->NextOf("PlayerLeft");
-    EXPECT_EQ(left["Dropped"], true) << "the stalled reader is dropped";
+    EXPECT_EQ(left, (Json{{"op", "PlayerLeft"}, {"Actor", 1}, {"Dropped", true}}))
+        << "the stalled reader is dropped";
     EXPECT_TRUE(Reaches(*finder, *host, ++number));
 }
 

@@ -122,7 +122,8 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
         // In order: `F` both games send their final scores, Ann 0 and Bob 1, as at a normal end,
         // `Q` Ann's time is over and Bob quits, which sends his score too, `L` Bob leaves the
         // room, `D` his connection drops, `B` he reports the end, `A` Ann reports it. `G` both
-        // send final scores that say nothing.
+        // send final scores that say nothing. `S` and `T` are `F` with Ann sending a second final
+        // score, one that the games cannot read and one that they can; in `M` his is unreadable.
         const char* steps;
         Report ann, bob;
         int annCoins, bobCoins, annWins, annLoses;
@@ -136,6 +137,16 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
         {"a forged win against the final scores", "FAB", {9, 0}, {1, 0}, 900, 1100, 0, 1},
         {"the final scores settle the first report", "FA", {0, 1}, {}, 900, 1100, 0, 1},
         {"final scores that are no numbers", "GAB", {2, 1}, {1, 2}, 1100, 900, 1, 0},
+        {"a second final score that no game reads", "SAB", {9, 1}, {1, 0}, 900, 1100, 0, 1},
+        {"a second final score that the games ignore", "TAB", {5, 1}, {1, 0}, 900, 1100, 0, 1},
+        {"left after a final score that no game reads",
+         "MLAB",
+         {0, 0, false, true},
+         {1, 0},
+         1100,
+         900,
+         1,
+         0},
         {"one report alone waits", "A", {3, 0}, {}, 900, 900, 0, 0},
         {"a claim that the other gave up, with no leave",
          "AB",
@@ -154,8 +165,15 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
         {"the leaver claims a win last", "LAB", {0, 0, false, true}, {2, 0}, 1100, 900, 1, 0},
         {"dropped: a report decides", "D", {}, {}, 900, 900, 0, 0},
         {"dropped, the stayer first", "DAB", {0, 1, false, true}, {1, 0, true}, 1100, 900, 1, 0},
-        // The refund comes first, and the win takes what it leaves of the stakes.
-        {"dropped and refunded", "DBA", {0, 1, false, true}, {1, 0, true}, 1000, 1000, 1, 0},
+        // A refund waits for the other side's report, and the win that it confirms comes first.
+        {"dropped and asks for a refund",
+         "DBA",
+         {0, 1, false, true},
+         {1, 0, true},
+         1100,
+         900,
+         1,
+         0},
         {"dropped and claims a win", "DBA", {0, 3, false, true}, {3, 0}, 1100, 900, 1, 0},
         {"left after a normal end", "FLAB", {0, 1}, {1, 0}, 900, 1100, 0, 1},
         {"dropped after a normal end", "FDAB", {0, 1}, {1, 0}, 900, 1100, 0, 1},
@@ -180,9 +198,16 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
                 from.Send(RpcMessage(method, "Others", args));
                 ASSERT_FALSE(to.NextOf("Rpc").is_null()) << c.name;
             };
-            if (step == 'F' || step == 'Q') call(*anns, *bobs, "OnFinalScore", {0, 1, 0, 0, 0});
+            const bool sendsFinalScores =
+                std::string_view("FQSTM").find(step) != std::string_view::npos;
+            if (sendsFinalScores) call(*anns, *bobs, "OnFinalScore", {0, 1, 0, 0, 0});
+            if (step == 'S') call(*anns, *bobs, "OnFinalScore", {9});
+            if (step == 'T') call(*anns, *bobs, "OnFinalScore", {5, 0, 0, 0, 0});
             if (step == 'Q') call(*bobs, *anns, "OnLeaveGame", Json::array());
-            if (step == 'F' || step == 'Q') call(*bobs, *anns, "OnFinalScore", {1, 0, 0, 0, 0});
+            if (step == 'M') call(*bobs, *anns, "OnFinalScore", {"one", 0, 0, 0, 0});
+            if (sendsFinalScores && step != 'M') {
+                call(*bobs, *anns, "OnFinalScore", {1, 0, 0, 0, 0});
+            }
             if (step == 'G') {
                 call(*anns, *bobs, "OnFinalScore", {"nine", 0, 0, 0, 0});
                 call(*bobs, *anns, "OnFinalScore", {Json::array({1}), 0, 0, 0, 0});
@@ -224,6 +249,45 @@ TEST_F(Stakes, AReportThatTheOtherSideNeverAnswersIsVoidAfterItsTimeOut) {
     EXPECT_EQ(ErrorOf(Finish(bob, 0, 3)), Json()) << "a late report";
     EXPECT_EQ(Coins(bob), 1000) << "the void battle pays nothing more";
     EXPECT_EQ(Statistic(ann, "Wins") + Statistic(bob, "Loses"), 0);
+}
+
+// Ann sends Bob's slow link more than it can take: she is the one cut, and it is her give-up.
+TEST_F(Stakes, AFlooderIsCutItselfAndLosesRatherThanDrowningTheOthersLink) {
+    auto slow = Connect(bob, kVersion, {.stalls = true});
+    auto fast = Online(ann);
+    for (SocketClient* client : {slow.get(), fast.get()}) {
+        client->Send({{"op", "SetPlayer"}, {"Name", "x"}, {"Properties", {{"Bet", 100}}}});
+    }
+    slow->Send({{"op", "JoinOrCreate"}, {"Room", "Duel"}, {"MaxPlayers", 2}});
+    std::this_thread::sleep_for(200ms);
+    fast->Send({{"op", "JoinOrCreate"}, {"Room", "Duel"}, {"MaxPlayers", 2}});
+    ASSERT_EQ(fast->NextOf("Joined")["Actor"], 2);
+    ASSERT_EQ(ErrorOf(Start(bob)), Json());
+    ASSERT_EQ(ErrorOf(Start(ann)), Json());
+    const Json big = Json::array({std::string(60'000, 'x')});
+    for (int i = 0; i < 40; ++i) fast->Send(RpcMessage("ReceiveSyncData", "Others", big));
+    EXPECT_EQ(fast->NextOf("Error")["Code"], 2004);
+    EXPECT_TRUE(fast->Ends());
+    EXPECT_FALSE(slow->Ends(500ms)) << "the reader stays";
+    Finish(ann, 0, 0, false, /*giveUpRemote=*/true);
+    Finish(bob, 0, 0, false, /*giveUpRemote=*/true);
+    EXPECT_EQ(Coins(ann), 900);
+    EXPECT_EQ(Coins(bob), 1100);
+}
+
+TEST_F(Stakes, ADroppedSideIsRefundedOnlyWhenTheOtherHasNotReportedInTime) {
+    const auto connections = Meet(bob, ann, true, /*drops=*/true, "refund");
+    EXPECT_EQ(ErrorOf(Finish(bob, 1, 0, /*giveUp=*/true)), Json());
+    EXPECT_EQ(Coins(bob), 900) << "waits for the other side";
+    Wait(61s);
+    const auto limit = std::chrono::steady_clock::now() + 15s;
+    while (Coins(bob) == 900 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(Coins(bob), 1000) << "refunded";
+    EXPECT_EQ(Coins(ann), 1000) << "what the refund leaves of the stakes";
+    EXPECT_EQ(ErrorOf(Finish(ann, 0, 0, false, /*giveUpRemote=*/true)), Json()) << "a late report";
+    EXPECT_EQ(Coins(ann), 1000);
 }
 
 TEST_F(Stakes, ChargesOnlyAPairedPlayerOnceAndOnlyThePublishedStake) {

@@ -26,18 +26,17 @@ struct Verdict {
     int refunded = -1;
 };
 
-/// A side that dropped out may yet report its give-up, which is a refund, as a game that lost
-/// its connection does; until it does, or the other side reports, nothing is decided.
+/// A side that dropped out may yet report its give-up, as a game that lost its connection does,
+/// for a refund. The other side's win comes first: until it reports, or the time-out, nothing is
+/// decided, so that a loser cannot cut its own connection to have its stake back.
 std::optional<Verdict> OneWentOf(const BattleSeat& gone, int goneIndex, const BattleSeat& other,
                                  bool last) {
     using enum BattleOutcome;
     const Outcomes outcomes = goneIndex == 0 ? Outcomes{Lost, Won} : Outcomes{Won, Lost};
-    if (!gone.dropped) return Verdict{outcomes};
-    if (gone.reportedAt && gone.claimedGiveUp && !other.reportedAt) {
-        return Verdict{outcomes, goneIndex};
-    }
-    if (gone.reportedAt || other.reportedAt || last) return Verdict{outcomes};
-    return std::nullopt;
+    if (!gone.dropped || other.reportedAt) return Verdict{outcomes};
+    if (!last) return std::nullopt;
+    const bool refunded = gone.reportedAt && gone.claimedGiveUp;
+    return Verdict{outcomes, refunded ? goneIndex : -1};
 }
 
 /// What the server knows of the battle's end, if it knows enough to settle it.

@@ -1,5 +1,7 @@
 #include "server/net/greeted_session.h"
 
+#include <algorithm>
+
 #include "protocol/errors.h"
 
 namespace dravelin::server {
@@ -8,6 +10,11 @@ namespace {
 /// A client that does not wait for its welcome may send a little meanwhile.
 constexpr std::size_t kMaxEarlyMessages = 32;
 constexpr std::size_t kMaxTicketBytes = 512;
+/// What one connection may send, and so have handed on to others: the state stream of the side
+/// with the turn takes some 40 KiB a second. A sender past it is cut, and not the reader whose
+/// unsent frames it would pile up.
+constexpr double kBytesPerSecond = 128 << 10;
+constexpr double kBurstBytes = 256 << 10;
 
 }  // namespace
 
@@ -45,6 +52,19 @@ std::int64_t NeedInteger(const Json& message, const char* name, std::int64_t low
     return value;
 }
 
+GreetedSession::GreetedSession(SocketPeer& peer, const CheckTicket& checkTicket,
+                               std::mutex& serviceLock)
+    : peer_(peer), checkTicket_(checkTicket), lock_(serviceLock), allowance_(kBurstBytes) {}
+
+bool GreetedSession::Afford(std::size_t bytes) {
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - allowanceAt_).count();
+    allowanceAt_ = now;
+    allowance_ = std::min(kBurstBytes, allowance_ + seconds * kBytesPerSecond);
+    allowance_ -= static_cast<double>(bytes);
+    return allowance_ >= 0;
+}
+
 void GreetedSession::OnFrame(std::string_view bytes) {
     // Read before the lock, which all the service's connections wait for.
     const std::optional<Json> message = ReadFrame(bytes);
@@ -62,6 +82,7 @@ void GreetedSession::OnFrame(std::string_view bytes) {
     const SendsAfterward wakeAfterUnlock;
     const std::lock_guard lock(lock_);
     if (stage_ == Stage::Ended) return;
+    if (!Afford(bytes.size())) return Fail(BackendError::kTooManyAttempts);
     prepared_ = std::move(prepared);
     if (!message) {
         return Fail(stage_ == Stage::Greeting ? BackendError::kInvalidSessionTicket

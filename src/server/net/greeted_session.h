@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -36,8 +37,7 @@ std::int64_t NeedInteger(const Json& message, const char* name, std::int64_t low
 /// Every hook runs under the service's lock, which all its sessions share.
 class GreetedSession : public SocketSession, public std::enable_shared_from_this<GreetedSession> {
 public:
-    GreetedSession(SocketPeer& peer, const CheckTicket& checkTicket, std::mutex& serviceLock)
-        : peer_(peer), checkTicket_(checkTicket), lock_(serviceLock) {}
+    GreetedSession(SocketPeer& peer, const CheckTicket& checkTicket, std::mutex& serviceLock);
 
     void OnFrame(std::string_view bytes) final;
     void OnClosed() final;
@@ -71,6 +71,8 @@ protected:
 private:
     enum class Stage { Greeting, Checking, Welcome, Ended };
 
+    /// Takes a frame's bytes from what the connection may send; false once it has sent more.
+    bool Afford(std::size_t bytes);
     void Greet(const Json& hello);
     void Handle(const Json& message);
     /// Runs a hook on a message, and ends the connection with `Error` on what it refuses.
@@ -84,6 +86,9 @@ private:
     /// What came while the ticket was checked.
     std::deque<Json> early_;
     Prepared prepared_;
+    /// The bytes the connection may still send at once; they grow back with time.
+    double allowance_;
+    std::chrono::steady_clock::time_point allowanceAt_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace dravelin::server

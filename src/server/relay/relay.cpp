@@ -9,6 +9,9 @@
 #include <set>
 
 #include "protocol/errors.h"
+#include "protocol/final_score.h"
+#include "protocol/message_pack.h"
+#include "protocol/shown_names.h"
 #include "protocol/socket_limits.h"
 #include "server/core/secrets.h"
 #include "server/relay/filter.h"
@@ -22,6 +25,11 @@ constexpr std::size_t kMaxNameBytes = 128;
 constexpr std::size_t kMaxVersionBytes = 64;
 constexpr std::size_t kMaxFilterBytes = 1024;
 constexpr std::size_t kMaxLobbyKeys = 32;
+/// What one random join may look at: every room of a full server with the battle filter's two
+/// comparisons, and fewer with a longer filter. Ample for any game's search, small beside the
+/// time that the others wait.
+constexpr std::size_t kMaxStepsOfAJoin = 16384;
+constexpr double kStepsPerSecond = 4 * kMaxStepsOfAJoin;
 constexpr int kMaxPlayersInRoom = 64;
 /// A room's buffered calls; each member may keep an equal share of them.
 constexpr std::size_t kMaxBufferedCalls = 256;
@@ -40,9 +48,13 @@ constexpr int kRoomNameTaken = 32766;
 
 Json ObjectOr(const Json* found) { return found ? *found : Json::object(); }
 
-/// Properties past their bound would make a joiner's "Joined" frame too large to be read.
+/// Properties past their bound would make a joiner's "Joined" frame too large to be read. Every
+/// map that came in a frame is within what a game reads of one, but a merge may not be.
 void NeedWithin(const Json& properties, std::size_t maxBytes) {
-    if (Json::to_msgpack(properties).size() > maxBytes) throw BadFrame{BackendError::kTooLarge};
+    if (properties.size() > MessagePackBounds{}.maxMapMembers ||
+        Json::to_msgpack(properties).size() > maxBytes) {
+        throw BadFrame{BackendError::kTooLarge};
+    }
 }
 
 bool FlagOr(const Json& message, const char* name, bool otherwise) {
@@ -102,11 +114,23 @@ struct Relay::State {
             });
         }
         std::optional<std::int64_t> ListedInteger(std::string_view key) const {
-            if (std::ranges::find(lobbyKeys, key) == lobbyKeys.end()) return std::nullopt;
-            const auto found = properties.find(std::string(key));
-            if (found == properties.end() || !found->is_number_integer()) return std::nullopt;
-            return found->get<std::int64_t>();
+            const auto found = listed.find(key);
+            if (found == listed.end()) return std::nullopt;
+            return found->second;
         }
+        /// Takes the listed integers anew from the properties, after they changed.
+        void List() {
+            listed.clear();
+            for (const std::string& key : lobbyKeys) {
+                const auto found = properties.find(key);
+                if (found != properties.end() && found->is_number_integer()) {
+                    listed.emplace(key, found->get<std::int64_t>());
+                }
+            }
+        }
+
+        /// The properties listed in `lobbyKeys` that hold integers, which filters read.
+        std::map<std::string, std::int64_t, std::less<>> listed;
     };
 
     /// Everything of one version of the game, which meets no other.
@@ -187,7 +211,11 @@ private:
             throw BadFrame{BackendError::kInvalidRequest};
         }
         if (newProperties) NeedWithin(*newProperties, kMaxPlayerPropertiesBytes);
-        if (newName) name = newName->get<std::string>();
+        // Both games show it to the other player, as they do display names.
+        if (newName) {
+            name =
+                CleanShownName(newName->get_ref<const std::string&>(), kMaxDisplayNameCharacters);
+        }
         if (newProperties) properties = *newProperties;
         if (room_) {
             ToOthers(WriteFrame({{"op", "PlayerProps"},
@@ -218,14 +246,43 @@ private:
         if (!filter) throw BadFrame{BackendError::kInvalidRequest};
         if (room_) return Send(Failure("JoinRandomFailed", kWrongPlace, "Already in a room"));
 
+        // Each look at a room's property is a step; the search ends with the steps of one join,
+        // and a connection that asks for more steps a second than it may is cut, so that no one
+        // holds the others up.
+        std::size_t steps = 0;
         for (Room& room : realm_->rooms) {
-            const bool fits =
-                room.open && room.visible && room.HasSeat() &&
-                (size == 0 || room.maxPlayers == size) && room.Includes(expected) &&
-                filter->Passes([&](std::string_view key) { return room.ListedInteger(key); });
-            if (fits) return Enter(room);
+            if (steps >= kMaxStepsOfAJoin) break;
+            if (!room.open || !room.visible || !room.HasSeat() ||
+                (size != 0 && room.maxPlayers != size)) {
+                continue;
+            }
+            // A property's look-up goes through the room's properties in turn.
+            const std::size_t lookUps =
+                expected.size() * std::max<std::size_t>(room.properties.size(), 1);
+            if (steps + lookUps > kMaxStepsOfAJoin) break;
+            steps += lookUps;
+            if (!room.Includes(expected)) continue;
+            const bool passes = filter->Passes([&](std::string_view key) {
+                ++steps;
+                return room.ListedInteger(key);
+            });
+            if (passes) {
+                if (!AffordSteps(steps)) throw BadFrame{BackendError::kTooManyAttempts};
+                return Enter(room);
+            }
         }
+        if (!AffordSteps(steps)) throw BadFrame{BackendError::kTooManyAttempts};
         Send(Failure("JoinRandomFailed", kNoMatchingRoom, "No open room matches the filter"));
+    }
+
+    /// Takes a join's steps from what the connection may use; false once it has used more.
+    bool AffordSteps(std::size_t steps) {
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - stepsAt_).count();
+        stepsAt_ = now;
+        stepsLeft_ = std::min(kStepsPerSecond, stepsLeft_ + seconds * kStepsPerSecond);
+        stepsLeft_ -= static_cast<double>(steps);
+        return stepsLeft_ >= 0;
     }
 
     void JoinOrCreate(const Json& message) {
@@ -251,6 +308,7 @@ private:
         if (open) room.open = open->get<bool>();
         if (visible) room.visible = visible->get<bool>();
         room.properties = std::move(merged);
+        room.List();
         ToOthers(WriteFrame({{"op", "RoomProps"},
                              {"Open", room.open},
                              {"Visible", room.visible},
@@ -369,6 +427,7 @@ private:
                 room.lobbyKeys.push_back(key.get<std::string>());
             }
         }
+        room.List();
         return room;
     }
 
@@ -424,27 +483,21 @@ private:
     void NoteBattleCall(Room& room, const Json& message) const {
         const std::string method = NeedText(message, "Method", kMaxNameBytes);
         if (method == kLeaveGameMethod) room.quitting.insert(actor);
-        if (method != kFinalScoreMethod) return;
+        // The games show the first final score that they can read, and so does the server.
+        if (method != kFinalScoreMethod || room.finished.contains(actor)) return;
+        const auto score = FinalScoreIn(message["Args"]);
+        if (!score) return;
         room.finished.insert(actor);
-        if (const auto goals = FinalGoals(message["Args"]); goals && state_.hooks.finished) {
-            state_.hooks.finished(room.battle, Player(), *goals);
-        }
+        if (state_.hooks.finished) state_.hooks.finished(room.battle, Player(), score->Goals());
     }
 
-    /// The first of the final score's arguments, the sender's goals. Arguments that are not the
-    /// few small numbers of that call are not read at all.
-    static std::optional<int> FinalGoals(const Json& args) {
+    /// The final score that a call's arguments hold, read as the games read it. Arguments that
+    /// are not the few small numbers of that call are not read at all.
+    static std::optional<FinalScore> FinalScoreIn(const Json& args) {
         constexpr std::size_t kMaxBytes = 64;
-        constexpr int kMaxGoals = 99;
         const auto& bytes = args.get_binary();
         if (bytes.size() > kMaxBytes) return std::nullopt;
-        const Json values = Json::from_msgpack(bytes, true, false);
-        if (!values.is_array() || values.empty() || !values[0].is_number_integer()) {
-            return std::nullopt;
-        }
-        const auto goals = values[0].get<std::int64_t>();
-        if (goals < 0 || goals > kMaxGoals) return std::nullopt;
-        return static_cast<int>(goals);
+        return ReadFinalScore(Json::from_msgpack(bytes, true, false));
     }
 
     /// Both sides' matches are over and this member did not quit, so its leave now is the normal
@@ -489,6 +542,8 @@ private:
     void SendMaster() { Send(Json{{"op", "Master"}, {"Players", realm_->online.size()}}); }
 
     State& state_;
+    double stepsLeft_ = kStepsPerSecond;
+    std::chrono::steady_clock::time_point stepsAt_ = std::chrono::steady_clock::now();
     std::string version_;
     State::Realm* realm_ = nullptr;
     Room* room_ = nullptr;

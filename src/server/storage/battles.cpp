@@ -102,8 +102,11 @@ void Storage::MarkLeft(Text battle, Text player, bool dropped) {
 }
 
 void Storage::NoteFinalScore(Text battle, Text player, int goals) {
-    db_.Run("UPDATE battle_seats SET final_score = ? WHERE battle_id = ? AND player_id = ?", goals,
-            battle, player);
+    // The first stands, as it does in both games.
+    db_.Run(
+        "UPDATE battle_seats SET final_score = ? "
+        "WHERE battle_id = ? AND player_id = ? AND final_score IS NULL",
+        goals, battle, player);
 }
 
 }  // namespace dravelin::server

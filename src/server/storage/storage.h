@@ -190,7 +190,8 @@ public:
     void SetBattleSeat(const BattleSeat& seat);
     /// The player left the battle's room, or dropped out of it, while the other was still there.
     void MarkLeft(Text battle, Text player, bool dropped);
-    /// What the player's game told the other's of its own goals at the end of its match.
+    /// What the player's game told the other's of its own goals at the end of its match; the first
+    /// time stands.
     void NoteFinalScore(Text battle, Text player, int goals);
     /// The battles with a paid seat that is not settled; with `reportedBefore`, only those of them
     /// that a seat reported before that time.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
@@ -246,6 +247,15 @@ public:
     Element Verbatim() const {
         TextStyle style = component_->Style();
         style.colorTags = false;
+        component_->SetStyle(style);
+        return *this;
+    }
+
+    /// For a short text of the top bar: never below `kBarText`.
+    Element BarSized() const {
+        TextStyle style = component_->Style();
+        style.size = std::max(style.size, kBarText);
+        style.minSize = std::max(style.minSize, kBarText);
         component_->SetStyle(style);
         return *this;
     }

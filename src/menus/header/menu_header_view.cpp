@@ -13,10 +13,10 @@ namespace {
 
 constexpr float kBalanceWidth = 160;
 /// Long names shrink to fit.
-constexpr float kNameWidth = 148;
+constexpr float kNameWidth = 156;
 /// What the balances and the tournament give up when every button of the bar is shown. A
 /// balance keeps room for "120,500".
-constexpr float kNarrowBalance = 154;
+constexpr float kNarrowBalance = 146;
 constexpr float kNarrowTournament = 88;
 /// Between the buttons of the account's part, and inside a balance's pill.
 constexpr float kTightGap = kSmallGap / 2;
@@ -52,7 +52,7 @@ void AddPlayer(MenuHeader& header, Box row) {
     const auto player = row.Column(2).Width(kNameWidth).Aligned(Align::Left);
     header.labelUserName = player.Label().Verbatim().BarSized();
     header.xpBar = player.ProgressBar();
-    const auto rank = row.Stack().Size(52, 52);
+    const auto rank = row.Stack().Size(kTouchSize, kTouchSize);
     header.rankStatus = BuildRankStatus(rank.node());
 }
 

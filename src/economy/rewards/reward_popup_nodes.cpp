@@ -173,6 +173,10 @@ void RewardPopupCharacter::Set(TextureRef picture, std::string text, int shownCo
     for (GameEngineShopItemPanelAttribute* row : rows) row->UpdateValue();
 }
 
+// A division
+
+void RewardPopupDivision::OnNodeAdded(GameEngineRewardPopup& popup) { popup.LeadWith(*this); }
+
 // A trophy
 
 void RewardPopupTrophy::OnNodeAdded(GameEngineRewardPopup& popup) {

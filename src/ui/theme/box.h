@@ -171,7 +171,7 @@ private:
 };
 
 namespace detail {
-void Grow(Node& node, float weight);
+void Grow(Node& node, float weight, float least = 0);
 void SetPadding(Node& node, Insets padding);
 void SetAlignment(Component& part, Align align);
 /// Takes the node out of its parent's layout.
@@ -209,6 +209,11 @@ public:
     /// Shares the line's spare length with others that grow, by weight and whatever they hold.
     Element Grow(float weight = 1) const {
         detail::Grow(node(), weight);
+        return *this;
+    }
+    /// As long as `least` along the line at the least, and shares the spare length beyond it.
+    Element GrowFrom(float least, float weight = 1) const {
+        detail::Grow(node(), weight, least);
         return *this;
     }
 

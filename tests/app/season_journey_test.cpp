@@ -132,6 +132,8 @@ TEST(SeasonJourney, ARoundPlayedToTheWhistleMovesTheTableOnAndBringsANewRank) {
     game.RunSeconds(1);
     game.Restart();
     TapWhenReady(game, "PLAY");
+    // The welcome offer, which waited for a later start.
+    DismissPopups(game);
     ASSERT_TRUE(game.RunUntil([] { return CanTap("SEASONS"); }));
     EXPECT_EQ(HeaderRank(), rankAfter);
     game.Tap("SEASONS");
@@ -188,6 +190,8 @@ TEST(SeasonJourney, ACupWonPutsItsTrophyInTheHallOfFame) {
     EXPECT_FALSE(Hub().buttonNext->GetNode().IsActive());
 
     const auto trophyInTheHall = [&] {
+        // The welcome offer, which waited for a later match.
+        DismissPopups(game);
         ASSERT_TRUE(game.RunUntil([] { return CanTap("HALL OF FAME"); }));
         game.Tap("HALL OF FAME");
         TapWhenReady(game, "CUPS");

@@ -5,6 +5,7 @@
 #include "economy/offers/offer_item.h"
 #include "economy/rewards/menu_reward_popup.h"
 #include "menus/header/menu_header.h"
+#include "menus/staged_result.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
@@ -32,16 +33,25 @@ void PressWhenFocused(GameDriver& game, int pad, std::string_view label) {
     game.Press(pad, GamepadButton::South);
 }
 
+/// The offer is the one pop-up after a drawn match, which pays nothing, over the hub.
+void AwaitTheOfferAfterAMatch(GameDriver& game) {
+    staged::ReturnFromMatch(game, {.home = 1, .away = 1});
+    TapWhenReady(game, "CONTINUE");
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("NEXT"); }));
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuOfferPopup->IsOpen(); }, 900));
+}
+
 TEST(OfferJourney, TheHeaderCountsTheOfferDownUntilAGamepadTakesIt) {
     GameDriver game(WithMenus());
     PlayTheTutorialToTheHub(game);
     const int coinsBefore = Coins();
 
-    // The welcome gift comes as the game starts again, and the offer after it.
+    // The welcome gift comes as the game starts again, and the offer after the next match.
     ComeBackToTheHub(game);
     const int pad = game.PlugGamepad();
     ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "COLLECT"));
-    ASSERT_TRUE(game.RunUntil([] { return Menus().menuOfferPopup->IsOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(AwaitTheOfferAfterAMatch(game));
 
     // The header's button wears the offer's own picture and counts down where the offer says.
     MenuHeader& header = Header();
@@ -85,7 +95,7 @@ TEST(OfferJourney, AGamepadOpensTheLetGoOfferAgainFromTheHeader) {
     ComeBackToTheHub(game);
     const int pad = game.PlugGamepad();
     ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "COLLECT"));
-    ASSERT_TRUE(game.RunUntil([] { return Menus().menuOfferPopup->IsOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(AwaitTheOfferAfterAMatch(game));
     game.RunSeconds(0.5f);
     game.Press(pad, GamepadButton::East);
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));

@@ -117,6 +117,24 @@ TEST_F(RewardPopup, ShowsEachKnownCurrencyAndEachItemOnceWithItsCountRevealingTh
         << "it counts up";
 }
 
+TEST_F(RewardPopup, ADivisionsPrizeNamesTheDivisionFirstAndThenRevealsWhatItGives) {
+    RewardDivision prize;
+    GameEnginePlayerAccountReward reward;
+    reward.Id = "Season";
+    reward.itemDefinition = &prize;
+    reward.Currency = {{"CN", 1500}, {"CA", 3}};
+    reward.Items = {"DivisionCrownLeague"};
+    Push().ShowReward(reward);
+    game.RunSeconds(0.2f);
+    const auto opacity = Opacities();
+    EXPECT_GT(opacity[0], 0) << "the division";
+    EXPECT_EQ(opacity[1], 0) << "the coins, 0.4 s later";
+    EXPECT_EQ(opacity[2], 0) << "the cash, 0.8 s later";
+    game.RunSeconds(2);
+    EXPECT_THAT(Labels(), ElementsAre("Crown League", "1500 Coins", "3 Cash"));
+    EXPECT_THAT(Opacities(), ElementsAre(1, 1, 1));
+}
+
 TEST_F(RewardPopup, ShowsWhatAnItemHoldsWithoutEnergyWhileAPurchaseShowsAllItGave) {
     GameEngineItemDefinition& kit = Item("OfferWelcome");
     ASSERT_TRUE(kit.HasBundleContent());
@@ -212,11 +230,12 @@ TEST_F(RewardPopup, ShowsACharacterAsACardWithItsAttributesAndATrophyWithWhatItH
     Push().ShowReward(reward);
     game.RunSeconds(3);
 
-    // The trophy's own coins and cash follow it, and its name is in capitals.
+    // The division leads, as what the prize is for; the trophy's own coins and cash follow it, and
+    // its name is in capitals.
     EXPECT_THAT(Labels(),
-                ElementsAre("Bobble", "Crown League", "GOAL GETTER", "500 Coins", "2 Cash"));
+                ElementsAre("Crown League", "Bobble", "GOAL GETTER", "500 Coins", "2 Cash"));
     const auto nodes = Popup().Nodes();
-    const auto* card = dynamic_cast<RewardPopupCharacter*>(nodes[0]);
+    const auto* card = dynamic_cast<RewardPopupCharacter*>(nodes[1]);
     ASSERT_NE(card, nullptr);
     std::vector<std::string> attributes;
     for (const Node* row : card->panelAttributes->Children()) {
@@ -225,7 +244,7 @@ TEST_F(RewardPopup, ShowsACharacterAsACardWithItsAttributesAndATrophyWithWhatItH
         attributes.push_back(attribute->attribute->name);
     }
     EXPECT_EQ(attributes.size(), 3u) << "speed, skill and shooting";
-    EXPECT_NE(dynamic_cast<RewardPopupDivision*>(nodes[1]), nullptr);
+    EXPECT_NE(dynamic_cast<RewardPopupDivision*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<RewardPopupTrophy*>(nodes[2]), nullptr);
     EXPECT_EQ(Popup().labelTitle->GetText(), "CONGRATULATIONS!");
     EXPECT_EQ(Popup().labelDescription->GetText(), "You won the Crown League!");

@@ -5,6 +5,7 @@
 #include "economy/offers/menu_offer_popup.h"
 #include "economy/rewards/menu_reward_popup.h"
 #include "framework/input/input.h"
+#include "menus/staged_result.h"
 #include "platform/canvas/text/text.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_manager.h"
@@ -21,6 +22,15 @@ int Owned(std::string_view itemId) {
 }
 
 bool RewardPopupOpen() { return Menus().menuRewardPopup->IsOpen(); }
+
+/// The offer is the one pop-up after a drawn match, which pays nothing, over the hub.
+void AwaitTheOfferAfterAMatch(GameDriver& game) {
+    staged::ReturnFromMatch(game, {.home = 1, .away = 1});
+    TapWhenReady(game, "CONTINUE");
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("NEXT"); }));
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("TAKE IT FREE"); }, 900));
+}
 
 TEST(RewardsJourney, ANewPlayerCollectsTheWelcomeGiftOnceAndTakesTheWelcomeOffer) {
     GameDriver game(WithMenus());
@@ -47,8 +57,8 @@ TEST(RewardsJourney, ANewPlayerCollectsTheWelcomeGiftOnceAndTakesTheWelcomeOffer
     EXPECT_EQ(Owned("Bobble"), bobbles + 1);
     EXPECT_EQ(Owned("RewardWelcome"), 0);
 
-    // Then the offer pops up by itself, and taking it shows what it gave.
-    ASSERT_TRUE(game.RunUntil([] { return CanTap("TAKE IT FREE"); }));
+    // Then, after the next match, the offer pops up by itself, and taking it shows what it gave.
+    ASSERT_NO_FATAL_FAILURE(AwaitTheOfferAfterAMatch(game));
     EXPECT_TRUE(game.Shows("SPECIAL OFFER"));
     EXPECT_TRUE(Menus().menuOfferPopup->labelTime->GetText().starts_with("ENDS IN 71:59:"))
         << "three days, counting down";
@@ -93,6 +103,7 @@ TEST(RewardsJourney, TheKeysAloneCollectTheGiftAndTakeTheOffer) {
     ComeBackToTheHub(game);
     EnterOn(game, "COLLECT");
     ASSERT_TRUE(game.RunUntil([] { return Coins() > 0 && !RewardPopupOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(AwaitTheOfferAfterAMatch(game));
     EnterOn(game, "TAKE IT FREE");
     ASSERT_TRUE(game.RunUntil([&] { return RewardPopupOpen() && game.Shows("Sprout"); }));
     // Its button has the focus, and the cancel key collects too.

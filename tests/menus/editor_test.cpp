@@ -227,6 +227,23 @@ std::set<const Node*> ReachedByPad(GameDriver& game, int pad) {
     return reached;
 }
 
+TEST(TeamEditor, TheElevenCardsFillTheirColumnAtEveryShapeOfScreen) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    game.Tap("PLAYERS");
+    for (const Vec2i& size : {Vec2i(960, 720), Vec2i(1136, 640), Vec2i(2240, 960)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        game.Resize(size);
+        game.RunSeconds(0.5f);
+        const Rect column = UiRect::Of(*Editor().panelPlayerNodes).ScreenRect();
+        const Rect lastRow = UiRect::Of(Editor().playerNodes.back()->GetNode()).ScreenRect();
+        // The y axis points up: what the last row leaves below it.
+        const float unused = lastRow.min.y - column.min.y;
+        EXPECT_LT(unused, 0.05f * column.Size().y) << "an empty band under the cards";
+        EXPECT_GE(unused, -1) << "cards out of their column";
+    }
+}
+
 TEST(TeamEditor, EveryControlOfEveryTabIsReachedByGamepadAlone) {
     RichPlayer rich({{"CN", 20'000}});
     GameDriver game(rich.options);

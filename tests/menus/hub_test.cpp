@@ -421,7 +421,7 @@ TEST(Hub, DailyGamesRunTheTickerUnderTheirCardsAndNoneWithoutGames) {
     dailyGames.OnUpdate();
     ASSERT_FALSE(dailyGames.labelWaiting->IsActiveSelf());
     ASSERT_TRUE(dailyGames.panelTicker->IsActive());
-    const Text& line = *dailyGames.activityLabel->labelText;
+    Text& line = *dailyGames.activityLabel->labelText;
     const std::string text = line.GetText();
     EXPECT_NE(text.find(ActivityTicker::kGap), std::string::npos) << "several results: " << text;
     // It runs from right to left inside the card, which cuts it off at the card's edges.
@@ -433,6 +433,17 @@ TEST(Hub, DailyGamesRunTheTickerUnderTheirCardsAndNoneWithoutGames) {
     EXPECT_GE(strip.min.x, card.min.x);
     EXPECT_LE(strip.max.x, card.max.x);
     EXPECT_NE(dailyGames.activityLabel->GetNode().Get<Clipper>(), nullptr);
+    // Only its ends are cut: its letters stand inside the band, from the tails of a "g" or a "_"
+    // to the tops of the capitals, with room to spare on either side.
+    const TextLayout& letters = line.Layout();
+    ASSERT_FALSE(letters.characters.empty());
+    const Mat4& pose = line.GetNode().WorldMatrix();
+    const Vec2 pen = letters.characters.front().pen;
+    const float size = letters.fontSize;
+    const float bottom = (pose * Vec4(pen.x, pen.y - 0.3f * size, 0, 1)).y;
+    const float top = (pose * Vec4(pen.x, pen.y + 0.8f * size, 0, 1)).y;
+    EXPECT_GE(bottom, strip.min.y) << "the tails";
+    EXPECT_LE(top, strip.max.y) << "the capitals";
     // A refresh brings new names.
     dailyGames.OnUpdate();
     EXPECT_NE(line.GetText(), text);

@@ -130,19 +130,18 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     EXPECT_TRUE(screen.buttonNext->IsInteractable());
 }
 
-TEST(MatchResultScreen, OneButtonOpensGetPlayersAndEachScorerCardSaysWhatItsOwnOpens) {
+TEST(MatchResultScreen, OneButtonOpensGetPlayersUnderEveryPage) {
     GameDriver game(WithMenus());
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
     ReturnFromMatch(game, {.home = 3, .away = 1, .homeScorer = 9});
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("1 GOAL"); }));
-    // On the scorers' cards too, which stand on pages beside the statistics.
-    for (const char* vague : {"PLAYERS", "NEW", "UPGRADE"}) {
-        EXPECT_TRUE(FindLabelled(vague).empty()) << vague;
+    // Not on the scorers' cards either, which stand on pages beside the statistics.
+    for (const char* other :
+         {"PLAYERS", "NEW", "UPGRADE", "UPGRADE YOUR TEAM", "GET NEW PLAYERS"}) {
+        EXPECT_TRUE(FindLabelled(other).empty()) << other;
     }
     EXPECT_EQ(FindLabelled("GET PLAYERS").size(), 1u);
-    EXPECT_EQ(FindLabelled("UPGRADE YOUR TEAM").size(), 1u) << "the home scorer's card";
-    EXPECT_EQ(FindLabelled("GET NEW PLAYERS").size(), 1u) << "the rival scorer's card";
 
     ASSERT_TRUE(game.RunUntil([] { return CanTap("GET PLAYERS"); }, 600));
     game.Tap("GET PLAYERS");

@@ -109,6 +109,28 @@ TEST(QuickGame, OfflineKicksOffWithoutAPrize) {
     EXPECT_EQ(GameProfile::Instance()->returnToMenuAfterGame, "MenuMatchResult");
 }
 
+TEST(QuickGame, ANewcomerStartsOnEasyOverTheShortestTimeAndKeepsWhatTheyChooseLater) {
+    GameDriver game(WithMenus(kNowhere));
+    AnswerTheGate(game);
+    const auto openSettings = [&] {
+        OpenQuickGame(game);
+        game.Tap("NEXT");
+        ASSERT_TRUE(game.RunUntil([&] { return FindMenu<MenuGameSettings>()->IsInteractable(); }));
+    };
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    EXPECT_EQ(GameProfile::Instance()->gameSettingDifficultyLevel, 0) << "Easy";
+    EXPECT_EQ(GameProfile::Instance()->gameSettingMatchTime, 0) << "2 minutes";
+
+    game.Tap("HARD");
+    game.Tap("8 MIN");
+    FindMenu<MenuGameSettings>()->OnBackClicked();
+    game.Restart();
+    AnswerTheGate(game);
+    ASSERT_NO_FATAL_FAILURE(openSettings());
+    EXPECT_EQ(GameProfile::Instance()->gameSettingDifficultyLevel, 2);
+    EXPECT_EQ(GameProfile::Instance()->gameSettingMatchTime, 3);
+}
+
 TEST(QuickGame, RemembersEachSidesLeagueAndTeamAtTheNextStart) {
     GameDriver game(WithMenus(kNowhere));
     AnswerTheGate(game);

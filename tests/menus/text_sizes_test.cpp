@@ -3,6 +3,7 @@
 
 #include "economy/shop/menu_shop.h"
 #include "menus/staged_result.h"
+#include "platform/canvas/canvas.h"
 #include "support/text_check.h"
 #include "ui/menu/game_engine_menu_manager.h"
 #include "ui/theme/palette.h"
@@ -63,6 +64,30 @@ TEST(MenuTexts, ReadAtEveryShapeOfScreen) {
         faults += FaultsOnScreen("result");
         EXPECT_EQ(faults, "");
     }
+}
+
+TEST(MenuTexts, TheTopBarStandsFifteenPixelsHighWhereAUnitIsSmallest) {
+    DriverOptions options = WithMenus();
+    options.screenSize = {960, 720};
+    GameDriver game(options);
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    ASSERT_NO_FATAL_FAILURE(Show(game, Menus().menuGameMode.Get()));
+    constexpr float kLeastPixels = 15;
+    std::string faults;
+    int texts = 0;
+    // Every text is smaller than that, so each tells its size.
+    for (const TextFault& fault : FindTextFaults(1000)) {
+        if (!fault.path.starts_with("Canvas/MenuHeader/") || !fault.fault.ends_with("units high")) {
+            continue;
+        }
+        ++texts;
+        const float pixels = std::stof(fault.fault) * Canvas::PixelsPerUnit();
+        if (pixels < kLeastPixels)
+            faults += fmt::format("\n  {}: {:.1f} pixels", fault.text, pixels);
+    }
+    EXPECT_GE(texts, 4) << "the name, the tournament, the balances";
+    EXPECT_EQ(faults, "");
 }
 
 }  // namespace

@@ -169,14 +169,15 @@ inline void PlayTheTutorialToTheHub(GameDriver& game) {
     TapWhenReady(game, "COLLECT");
 }
 
-/// The player quits and comes back to the hub: after the tutorial the welcome gift and offer wait
-/// for a later match, or, as here, for a fresh start of the game, over whose hub they pop up.
+/// The player quits and comes back to the hub: after the tutorial the welcome gift waits for a
+/// later match, or, as here, for a fresh start of the game, over whose hub it pops up. In the first
+/// hour a start brings one pop-up, as a match does, so the welcome offer waits once more.
 inline void ComeBackToTheHub(GameDriver& game) {
     game.Restart();
     TapWhenReady(game, "PLAY");
 }
 
-/// On from there to the hub shown again, with the welcome gift collected and the offer let go.
+/// On from there to the hub shown again, with the welcome gift collected.
 inline void ReachTheHub(GameDriver& game) {
     PlayTheTutorialToTheHub(game);
     ComeBackToTheHub(game);

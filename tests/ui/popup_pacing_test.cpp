@@ -152,5 +152,28 @@ TEST(PopupPacing, InTheFirstHourAtMostOnePopupThatNobodyAskedForFollowsEachMatch
     EXPECT_GE(popups, 3) << "what waited came after later matches";
 }
 
+TEST(PopupPacing, StartingTheGameAgainInTheFirstHourBringsAtMostOnePopup) {
+    GameDriver game(WithMenus());
+    PlayTheTutorialToTheHub(game);
+    game.Restart();
+    Node& watcher = CreateNode("PopupWatch");
+    watcher.KeepAcrossScenes();
+    PopupWatch& watch = watcher.Add<PopupWatch>();
+    watch.afterMatches.emplace_back();
+    TapWhenReady(game, "PLAY");
+    AnswerPopups(game);
+    game.LeaveFor(5min);
+    AnswerPopups(game);
+    EXPECT_EQ(watch.afterMatches.back(), std::vector<std::string>{"Reward"})
+        << Listed(watch.afterMatches.back()) << ": the welcome gift, and the rest waits";
+
+    // What waited comes after the next match, one at a time.
+    ASSERT_NO_THROW(StartAQuickGame(game));
+    ASSERT_NO_THROW(PlayToTheWhistle(game));
+    ASSERT_NO_THROW(ReturnToTheHub(game, 10min));
+    ASSERT_EQ(watch.afterMatches.size(), 2u);
+    EXPECT_EQ(watch.afterMatches.back().size(), 1u) << Listed(watch.afterMatches.back());
+}
+
 }  // namespace
 }  // namespace dravelin

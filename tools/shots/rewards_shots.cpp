@@ -5,6 +5,7 @@
 #include "economy/rewards/reward_items.h"
 #include "economy/shop/menu_shop.h"
 #include "economy/shop/shop_nodes.h"
+#include "menus/staged_result.h"
 #include "platform/canvas/controls/button.h"
 #include "shots.h"
 #include "support/menu_steps.h"
@@ -15,24 +16,27 @@
 namespace dravelin {
 namespace {
 
-/// A new player after the tutorial and the junior pass comes back to the hub from the quick
-/// game: the welcome gift pops up.
+/// A new player after the tutorial and the junior pass starts the game again: the welcome gift
+/// pops up over the hub.
 void OpenTheWelcomeGift(GameDriver& game) {
     PlayTheTutorialToTheHub(game);
-    if (!game.RunUntil([] { return CanTap("QUICK GAME"); })) throw std::runtime_error("no hub");
-    game.Tap("QUICK GAME");
-    game.RunSeconds(0.5f);
-    game.Press(Key::Escape);
+    ComeBackToTheHub(game);
     if (!game.RunUntil([] { return CanTap("COLLECT"); }, 600)) {
         throw std::runtime_error("no welcome gift");
     }
 }
 
+/// The welcome offer waits for the match after the gift, a draw, and pops up over the hub.
 void OpenTheOffer(GameDriver& game) {
     OpenTheWelcomeGift(game);
     game.Tap("COLLECT");
-    if (!game.RunUntil([] { return CanTap("TAKE IT FREE"); }, 600))
+    staged::ReturnFromMatch(game, {.home = 1, .away = 1});
+    TapWhenReady(game, "CONTINUE", 3000);
+    if (!game.RunUntil([] { return CanTap("NEXT"); })) throw std::runtime_error("no quick game");
+    game.Press(Key::Escape);
+    if (!game.RunUntil([] { return CanTap("TAKE IT FREE"); }, 900)) {
         throw std::runtime_error("no offer");
+    }
 }
 
 Shot RewardShot(std::string name, std::function<void(GameDriver&)> walk, float settle,

@@ -132,6 +132,10 @@ void ContentReader::ReadGameMode(ContentRecord& record) {
     gameModes_.Add(mode.itemID, mode);
     record.Required("mode", mode.gameMode);
     mode.storageKeyPrefix = record.Get("storageKeyPrefix", std::string(EnumName(mode.gameMode)));
+    record.Optional("firstDifficulty", mode.firstDifficulty);
+    record.Optional("firstMatchTime", mode.firstMatchTime);
+    RequireContent(IsDifficultyLevel(mode.firstDifficulty), "'firstDifficulty' is not a level");
+    RequireContent(IsMatchTimeSetting(mode.firstMatchTime), "'firstMatchTime' is not a setting");
     record.Each("events", [&](ContentRecord& given) {
         EventDefinition& event = mode.eventDefinitions.emplace_back();
         given.Required("id", event.eventID);

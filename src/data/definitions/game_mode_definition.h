@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/items/item_definition.h"
+#include "data/profile/match_options.h"
 
 namespace dravelin {
 
@@ -54,6 +55,10 @@ public:
     std::vector<EventDefinition> eventDefinitions;
     /// Begins the save keys of the mode's match options.
     std::string storageKeyPrefix;
+    /// The match options of a player who has not chosen any in this mode yet: a difficulty level
+    /// and a match-time setting.
+    int firstDifficulty = kNormalDifficulty;
+    int firstMatchTime = kDefaultMatchTime;
 };
 
 }  // namespace dravelin

@@ -41,8 +41,8 @@ void GameProfile::OnCreate() {
 void GameProfile::LoadGameOptionsForGameMode(const GameModeDefinition& mode) {
     const std::string& prefix = mode.storageKeyPrefix;
     gameSettingDifficultyLevel =
-        StoredIndex(prefix + ".Difficulty", kDifficultyNames.size(), kNormalDifficulty);
-    gameSettingMatchTime = StoredIndex(prefix + ".Time", kMatchMinutes.size(), kDefaultMatchTime);
+        StoredIndex(prefix + ".Difficulty", kDifficultyNames.size(), mode.firstDifficulty);
+    gameSettingMatchTime = StoredIndex(prefix + ".Time", kMatchMinutes.size(), mode.firstMatchTime);
     for (const int side : {0, 1}) {
         gameSettingTeamColors[side] = StoredIndex(prefix + kKitKeys[side], kKitsPerTeam, kHomeKit);
     }

@@ -108,10 +108,11 @@ PanelEventNode& AddPanelEventNode(Node& content, MenuOnlineChallenges& host) {
                                .Width(kArrowWidth)
                                .Named("NextEvent");
 
-    // The teams, the match's facts and the player's place stay together in the middle of a tall
-    // page.
+    // The teams, the match's facts and the player's place, spread over a tall page rather than
+    // leaving empty bands above and below, since the flags are as large as the width allows.
     body.Spacer();
     AddTeams(node, body);
+    body.Spacer();
     AddFacts(node, body);
     AddStanding(node, host, body);
     body.Spacer();

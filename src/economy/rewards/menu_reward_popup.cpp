@@ -249,6 +249,16 @@ void Popup::AddNode(GameEngineRewardPopupNode& node) {
     ++nodeCount;
 }
 
+void Popup::LeadWith(GameEngineRewardPopupNode& node) {
+    node.GetNode().MoveToFirst();
+    if (!enableAnimation) return;
+    // The rows are all added in one frame, so each one's reveal starts over by its new place.
+    const std::vector<GameEngineRewardPopupNode*> rows = Nodes();
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        rows[place]->Animate(static_cast<float>(place) * kNodeDelay);
+    }
+}
+
 std::vector<GameEngineRewardPopupNode*> Popup::Nodes() const {
     std::vector<GameEngineRewardPopupNode*> nodes;
     if (!listContent) return nodes;

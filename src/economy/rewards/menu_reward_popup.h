@@ -172,6 +172,9 @@ public:
     /// Each id once, in the order of its first occurrence, counted; unknown ids add nothing.
     void AddItemNodes(const std::vector<std::string>& ids);
     void AddNode(GameEngineRewardPopupNode& node);
+    /// Moves a row that names where the rest comes from, as the division of a division's prize,
+    /// in front of the others, so that the rows read and reveal in order: whence, then what.
+    void LeadWith(GameEngineRewardPopupNode& node);
     void SetMetadata();
     void OnActionClicked(RewardButton& button);
 
@@ -210,8 +213,12 @@ public:
              std::optional<std::string> currency, GameEngineItemDefinition* item) override;
 };
 
-/// A division, which a division's prize congratulates on.
-class RewardPopupDivision : public GameEngineRewardPopupNode {};
+/// A division, which a division's prize congratulates on. It leads the rows, as what they come
+/// from.
+class RewardPopupDivision : public GameEngineRewardPopupNode {
+public:
+    void OnNodeAdded(GameEngineRewardPopup& popup) override;
+};
 
 /// A trophy, followed by rows of what it holds; its name in capitals.
 class RewardPopupTrophy : public GameEngineRewardPopupNode {

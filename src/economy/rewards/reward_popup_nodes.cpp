@@ -19,6 +19,10 @@
 namespace dravelin {
 namespace {
 
+/// A row swells in from a little smaller: not so small that its captions, 16 units high, would
+/// drop below the 15 units that every text keeps, also while it swells.
+constexpr float kRevealStartScale = 0.94f;
+
 void SetActive(const Handle<Node>& node, bool active) {
     if (node) node->SetActive(active);
 }
@@ -67,7 +71,7 @@ void Row::Animate(float delay) {
 
 // The reveal: the row swells in from a little smaller and counts up, then shows for good.
 void Row::StartAnimation() {
-    GetNode().SetLocalScale(Vec3(0.85f));
+    GetNode().SetLocalScale(Vec3(kRevealStartScale));
     TweenLocalScale(GetNode(), Vec3(1),
                     {.seconds = kRevealSeconds, .timeBase = TimeBase::Unscaled});
     reveal_ =
@@ -172,6 +176,10 @@ void RewardPopupCharacter::Set(TextureRef picture, std::string text, int shownCo
     });
     for (GameEngineShopItemPanelAttribute* row : rows) row->UpdateValue();
 }
+
+// A division
+
+void RewardPopupDivision::OnNodeAdded(GameEngineRewardPopup& popup) { popup.LeadWith(*this); }
 
 // A trophy
 

@@ -199,9 +199,18 @@ theme::Element<PanelEditTeamNode> AddPanelEditTeamNode(theme::Box parent);
 theme::Element<PanelEditPlayer> AddPanelEditPlayer(theme::Box parent);
 theme::Element<PanelChangePlayers> AddPanelChangePlayers(theme::Box parent);
 theme::Element<PlayerNodeSmall> AddPlayerNodeSmall(theme::Box parent);
+/// How the grid of the eleven cards is as high as it is.
+enum class CardHeight {
+    /// Each card as high as a small card, or as the given cell height.
+    Fixed,
+    /// The grid takes the height that its column leaves, at least that of small cards, and shares
+    /// it out among its rows, so that a higher screen has larger cards rather than an empty band.
+    Filling,
+};
+
 /// The eleven cards, keeper first, in a grid of that many columns. A cell height of 0 keeps the
 /// height of a small card.
-std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(theme::Box parent, int columns,
-                                                                    float cellHeight = 0);
+std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(
+    theme::Box parent, int columns, float cellHeight = 0, CardHeight fit = CardHeight::Fixed);
 
 }  // namespace dravelin

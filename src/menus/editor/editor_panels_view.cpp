@@ -199,10 +199,17 @@ Element<PlayerNodeSmall> AddPlayerNodeSmall(Box parent) {
 }
 
 std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> AddPlayerNodes(Box parent, int columns,
-                                                                    float cellHeight) {
+                                                                    float cellHeight,
+                                                                    CardHeight fit) {
     std::array<Handle<PlayerNodeSmall>, kPlayersPerTeam> cards;
     const float height = cellHeight > 0 ? cellHeight : kPlayerCardHeight;
-    const Area cells = parent.Grid(columns, height, 4).Named("Player Cards");
+    constexpr float kGap = 4;
+    const bool filling = fit == CardHeight::Filling;
+    const Area cells = parent.Grid(columns, filling ? 0 : height, kGap).Named("Player Cards");
+    if (filling) {
+        const int rows = (kPlayersPerTeam + columns - 1) / columns;
+        cells.GrowFrom(static_cast<float>(rows) * height + static_cast<float>(rows - 1) * kGap);
+    }
     for (auto& card : cards) card = AddPlayerNodeSmall(cells).Grow();
     return cards;
 }

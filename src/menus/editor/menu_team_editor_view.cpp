@@ -66,7 +66,7 @@ void BuildMenuTeamEditor(MenuTeamEditor& menu) {
     const Area team = cards.Row(kSmallGap).Named("Team").Height(kTeamLineHeight);
     menu.panelChangePlayers->imageTeamLogo = AddTeamLogo(team).Width(kTeamLineHeight);
     menu.panelChangePlayers->labelTeamName = team.Label({}, Type::Strong).Verbatim().Grow();
-    menu.playerNodes = AddPlayerNodes(cards, kPlayerCardColumns);
+    menu.playerNodes = AddPlayerNodes(cards, kPlayerCardColumns, 0, CardHeight::Filling);
 
     const Area footer = page.Footer();
     menu.buttonCustomizeInfo =

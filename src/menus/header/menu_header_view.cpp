@@ -13,10 +13,10 @@ namespace {
 
 constexpr float kBalanceWidth = 160;
 /// Long names shrink to fit.
-constexpr float kNameWidth = 128;
+constexpr float kNameWidth = 156;
 /// What the balances and the tournament give up when every button of the bar is shown. A
 /// balance keeps room for "120,500".
-constexpr float kNarrowBalance = 154;
+constexpr float kNarrowBalance = 146;
 constexpr float kNarrowTournament = 88;
 /// Between the buttons of the account's part, and inside a balance's pill.
 constexpr float kTightGap = kSmallGap / 2;
@@ -50,9 +50,9 @@ Element<PushButton> AddTool(Box row, std::string_view art, Action action, std::s
 void AddPlayer(MenuHeader& header, Box row) {
     header.imageProfilePicture = row.Icon(picture::kPlayer, 48);
     const auto player = row.Column(2).Width(kNameWidth).Aligned(Align::Left);
-    header.labelUserName = player.Label().Verbatim();
+    header.labelUserName = player.Label().Verbatim().BarSized();
     header.xpBar = player.ProgressBar();
-    const auto rank = row.Stack().Size(52, 52);
+    const auto rank = row.Stack().Size(kTouchSize, kTouchSize);
     header.rankStatus = BuildRankStatus(rank.node());
 }
 
@@ -64,8 +64,10 @@ void AddOffers(MenuHeader& header, Box row) {
                              .IconButton(
                                  icon::kGift, [&header] { header.OnOfferClicked(); }, Tone::Coral)
                              .Named("ButtonOffer");
-    header.labelOfferTimeLeft =
-        offers.Label({}, Type::Caption).Pin(Align::Bottom, {96, 18}, {0, -16}).Centered();
+    header.labelOfferTimeLeft = offers.Label({}, Type::Caption)
+                                    .BarSized()
+                                    .Pin(Align::Bottom, {96, 20}, {0, -18})
+                                    .Centered();
     // They take turns in one place.
     header.buttonLeaderboards = AddTool(
         offers, icon::kRanking, [&header] { header.OnGameCenterClicked(); }, "ButtonRanking");
@@ -75,8 +77,8 @@ void AddTournament(MenuHeader& header, Box top) {
     const auto tournament = top.Column(0).Grow().Centered().Named("Tournament");
     tournament.node().GetOrAdd<LayoutElement>().SetMin(kHorizontal, kNarrowTournament);
     header.panelTournaments = tournament.node();
-    header.labelTournamentName = tournament.Label({}, Type::Caption).Centered();
-    header.labelResetTime = tournament.Label({}, Type::Number).Centered();
+    header.labelTournamentName = tournament.Label({}, Type::Caption).BarSized().Centered();
+    header.labelResetTime = tournament.Label({}, Type::Number).BarSized().Centered();
 }
 
 /// Messages, the wheel, the video and friends, with the badges that say something waits there.
@@ -86,12 +88,13 @@ void AddAccountTools(MenuHeader& header, Box top) {
     header.buttonMessages = messages;
     header.imageMessages = messages->icon;
     header.clipMessage = LoadAudioClip("ui/Notice");
-    header.panelMessageAvailable = Box(header.buttonMessages->GetNode()).Badge("!").node();
+    header.panelMessageAvailable =
+        Box(header.buttonMessages->GetNode()).Badge("!").BarSized().node();
     const auto wheel = AddTool(
         top, icon::kStar, [&header] { header.OnWheelClicked(); }, "ButtonWheel");
     header.buttonWheel = wheel;
     header.spinImage = wheel->icon;
-    const auto spins = Box(header.buttonWheel->GetNode()).Badge();
+    const auto spins = Box(header.buttonWheel->GetNode()).Badge().BarSized();
     header.panelSpinAvailable = spins.node();
     header.labelSpinAvailable = spins;
     header.buttonVideo = AddTool(
@@ -105,7 +108,7 @@ void AddBalances(MenuHeader& header, Box top) {
     const auto coins = AddBalance(top, picture::kCoin, header.imageCoins, header.labelCoins,
                                   header.buttonAddCoins, [&header] { header.OnAddCoinsClicked(); });
     coins.Named("Coins");
-    header.panelCoinOfferAvailable = coins.Badge("!").node();
+    header.panelCoinOfferAvailable = coins.Badge("!").BarSized().node();
     header.flareImage =
         coins.Art(picture::kStar).Pin(Align::Left, {28, 28}, {10, 0}).Tinted(kClear);
     AddBalance(top, picture::kCash, header.imageCash, header.labelCash, header.buttonAddCash,
@@ -113,7 +116,7 @@ void AddBalances(MenuHeader& header, Box top) {
         .Named("Cash");
     header.buttonShop = AddTool(
         top, icon::kShop, [&header] { header.OnShopClicked(); }, "ButtonShop");
-    header.panelShopItemAvailable = Box(header.buttonShop->GetNode()).Badge("!").node();
+    header.panelShopItemAvailable = Box(header.buttonShop->GetNode()).Badge("!").BarSized().node();
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ constexpr const char* kLockedText = "GO ONLINE TO PLAY";
 /// The quick game's card shows a striker on a stage of its own.
 constexpr int kStageLayer = 29;
 
-/// The daily games' strip of other players' results.
-constexpr float kTickerHeight = 20;
+/// The daily games' strip of other players' results, with room above and below its small letters.
+constexpr float kTickerHeight = 26;
 
 /// Lets a caption take more lines, evened out, and shrink a little where a word is too long.
 void Wrap(Text& label) {

@@ -383,17 +383,19 @@ void MenuMatchResult::BuildTopPlayers() {
     const bool homeFirst = result.matchResultReason == Reason::Win;
 
     const bool teamEditor = menuManager && menuManager->menuTeamEditor;
+    // The footer's GET PLAYERS stands under every page, so a card offers its own way there only
+    // when the footer has none.
+    const bool footerLeads = buttonTeamManager && buttonTeamManager->GetNode().IsActiveSelf();
     for (const Side& side : homeFirst ? std::array{home, away} : std::array{away, home}) {
         if (!side.team || !side.top.playerDefinition || side.top.score < 1) continue;
         Build([&] {
             PanelResultsTopPlayer& card = topPlayerTemplate(*panelContent);
             card.SetPlayer(*side.team, *side.top.playerDefinition, side.top.characterDefinition);
             card.GetNode().SetLocalScale({1, 1, 1});
-            // All three lead to the team editor, and so stay hidden without it. The footer's
-            // button leads there too, so the card's own plain one would be a second of the same.
-            card.buttonUpgrade->GetNode().SetActive(side.own && teamEditor);
-            card.buttonNew->GetNode().SetActive(!side.own && teamEditor);
-            card.buttonPlayers->GetNode().SetActive(teamEditor && !buttonTeamManager);
+            // Both lead to the team editor, and so stay hidden without it.
+            const bool cardLeads = teamEditor && !footerLeads;
+            card.buttonUpgrade->GetNode().SetActive(side.own && cardLeads);
+            card.buttonNew->GetNode().SetActive(!side.own && cardLeads);
             card.onPlayersClicked = Guarded([this] { OnTeamManagerClicked(); });
             const int goals = side.top.score;
             card.labelTitle->SetText(std::to_string(goals) + (goals == 1 ? " GOAL" : " GOALS"));

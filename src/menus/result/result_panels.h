@@ -31,8 +31,10 @@ public:
     Handle<Text> labelPlayerName, labelPlayerNo, labelCharacterName, labelTitle;
     /// Holds a row for each rating of the character that is shown.
     Handle<Node> panelAttributes;
-    Handle<Button> buttonNew, buttonUpgrade, buttonPlayers;
-    /// Runs when `buttonPlayers` is pressed.
+    /// For the rival's scorer and for the player's own. Both lead to the team editor's GET
+    /// PLAYERS, as the screen's own button does, so a card shows one only where that is missing.
+    Handle<Button> buttonNew, buttonUpgrade;
+    /// Runs when either is pressed.
     std::function<void()> onPlayersClicked;
 
     /// The character may be null, as for a plain player of a team.

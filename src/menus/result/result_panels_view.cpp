@@ -61,11 +61,10 @@ PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
     const auto players = [&card] {
         if (card.onPlayersClicked) card.onPlayersClicked();
     };
-    // Each says what the team editor's GET PLAYERS tab, which all of them open, offers for this
-    // scorer: new players beside the rival's, and better ones for the player's own team.
+    // Each says what the team editor's GET PLAYERS tab, which both open, offers for this scorer:
+    // new players beside the rival's, and better ones for the player's own team.
     card.buttonNew = actions.TextButton("GET NEW PLAYERS", Tone::Coral, players, icon::kPlus);
     card.buttonUpgrade = actions.TextButton("UPGRADE YOUR TEAM", Tone::Gold, players, icon::kUp);
-    card.buttonPlayers = actions.Secondary("GET PLAYERS", players, icon::kShirt);
     face.Spacer();
     return card;
 }

@@ -8,16 +8,23 @@ namespace dravelin {
 
 using namespace theme;
 
+namespace {
+/// The cards' height on the widest screens; where the screen is higher they take most of the rest,
+/// and the spaces above and below them a little each.
+constexpr float kPlayersHeight = 304;
+constexpr float kPlayersGrowth = 4;
+}  // namespace
+
 void BuildMenuOnlineMatch(MenuOnlineMatch& menu) {
     const Page page(menu, "ONLINE BATTLE");
     menu.buttonPrev = page.Back([&menu] { menu.OnPrevClicked(); });
     page.Home([&menu] { menu.OnHomeClicked(); });
     menu.labelSmallHeader = page.Label({}, Type::Caption).Centered().Tinted(kQuiet).Height(20);
 
-    // The two sides face each other in the middle of the screen; the stake takes the other's place
-    // until the search begins.
+    // The two sides face each other in the middle of the screen, as tall as it allows; the stake
+    // takes the other's place until the search begins.
     page.Spacer();
-    const Area players = page.Row(kGap).Height(304).Named("Players");
+    const Area players = page.Row(kGap).GrowFrom(kPlayersHeight, kPlayersGrowth).Named("Players");
     menu.panelPlayers = players.node();
     menu.playerNode = AddPanelPlayerNode(players).Grow();
 

@@ -1,15 +1,21 @@
 #include "ui/menu/menu_notifications_pacing.h"
 
 #include "data/profile/game_profile.h"
+#include "framework/storage/storage.h"
 #include "match/stadium_scene.h"
 #include "platform/formats/log.h"
 #include "platform/scene/scene_loader.h"
 
 namespace dravelin {
 
-PopupPacing::PopupPacing() {
+PopupPacing::PopupPacing() : afterMatch_(StartsEarlyInTheFirstHour()) {
     Engine::Get<SceneLoader>().onSceneLoaded.Subscribe(
         *this, [this](const std::string& scene) { OnSceneLoaded(scene); });
+}
+
+bool PopupPacing::StartsEarlyInTheFirstHour() {
+    const int played = GameEngineStorage::Instance()->playedSeconds();
+    return played > 0 && played < kFirstHour;
 }
 
 void PopupPacing::OnSceneLoaded(const std::string& scene) {

@@ -37,12 +37,12 @@ Area Box::Grid(int columns, float cellHeight, float gap) const {
 
 Area Box::Spacer() const { return Stack().Named("Spacer").Grow(); }
 
-void detail::Grow(Node& node, float weight) {
+void detail::Grow(Node& node, float weight, float least) {
     auto& wishes = node.GetOrAdd<LayoutElement>();
     if (node.Parent()->Get<RowLayout>()) {
-        wishes.SetWish(kHorizontal, {0, 0, weight});
+        wishes.SetWish(kHorizontal, {least, least, weight});
     } else {
-        wishes.SetWish(kVertical, {0, 0, weight});
+        wishes.SetWish(kVertical, {least, least, weight});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
@@ -170,7 +171,7 @@ private:
 };
 
 namespace detail {
-void Grow(Node& node, float weight);
+void Grow(Node& node, float weight, float least = 0);
 void SetPadding(Node& node, Insets padding);
 void SetAlignment(Component& part, Align align);
 /// Takes the node out of its parent's layout.
@@ -210,6 +211,11 @@ public:
         detail::Grow(node(), weight);
         return *this;
     }
+    /// As long as `least` along the line at the least, and shares the spare length beyond it.
+    Element GrowFrom(float least, float weight = 1) const {
+        detail::Grow(node(), weight, least);
+        return *this;
+    }
 
     // Placed by hand, also over a row or column; see `UiRect`
 
@@ -246,6 +252,15 @@ public:
     Element Verbatim() const {
         TextStyle style = component_->Style();
         style.colorTags = false;
+        component_->SetStyle(style);
+        return *this;
+    }
+
+    /// For a short text of the top bar: never below `kBarText`.
+    Element BarSized() const {
+        TextStyle style = component_->Style();
+        style.size = std::max(style.size, kBarText);
+        style.minSize = std::max(style.minSize, kBarText);
         component_->SetStyle(style);
         return *this;
     }

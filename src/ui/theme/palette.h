@@ -32,6 +32,9 @@ inline constexpr float kRound = 1000;
 /// How far a slanted bar leans for each unit of its height.
 inline constexpr float kSlant = 0.22f;
 inline constexpr float kSmallestText = 15;
+/// The least size of the top bar's texts, which are short and read at a glance: where a unit is
+/// smallest, on a 4:3 screen (1136 units across 960 pixels), they still stand 15 pixels high.
+inline constexpr float kBarText = 18;
 
 /// The colouring of a surface.
 enum class Tone { Panel, Night, Steel, Lime, Green, Teal, Sky, Violet, Coral, Gold };

@@ -325,7 +325,7 @@ TEST_F(RealBattleTest, FindsTheHostedOpponentPaysTheStakeOnceAndLoadsTheStadium)
     EXPECT_EQ(GameProfile::Instance()->returnToMenuAfterGame, "MenuMatchResult");
 }
 
-TEST_F(RealBattleTest, AConnectionLostBeforeTheStadiumEndsTheBattleAsARefundedLoss) {
+TEST_F(RealBattleTest, AConnectionLostBeforeTheStadiumIsALossUntilTheTimeOutRefundsIt) {
     HostTheOpponent(50);
     ReachTheStake(50);
     FindOpponent();
@@ -340,7 +340,10 @@ TEST_F(RealBattleTest, AConnectionLostBeforeTheStadiumEndsTheBattleAsARefundedLo
         Json());
     // The connection ends without leaving the room, as when the network goes.
     Network().Realtime()->Disconnect();
-    ASSERT_TRUE(Until([&] { return game.Shows("DISCONNECT REFUND"); }));
+    // The server has paid no refund yet, since the other side may still report its win: the
+    // screen tells the give-up that the answer says, not a refund.
+    ASSERT_TRUE(Until([&] { return game.Shows("(YOU GAVE UP)"); }));
+    EXPECT_FALSE(game.Shows("DISCONNECT REFUND"));
     EXPECT_FALSE(InScene("Level_Stadium1"));
     ASSERT_TRUE(Until([] { return FindMenu<MenuMatchResult>()->buttonNext->IsInteractable(); }));
     EXPECT_EQ(Coins(), before - 50) << "the refund waits for the other side's report";

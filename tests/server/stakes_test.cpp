@@ -97,7 +97,8 @@ TEST_F(Stakes, TellsAReportWhatTheBattlePaidOnceItIsSettled) {
     };
     const Case cases[] = {
         {"a win", true, false, true, false, paid("Won", 200)},
-        {"a drop, refunded", true, true, false, true, paid("Lost", 100)},
+        // A dropped side's refund waits for the other side's report or the time-out.
+        {"a drop, before the other's report", true, true, false, true, Json()},
         {"a drop, after the other's win", true, true, true, true, paid("Lost", 0)},
         {"no stake against it", false, false, false, false, paid("Void", 100)},
         {"before the other's report", true, false, false, false, Json()},

@@ -165,6 +165,19 @@ TEST_F(ServerLimits, LoopbackIsLimitedLikeAnyAddressUnlessAProxyNamesTheClient) 
     EXPECT_EQ(newAccounts(proxied, "third"), 0);
 }
 
+TEST_F(ServerLimits, SearchesForFriendsByMailCountByAddressAsWellAsByPlayer) {
+    const auto search = [](WireClient& who, int i) {
+        return ErrorOf(who.Ask("AddFriend", {{"FriendEmail", fmt::format("x{}@example.org", i)}}));
+    };
+    auto first = From("127.0.0.7"), second = From("127.0.0.7"), elsewhere = From("127.0.0.8");
+    int device = 0;
+    for (WireClient* who : {&first, &second, &elsewhere})
+        who->LogIn(fmt::format("seeker{}", ++device));
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(search(first, i), E::kAccountNotFound) << i;
+    EXPECT_EQ(search(second, 20), E::kTooManyAttempts) << "a new player from the same address";
+    EXPECT_EQ(search(elsewhere, 21), E::kAccountNotFound);
+}
+
 TEST_F(ServerLimits, OneAddressHasAtMost128Connections) {
     boost::asio::io_context context;
     const auto connectFrom = [&](const char* address) {

@@ -6,6 +6,7 @@
 #include <fmt/chrono.h>
 #include <fmt/core.h>
 
+#include "server/net/open_files.h"
 #include "server/server.h"
 
 namespace dravelin::server {
@@ -75,6 +76,7 @@ void ServeUntilSignalled(ServerOptions options) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    RaiseOpenFileLimit();
 
     const Server server(std::move(options));
     fmt::print("Listening on {}\n", server.Url());

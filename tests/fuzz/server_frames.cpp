@@ -2,7 +2,9 @@
 // `Hello` on, through the service's own sessions and ticket check.
 //
 // Input: a byte that picks the service (even: realtime, odd: chat), then frames, each as a byte
-// that picks the connection (even: the first) and two bytes of length, big end first.
+// whose lowest bit picks the connection (even: the first) and whose others are the length's high
+// bits, then two bytes of the length's low bits, big end first. A frame is cut at 128 KiB, as
+// the server's reading does.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "protocol/socket_limits.h"
 #include "server/chat/chat.h"
 #include "server/relay/relay.h"
 
@@ -66,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 2; ++i) sessions[i] = isChat ? chat.Open(peers[i]) : relay.Open(peers[i]);
 
     while (input.size() >= 3) {
+        const auto byte = [&](int at) { return static_cast<std::size_t>(input[at] & 0xff); };
         const int connection = input[0] & 1;
-        const std::size_t length =
-            std::min<std::size_t>(input.size() - 3, static_cast<std::uint8_t>(input[1]) << 8 |
-                                                        static_cast<std::uint8_t>(input[2]));
+        const std::size_t length = std::min({input.size() - 3, dravelin::kMaxSocketFrameBytes,
+                                             (byte(0) >> 1) << 16 | byte(1) << 8 | byte(2)});
         const std::string_view frame = input.substr(3, length);
         input.remove_prefix(3 + length);
         if (peers[connection].closed) continue;

@@ -23,18 +23,38 @@ TEST(PeerAddress, CountsIpv6ByItsSlash64AndBelievesOnlyTheProxysOwnHop) {
         const char* peer;
     };
     for (const auto& c : {Case{"203.0.113.7", "203.0.113.7"},
+                          {"203.0.113.7:5000", "203.0.113.7"},
                           {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64"},
                           {"2001:db8:1:2:bbbb:cccc:dddd:eeee", "2001:db8:1:2::/64"},
                           {"[2001:db8:1:3::1]", "2001:db8:1:3::/64"},
+                          {"[2001:db8:1:3::1]:443", "2001:db8:1:3::/64"},
                           {"::ffff:198.51.100.4", "198.51.100.4"},
                           {"::1", "::/64"},
+                          {"203.0.113.7:port", ""},
+                          {"[2001:db8::1]x", ""},
                           {"not an address", ""},
                           {"", ""}}) {
         EXPECT_EQ(server::PeerOf(c.address), c.peer) << c.address;
     }
-    EXPECT_EQ(server::ForwardedPeer("10.0.0.1, 203.0.113.9"), "203.0.113.9");
-    EXPECT_EQ(server::ForwardedPeer(" 203.0.113.9 "), "203.0.113.9");
-    EXPECT_EQ(server::ForwardedPeer("203.0.113.9, forged"), "");
+    EXPECT_EQ(server::NetworkOf("2001:db8:1:2::/64"), "2001:db8:1::/48");
+    EXPECT_EQ(server::NetworkOf("203.0.113.7"), "203.0.113.7");
+
+    struct Forwarded {
+        const char* header;
+        const char* peer;
+    };
+    for (const auto& c : {Forwarded{"10.0.0.1, 203.0.113.9", "203.0.113.9"},
+                          {" 203.0.113.9 ", "203.0.113.9"},
+                          {"203.0.113.9, forged", ""},
+                          {"10.0.0.1, 203.0.113.9:5000", "203.0.113.9"},
+                          // Lines joined: a proxy that appends a line of its own.
+                          {"10.0.0.1,203.0.113.9", "203.0.113.9"},
+                          // The proxy's own hop, and an empty entry, are passed over.
+                          {"10.0.0.1, 203.0.113.9, 127.0.0.1", "203.0.113.9"},
+                          {"203.0.113.9, , 127.0.0.1:8000", "203.0.113.9"},
+                          {"127.0.0.1", ""}}) {
+        EXPECT_EQ(server::ForwardedPeer(c.header, "127.0.0.1"), c.peer) << c.header;
+    }
 }
 
 class ServerLimits : public ServerTest {
@@ -159,6 +179,22 @@ TEST_F(ServerLimits, LoopbackIsLimitedLikeAnyAddressUnlessAProxyNamesTheClient) 
     EXPECT_EQ(newAccounts(proxied, "first"), 60);
     proxied.forwardedFor = "203.0.113.7, 203.0.113.8";
     EXPECT_EQ(newAccounts(proxied, "second"), 60);
+    // A client that sends a line of its own before the one the proxy appends has no say.
+    proxied.forwardedFor = "203.0.113.5\n203.0.113.7";
+    EXPECT_EQ(newAccounts(proxied, "third"), 0);
+}
+
+TEST_F(ServerLimits, SearchesForFriendsByMailCountByAddressAsWellAsByPlayer) {
+    const auto search = [](WireClient& who, int i) {
+        return ErrorOf(who.Ask("AddFriend", {{"FriendEmail", fmt::format("x{}@example.org", i)}}));
+    };
+    auto first = From("127.0.0.7"), second = From("127.0.0.7"), elsewhere = From("127.0.0.8");
+    int device = 0;
+    for (WireClient* who : {&first, &second, &elsewhere})
+        who->LogIn(fmt::format("seeker{}", ++device));
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(search(first, i), E::kAccountNotFound) << i;
+    EXPECT_EQ(search(second, 20), E::kTooManyAttempts) << "a new player from the same address";
+    EXPECT_EQ(search(elsewhere, 21), E::kAccountNotFound);
 }
 
 TEST_F(ServerLimits, OneAddressHasAtMost128Connections) {

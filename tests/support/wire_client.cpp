@@ -1,5 +1,8 @@
 #include "support/wire_client.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <curl/curl.h>
 
 #include "protocol/errors.h"
@@ -26,8 +29,13 @@ WireClient::Response WireClient::Fetch(const std::string& path,
         "Authorization: " + (ticket.empty() ? "" : std::string(request::kTicketPrefix) + ticket);
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
         curl_slist_append(nullptr, authorization.c_str()), curl_slist_free_all);
-    const std::string forwarded = "X-Forwarded-For: " + forwardedFor;
-    if (!forwardedFor.empty()) curl_slist_append(headers.get(), forwarded.c_str());
+    std::vector<std::string> forwarded;
+    for (std::size_t at = 0; at < forwardedFor.size();) {
+        const std::size_t end = std::min(forwardedFor.find('\n', at), forwardedFor.size());
+        forwarded.push_back("X-Forwarded-For: " + forwardedFor.substr(at, end - at));
+        curl_slist_append(headers.get(), forwarded.back().c_str());
+        at = end + 1;
+    }
     Response response;
     const auto set = [&](CURLoption option, auto value) {
         curl_easy_setopt(curl_.get(), option, value);

@@ -34,7 +34,7 @@ public:
     std::string trustedCertificate;
     /// The address that it connects from, as another loopback address; empty for the usual.
     std::string sourceAddress;
-    /// Sent as X-Forwarded-For when not empty, as a proxy would.
+    /// Sent as X-Forwarded-For when not empty, as a proxy would; a line a proxy, split by "\n".
     std::string forwardedFor;
 
 private:

@@ -96,6 +96,7 @@ std::optional<Picture> DecodePicture(std::span<const std::byte> file) {
     for (const auto side : {header->width, header->height}) {
         if (side == 0 || side > Picture::kMaxSide) return std::nullopt;
     }
+    if (std::int64_t{header->width} * header->height > Picture::kMaxPixels) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (!stream) return std::nullopt;
     const Surface surface =

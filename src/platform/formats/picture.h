@@ -16,8 +16,11 @@ struct Pixel {
 
 /// Pixels in memory with straight alpha, top row first.
 struct Picture {
-    /// No larger picture is decoded.
+    /// No larger picture is decoded: a side, and all its pixels, 16 MiB once decoded. Other players
+    /// choose the addresses of avatars, which everyone who views a leaderboard decodes, and the
+    /// largest picture the game shows is a full-screen news-feed picture, kept at most 2,560 wide.
     static constexpr int kMaxSide = 4096;
+    static constexpr std::int64_t kMaxPixels = 2560 * 1600;
 
     Picture() = default;
     explicit Picture(Vec2i pictureSize, Pixel fill = {})
@@ -31,7 +34,7 @@ struct Picture {
 };
 
 /// Reads PNG or JPEG. Nothing for any other format, a file that is cut short, or one that declares
-/// a side above `Picture::kMaxSide`.
+/// a side above `Picture::kMaxSide` or more than `Picture::kMaxPixels`, which costs no decoding.
 std::optional<Picture> DecodePicture(std::span<const std::byte> file);
 
 std::vector<std::byte> EncodePng(const Picture& picture);

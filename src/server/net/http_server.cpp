@@ -19,7 +19,9 @@
 #include "protocol/requests.h"
 #include "protocol/socket_limits.h"
 #include "server/core/shares.h"
+#include "server/net/open_files.h"
 #include "server/net/peer_address.h"
+#include "server/net/seats.h"
 
 namespace dravelin::server {
 namespace {
@@ -33,6 +35,7 @@ using beast::error_code;
 using namespace std::chrono_literals;
 
 constexpr std::uint32_t kMaxHeaderBytes = 8 << 10;
+/// Fewer when the process may not open as many files.
 constexpr int kMaxConnections = 2048;
 constexpr int kMaxConnectionsOfPeer = 128;
 constexpr auto kLingerTime = 2s;
@@ -42,88 +45,6 @@ constexpr std::size_t kMaxUnsentBytes = 1 << 20;
 constexpr int kMaxFramesPerSecond = 240;
 /// For the closing handshake, after which the connection is cut.
 constexpr auto kCloseTime = 2s;
-
-/// Counts the open connections, so that no one machine can take them all. Once all are taken, a
-/// newcomer is let in by cutting the oldest connection of the machine that holds the most, as long
-/// as that holds more than the newcomer would: then however many machines one attacker has, they
-/// cannot keep out one that has few connections.
-class Seats {
-public:
-    /// Cuts the connection from any thread; false when it is gone already.
-    using Cut = std::function<bool()>;
-
-    /// Free again once it goes.
-    struct Seat {
-        Seat(Seats& seats, std::string peer, std::uint64_t number)
-            : seats(seats), peer(std::move(peer)), number(number) {}
-        Seat(const Seat&) = delete;
-        Seat& operator=(const Seat&) = delete;
-        ~Seat() { seats.Release(*this); }
-
-        Seats& seats;
-        const std::string peer;
-        const std::uint64_t number;
-    };
-
-    /// Null when there is none. A proxy's connections count only in all.
-    std::shared_ptr<Seat> Take(const std::string& peer, bool isProxy) {
-        const std::lock_guard lock(mutex_);
-        Held& held = byPeer_[peer];
-        const bool fits = (isProxy || held.count < kMaxConnectionsOfPeer) &&
-                          (total_ < kMaxConnections || MakeRoomFor(held));
-        if (!fits) {
-            if (held.count == 0) byPeer_.erase(peer);
-            return nullptr;
-        }
-        ++total_;
-        ++held.count;
-        return std::make_shared<Seat>(*this, peer, ++taken_);
-    }
-
-    /// Lets the connection on the seat be cut to make room. A WebSocket replaces the cut of the
-    /// request that it came from.
-    void CanCut(const Seat& seat, Cut cut) {
-        const std::lock_guard lock(mutex_);
-        const auto found = byPeer_.find(seat.peer);
-        if (found != byPeer_.end()) found->second.cuts[seat.number] = std::move(cut);
-    }
-
-private:
-    struct Held {
-        int count = 0;
-        /// By seat number, so oldest first. A seat that was cut already has none.
-        std::map<std::uint64_t, Cut> cuts;
-    };
-
-    bool MakeRoomFor(const Held& newcomer) {
-        while (true) {
-            Held* heaviest = nullptr;
-            for (auto& [peer, held] : byPeer_) {
-                if (!held.cuts.empty() && (!heaviest || held.count > heaviest->count)) {
-                    heaviest = &held;
-                }
-            }
-            if (!heaviest || heaviest->count <= newcomer.count + 1) return false;
-            const Cut cut = std::move(heaviest->cuts.begin()->second);
-            heaviest->cuts.erase(heaviest->cuts.begin());
-            // Its seat is free once the cut connection has ended, so until then there are more.
-            if (cut()) return true;
-        }
-    }
-
-    void Release(const Seat& seat) {
-        const std::lock_guard lock(mutex_);
-        --total_;
-        Held& held = byPeer_[seat.peer];
-        held.cuts.erase(seat.number);
-        if (--held.count == 0) byPeer_.erase(seat.peer);
-    }
-
-    std::mutex mutex_;
-    std::map<std::string, Held> byPeer_;
-    int total_ = 0;
-    std::uint64_t taken_ = 0;
-};
 
 /// Bodies larger than small ones share a budget, so that connections that all send large ones
 /// at once neither fill the memory nor keep the network's threads parsing.
@@ -139,6 +60,7 @@ struct ConnectionSetting {
     std::string peer;
     /// Whose X-Forwarded-For names the client.
     bool isProxy = false;
+    const std::string& proxy;
     Seats& seats;
     Shares& largeBodies;
     std::shared_ptr<Seats::Seat> seat;
@@ -376,13 +298,27 @@ private:
         if (error) return OnRead(error);
         peer_ = setting_.peer;
         if (setting_.isProxy) {
-            const std::string forwarded = ForwardedPeer(parser_->get()["X-Forwarded-For"]);
+            const std::string forwarded = ForwardedPeer(ForwardedFor(), setting_.proxy);
             if (!forwarded.empty()) peer_ = forwarded;
+            if (!forwarded.empty() && !setting_.seats.GiveTo(*setting_.seat, forwarded)) {
+                return Refuse({BackendError::kTooManyAttempts, "Too many connections"});
+            }
         }
         const auto length = parser_->content_length();
         const bool isLarge = parser_->chunked() || (length && *length > kMaxSmallBodyBytes);
         bodyWaitEnd_ = std::chrono::steady_clock::now() + setting_.requestTime;
         isLarge ? ReadLargeBody({}) : ReadBody();
+    }
+
+    /// All its lines, in order.
+    std::string ForwardedFor() const {
+        std::string joined;
+        const auto [first, end] = parser_->get().equal_range("X-Forwarded-For");
+        for (auto line = first; line != end; ++line) {
+            if (!joined.empty()) joined += ',';
+            joined += line->value();
+        }
+        return joined;
     }
 
     // Rather than refused and sent again at once, a large body waits for its turn unread, and is
@@ -509,6 +445,7 @@ public:
           requestTime_(options.requestTime),
           socketIdleTime_(options.socketIdleTime),
           trustedProxy_(TrustedProxy(options.trustedProxy)),
+          trustedProxyText_(options.trustedProxy),
           tls_(LoadTls(options)) {
         for (int i = 0; i < std::max(options.threads, 1); ++i) {
             workers_.push_back(std::make_unique<asio::io_context>(1));
@@ -589,6 +526,7 @@ private:
                                   .socketIdleTime = socketIdleTime_,
                                   .peer = PeerOf(address.to_string()),
                                   .isProxy = trustedProxy_ && address == *trustedProxy_,
+                                  .proxy = trustedProxyText_,
                                   .seats = seats_,
                                   .largeBodies = largeBodies_};
         setting.seat = seats_.Take(setting.peer, setting.isProxy);
@@ -621,10 +559,11 @@ private:
     // What connections refer to comes before the context, which owns them.
     std::chrono::milliseconds timeLimit_, requestTime_, socketIdleTime_;
     std::optional<asio::ip::address> trustedProxy_;
+    std::string trustedProxyText_;
     std::optional<asio::ssl::context> tls_;
     Handler handler_;
     Upgrade upgrade_;
-    Seats seats_;
+    Seats seats_{ConnectionsWithin(OpenFileLimit(), kMaxConnections), kMaxConnectionsOfPeer};
     Shares largeBodies_{kMaxLargeBodies, kMaxLargeBodiesOfPeer};
     /// One thread each, for the connections. A pending accept holds a socket of one of them, so
     /// they outlive the context that accepts.

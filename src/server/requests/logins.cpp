@@ -19,12 +19,13 @@ constexpr std::size_t kMaxTokenBytes = 4096;
 // Only failures count, and only from where they came: a stranger cannot lock a player out. A name
 // that fails from many addresses at once lets each of them try once more, but any address that
 // has not failed yet still logs in with the right password.
-constexpr AttemptLimit kFailuresForNameFromPeer{"password failures for a name from a peer", 5,
-                                                5min};
+constexpr AttemptLimit kFailuresForNameFromPeer{"password failures for a name from a peer", 5, 5min,
+                                                true};
 /// The same count as the one before, with less left while the name is under attack.
-constexpr AttemptLimit kFailuresForAttackedNameFromPeer{kFailuresForNameFromPeer.name, 1, 5min};
-constexpr AttemptLimit kFailuresForName{"password failures for a name", 20, 5min};
-constexpr AttemptLimit kFailuresOfPeer{"password failures of a peer", 30, 5min};
+constexpr AttemptLimit kFailuresForAttackedNameFromPeer{kFailuresForNameFromPeer.name, 1, 5min,
+                                                        true};
+constexpr AttemptLimit kFailuresForName{"password failures for a name", 20, 5min, true};
+constexpr AttemptLimit kFailuresOfPeer{"password failures of a peer", 30, 5min, true};
 constexpr AttemptLimit kAccountsOfPeer{"accounts of a peer", 60, 1h};
 /// Where a name's right password came from of late: logins from there have a hashing thread of
 /// their own, which a flood from addresses that never knew it cannot fill.

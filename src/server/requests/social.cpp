@@ -9,12 +9,16 @@ using E = BackendError;
 
 constexpr std::size_t kMaxFriends = 200;
 constexpr int kMaxRows = 100;
-/// So that nobody tries a list of addresses to learn whose they are.
+/// So that nobody tries a list of addresses to learn whose they are: a friend found tells that
+/// the address is someone's, so the searches count by player and, since new players are cheap,
+/// by where they come from too.
 constexpr AttemptLimit kSearchesByAddress{"searches by address", 20, 1h};
+constexpr AttemptLimit kSearchesByAddressOfPeer{"searches by address of a peer", 20, 1h};
 
 Player WantedFriend(const Call& call, const Arguments& arguments) {
     if (!arguments.Has("FriendEmail"))
         return RequirePlayer(call, arguments.Text("FriendBackendId"));
+    call.throttle.Count(kSearchesByAddressOfPeer, call.http.peer, call.now);
     call.throttle.Count(kSearchesByAddress, call.player, call.now);
     const auto account = call.storage.CredentialsByEmail(arguments.Text("FriendEmail"));
     return RequirePlayer(call, account ? account->player : "");

@@ -43,6 +43,10 @@ TEST(Picture, IsRefusedWhenTooLargeOrOfAnotherFormat) {
     EXPECT_TRUE(DecodePicture(EncodePng(Gradient({Picture::kMaxSide, 1}))));
     EXPECT_FALSE(DecodePicture(EncodePng(Gradient({Picture::kMaxSide + 1, 1}))));
     EXPECT_FALSE(DecodePicture(EncodeJpeg(Gradient({1, Picture::kMaxSide + 1}), 75)));
+    // A full-screen news-feed picture, and a few bytes that claim many more pixels.
+    EXPECT_TRUE(DecodePicture(EncodePng(Picture({2560, 1600}))));
+    EXPECT_FALSE(DecodePicture(EncodePng(Picture({2048, 2048}))));
+    EXPECT_FALSE(DecodePicture(EncodeJpeg(Picture({Picture::kMaxSide, 1024}), 75)));
     EXPECT_FALSE(DecodePicture(AsBytes("P6 1 1 255 abc")));
 }
 

@@ -32,17 +32,6 @@ bool IsBlocked(Vec2 point, std::span<const Rect> blocked) {
 
 Rect Grown(const Rect& rect, float grow) { return {rect.min - Vec2(grow), rect.max + Vec2(grow)}; }
 
-// The upright bounds of what the node and everything below it draws, tags that hang out included.
-Rect Drawn(Node& node) {
-    Rect bounds = UiRect::Of(node).ScreenRect();
-    for (Node* child : node.Children()) {
-        if (!child->IsActiveSelf() || !child->Get<UiRect>()) continue;
-        const Rect inner = Drawn(*child);
-        bounds = {glm::min(bounds.min, inner.min), glm::max(bounds.max, inner.max)};
-    }
-    return bounds;
-}
-
 bool IsSeen(const Node& node) {
     const CanvasGroup* fade = node.Get<CanvasGroup>();
     return node.IsActive() && (!fade || fade->alpha > kSeenAlpha);
@@ -90,7 +79,8 @@ void FigurePointers::OnLateFrame() {
 std::vector<Rect> FigurePointers::Covered(float grow) const {
     std::vector<Rect> covered;
     for (const UiRect* rect : keepClearOf) {
-        if (IsSeen(rect->GetNode())) covered.push_back(Grown(Drawn(rect->GetNode()), grow));
+        if (IsSeen(rect->GetNode()))
+            covered.push_back(Grown(DrawnScreenRect(rect->GetNode()), grow));
     }
     return covered;
 }

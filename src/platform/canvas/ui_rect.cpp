@@ -183,4 +183,14 @@ void UiRect::RefreshChildren() {
     }
 }
 
+Rect DrawnScreenRect(Node& node) {
+    Rect bounds = UiRect::Of(node).ScreenRect();
+    for (Node* child : node.Children()) {
+        if (!child->IsActiveSelf() || !child->Get<UiRect>()) continue;
+        const Rect inner = DrawnScreenRect(*child);
+        bounds = {glm::min(bounds.min, inner.min), glm::max(bounds.max, inner.max)};
+    }
+    return bounds;
+}
+
 }  // namespace dravelin

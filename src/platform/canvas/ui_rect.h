@@ -110,6 +110,10 @@ private:
 /// The upright bounds of a rectangle in a node's space, given that node's world matrix.
 Rect BoundsOnScreen(const Rect& local, const Mat4& pose);
 
+/// The upright bounds in screen pixels of what the node and every active child with a rectangle
+/// below it draw, tags that hang out included. The node must have a rectangle.
+Rect DrawnScreenRect(Node& node);
+
 /// A new last child with a rectangle.
 UiRect& AddRect(Node& parent, std::string name);
 

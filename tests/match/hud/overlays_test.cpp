@@ -27,17 +27,6 @@ namespace {
 
 constexpr std::array<Vec2i, 3> kScreens{{{960, 720}, {1136, 640}, {2240, 960}}};
 
-// The upright bounds of what a node and everything below it draws.
-Rect Drawn(Node& node) {
-    Rect bounds = UiRect::Of(node).ScreenRect();
-    for (Node* child : node.Children()) {
-        if (!child->IsActiveSelf() || !child->Get<UiRect>()) continue;
-        const Rect inner = Drawn(*child);
-        bounds = {glm::min(bounds.min, inner.min), glm::max(bounds.max, inner.max)};
-    }
-    return bounds;
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -310,7 +299,7 @@ TEST_P(HiddenFigure, IsPointedAtFromBesideWhatHidesItAndNeverUnderTheDisplay) {
         EXPECT_TRUE(Rect({0, 0}, screen).Contains(drawn.Center())) << c.under;
         for (const UiRect* shown : game.hud->figurePointers->keepClearOf) {
             if (!shown->GetNode().IsActive() || AlphaOf(shown->GetNode()) < 0.05f) continue;
-            EXPECT_FALSE(Overlap(drawn, Drawn(shown->GetNode())))
+            EXPECT_FALSE(Overlap(drawn, DrawnScreenRect(shown->GetNode())))
                 << c.under << ": over " << shown->GetNode().name;
         }
         const Stick& figure = *game.stick[game.hasCtrl[0]];

@@ -8,10 +8,11 @@
 #include "match/stadium_scene.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_manager.h"
+#include "ui/menu/menu_notifications_pacing.h"
 
-// A new player's first hour, as the player had it: the tutorial and four short quick
-// games on Easy, each followed by the screens around it. After each match the player meets at most
-// one pop-up that they did not ask for.
+// A new player's first hour, as a newcomer has it: the tutorial and four short quick games on
+// Easy, each followed by the screens around it. After each match the player meets at most one
+// pop-up that they did not ask for. After the first hour they come as they are due.
 
 namespace dravelin {
 namespace {
@@ -138,9 +139,11 @@ TEST(PopupPacing, InTheFirstHourAtMostOnePopupThatNobodyAskedForFollowsEachMatch
     for (int match = 0; match < kQuickGames; ++match) {
         ASSERT_NO_THROW(StartAQuickGame(game)) << "before match " << match + 1;
         ASSERT_NO_THROW(PlayToTheWhistle(game));
-        ASSERT_NO_THROW(ReturnToTheHub(game, 10min)) << "after match " << match + 1;
+        ASSERT_NO_THROW(ReturnToTheHub(game, 8min)) << "after match " << match + 1;
     }
-    EXPECT_GE(GameEngineStorage::Instance()->playedSeconds(), 55 * 60) << "about an hour";
+    const int played = GameEngineStorage::Instance()->playedSeconds();
+    EXPECT_GE(played, 55 * 60) << "about an hour";
+    EXPECT_LT(played, PopupPacing::kFirstHour) << "and all of it inside the first";
 
     ASSERT_EQ(watch.afterMatches.size(), 1u + kQuickGames);
     int popups = 0;
@@ -173,6 +176,22 @@ TEST(PopupPacing, StartingTheGameAgainInTheFirstHourBringsAtMostOnePopup) {
     ASSERT_NO_THROW(ReturnToTheHub(game, 10min));
     ASSERT_EQ(watch.afterMatches.size(), 2u);
     EXPECT_EQ(watch.afterMatches.back().size(), 1u) << Listed(watch.afterMatches.back());
+}
+
+TEST(PopupPacing, OnlyThePlayersFirstHourHoldsBackTheSecondPopupAfterAMatch) {
+    GameDriver game;
+    PopupPacing& pacing = PopupPacing::Get();
+    game.LeaveFor(59min);
+    // As the stadium's loading does: from here to the next match, the match's end is paced.
+    Engine::Get<SceneLoader>().onSceneLoaded.Raise(std::string(kStadiumScene));
+    ASSERT_TRUE(pacing.Claim("Interstitial"));
+    EXPECT_FALSE(pacing.Claim("Offer")) << "a minute before the hour is over";
+    game.LeaveFor(2min);
+    EXPECT_TRUE(pacing.Claim("Offer")) << "what waited comes once the hour is over";
+    EXPECT_TRUE(pacing.Claim("Wheel"));
+    Engine::Get<SceneLoader>().onSceneLoaded.Raise(std::string(kStadiumScene));
+    EXPECT_TRUE(pacing.Claim("Interstitial"));
+    EXPECT_TRUE(pacing.Claim("News")) << "and after every later match";
 }
 
 }  // namespace

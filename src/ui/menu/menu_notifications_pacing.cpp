@@ -14,8 +14,11 @@ PopupPacing::PopupPacing() : afterMatch_(StartsEarlyInTheFirstHour()) {
 }
 
 bool PopupPacing::StartsEarlyInTheFirstHour() {
-    const int played = GameEngineStorage::Instance()->playedSeconds();
-    return played > 0 && played < kFirstHour;
+    return GameEngineStorage::Instance()->playedSeconds() > 0 && InTheFirstHour();
+}
+
+bool PopupPacing::InTheFirstHour() {
+    return GameEngineStorage::Instance()->playedSeconds() < kFirstHour;
 }
 
 void PopupPacing::OnSceneLoaded(const std::string& scene) {
@@ -31,7 +34,7 @@ void PopupPacing::OnSceneLoaded(const std::string& scene) {
 }
 
 bool PopupPacing::MayShow() const {
-    return !afterMatch_ || static_cast<int>(shown_.size()) < kPerMatch;
+    return !afterMatch_ || !InTheFirstHour() || static_cast<int>(shown_.size()) < kPerMatch;
 }
 
 bool PopupPacing::Claim(std::string_view kind) {

@@ -8,17 +8,18 @@
 
 namespace dravelin {
 
-/// The pop-ups that come by themselves (account notifications, rewards, offers, the wheel, adverts
-/// between screens, the news picture and the offer of a video) make way for each other after a
-/// match: from its final whistle until the next match begins, at most `kPerMatch` of them show. The
-/// adverts at half time belong to the match and do not count. In a player's first hour a start of
-/// the game counts as such an end too, unless it is the very first, before anything was played;
+/// In a player's first hour the pop-ups that come by themselves (account notifications, rewards,
+/// offers, the wheel, adverts between screens, the news picture and the offer of a video) make way
+/// for each other after a match: from its final whistle until the next match begins, at most
+/// `kPerMatch` of them show. The adverts at half time belong to the match and do not count. A start
+/// of the game counts as such an end too, unless it is the very first, before anything was played;
 /// otherwise, before the first match of a run they come as they are due. Whatever had to wait comes
-/// back after a later match or start.
+/// back after a later match or start. Once the hour is over they come as they are due, at the pace
+/// that the server gives the adverts.
 class PopupPacing : public Service {
 public:
     static constexpr int kPerMatch = 1;
-    /// Seconds of play, over all runs, in which a start of the game is paced as a match's end.
+    /// Seconds of play, over all runs, in which the pop-ups are paced at all.
     static constexpr int kFirstHour = 60 * 60;
 
     /// The one of the run, which watches the scenes from its first use on.
@@ -39,6 +40,7 @@ private:
     void OnSceneLoaded(const std::string& scene);
     /// Whether this run begins for a player who has played before, and not long yet.
     static bool StartsEarlyInTheFirstHour();
+    static bool InTheFirstHour();
 
     bool afterMatch_ = false;
     /// The stadium is loaded: what shows there before the menus come back is the match's end.

@@ -606,15 +606,15 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     EXPECT_NEAR(count.LocalScale().x, 2, 0.15f) << "the count swells";
     game.RunSeconds(2);
     EXPECT_FLOAT_EQ(count.LocalScale().x, 1) << "and settles after four pulses";
-    // Bought and not yet deployed, it is not offered again, and its counts say what they count.
-    EXPECT_FALSE(card->buttonPurchase->IsShown());
-    const int coins = PlayerAccount::Instance()->userProfile.coins();
-    card->OnPurchaseClicked();
-    game.RunSeconds(0.5f);
-    EXPECT_EQ(PlayerAccount::Instance()->userProfile.coins(), coins) << "no second copy";
+    // Its counts say what they count, and a second copy, for another slot, is on offer.
     EXPECT_EQ(card->labelOwnCount->GetText(), "1");
     EXPECT_TRUE(card->areaOwn->IsActive());
     EXPECT_EQ(card->buttonConsumable->labelHint->GetText(), "1 OWNED");
+    ASSERT_TRUE(card->buttonPurchase->IsShown());
+    card->OnPurchaseClicked();
+    ASSERT_TRUE(game.RunUntil([&] { return card->labelOwnCount->GetText() == "2"; }, 900));
+    EXPECT_EQ(character.deployableCount(), 2);
+    EXPECT_EQ(card->buttonConsumable->labelHint->GetText(), "2 OWNED");
     ASSERT_TRUE(editor.buttonDeployPlayer->IsInteractable());
     EXPECT_TRUE(Offered("TeachTouchDeploy")) << "to deploy what was bought";
     PressTo(game, Key::Right, editor.buttonDeployPlayer->GetNode(), 2);
@@ -625,7 +625,7 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     EXPECT_TRUE(heard.Heard("ui/Swish"));
     game.RunSeconds(1);
     EXPECT_EQ(team.players[0].purchasedCharacterDefinition, &character);
-    EXPECT_EQ(character.deployableCount(), 0);
+    EXPECT_EQ(character.deployableCount(), 1) << "the second copy waits for another slot";
     EXPECT_FALSE(editor.buttonDeployPlayer->IsInteractable()) << "the slot holds it already";
     EXPECT_EQ(editor.GetSelectedPlayer(), 0) << "and stays chosen";
     const std::string characterID = character.itemID;

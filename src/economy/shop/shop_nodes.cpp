@@ -86,15 +86,7 @@ void ShopItemCharacter::SetStoreItem(std::shared_ptr<GameEngineStoreItem> item) 
 void ShopItemCharacter::UpdateButtons() {
     ShopItemPurchasable::UpdateButtons();
     SetShown(areaDeployed, deployed_);
-    // One that is bought and waits to be deployed is not offered again until it is in a team.
-    const bool offered = !deployed_ && Waiting() <= 0;
-    if (buttonPurchase) buttonPurchase->SetShown(offered && buttonPurchase->IsShown());
-    // The count of uses says what it counts: a character's are the copies the player owns.
-    const GameEngineItemDefinition* item = Definition();
-    if (buttonConsumable && buttonConsumable->IsShown() && item &&
-        item->consumableCountTemplate.empty() && item->RemainingUses() > 0) {
-        buttonConsumable->ShowHint(std::to_string(item->RemainingUses()) + " OWNED");
-    }
+    if (buttonPurchase) buttonPurchase->SetShown(!deployed_ && buttonPurchase->IsShown());
 }
 
 void ShopItemCharacter::SetDeployed(bool deployed) {
@@ -103,7 +95,7 @@ void ShopItemCharacter::SetDeployed(bool deployed) {
 }
 
 void ShopItemCharacter::OnPurchaseClicked() {
-    if (deployed_ || Waiting() > 0) return;
+    if (deployed_) return;
     ShopItemPurchasable::OnPurchaseClicked();
 }
 

@@ -282,17 +282,25 @@ TEST(WheelScreen, AmountsReadUprightAllRoundTheTurningWheel) {
     }
 }
 
-TEST(WheelScreen, AGreySpinButtonSaysWhy) {
+TEST(WheelScreen, AGreySpinButtonSaysWhyAndWhereTheNextSpinOfItsKindComesFrom) {
     GameDriver game(WithMenus());
     PassTheGate(game);
     WheelOfFortune& wheel = Wheel();
-    PlayerAccountSpinConfiguration spin{.Target = 0, .Premium = true, .CanSpin = false};
-    for (int i = 0; i < WheelOfFortune::kPies; ++i) spin.Pies.push_back({"CA", i + 1});
-    wheel.Configure(spin);
-    EXPECT_EQ(wheel.labelHeaderSmall->GetText(), WheelOfFortune::kNoSpinNote);
-    spin.CanSpin = true;
-    wheel.Configure(spin);
-    EXPECT_EQ(wheel.labelHeaderSmall->GetText(), "") << "a premium spin needs no note";
+    struct Case {
+        bool premium, canSpin;
+        std::string_view note;
+    };
+    for (const Case c : {Case{false, false, WheelOfFortune::kNoSpinNote},
+                         {true, false, WheelOfFortune::kNoPremiumSpinNote},
+                         {false, true, "NEW FREE SPIN DAILY"},
+                         {true, true, ""}}) {
+        PlayerAccountSpinConfiguration spin{
+            .Target = 0, .Premium = c.premium, .CanSpin = c.canSpin};
+        for (int i = 0; i < WheelOfFortune::kPies; ++i) spin.Pies.push_back({"CA", i + 1});
+        wheel.Configure(spin);
+        EXPECT_EQ(wheel.labelHeaderSmall->GetText(), c.note)
+            << (c.premium ? "premium" : "free") << (c.canSpin ? ", can spin" : ", spent");
+    }
 }
 
 TEST(WheelScreen, BrakesOverTheDistanceItWorkedOutAndAimsFourTurnsOnToTheTarget) {

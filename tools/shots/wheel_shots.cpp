@@ -133,6 +133,17 @@ Shots WheelShots() {
                       game.Press(Key::Escape);
                       game.RunSeconds(1);
                   }),
+        WheelShot("wheel-spent",
+                  [](GameDriver& game) {
+                      // The day's free spin used and no premium one bought: the premium wheel
+                      // stands, grey, with the reason beside it.
+                      Spin(game);
+                      Await(game, [] { return Wheel().granted && CanTap("COLLECT"); });
+                      game.RunSeconds(0.5f);
+                      game.Tap("COLLECT");
+                      Await(game, [] { return FindMenu<MenuWheelFortune>()->IsInteractable(); });
+                      game.RunSeconds(1);
+                  }),
         {"wheel-motion",
          [](GameDriver& game) {
              OpenWheel(game);

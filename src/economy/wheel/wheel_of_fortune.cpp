@@ -149,8 +149,9 @@ void WheelOfFortune::Configure(const PlayerAccountSpinConfiguration& configurati
         // The slices show what the next spin may bring, under the screen's own name rather than
         // that of the spin just used.
         if (labelHeader) labelHeader->SetText("WHEEL OF FORTUNE");
-        // Says why the button is grey: the spins are used up until the next day's free one.
-        if (labelHeaderSmall) labelHeaderSmall->SetText(std::string(kNoSpinNote));
+        // Says why the button is grey, and where the wheel's next spin of this kind comes from.
+        const std::string_view note = configuration.Premium ? kNoPremiumSpinNote : kNoSpinNote;
+        if (labelHeaderSmall) labelHeaderSmall->SetText(std::string(note));
         SetShown(imageSpin, false);
         return;
     }

@@ -56,8 +56,11 @@ public:
     static constexpr float kPieAngle = 30;
     static constexpr int kPies = 12;
     static constexpr float kStepTime = 1.0f / 60;
-    /// Beside a grey spin button: why it cannot be pressed, and when it can again.
+    /// Beside a grey spin button: why it cannot be pressed, and when it can again. A free spin
+    /// comes every day; premium spins come only with the day and week passes that the shop sells.
     static constexpr std::string_view kNoSpinNote = "NO SPIN LEFT\nNEW FREE SPIN DAILY";
+    static constexpr std::string_view kNoPremiumSpinNote =
+        "NO PREMIUM SPIN LEFT\nDAY AND WEEK PASSES BRING MORE";
 
     // Set by the view
 

@@ -150,6 +150,31 @@ TEST(MatchResultScreen, OneButtonOpensGetPlayersUnderEveryPage) {
     EXPECT_EQ(editor->lastTab, MenuTeamEditor::Tab::ChangePlayers);
 }
 
+TEST(MatchResultScreen, AScorersShirtStandsOppositeThePictureWhereTheCardHasTheWidth) {
+    struct Case {
+        GameMode mode;
+        bool plate;
+    };
+    // A battle's players stand beside the pages and leave the card too narrow for the plate.
+    for (const Case c : {Case{GameMode::QuickGame, true}, {GameMode::Online, false}}) {
+        GameDriver game(WithMenus());
+        PassTheGate(game);
+        CollectTheWelcomeGifts(game);
+        ReturnFromMatch(game, {.home = 2, .away = 1, .mode = c.mode});
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows("2 GOALS"); }));
+        int cards = 0;
+        for (const Node* page : FindMenu<MenuMatchResult>()->panelContent->Children()) {
+            const auto* card = page->Get<PanelResultsTopPlayer>();
+            if (!card) continue;
+            ++cards;
+            EXPECT_EQ(card->panelShirt->IsActive(), c.plate) << static_cast<int>(c.mode);
+            EXPECT_EQ(card->panelShirtPill->IsActive(), !c.plate) << static_cast<int>(c.mode);
+            EXPECT_EQ(card->labelShirtNo->GetText(), card->labelPlayerNo->GetText());
+        }
+        EXPECT_EQ(cards, 2) << static_cast<int>(c.mode);
+    }
+}
+
 TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
     GameDriver game(Spying());
     PassTheGate(game);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "account/player_account.h"
+#include "data/definitions/character_definition.h"
+#include "data/items/item_registry.h"
 #include "data/profile/game_profile.h"
 #include "data/seasons/season_manager.h"
 #include "platform/scene/scene_loader.h"
@@ -29,6 +31,8 @@ struct Result {
     bool gaveUp = false, opponentGaveUp = false;
     /// The stake of an online battle.
     int bet = 50;
+    /// A bought character for the home side's scorer, by item id; empty for the slot's own.
+    std::string homeScorerCharacter;
 };
 
 /// The score of the two teams that the profile has selected, every player of both named in the
@@ -46,6 +50,12 @@ inline void ScoreTheGoals(MatchResult& result, const Result& score) {
         }
     }
     result.playerResult.at(score.homeScorer).score = score.home;
+    if (!score.homeScorerCharacter.empty()) {
+        auto* character = dynamic_cast<CharacterDefinition*>(
+            Items::Instance()->GetItemDefinitionByID(score.homeScorerCharacter));
+        if (!character) throw std::runtime_error("no character " + score.homeScorerCharacter);
+        result.playerResult.at(score.homeScorer).characterDefinition = character;
+    }
     result.playerResult.at(kPlayersPerTeam + score.awayScorer).score = score.away;
 }
 

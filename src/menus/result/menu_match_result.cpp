@@ -386,12 +386,15 @@ void MenuMatchResult::BuildTopPlayers() {
     // The footer's GET PLAYERS stands under every page, so a card offers its own way there only
     // when the footer has none.
     const bool footerLeads = buttonTeamManager && buttonTeamManager->GetNode().IsActiveSelf();
+    // The players of a battle stand beside the pages, and leave a card less than half the width.
+    const bool battle = panelPlayerNodeLeft && panelPlayerNodeLeft->GetNode().IsActiveSelf();
     for (const Side& side : homeFirst ? std::array{home, away} : std::array{away, home}) {
         if (!side.team || !side.top.playerDefinition || side.top.score < 1) continue;
         Build([&] {
             PanelResultsTopPlayer& card = topPlayerTemplate(*panelContent);
             card.SetPlayer(*side.team, *side.top.playerDefinition, side.top.characterDefinition);
             card.GetNode().SetLocalScale({1, 1, 1});
+            card.SetRoomy(!battle);
             // Both lead to the team editor, and so stay hidden without it.
             const bool cardLeads = teamEditor && !footerLeads;
             card.buttonUpgrade->GetNode().SetActive(side.own && cardLeads);

@@ -42,6 +42,7 @@ void PanelResultsTopPlayer::SetPlayer(TeamDefinition& team, const PlayerDefiniti
     ShowTeamLogo(*imageTeamLogo, team);
     labelPlayerName->SetText(player.playerName());
     labelPlayerNo->SetText(std::to_string(player.no()));
+    if (labelShirtNo) labelShirtNo->SetText(std::to_string(player.no()));
 
     panelAttributes->DestroyChildren();
     const bool purchasable = character && character->itemType == ItemType::Purchasable;
@@ -57,6 +58,11 @@ void PanelResultsTopPlayer::SetPlayer(TeamDefinition& team, const PlayerDefiniti
                 .AttributeBar(ToUpper(attribute->name), ShareOfRange(*character, *attribute));
         }
     });
+}
+
+void PanelResultsTopPlayer::SetRoomy(bool roomy) {
+    if (panelShirt) panelShirt->SetActive(roomy);
+    if (panelShirtPill) panelShirtPill->SetActive(!roomy);
 }
 
 // Player of a battle

@@ -29,6 +29,10 @@ class PanelResultsTopPlayer : public Component {
 public:
     Handle<Image> imageTeamLogo, imagePreview, imageBackground;
     Handle<Text> labelPlayerName, labelPlayerNo, labelCharacterName, labelTitle;
+    /// The shirt number twice: as a pill beside the name, and on a plate of its own opposite the
+    /// picture, with the shirt's number as large as the card allows.
+    Handle<Node> panelShirtPill, panelShirt;
+    Handle<Text> labelShirtNo;
     /// Holds a row for each rating of the character that is shown.
     Handle<Node> panelAttributes;
     /// For the rival's scorer and for the player's own. Both lead to the team editor's GET
@@ -40,6 +44,9 @@ public:
     /// The character may be null, as for a plain player of a team.
     void SetPlayer(TeamDefinition& team, const PlayerDefinition& player,
                    const CharacterDefinition* character);
+    /// A card as wide as the screen shows the shirt on its plate, which balances the picture and
+    /// fills the card's width; one between a battle's player cards keeps to the pill.
+    void SetRoomy(bool roomy);
 };
 
 /// One side of an online battle: the team, and the player who steers it, or the search for one.

@@ -16,6 +16,9 @@ constexpr Vec2 kTeamLogoSize{96, 64};
 constexpr float kSearchStageHeight = 152;
 constexpr Vec2 kSearchRingSize{136, 136};
 constexpr Vec2 kSearchPictureSize{88, 88};
+/// The scorer's picture, and the shirt opposite it.
+constexpr float kScorerPlateWidth = 200;
+constexpr float kScorerAttributesWidth = 360;
 
 }  // namespace
 
@@ -37,27 +40,30 @@ PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
     auto& card = face.node().Add<PanelResultsTopPlayer>();
     // In the middle of the page, which is as high as the screen allows.
     face.Spacer();
+    // The picture at the left and the shirt at the right frame what is said of the scorer, which
+    // stands in the middle however wide the card is.
     const auto columns = face.Row(kMargin);
 
-    const auto stage = columns.Shape(SunkenStyle(kCardRadius)).Width(200);
+    const auto stage = columns.Shape(SunkenStyle(kCardRadius)).Width(kScorerPlateWidth);
     stage.Art(picture::kRays);
     card.imageBackground = stage.Art();
     card.imagePreview = stage.Art(picture::kPlayer).Stretch(Insets::All(kGap));
 
-    const auto about = columns.Column(kSmallGap).Grow().Aligned(Align::Left);
-    about.Label("TOP SCORER", Type::Caption);
-    card.labelTitle = about.Label("1 GOAL", Type::Title).Tinted(kGold).Height(40);
-    const auto who = about.Row(kSmallGap).Height(44);
+    const auto about = columns.Column(kSmallGap).Grow().Centered();
+    about.Label("TOP SCORER", Type::Caption).Centered();
+    card.labelTitle = about.Label("1 GOAL", Type::Title).Tinted(kGold).Centered().Height(40);
+    const auto who = about.Row(kSmallGap).Height(44).Centered();
     card.imageTeamLogo = AddTeamLogo(who).Width(44);
-    card.labelPlayerName = who.Label({}, Type::Heading).Grow().Verbatim();
-    const auto shirt = who.Pill().Width(96);
-    shirt.Icon(icon::kShirt, 24);
-    card.labelPlayerNo = shirt.Label("0", Type::Number).Grow();
-    card.labelCharacterName = about.Label({}, Type::Subheading).Tinted(kSky).Verbatim();
-    card.panelAttributes = about.Column(4).Grow();
+    card.labelPlayerName = who.Label({}, Type::Heading).Verbatim();
+    // On a line of its own, so that the name keeps its room on a narrow card.
+    const auto pill = about.Pill().Size(96, 40);
+    pill.Icon(icon::kShirt, 24);
+    card.labelPlayerNo = pill.Label("0", Type::Number).Grow();
+    card.panelShirtPill = pill.node();
+    card.labelCharacterName = about.Label({}, Type::Subheading).Tinted(kSky).Centered().Verbatim();
+    card.panelAttributes = about.Column(4).Width(kScorerAttributesWidth).Grow();
 
-    const auto actions = about.Row(kSmallGap).Height(kTouchSize);
-    actions.Spacer();
+    const auto actions = about.Row(kSmallGap).Height(kTouchSize).Centered();
     const auto players = [&card] {
         if (card.onPlayersClicked) card.onPlayersClicked();
     };
@@ -65,6 +71,13 @@ PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
     // new players beside the rival's, and better ones for the player's own team.
     card.buttonNew = actions.TextButton("GET NEW PLAYERS", Tone::Coral, players, icon::kPlus);
     card.buttonUpgrade = actions.TextButton("UPGRADE YOUR TEAM", Tone::Gold, players, icon::kUp);
+
+    const auto shirt =
+        columns.Shape(SunkenStyle(kCardRadius)).Width(kScorerPlateWidth).Named("Shirt").Hidden();
+    const auto back = shirt.Column(0).Stretch(Insets::All(kGap));
+    back.Art(picture::kShirt).Grow();
+    card.labelShirtNo = back.Label("0", Type::BigNumber).Centered().Height(48);
+    card.panelShirt = shirt.node();
     face.Spacer();
     return card;
 }

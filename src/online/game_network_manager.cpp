@@ -261,7 +261,7 @@ void NetworkManager::OnNetworkPlayerJoined(NetworkPlayer& player) {
         }
         if (const auto image = TextProperty(*properties, "ProfileImage", kMaxPictureText);
             image && !image->empty()) {
-            if (TextureRef decoded = GameEngineMisc::StringToTexture(*image)) picture = decoded;
+            if (TextureRef decoded = GameEngineMisc::StringToAvatar(*image)) picture = decoded;
         }
         player.backendId = TextProperty(*properties, "BackendId").value_or("");
         const auto team = TextProperty(*properties, "Team");

@@ -186,6 +186,28 @@ TEST_F(Identities, PicturesAreFetchedOnceAndOnlyFromTheWeb) {
     EXPECT_EQ(pictures.Requests()[1].target, "/no%20picture");
 }
 
+// Anyone's avatar is decoded by everyone who views a leaderboard, so it costs each of them little.
+TEST_F(Identities, AnAvatarIsRefusedWhenLargeAndKeptSmall) {
+    struct Case {
+        Vec2i served;
+        std::optional<Vec2i> kept;
+    };
+    const Case cases[] = {
+        {{2000, 1000}, std::nullopt},  {{1025, 16}, std::nullopt},  {{1024, 512}, Vec2i(256, 128)},
+        {{600, 300}, Vec2i(256, 128)}, {{128, 64}, Vec2i(128, 64)},
+    };
+    for (const Case& c : cases) {
+        const std::string path = fmt::format("/avatar/{}x{}", c.served.x, c.served.y);
+        const Bytes png = GameEngineMisc::EncodePicture(Picture(c.served), /*jpeg=*/false);
+        pictures.Serve(path, {std::string(AsText(png))});
+        std::optional<TextureRef> arrived;
+        PlayerAccount::GetAvatarFromURL(pictures.Url(path),
+                                        [&](auto picture) { arrived = picture; });
+        ASSERT_TRUE(game.RunUntil([&] { return arrived.has_value(); })) << path;
+        EXPECT_EQ(*arrived ? std::optional((*arrived)->Size()) : std::nullopt, c.kept) << path;
+    }
+}
+
 TEST_F(Identities, AFriendIsFoundByIdOrElseByMail) {
     Account().AddBrenvoltixID("anna", "left foot", "anna@example.org", {}, {});
     AwaitBackend(game);

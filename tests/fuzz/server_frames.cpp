@@ -28,6 +28,10 @@ using namespace dravelin::server;
 class Peer final : public SocketPeer {
 public:
     void Send(Frame frame) override { sent += frame->size(); }
+    bool Offer(Frame frame) override {
+        Send(std::move(frame));
+        return true;
+    }
     void Close() override { closed = true; }
 
     std::size_t sent = 0;

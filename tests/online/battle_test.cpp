@@ -347,7 +347,9 @@ TEST_F(RealBattleTest, AConnectionLostBeforeTheStadiumIsALossUntilTheTimeOutRefu
     EXPECT_FALSE(InScene("Level_Stadium1"));
     ASSERT_TRUE(Until([] { return FindMenu<MenuMatchResult>()->buttonNext->IsInteractable(); }));
     EXPECT_EQ(Coins(), before - 50) << "the refund waits for the other side's report";
-    EXPECT_EQ(BackendSpy::Current().FieldsOf("FinishedMatch").size(), 1u);
+    const auto reports = BackendSpy::Current().FieldsOf("FinishedMatch");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["Dropped"], true) << "so that the server waits for the relay to see it";
     EXPECT_EQ(own.gamesPlayed(), games + 1) << "as the server counted it";
     EXPECT_EQ(own.losesTotal(), loses) << "the loss counts once the battle is settled";
     EXPECT_EQ(own.xp(), xp) << "no experience for a give-up";

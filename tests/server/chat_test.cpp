@@ -1,3 +1,7 @@
+#include <thread>
+
+#include <fmt/core.h>
+
 #include "server_fixture.h"
 #include "support/socket_client.h"
 
@@ -79,6 +83,45 @@ TEST_F(ChatService, ASenderOfMoreThanAConnectionMaySendIsCutAndTheReceiverStays)
         }
     }
     EXPECT_EQ(got["Message"]["Message"], "hi") << "the receiver is still connected";
+}
+
+TEST_F(ChatService, ManySendersWithinTheirLimitsLoseMessagesToABusyReaderButNeverDropIt) {
+    auto receiver =
+        std::make_unique<SocketClient>(ann.url, "/chat", SocketClient::Options{.stalls = true});
+    receiver->Send({{"op", "Hello"}, {"Ticket", ann.ticket}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    // Together well past what a connection and the system's buffers hold, each within what it
+    // may send: at first what it may at once, then two messages a second.
+    const Json large{{"Message", std::string(60'000, 'x')}};
+    std::vector<std::unique_ptr<SocketClient>> senders;
+    for (int i = 0; i < 12; ++i) senders.push_back(Chat(LoggedIn(fmt::format("sender{}", i))));
+    int sent = 0;
+    for (int round = 0; round < 8; ++round) {
+        for (int i = 0; i < (round == 0 ? 4 : 1); ++i) {
+            for (auto& sender : senders) {
+                sender->Send({{"op", "Private"}, {"To", ann.playerId}, {"Message", large}});
+                ++sent;
+            }
+        }
+        receiver->Send({{"op", "Ping"}, {"T", round}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    for (auto& sender : senders) {
+        sender->Send({{"op", "Ping"}, {"T", 1}});
+        EXPECT_FALSE(sender->NextOf("Pong").is_null()) << "no sender is cut";
+    }
+
+    receiver->Resume();
+    int got = 0;
+    while (!receiver->NextOf("Private", std::chrono::milliseconds(500)).is_null()) ++got;
+    EXPECT_GT(got, 0);
+    EXPECT_LT(got, sent) << "what passed the reader's bound was dropped";
+    WireClient carl = LoggedIn("carl");
+    auto other = Chat(carl);
+    other->Send({{"op", "Private"}, {"To", ann.playerId}, {"Message", {{"Message", "hi"}}}});
+    EXPECT_EQ(receiver->NextOf("Private")["Message"]["Message"], "hi")
+        << "the reader is still connected";
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ using namespace server;
 class Recorder final : public SocketPeer {
 public:
     void Send(Frame frame) override { frames.push_back(ReadFrame(*frame).value_or(Json())); }
+    bool Offer(Frame frame) override {
+        Send(std::move(frame));
+        return true;
+    }
     void Close() override { closed = true; }
 
     std::vector<Json> frames;

@@ -199,7 +199,7 @@ TEST_F(Realtime, AKilledConnectionLeavesAsDropped) {
               (Json{{"op", "PlayerLeft"}, {"Actor", 2}, {"Dropped", true}}));
 }
 
-TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
+TEST_F(Realtime, DropsAHostileConnectionWhileAnotherPairPlaysOn) {
     auto [host, finder] = Pair(ann, bob);
     std::string notAMap;
     Json::to_msgpack(Json::array({1, 2}), notAMap);
@@ -280,14 +280,20 @@ TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
         EXPECT_TRUE(hostile->Ends()) << c.name;
         EXPECT_TRUE(Reaches(*host, *finder, ++number)) << c.name;
     }
+}
 
+TEST_F(Realtime, DropsAReaderThatTakesNothingThoughItPingsWhileAnotherPairPlaysOn) {
+    options.listen.socketIdleTime = 2s;
+    Restart();
+    auto [host, finder] = Pair(ann, bob);
     // A reader that stalls while the others of its room stream large states, each within what
-    // one connection may send: it is dropped, for its unsent frames or for its silence.
+    // one connection may send: though it keeps pinging, it is dropped once it has taken nothing
+    // for as long as a connection may be silent.
     auto stalled = Connect(carl, kVersion, {.stalls = true});
     stalled->Send({{"op", "JoinOrCreate"}, {"Room", "Stall"}, {"MaxPlayers", 0}});
     std::this_thread::sleep_for(200ms);
     std::vector<std::unique_ptr<SocketClient>> streamers;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 12; ++i) {
         streamers.push_back(Online(dave));
         streamers.back()->Send({{"op", "JoinOrCreate"}, {"Room", "Stall"}, {"MaxPlayers", 0}});
         ASSERT_FALSE(streamers.back()->NextOf("Joined").is_null());
@@ -295,17 +301,66 @@ TEST_F(Realtime, DropsAHostileOrStalledConnectionWhileAnotherPairPlaysOn) {
     // Each sends at first what it may at once, then two states a second.
     const Json big = Json::array({std::string(60'000, 'x')});
     Json left;
-    for (int round = 0; round < 24 && left.is_null(); ++round) {
+    for (int round = 0; round < 32 && left.is_null(); ++round) {
         for (int i = 0; i < (round == 0 ? 4 : 1); ++i) {
             for (auto& streamer : streamers) {
                 streamer->Send(RpcMessage("ReceiveSyncData", "Others", big));
             }
         }
-        left = streamers.front()->NextOf("PlayerLeft", 500ms);
+        for (SocketClient* pinger : {stalled.get(), host.get(), finder.get()}) {
+            pinger->Send({{"op", "Ping"}, {"T", round}});
+        }
+        for (auto& streamer : streamers) {
+            for (Json next = streamer->Next(0ms); !next.is_null(); next = streamer->Next(0ms)) {
+                if (next["op"] == "PlayerLeft") left = next;
+            }
+        }
+        std::this_thread::sleep_for(500ms);
     }
     EXPECT_EQ(left, (Json{{"op", "PlayerLeft"}, {"Actor", 1}, {"Dropped", true}}))
         << "the stalled reader is dropped";
-    EXPECT_TRUE(Reaches(*finder, *host, ++number));
+    EXPECT_TRUE(Reaches(*finder, *host, 1));
+}
+
+TEST_F(Realtime, ManyMembersWithinTheirLimitsCannotDropABusyReaderAndHearWhoMissedTheirCalls) {
+    auto reader = Connect(carl, kVersion, {.stalls = true});
+    reader->Send({{"op", "JoinOrCreate"}, {"Room", "Busy"}, {"MaxPlayers", 0}});
+    std::this_thread::sleep_for(200ms);
+    std::vector<std::unique_ptr<SocketClient>> members;
+    for (int i = 0; i < 12; ++i) {
+        members.push_back(Online(dave));
+        members.back()->Send({{"op", "JoinOrCreate"}, {"Room", "Busy"}, {"MaxPlayers", 0}});
+        ASSERT_FALSE(members.back()->NextOf("Joined").is_null());
+    }
+    // Together well past what a connection and the system's buffers hold, each within what it
+    // may send: at first what it may at once, then two states a second.
+    const Json big = Json::array({std::string(60'000, 'x')});
+    for (int round = 0; round < 8; ++round) {
+        for (int i = 0; i < (round == 0 ? 4 : 1); ++i) {
+            for (auto& member : members) {
+                member->Send(RpcMessage("ReceiveSyncData", "Others", big));
+            }
+        }
+        reader->Send({{"op", "Ping"}, {"T", round}});
+        std::this_thread::sleep_for(500ms);
+    }
+    bool told = false, left = false;
+    for (auto& member : members) {
+        for (Json next = member->Next(500ms); !next.is_null(); next = member->Next(500ms)) {
+            told = told || (next["op"] == "Undelivered" && next["Actors"] == Json{1});
+            left = left || next["op"] == "PlayerLeft";
+        }
+    }
+    EXPECT_TRUE(told) << "a sender hears that the busy reader missed its call";
+    EXPECT_FALSE(left) << "nobody is dropped";
+
+    reader->Resume();
+    while (!reader->NextOf("Rpc", 500ms).is_null()) {
+    }
+    members.front()->Send(RpcMessage("OnHeartbeat", "Others", {7}));
+    const Json call = reader->NextOf("Rpc");
+    ASSERT_FALSE(call.is_null()) << "the reader is still in its room";
+    EXPECT_EQ(ArgsOf(call), Json{7});
 }
 
 TEST_F(Realtime, BothServicesRefuseAHostileFirstFrameWithACodeAndStayUp) {

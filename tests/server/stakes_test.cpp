@@ -291,6 +291,57 @@ TEST_F(Stakes, ADroppedSideIsRefundedOnlyWhenTheOtherHasNotReportedInTime) {
     EXPECT_EQ(Coins(ann), 1000);
 }
 
+// A game that lost its connection may report its give-up before the relay has seen the drop.
+TEST_F(Stakes, AGiveUpForALostConnectionSettlesAlikeBeforeAndAfterTheRelaySeesTheDrop) {
+    struct Case {
+        const char* name;
+        // In order: `D` Bob's connection drops, `B` he reports his give-up for it, `A` Ann
+        // reports that he gave up, `W` a while passes, `T` the time-out passes.
+        const char* steps;
+        int annCoins, bobCoins;
+    };
+    // Both start with 1000 coins and stake 100.
+    const Case cases[] = {
+        {"the drop first, the other silent", "DBT", 1000, 1000},
+        {"the report first, the other silent", "BDT", 1000, 1000},
+        {"the report first, the other reports", "BDA", 1100, 900},
+        {"the other reports before the drop is seen", "BAD", 1100, 900},
+        {"no drop seen in a while", "BW", 1100, 900},
+    };
+    for (const Case& c : cases) {
+        WireClient stayer = LoggedIn(fmt::format("{}-ann", c.name));
+        WireClient leaver = LoggedIn(fmt::format("{}-bob", c.name));
+        auto [bobs, anns] = Pair(leaver, stayer);
+        ASSERT_EQ(ErrorOf(Start(stayer)), Json()) << c.name;
+        ASSERT_EQ(ErrorOf(Start(leaver)), Json()) << c.name;
+        for (const char step : std::string_view(c.steps)) {
+            if (step == 'D') {
+                bobs->Kill();
+                ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
+            }
+            if (step == 'B') {
+                const Json answer = leaver.Run("FinishedMatch", {{"Score1", 0},
+                                                                 {"Score2", 1},
+                                                                 {"GiveUp", true},
+                                                                 {"Dropped", true},
+                                                                 {"Stats1", 200},
+                                                                 {"Stats2", 200}});
+                EXPECT_EQ(ErrorOf(answer), Json()) << c.name;
+            }
+            if (step == 'A') Finish(stayer, 1, 0, false, /*giveUpRemote=*/true);
+            if (step == 'W') Wait(13s);
+            if (step == 'T') Wait(61s);
+        }
+        // The server sweeps the battles that wait every few seconds.
+        const auto limit = std::chrono::steady_clock::now() + 15s;
+        while (Coins(stayer) + Coins(leaver) < 2000 && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(Coins(stayer), c.annCoins) << c.name;
+        EXPECT_EQ(Coins(leaver), c.bobCoins) << c.name;
+    }
+}
+
 TEST_F(Stakes, ChargesOnlyAPairedPlayerOnceAndOnlyThePublishedStake) {
     EXPECT_EQ(ErrorOf(Start(ann)), "NotAllowed") << "nobody met";
     EXPECT_EQ(Coins(ann), 1000);

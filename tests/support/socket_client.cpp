@@ -132,6 +132,10 @@ void SocketClient::Kill() {
     });
 }
 
+void SocketClient::Resume() {
+    asio::post(parts_->io, [parts = parts_.get()] { parts->Read(); });
+}
+
 Json RpcMessage(std::string_view method, std::string_view target, const Json& values, int view) {
     std::vector<std::uint8_t> args;
     Json::to_msgpack(values, args);

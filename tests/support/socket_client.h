@@ -37,6 +37,8 @@ public:
     bool Ends(std::chrono::milliseconds wait = std::chrono::seconds(3));
     /// Cuts the connection without a closing handshake, as when the network is lost.
     void Kill();
+    /// A reader that stalls starts to read, as when its network comes back.
+    void Resume();
 
 private:
     struct Parts;

@@ -1,11 +1,15 @@
+#include <fmt/core.h>
+
 #include "account/login/menu_login_brenvoltix.h"
 #include "account/login/panel_profile.h"
 #include "account/player_account.h"
 #include "account/social/menu_friends.h"
+#include "framework/helpers/misc.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/services/backend_address.h"
 #include "shots.h"
 #include "support/board_steps.h"
+#include "support/loopback_server.h"
 #include "support/menu_steps.h"
 #include "support/wire_client.h"
 #include "ui/menu/menu_builder.h"
@@ -61,10 +65,54 @@ void OpenFriends(GameDriver& game) {
     game.RunSeconds(1.5f);
 }
 
+/// A face of one colour on another, `side` pixels square.
+Picture AvatarPicture(Pixel face, Pixel background, int side) {
+    Picture picture({side, side}, background);
+    const Vec2 centre(side / 2.0f, side * 0.45f);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec2 at(x + 0.5f, y + 0.5f);
+            const bool head = glm::distance(at, centre) < side * 0.25f;
+            const bool shoulders = glm::distance(at, Vec2(side / 2.0f, side * 1.1f)) < side * 0.4f;
+            if (head || shoulders) picture.At(x, y) = face;
+        }
+    }
+    return picture;
+}
+
+/// Avatars for some of the board's players, as their addresses serve them: pictures of several
+/// sizes, which the game keeps small, and one too large to be shown at all.
+void GiveAvatars(const std::vector<std::string>& names) {
+    static LoopbackServer pictures;
+    struct Avatar {
+        const char* name;
+        Pixel face, background;
+        int side;
+    };
+    const Avatar avatars[] = {
+        {"Mira Okafor", {250, 210, 170, 255}, {40, 120, 200, 255}, 600},
+        {"Tobi", {120, 80, 50, 255}, {230, 90, 60, 255}, 128},
+        {"Lena Johansson", {255, 225, 200, 255}, {60, 170, 90, 255}, 1024},
+        {"Kwame", {90, 60, 40, 255}, {240, 190, 40, 255}, 2000},
+    };
+    for (const Avatar& avatar : avatars) {
+        if (std::ranges::find(names, avatar.name) == names.end()) continue;
+        const std::string path = fmt::format("/avatars/{}.png", avatar.side);
+        const Bytes png = GameEngineMisc::EncodePicture(
+            AvatarPicture(avatar.face, avatar.background, avatar.side), /*jpeg=*/false);
+        pictures.Serve(path, {std::string(AsText(png))});
+        WireClient player(Engine::Get<BackendAddress>().url);
+        player.LogIn(fmt::format("board-{}", avatar.name));
+        player.Ask("SetAvatarUrl", {{"ImageUrl", pictures.Url(path)}});
+    }
+}
+
 /// The rankings, with players of the same server on the day's board, the local one among them.
 void OpenRankings(GameDriver& game) {
-    PlayersWhoWinCoins(Engine::Get<BackendAddress>().url,
-                       {"Mira Okafor", "Tobi", "", "Lena Johansson", "Kwame", "Ines"});
+    const std::vector<std::string> names = {"Mira Okafor",    "Tobi",  "",
+                                            "Lena Johansson", "Kwame", "Ines"};
+    PlayersWhoWinCoins(Engine::Get<BackendAddress>().url, names);
+    GiveAvatars(names);
     LocalPlayerWins(game);
     Menus().ShowMenu(Menus().menuLeaderboard.Get());
     game.RunSeconds(2);

@@ -4,6 +4,7 @@
 #include "framework/developer/analytics.h"
 #include "framework/helpers/json.h"
 #include "framework/helpers/numbers.h"
+#include "online/multiplayer_result.h"
 
 namespace dravelin {
 namespace {
@@ -148,6 +149,11 @@ void PlayerAccount::FinishMatch(int priceMoney, const OnMatchResult& onMatchResu
         arguments["EventUniqueID"] = event->UniqueID;
     }
     if (profile.IsDivisionEnd(/*firstRank=*/false)) arguments.update(DescribeDivisionEnd(profile));
+    // A give-up for a lost connection may reach the server before the relay has seen the drop,
+    // and waits for it there.
+    if (const auto& battle = profile.multiplayerResult; battle && battle->refundableDisconnect) {
+        arguments["Dropped"] = true;
+    }
 
     const bool won = result.score[1] > result.score[2];
     const auto onResult = [=, this](const Json& answer) {

@@ -62,10 +62,11 @@ void Account::GetAvatarFromURL(const std::string& url, const OnPicture& onPictur
         return CallIfSet(onPicture, cached->second);
     }
 
-    // Other players choose these addresses. The client and the decoder bound scheme, time and size.
+    // Other players choose these addresses. The client and the decoder bound scheme, time and size,
+    // and the cache keeps a small copy.
     const auto onResponse = [=, &account](const HttpResponse& response) {
         const TextureRef picture =
-            response.IsOk() ? GameEngineMisc::DecodeTexture(response.body) : nullptr;
+            response.IsOk() ? GameEngineMisc::DecodeAvatar(response.body) : nullptr;
         if (picture) {
             account.avatarCache.emplace(url, picture);
         } else {

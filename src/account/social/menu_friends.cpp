@@ -46,8 +46,12 @@ void FriendEntry::UpdateProfile() {
                                                        Guarded([this](const TextureRef& picture) {
                                                            // A picture that does not load leaves
                                                            // the row's own.
-                                                           if (picture && imageProfile)
+                                                           if (picture && imageProfile) {
                                                                imageProfile->SetTexture(picture);
+                                                               // In its own colours, not the
+                                                               // icon's tint.
+                                                               imageProfile->SetColor(kWhite);
+                                                           }
                                                        }));
     }
     UpdateOnlineStatus();

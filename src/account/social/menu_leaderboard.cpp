@@ -84,6 +84,8 @@ void HistoryEntry::UpdateProfile() {
     GameEnginePlayerAccount::GetAvatarFromURL(avatarURL, Guarded([this](const TextureRef& picture) {
                                                   if (picture && imageProfile) {
                                                       imageProfile->SetTexture(picture);
+                                                      // In its own colours, not the icon's tint.
+                                                      imageProfile->SetColor(kWhite);
                                                   }
                                               }));
 }

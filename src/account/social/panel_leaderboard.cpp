@@ -84,6 +84,8 @@ void LeaderboardEntry::UpdateProfile(GameEnginePlayerAccountLeaderboardEntry& en
 void LeaderboardEntry::SetAvatarSprite(const TextureRef& sprite) {
     if (!imageProfile) return;
     imageProfile->SetTexture(sprite);
+    // A picture shows in its own colours, not in the tint of the icon that it replaces.
+    imageProfile->SetColor(kWhite);
     imageProfile->GetNode().SetActive(true);
 }
 

@@ -62,6 +62,12 @@ bool IsVersionLowerOrEqual(std::string_view version);
 TextureRef DecodeTexture(std::span<const std::byte> file);
 /// From a PNG or JPEG file anywhere; null when it is missing or no picture.
 TextureRef DecodeTextureFile(const std::filesystem::path& path);
+/// A player's picture, which other players choose and everyone who views a leaderboard, a friends
+/// list or a battle decodes: null for one that declares a side above `kMaxAvatarSide`, and kept
+/// at most `kKeptAvatarSide` on a side, which is more than the game shows it at.
+inline constexpr int kMaxAvatarSide = 1024;
+inline constexpr int kKeptAvatarSide = 256;
+TextureRef DecodeAvatar(std::span<const std::byte> file);
 Bytes EncodePicture(const Picture& picture, bool jpeg);
 
 /// These three work on PNG files in the data folder, and ignore a name that leads out of it.
@@ -74,6 +80,8 @@ std::optional<std::string> TextureToString(const TextureRef& texture,
                                            PixelFormat format = PixelFormat::RGBA32,
                                            bool jpeg = false, int maxLength = 0);
 TextureRef StringToTexture(std::string_view texture);
+/// A player's picture as Base64 text, held to the bounds of `DecodeAvatar`.
+TextureRef StringToAvatar(std::string_view texture);
 /// An image on the canvas shows a whole texture as it is.
 inline TextureRef StringToSprite(std::string_view texture) { return StringToTexture(texture); }
 

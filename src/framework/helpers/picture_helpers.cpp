@@ -58,6 +58,12 @@ TextureRef DecodeTexture(std::span<const std::byte> file) {
     return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
 }
 
+TextureRef DecodeAvatar(std::span<const std::byte> file) {
+    std::optional<Picture> picture = DecodePicture(file, kMaxAvatarSide);
+    if (!picture) return nullptr;
+    return std::make_shared<Texture>(ShrunkToFit(std::move(*picture), kKeptAvatarSide));
+}
+
 TextureRef DecodeTextureFile(const std::filesystem::path& path) {
     const auto file = ReadFile(path);
     return file ? DecodeTexture(*file) : nullptr;
@@ -97,6 +103,11 @@ std::optional<std::string> TextureToString(const TextureRef& texture, PixelForma
 TextureRef StringToTexture(std::string_view texture) {
     const auto file = GameEngineCrypt::FromBase64(texture);
     return file ? DecodeTexture(AsBytes(*file)) : nullptr;
+}
+
+TextureRef StringToAvatar(std::string_view texture) {
+    const auto file = GameEngineCrypt::FromBase64(texture);
+    return file ? DecodeAvatar(AsBytes(*file)) : nullptr;
 }
 
 void SpriteFromAtlasToMaterial(const TextureRef& atlas, SizedRect sprite, Material& material) {

@@ -33,7 +33,7 @@ TextureRef GameEngineChatMessage::senderPlayerImage() const {
     if (found == dictionary.end() || !found->is_string()) return nullptr;
     const auto& text = found->get_ref<const std::string&>();
     if (text.empty() || text.size() > static_cast<std::size_t>(kMaxPictureText)) return nullptr;
-    return GameEngineMisc::StringToSprite(text);
+    return GameEngineMisc::StringToAvatar(text);
 }
 
 const Json& GameEngineChatMessage::payload() const {

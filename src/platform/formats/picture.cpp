@@ -90,11 +90,12 @@ Pixel SampleBilinear(const Picture& picture, Vec2 at) {
 
 }  // namespace
 
-std::optional<Picture> DecodePicture(std::span<const std::byte> file) {
+std::optional<Picture> DecodePicture(std::span<const std::byte> file, int maxSide) {
     const auto header = ReadPictureHeader(file);
     if (!header || file.size() > std::numeric_limits<int>::max()) return std::nullopt;
+    const auto sideBound = static_cast<std::uint32_t>(std::clamp(maxSide, 0, Picture::kMaxSide));
     for (const auto side : {header->width, header->height}) {
-        if (side == 0 || side > Picture::kMaxSide) return std::nullopt;
+        if (side == 0 || side > sideBound) return std::nullopt;
     }
     if (std::int64_t{header->width} * header->height > Picture::kMaxPixels) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
@@ -115,6 +116,15 @@ std::vector<std::byte> EncodeJpeg(const Picture& picture, int quality) {
     return Encode(picture, [quality](SDL_Surface* surface, SDL_RWops* stream) {
         return IMG_SaveJPG_RW(surface, stream, 0, quality);
     });
+}
+
+Picture ShrunkToFit(Picture picture, int maxSide) {
+    const auto longer = [&picture] { return std::max(picture.size.x, picture.size.y); };
+    if (maxSide < 1 || longer() <= maxSide) return picture;
+    // Each halving takes the mean of four pixels; the last step takes what is left.
+    while (longer() >= 2 * maxSide) picture = Resized(picture, glm::max(picture.size / 2, 1));
+    const Vec2i fitted = glm::max(picture.size * maxSide / longer(), 1);
+    return fitted == picture.size ? picture : Resized(picture, fitted);
 }
 
 Picture Resized(const Picture& picture, Vec2i size) {

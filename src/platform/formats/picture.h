@@ -16,9 +16,9 @@ struct Pixel {
 
 /// Pixels in memory with straight alpha, top row first.
 struct Picture {
-    /// No larger picture is decoded: a side, and all its pixels, 16 MiB once decoded. Other players
-    /// choose the addresses of avatars, which everyone who views a leaderboard decodes, and the
-    /// largest picture the game shows is a full-screen news-feed picture, kept at most 2,560 wide.
+    /// No larger picture is decoded: a side, and all its pixels, 16 MiB once decoded. The largest
+    /// picture the game shows is a full-screen news-feed picture, kept at most 2,560 wide; the
+    /// pictures of other players are held to a smaller side.
     static constexpr int kMaxSide = 4096;
     static constexpr std::int64_t kMaxPixels = 2560 * 1600;
 
@@ -34,13 +34,18 @@ struct Picture {
 };
 
 /// Reads PNG or JPEG. Nothing for any other format, a file that is cut short, or one that declares
-/// a side above `Picture::kMaxSide` or more than `Picture::kMaxPixels`, which costs no decoding.
-std::optional<Picture> DecodePicture(std::span<const std::byte> file);
+/// a side above `maxSide` (at most `Picture::kMaxSide`) or more than `Picture::kMaxPixels`, which
+/// costs no decoding.
+std::optional<Picture> DecodePicture(std::span<const std::byte> file,
+                                     int maxSide = Picture::kMaxSide);
 
 std::vector<std::byte> EncodePng(const Picture& picture);
 std::vector<std::byte> EncodeJpeg(const Picture& picture, int quality);
 
 /// Bilinear.
 Picture Resized(const Picture& picture, Vec2i size);
+/// A copy whose longer side is at most `maxSide`, in the same proportions, halved step by step so
+/// that every pixel counts; the picture itself when it fits.
+Picture ShrunkToFit(Picture picture, int maxSide);
 
 }  // namespace dravelin

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <tuple>
 
 #include "protocol/errors.h"
 
@@ -40,7 +41,9 @@ public:
     User(SocketPeer& peer, State& state)
         : GreetedSession(peer, state.checkTicket, state.mutex), state_(state) {}
 
-    void Deliver(const Frame& frame) { Send(frame); }
+    /// What another player sends: lost, as to someone offline, while this connection has too
+    /// much unsent, so that many senders together cannot drop it.
+    void Deliver(const Frame& frame) { std::ignore = Offer(frame); }
 
     /// As followers see it: an invisible player shows as offline.
     Json StatusMessage() const {

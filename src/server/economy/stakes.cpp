@@ -39,9 +39,18 @@ std::optional<Verdict> OneWentOf(const BattleSeat& gone, int goneIndex, const Ba
     return Verdict{outcomes, refunded ? goneIndex : -1};
 }
 
+/// A game that lost its connection may report its give-up before the relay has seen the drop,
+/// which then counts as if it had come first, so that the order of arrival changes nothing.
+bool AwaitsTheRelay(const BattleSeat& seat, UtcTime now) {
+    return seat.claimedDrop && !seat.dropped && seat.reportedAt &&
+           now < *seat.reportedAt + kDropNoticeWait;
+}
+
 /// What the server knows of the battle's end, if it knows enough to settle it.
-std::optional<Verdict> VerdictOf(const BattleSeat& one, const BattleSeat& other, bool last) {
+std::optional<Verdict> VerdictOf(const BattleSeat& one, const BattleSeat& other, UtcTime now,
+                                 bool last) {
     using enum BattleOutcome;
+    if (!last && (AwaitsTheRelay(one, now) || AwaitsTheRelay(other, now))) return std::nullopt;
     if (one.gaveUp && other.gaveUp) return Verdict{{Void, Void}};
     if (one.gaveUp) return OneWentOf(one, 0, other, last);
     if (other.gaveUp) return OneWentOf(other, 1, one, last);
@@ -137,7 +146,7 @@ void TrySettleBattle(const Call& call, const std::string& battle, bool last) {
         }
         return;
     }
-    if (const auto verdict = VerdictOf(seats[0], seats[1], last)) {
+    if (const auto verdict = VerdictOf(seats[0], seats[1], call.now, last)) {
         Settle(call, {&seats[0], &seats[1]}, *verdict);
     }
 }
@@ -146,6 +155,9 @@ void SettleOverdueBattles(const Call& call) {
     for (const std::string& battle :
          call.storage.UnsettledBattles(call.now - kBattleReportTimeOut)) {
         TrySettleBattle(call, battle, /*last=*/true);
+    }
+    for (const std::string& battle : call.storage.UnsettledBattles(call.now - kDropNoticeWait)) {
+        TrySettleBattle(call, battle);
     }
 }
 

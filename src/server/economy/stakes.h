@@ -6,18 +6,24 @@
 // server has seen for itself how it ended (one side left or dropped out before the end, or both
 // games told each other their final scores), or, when neither happens, a while after the first
 // report, as void. A side that gave up or dropped out is never paid for a win, and every pay-out,
-// a dropped side's refund included, comes out of the two stakes.
+// a dropped side's refund included, comes out of the two stakes. A give-up that says its
+// connection was lost waits a little for the relay to see the drop, so that the order in which
+// the two arrive changes nothing.
 
 namespace dravelin::server {
 
 /// How long a report waits for the other side's before the battle is void.
 inline constexpr auto kBattleReportTimeOut = std::chrono::seconds(60);
+/// How long a give-up that says its connection was lost waits for the relay to see the drop,
+/// when it came first: past the relay's ten seconds of silence, by which it drops any connection.
+inline constexpr auto kDropNoticeWait = std::chrono::seconds(12);
 
 /// Settles the battle if the rule allows it now, or, with `last`, in any case: pays both sides
 /// and counts the outcome for each side that has reported.
 void TrySettleBattle(const Call& call, const std::string& battle, bool last = false);
 
-/// The battles whose first report has waited for the other side too long.
+/// The battles whose first report has waited for the other side too long, and those whose
+/// give-up has waited for the relay long enough.
 void SettleOverdueBattles(const Call& call);
 
 /// Counts a settled seat's outcome in its player's statistics, once.

@@ -117,7 +117,8 @@ void Settle(const Call& call, PlayedMatch match, const Arguments& report, Json& 
 /// Records the side's report in its seat and settles the battle if the rule allows it now; the
 /// seat as it then stands. None when the report does not count: the battle is unknown to this
 /// player or reported already, or its other side never paid, when the stake comes back.
-std::optional<BattleSeat> ReportBattle(const Call& call, PlayedMatch& match) {
+/// `saysDropped`: the report says that the player's own connection was lost.
+std::optional<BattleSeat> ReportBattle(const Call& call, PlayedMatch& match, bool saysDropped) {
     const auto seats = call.storage.BattleSeats(match.Battle);
     const auto own = std::ranges::find(seats, call.player, &BattleSeat::player);
     if (own == seats.end() || own->reportedAt) return std::nullopt;
@@ -132,6 +133,7 @@ std::optional<BattleSeat> ReportBattle(const Call& call, PlayedMatch& match) {
     seat.goals = match.goals;
     seat.goalsAgainst = match.goalsAgainst;
     seat.claimedGiveUp = match.gaveUp;
+    seat.claimedDrop = match.gaveUp && saysDropped;
     seat.gaveUp = seat.gaveUp || match.gaveUp;
     call.storage.SetBattleSeat(seat);
     TrySettleBattle(call, match.Battle);
@@ -167,10 +169,11 @@ void SettleBattle(const Call& call, PlayedMatch match, const Arguments& report, 
     }
     call.Log(fmt::format("Battle {}: {} reports {}:{}{}", match.Battle, call.player, match.goals,
                          match.goalsAgainst,
-                         match.gaveUp                  ? ", giving up"
-                         : report.Flag("GiveUpRemote") ? ", the other having given up"
-                                                       : ""));
-    auto seat = ReportBattle(call, match);
+                         match.gaveUp && report.Flag("Dropped") ? ", giving up, its connection lost"
+                         : match.gaveUp                         ? ", giving up"
+                         : report.Flag("GiveUpRemote")          ? ", the other having given up"
+                                                                : ""));
+    auto seat = ReportBattle(call, match, report.Flag("Dropped"));
     TellBattle(call, match, result);
     if (!seat) return;
     match.battleOutcome = seat->settled ? std::optional(seat->outcome) : std::nullopt;

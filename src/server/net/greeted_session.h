@@ -60,6 +60,9 @@ protected:
     virtual void OnGone() = 0;
 
     void Send(Frame frame) { peer_.Send(std::move(frame)); }
+    /// What another player's message sends this one; false when it was not queued, for this
+    /// connection has too much unsent.
+    [[nodiscard]] bool Offer(Frame frame) { return peer_.Offer(std::move(frame)); }
     void Send(const Json& message) { peer_.Send(WriteFrame(message)); }
     /// Sends `Error` and ends the connection.
     void Fail(int code);

@@ -1,5 +1,6 @@
 #include "server/net/http_server.h"
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -42,6 +43,8 @@ constexpr auto kLingerTime = 2s;
 constexpr auto kAcceptRetryTime = 50ms;
 constexpr std::size_t kMaxFrameBytes = kMaxSocketFrameBytes;
 constexpr std::size_t kMaxUnsentBytes = 1 << 20;
+/// Below the cut, so that what others send cannot drop a reader: only its own answers can.
+constexpr std::size_t kMaxUnsentFromOthers = kMaxUnsentBytes / 2;
 constexpr int kMaxFramesPerSecond = 240;
 /// For the closing handshake, after which the connection is cut.
 constexpr auto kCloseTime = 2s;
@@ -87,7 +90,10 @@ class SocketConnection : public SocketPeer,
                          public std::enable_shared_from_this<SocketConnection<Stream>> {
 public:
     SocketConnection(Stream stream, ConnectionSetting setting)
-        : ws_(std::move(stream)), setting_(std::move(setting)), closeTimer_(ws_.get_executor()) {}
+        : ws_(std::move(stream)),
+          setting_(std::move(setting)),
+          closeTimer_(ws_.get_executor()),
+          stallTimer_(ws_.get_executor()) {}
 
     void Accept(http::request<http::string_body> message, const HttpServer::SessionMaker& make) {
         beast::get_lowest_layer(ws_).expires_never();
@@ -105,6 +111,12 @@ public:
 
     void Send(Frame frame) override { HandOver(std::move(frame)); }
 
+    bool Offer(Frame frame) override {
+        if (pending_.load() + frame->size() > kMaxUnsentFromOthers) return false;
+        HandOver(std::move(frame));
+        return true;
+    }
+
     void Close() override { HandOver(nullptr); }
 
     /// Without a word: the pending read then ends the connection.
@@ -117,6 +129,7 @@ private:
     /// From any thread: frames go out in the order in which they were handed over, and null
     /// closes after them.
     void HandOver(Frame frame) {
+        if (frame) pending_ += frame->size();
         bool isFirst = false;
         {
             const std::lock_guard lock(outboxMutex_);
@@ -141,7 +154,10 @@ private:
     }
 
     void Queue(Frame frame) {
-        if (ended_ || closeAsked_) return;
+        if (ended_ || closeAsked_) {
+            pending_ -= frame->size();
+            return;
+        }
         unsent_ += frame->size();
         if (unsent_ > kMaxUnsentBytes) return Cut();
         queue_.push_back(std::move(frame));
@@ -185,11 +201,19 @@ private:
     }
 
     void Fail(int code) {
-        Queue(ErrorFrame(code));
+        Frame error = ErrorFrame(code);
+        pending_ += error->size();
+        Queue(std::move(error));
         CloseAfterQueue();
     }
 
     void WriteNext() {
+        // A reader that takes nothing of a frame for as long as a connection may be silent
+        // does not read at all; one that reads slowly goes on.
+        stallTimer_.expires_after(setting_.socketIdleTime);
+        stallTimer_.async_wait([self = this->shared_from_this()](error_code error) {
+            if (!error) self->Cut();
+        });
         ws_.async_write(asio::buffer(*queue_.front()),
                         [self = this->shared_from_this()](error_code error, std::size_t) {
                             self->OnWritten(error);
@@ -199,7 +223,9 @@ private:
     void OnWritten(error_code error) {
         if (error) return Cut();
         unsent_ -= queue_.front()->size();
+        pending_ -= queue_.front()->size();
         queue_.pop_front();
+        stallTimer_.cancel();
         if (!queue_.empty()) return WriteNext();
         if (closeAsked_) CloseNow();
     }
@@ -215,6 +241,7 @@ private:
         if (ended_) return;
         ended_ = true;
         closeTimer_.cancel();
+        stallTimer_.cancel();
         Cut();
         if (session_) session_->OnClosed();
         // The frames stay until the connection goes, since a write may still refer to one.
@@ -230,7 +257,11 @@ private:
     beast::flat_buffer in_;
     std::deque<Frame> queue_;
     std::size_t unsent_ = 0;
+    /// What was handed over and is not written yet, read from any thread.
+    std::atomic<std::size_t> pending_ = 0;
     asio::steady_timer closeTimer_;
+    /// Runs while a frame is being written.
+    asio::steady_timer stallTimer_;
     std::chrono::steady_clock::time_point secondStart_;
     int framesThisSecond_ = 0;
     bool closeAsked_ = false, ended_ = false;

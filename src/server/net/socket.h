@@ -18,9 +18,13 @@ using Frame = std::shared_ptr<const std::string>;
 class SocketPeer {
 public:
     virtual ~SocketPeer() = default;
-    /// Queues a binary frame. A connection whose unsent frames pass 1 MiB is dropped, as a reader
-    /// that stalls.
+    /// Queues a binary frame of the connection's own: an answer, or what it must not miss. A
+    /// connection whose unsent frames pass 1 MiB is dropped, as a reader that does not read.
     virtual void Send(Frame frame) = 0;
+    /// Queues a frame that another player's message sends, unless the unsent frames would pass
+    /// 512 KiB: then it is not queued, and false says so. Others' traffic alone thus never
+    /// drops a reader, however many send to it.
+    [[nodiscard]] virtual bool Offer(Frame frame) = 0;
     /// Sends what is queued, then closes. No frame reaches the session after this.
     virtual void Close() = 0;
 };

@@ -360,7 +360,8 @@ private:
             ToOthers(call);
         } else if (target == "AllViaServer") {
             // One thread sends them all, so every member gets them in the same order.
-            for (Member* member : room.members) member->Deliver(call);
+            Send(call);
+            ToOthers(call);
         } else {
             throw BadFrame{BackendError::kInvalidRequest};
         }
@@ -529,10 +530,22 @@ private:
         }
     }
 
+    /// What this member's message sends the others. A battle's two sides get all of each other's
+    /// frames, since a lost one would part their games. Elsewhere a member with too much unsent
+    /// does not get it, so that the many of a room cannot together drop one of them, and this
+    /// member is told who did not.
     void ToOthers(const Frame& frame) {
+        const bool isBattle = !room_->battle.empty();
+        Json missed = Json::array();
         for (Member* member : room_->members) {
-            if (member != this) member->Deliver(frame);
+            if (member == this) continue;
+            if (isBattle) {
+                member->Deliver(frame);
+            } else if (!member->Offer(frame)) {
+                missed.push_back(member->actor.load());
+            }
         }
+        if (!missed.empty()) Send(Json{{"op", "Undelivered"}, {"Actors", std::move(missed)}});
     }
 
     static void ToRoom(const Room& room, const Frame& frame) {

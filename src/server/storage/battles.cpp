@@ -7,13 +7,14 @@ using std::string;
 
 #define DRAVELIN_SELECT_SEATS                                                                      \
     "SELECT battle_id, player_id, stake, paid, dropped, paid_out, settled, gave_up, reported_at, " \
-    "goals, goals_against, claimed_give_up, final_score, outcome, counted FROM battle_seats "
+    "goals, goals_against, claimed_give_up, claimed_drop, final_score, outcome, counted "          \
+    "FROM battle_seats "
 
 struct SeatRow {
     string battle, player;
     int stake = 0, paid = 0, dropped = 0, paidOut = 0, settled = 0, gaveUp = 0;
     std::optional<UtcTime> reportedAt;
-    int goals = 0, goalsAgainst = 0, claimedGiveUp = 0;
+    int goals = 0, goalsAgainst = 0, claimedGiveUp = 0, claimedDrop = 0;
     std::optional<int> finalScore;
     int outcome = 0, counted = 0;
 
@@ -30,6 +31,7 @@ struct SeatRow {
                 .goals = goals,
                 .goalsAgainst = goalsAgainst,
                 .claimedGiveUp = claimedGiveUp != 0,
+                .claimedDrop = claimedDrop != 0,
                 .finalScore = finalScore,
                 .outcome = static_cast<BattleOutcome>(outcome),
                 .counted = counted != 0};
@@ -40,7 +42,7 @@ std::vector<BattleSeat> ReadSeats(Database& db, Sql sql, const auto&... paramete
     std::vector<BattleSeat> seats;
     for (SeatRow& row :
          db.All<SeatRow, string, string, int, int, int, int, int, int, std::optional<UtcTime>, int,
-                int, int, std::optional<int>, int, int>(sql, parameters...)) {
+                int, int, int, std::optional<int>, int, int>(sql, parameters...)) {
         seats.push_back(std::move(row).Seat());
     }
     return seats;
@@ -71,12 +73,13 @@ std::vector<BattleSeat> Storage::BattleSeats(Text battle) {
 void Storage::SetBattleSeat(const BattleSeat& seat) {
     db_.Run(
         "UPDATE battle_seats SET paid = ?, dropped = ?, paid_out = ?, settled = ?, gave_up = ?, "
-        "reported_at = ?, goals = ?, goals_against = ?, claimed_give_up = ?, final_score = ?, "
-        "outcome = ?, counted = ? "
+        "reported_at = ?, goals = ?, goals_against = ?, claimed_give_up = ?, claimed_drop = ?, "
+        "final_score = ?, outcome = ?, counted = ? "
         "WHERE battle_id = ? AND player_id = ?",
         int(seat.paid), int(seat.dropped), seat.paidOut, int(seat.settled), int(seat.gaveUp),
-        seat.reportedAt, seat.goals, seat.goalsAgainst, int(seat.claimedGiveUp), seat.finalScore,
-        int(seat.outcome), int(seat.counted), seat.battle, seat.player);
+        seat.reportedAt, seat.goals, seat.goalsAgainst, int(seat.claimedGiveUp),
+        int(seat.claimedDrop), seat.finalScore, int(seat.outcome), int(seat.counted), seat.battle,
+        seat.player);
 }
 
 #undef DRAVELIN_SELECT_SEATS

@@ -162,6 +162,9 @@ constexpr Sql kMigrations[] = {
     ALTER TABLE battle_seats ADD COLUMN counted INTEGER NOT NULL DEFAULT 0;
     CREATE INDEX battle_seats_unsettled ON battle_seats (battle_id) WHERE paid = 1 AND settled = 0;
     )",
+    R"(
+    ALTER TABLE battle_seats ADD COLUMN claimed_drop INTEGER NOT NULL DEFAULT 0;
+    )",
 };
 
 }  // namespace

@@ -86,6 +86,8 @@ struct BattleSeat {
     std::optional<UtcTime> reportedAt;
     int goals = 0, goalsAgainst = 0;
     bool claimedGiveUp = false;
+    /// The report said that the player's own connection to the relay was lost.
+    bool claimedDrop = false;
     /// The own goals that the player's game told the other's at its end, as the relay passed it on.
     std::optional<int> finalScore;
     BattleOutcome outcome = BattleOutcome::Lost;

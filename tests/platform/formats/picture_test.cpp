@@ -48,6 +48,9 @@ TEST(Picture, IsRefusedWhenTooLargeOrOfAnotherFormat) {
     EXPECT_FALSE(DecodePicture(EncodePng(Picture({2048, 2048}))));
     EXPECT_FALSE(DecodePicture(EncodeJpeg(Picture({Picture::kMaxSide, 1024}), 75)));
     EXPECT_FALSE(DecodePicture(AsBytes("P6 1 1 255 abc")));
+    // A smaller bound, as for another player's picture.
+    EXPECT_TRUE(DecodePicture(EncodePng(Picture({1024, 8})), 1024));
+    EXPECT_FALSE(DecodePicture(EncodePng(Picture({8, 1025})), 1024));
 }
 
 TEST(Picture, ScrambledFilesDoNoHarm) {
@@ -60,6 +63,30 @@ TEST(Picture, ScrambledFilesDoNoHarm) {
             EXPECT_LE(DecodePicture(file).value_or(Picture()).size.x, Picture::kMaxSide);
         }
     }
+}
+
+TEST(Picture, ShrinksToFitInItsProportionsAndKeepsThePixelsMean) {
+    struct Case {
+        Vec2i size, fitted;
+    };
+    for (const Case& c : {Case{{600, 300}, {256, 128}},
+                          {{1024, 1024}, {256, 256}},
+                          {{300, 1000}, {76, 256}},
+                          {{1000, 1}, {256, 1}},
+                          {{200, 100}, {200, 100}}}) {
+        EXPECT_EQ(ShrunkToFit(Picture(c.size), 256).size, c.fitted) << c.size.x << "x" << c.size.y;
+    }
+    // Fine stripes of black and white come out grey, as a glance sees them.
+    Picture stripes({1024, 4});
+    for (int x = 0; x < 1024; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            const auto shade = std::uint8_t(x % 2 ? 255 : 0);
+            stripes.At(x, y) = {shade, shade, shade, 255};
+        }
+    }
+    const Picture fitted = ShrunkToFit(stripes, 256);
+    ASSERT_EQ(fitted.size, Vec2i(256, 1));
+    for (int x = 0; x < 256; ++x) EXPECT_NEAR(fitted.At(x, 0).r, 128, 1) << x;
 }
 
 TEST(Picture, ResizingKeepsInvisibleColourOutOfEdges) {

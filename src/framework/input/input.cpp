@@ -37,7 +37,7 @@ void GameEngineInput::OnFrame() {
     const bool isNew = lastSelectedObject != selected;
     justSelectedObject = isNew ? selected : nullptr;
     lastSelectedObject = selected;
-    InputMappingIsReady();
+    if (InputMappingIsReady() && IsAnyButtonDown(0)) firstPlayerOnController = true;
 }
 
 // The mapping

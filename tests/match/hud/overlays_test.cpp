@@ -175,7 +175,8 @@ TEST(TwoPlayers, EachHasARingAndAPointerInAColourOfTheirOwn) {
         EXPECT_EQ(figure.spriteRendererControl->tint.WithAlpha(1), PlayerColor(slot, 2));
         EXPECT_EQ(pointers[slot]->GetNode().IsActive(), slot == 1);
     }
-    EXPECT_NE(PlayerColor(0, 2), PlayerColor(1, 2));
+    EXPECT_EQ(PlayerColor(0, 2), (Color{1, 0, 0, 1})) << "red";
+    EXPECT_EQ(PlayerColor(1, 2), (Color{0, 0, 1, 1})) << "blue";
     EXPECT_EQ(pointers[1]->GetColor(), PlayerColor(1, 2));
 }
 
@@ -291,7 +292,14 @@ TEST_P(HiddenFigure, IsPointedAtFromBesideWhatHidesItAndNeverUnderTheDisplay) {
                [&] { return UiRect::Of(game.hud->buttonPause->GetNode()).ScreenRect().Center(); }},
           {"the stick", [&] { return joypad.joyBack->ScreenRect().Center() - Vec2(0, 60); }},
           {"the shoot button", [&] { return joypad.button2go->GetRect().ScreenRect().Center(); }},
-          {"the far right", [&] { return screen * Vec2(1.2f, 0.5f); }}}) {
+          {"the far right", [&] { return screen * Vec2(1.2f, 0.5f); }},
+          // Half of the ring shows, and so does the body.
+          {"the left edge", [&] { return screen * Vec2(0, 0.5f) + Vec2(2, 0); }},
+          // The ring shows below the bar, and the body stands in it.
+          {"the top bar", [&] {
+               const Rect bar = UiRect::Of(*game.hud->panelTopBar).ScreenRect();
+               return Vec2(bar.Center().x, bar.min.y - 4);
+           }}}) {
         HoldFigureAt(c.where());
         const Image& pointer = *game.hud->figurePointers->pointers[0];
         ASSERT_TRUE(pointer.GetNode().IsActive()) << c.under;

@@ -227,6 +227,22 @@ TEST_F(Steering, TheControlsStandAsideForKeysAndComeBackOnTouch) {
     EXPECT_FLOAT_EQ(area(*joypad.joyBack), stick);
 }
 
+TEST(TouchControls, StaySmallFromTheNextKickoffForKeysUsedBefore) {
+    GameDriver driver;
+    const auto width = [](const Game& game) { return game.joypad->joyBack->ScreenRect().Size().x; };
+    const float full = width(StartOpenPlay(driver));
+    driver.Press(Key::Right, 30);
+    Game& next = StartOpenPlay(driver);
+    EXPECT_LT(width(next), 0.7f * full) << "after keys in the last match";
+    EXPECT_EQ(next.joypad->DeviceInUse(0), ControlDevice::Keyboard);
+
+    // A finger on the controls brings them back, for this match and the next.
+    driver.Tap(next.joypad->button2go->GetRect().ScreenRect().Center());
+    driver.RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(width(next), full);
+    EXPECT_FLOAT_EQ(width(StartOpenPlay(driver)), full);
+}
+
 TEST_F(Steering, TheRingAndThePointerStayWhilePlayIsStopped) {
     struct Case {
         const char* what;

@@ -61,6 +61,8 @@ void GameEngineInput::InitializePlayers() {
 
 void GameEngineInput::OnControllerConnected() {
     InitializePlayers();
+    // Whoever plugs in a pad means to steer with it.
+    firstPlayerOnController = true;
     onControllerConnected().Raise();
 }
 

@@ -155,8 +155,8 @@ void FigurePointers::Point(Image& pointer, int slot, const Camera* camera) const
 std::optional<Vec2> FigurePointers::HiddenPart(const Stick& figure, const Camera& camera) const {
     // The ring tells whom the player steers, and the body where he stands and runs.
     const Vec3 feet(figure.pos3d.x, 0, figure.pos3d.z);
-    const std::vector<Rect> covered = Covered(kSightMargin * Canvas::PixelsPerUnit());
     const float margin = kSightMargin * Canvas::PixelsPerUnit();
+    const std::vector<Rect> covered = Covered(margin);
     Vec3 aim;
     if (ShareInSight(camera, RingPoints(feet), covered, margin) < kEnoughInSight) {
         aim = feet;

@@ -37,7 +37,7 @@ void GameEngineInput::OnFrame() {
     const bool isNew = lastSelectedObject != selected;
     justSelectedObject = isNew ? selected : nullptr;
     lastSelectedObject = selected;
-    InputMappingIsReady();
+    if (InputMappingIsReady() && IsAnyButtonDown(0)) firstPlayerOnController = true;
 }
 
 // The mapping
@@ -61,6 +61,8 @@ void GameEngineInput::InitializePlayers() {
 
 void GameEngineInput::OnControllerConnected() {
     InitializePlayers();
+    // Whoever plugs in a pad means to steer with it.
+    firstPlayerOnController = true;
     onControllerConnected().Raise();
 }
 

@@ -62,6 +62,11 @@ public:
     bool IsKeyboardConnected() const { return false; }
     /// What the player pressed or pushed last: keys, mouse or gamepad. Nothing before the first.
     std::optional<DeviceType> LastDeviceUsed(int playerId);
+    /// Whether the first player steers with keys or a pad rather than by touch. It lasts the whole
+    /// run, so that every match begins as the last match or menu left off: any press of his sets
+    /// it, in a menu as in a match, and so does a pad being plugged in; a finger on a match's touch
+    /// controls clears it.
+    bool firstPlayerOnController = false;
 
     static Event<>& onControllerConnected();
     static Event<>& onControllerDisconnected();

@@ -1,6 +1,7 @@
 #include "match/camera/cameras.h"
 
 #include "match/camera/camera_move.h"
+#include "match/camera/ears.h"
 #include "match/camera/team_flag.h"
 #include "match/camera/top_players.h"
 #include "match/replay/save_transform_on_start.h"
@@ -90,6 +91,7 @@ void BuildCamerasAndIntro(Game& game) {
         game.camerasReplay.back()->GetNode().Add<SaveTransformOnStart>();
     }
     BuildIntro(game);
+    BuildEars(game);
 }
 
 }  // namespace dravelin

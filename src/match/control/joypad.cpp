@@ -4,13 +4,18 @@
 #include "framework/input/input.h"
 #include "framework/storage/storage.h"
 #include "match/rules/game.h"
-#include "ui/theme/palette.h"
 
 namespace dravelin {
 namespace {
 
 constexpr const char* kShowControlsKey = "ShowControls";
 constexpr std::array kButtons{kPassButton, kShootButton, kSpeedButton};
+
+// Mice steer nothing.
+void NoteDevice(DeviceType device, std::optional<ControlDevice>& controller) {
+    if (device == DeviceType::Keyboard) controller = ControlDevice::Keyboard;
+    if (device == DeviceType::Gamepad) controller = ControlDevice::Gamepad;
+}
 constexpr std::array kButtonActions{"Pass", "Shoot", "Speed"};
 constexpr int kReleaseFrames = 4;
 
@@ -100,7 +105,16 @@ Joypad::Joypad() : profile_(GameProfile::Instance()), input_(GameEngineInput::In
     for (int slot = 0; slot < kNeutralSlot; ++slot) data[slot].indexPlayer = slot;
 }
 
-void Joypad::OnFirstFrame() { UpdateControls(); }
+void Joypad::OnFirstFrame() {
+    UpdateControls();
+    // A match begins as the last one, or the menus, left off.
+    if (const auto device = input_->LastDeviceUsed(0)) NoteDevice(*device, lastController_);
+    SetCompact(ControllerInUse() ? 1 : 0);
+}
+
+bool Joypad::ControllerInUse() const { return input_->firstPlayerOnController; }
+
+void Joypad::NoteControllerInUse(bool inUse) { input_->firstPlayerOnController = inUse; }
 
 void Joypad::OnFrame() {
     // The first slot is read also when nobody plays, and any player may be working a menu.
@@ -142,12 +156,9 @@ void Joypad::ReadController(JoypadData& slot) {
         }
     }
     if (player != 0 || !used) return;
-    controllerInUse_ = true;
+    NoteControllerInUse(true);
     // A pad may lie idle beside the keys, and the keys beside a pad.
-    if (const auto device = input_->LastDeviceUsed(player)) {
-        if (*device == DeviceType::Keyboard) lastController_ = ControlDevice::Keyboard;
-        if (*device == DeviceType::Gamepad) lastController_ = ControlDevice::Gamepad;
-    }
+    if (const auto device = input_->LastDeviceUsed(player)) NoteDevice(*device, lastController_);
 }
 
 bool Joypad::Ask(Query query, int button, bool anyJoypad, Team onlyTeam) const {
@@ -195,15 +206,16 @@ bool Joypad::AreControlsWanted() {
 
 ControlDevice Joypad::DeviceInUse(int slot) const {
     if (slot > 0) return ControlDevice::Gamepad;
-    if (!controllerInUse_ && showControls) return ControlDevice::Touch;
+    if (!ControllerInUse() && showControls) return ControlDevice::Touch;
     if (lastController_) return *lastController_;
     return input_->ExplainedControllerName() == "Keyboard" ? ControlDevice::Keyboard
                                                            : ControlDevice::Gamepad;
 }
 
 Color PlayerColor(int slot, int players) {
-    constexpr std::array kColors{theme::kLime, theme::kSky, theme::kCoral, theme::kGold, kWhite};
-    return players > 1 ? kColors.at(slot) : theme::kLime;
+    constexpr std::array kColors{Color{1, 0, 0, 1}, Color{0, 0, 1, 1}, Color{0, 1, 0, 1},
+                                 Color{1, 0.92156863f, 0.015686275f, 1}, kWhite};
+    return players > 1 ? kColors.at(slot) : kWhite;
 }
 
 void Joypad::StoreControlsWanted(bool wanted) {

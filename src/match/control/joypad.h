@@ -30,7 +30,8 @@ inline constexpr int kSpeedButton = 3;
 /// What a player steers with.
 enum class ControlDevice { Touch, Keyboard, Gamepad };
 
-/// The colour in which a player's figure is marked: lime when one plays, else one for each slot.
+/// The colour in which a player's figure is marked: white when one plays, else red, blue, green
+/// and yellow for the slots in turn.
 Color PlayerColor(int slot, int players);
 
 /// One player's input.
@@ -178,8 +179,10 @@ private:
 
     GameProfile* profile_ = nullptr;
     GameEngineInput* input_ = nullptr;
-    /// The first player's last press or push came from a key or a pad.
-    bool controllerInUse_ = false;
+    /// The first player's last press or push came from a key or a pad, in this match or before.
+    bool ControllerInUse() const;
+    void NoteControllerInUse(bool inUse);
+
     /// Of the two, the one that the first player pressed or pushed last.
     std::optional<ControlDevice> lastController_;
     /// 0 with touch, 1 out of the way; it moves between them in a quarter of a second.

@@ -66,12 +66,13 @@ void Joypad::KeepControlsOutOfTheWay() {
     constexpr float kCompactAlpha = 0.75f, kSeconds = 0.25f;
     const float step = Time::Delta(TimeBase::Unscaled) / kSeconds;
     // The stick is read where it is drawn, so it keeps its size under a thumb.
-    if (controllerInUse_ || data[0].fingerIdLeft == kNoFinger) {
-        SetCompact(compact_ + (controllerInUse_ ? step : -step));
+    const bool controllerInUse = ControllerInUse();
+    if (controllerInUse || data[0].fingerIdLeft == kNoFinger) {
+        SetCompact(compact_ + (controllerInUse ? step : -step));
     }
 
     // A thumb still finds a faded button; keys need no button at all.
-    const float covering = controllerInUse_ ? 0 : 0.3f;
+    const float covering = controllerInUse ? 0 : 0.3f;
     const float open = Lerp(1.0f, kCompactAlpha, compact_);
     const std::array<const UiRect*, 4> controls{joyBack, &button1go->GetRect(),
                                                 &button2go->GetRect(), &button3go->GetRect()};
@@ -119,7 +120,7 @@ void Joypad::ReadTouches() {
     if (game->ignoreControls()) return;
     for (const Touch& touch : input_->touches()) {
         const bool begins = touch.phase == TouchPhase::Began;
-        if (begins && IsOnControls(touch.position)) controllerInUse_ = false;
+        if (begins && IsOnControls(touch.position)) NoteControllerInUse(false);
         TouchButtons(touch);
         TouchStick(touch);
         if (IsStickIgnored()) data[0].joyL = Vec2(0);

@@ -6,6 +6,7 @@
 #include "match/control/switch_hint.h"
 #include "match/figure/stick.h"
 #include "match/hud/broadcast_style.h"
+#include "match/hud/figure_pointers.h"
 #include "match/hud/hud.h"
 #include "match/hud/hud_stack.h"
 #include "match/menus/menu_pause.h"
@@ -72,7 +73,10 @@ std::string TutorialLessons::TextForOver(ControlDevice device, bool pressGoesOn)
 void TutorialLessons::OnFirstFrame() {
     game = Global::global()->game;
     if (!game->isTutor || game->pp->demo) return SetEnabled(false);
-    GetNode().Get<HUD>()->stack->Add(UiRect::Of(*bar));
+    HUD& hud = *GetNode().Get<HUD>();
+    hud.stack->Add(UiRect::Of(*bar));
+    // A lesson must not hide whom it speaks of.
+    hud.figurePointers->keepClearOf.push_back(&UiRect::Of(*bar));
 }
 
 void TutorialLessons::OnFrame() {

@@ -20,6 +20,15 @@ namespace {
 constexpr float kSeenAlpha = 0.05f;
 /// A point behind the camera is taken this far out the other way.
 constexpr float kFarBehind = 1000;
+/// The ring's radius on the lawn.
+constexpr float kRingRadius = 1.5f;
+constexpr int kRingPoints = 8, kBodyPoints = 5;
+/// Less of the ring or of the body than this in sight, and the arrow points at it: a ring half
+/// off the screen is not enough to tell whom one steers.
+constexpr float kEnoughInSight = 0.75f;
+/// A part of the figure this near the screen's edge, or to what the display draws, in canvas
+/// units, is taken as out of sight.
+constexpr float kSightMargin = 8;
 
 bool IsInside(const Rect& rect, Vec2 point) {
     return point.x > rect.min.x && point.x < rect.max.x && point.y > rect.min.y &&
@@ -35,6 +44,37 @@ Rect Grown(const Rect& rect, float grow) { return {rect.min - Vec2(grow), rect.m
 bool IsSeen(const Node& node) {
     const CanvasGroup* fade = node.Get<CanvasGroup>();
     return node.IsActive() && (!fade || fade->alpha > kSeenAlpha);
+}
+
+std::array<Vec3, kRingPoints + 1> RingPoints(Vec3 feet) {
+    std::array<Vec3, kRingPoints + 1> points{};
+    points.back() = feet;
+    for (int i = 0; i < kRingPoints; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kRingPoints;
+        points[i] = feet + kRingRadius * Vec3(std::cos(angle), 0, std::sin(angle));
+    }
+    return points;
+}
+
+std::array<Vec3, kBodyPoints> BodyPoints(Vec3 feet) {
+    std::array<Vec3, kBodyPoints> points{};
+    for (int i = 0; i < kBodyPoints; ++i) {
+        points[i] = feet + Vec3(0, Game::HEADY * static_cast<float>(i) / (kBodyPoints - 1), 0);
+    }
+    return points;
+}
+
+// Of the points, the share that is on the screen and clear of everything in `covered`, by
+// `margin` pixels from the screen's edge.
+float ShareInSight(const Camera& camera, std::span<const Vec3> points,
+                   std::span<const Rect> covered, float margin) {
+    const Vec2 screen(Engine::Get<Screen>().size);
+    const Rect seen{Vec2(margin), screen - Vec2(margin)};
+    const auto inSight = std::ranges::count_if(points, [&](const Vec3& point) {
+        const Vec3 at = camera.WorldToScreen(point);
+        return at.z > 0 && seen.Contains(Vec2(at)) && !IsBlocked(Vec2(at), covered);
+    });
+    return static_cast<float>(inSight) / static_cast<float>(points.size());
 }
 
 // The cut-aways show the live pitch too.
@@ -91,31 +131,44 @@ void FigurePointers::Point(Image& pointer, int slot, const Camera* camera) const
         slot < profile.players && IsSet(profile.playersTeam[slot]) ? game->hasCtrl[slot] : kNobody;
     // It points wherever the ring would be seen, were it not hidden.
     const bool ringed = who != kNobody && game->stick[who]->control->IsActiveSelf();
-    const Vec2 screen(Engine::Get<Screen>().size);
-    std::optional<Vec2> hidden;
-    if (ringed && camera) {
-        // The ring tells whom the player steers, so it is the ring that must be seen.
-        const Vec3 feet = game->stick[who]->pos3d;
-        const Vec3 seen = camera->WorldToScreen(Vec3(feet.x, 0, feet.z));
-        const Vec2 middle = screen / 2.0f;
-        // Behind the camera the projection is mirrored.
-        const Vec2 figure = seen.z > 0 ? Vec2(seen) : middle - (Vec2(seen) - middle) * kFarBehind;
-        const bool inPicture = Rect{Vec2(0), screen}.Contains(figure);
-        if (!inPicture || IsBlocked(figure, Covered(0))) hidden = figure;
-    }
+    const float unit = Canvas::PixelsPerUnit();
+    const std::optional<Vec2> hidden =
+        ringed && camera ? HiddenPart(*game->stick[who], *camera) : std::nullopt;
     if (pointer.GetNode().IsActiveSelf() != hidden.has_value()) {
         pointer.GetNode().SetActive(hidden.has_value());
     }
     if (!hidden) return;
 
-    const float unit = Canvas::PixelsPerUnit();
+    const Vec2 screen(Engine::Get<Screen>().size);
     const Rect edge{Vec2(kInset * unit), screen - Vec2(kInset * unit)};
-    const Vec2 place = Place(*hidden, edge, Covered(kClearance * unit));
+    // Beside what hides the figure, and never over the part of it that shows.
+    std::vector<Rect> blocked = Covered(kClearance * unit);
+    blocked.push_back(Grown(Rect{*hidden, *hidden}, kClearance * unit));
+    const Vec2 place = Place(*hidden, edge, blocked);
     const Vec2 way = *hidden - place;
     pointer.GetRect().SetAnchoredPosition(place / unit);
     pointer.GetNode().SetLocalRotation(
         FromEuler(0, 0, std::atan2(way.y, way.x) * kDegreesPerRadian));
     pointer.SetColor(PlayerColor(slot, profile.players));
+}
+
+std::optional<Vec2> FigurePointers::HiddenPart(const Stick& figure, const Camera& camera) const {
+    // The ring tells whom the player steers, and the body where he stands and runs.
+    const Vec3 feet(figure.pos3d.x, 0, figure.pos3d.z);
+    const float margin = kSightMargin * Canvas::PixelsPerUnit();
+    const std::vector<Rect> covered = Covered(margin);
+    Vec3 aim;
+    if (ShareInSight(camera, RingPoints(feet), covered, margin) < kEnoughInSight) {
+        aim = feet;
+    } else if (ShareInSight(camera, BodyPoints(feet), covered, margin) < kEnoughInSight) {
+        aim = feet + Vec3(0, Game::HEADY / 2, 0);
+    } else {
+        return std::nullopt;
+    }
+    const Vec3 seen = camera.WorldToScreen(aim);
+    const Vec2 middle = Vec2(Engine::Get<Screen>().size) / 2.0f;
+    // Behind the camera the projection is mirrored.
+    return seen.z > 0 ? Vec2(seen) : middle - (Vec2(seen) - middle) * kFarBehind;
 }
 
 FigurePointers& BuildFigurePointers(Node& hud, Game& game) {

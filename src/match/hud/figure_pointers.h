@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,10 +14,12 @@ namespace dravelin {
 class Camera;
 class Game;
 class Image;
+class Stick;
 class UiRect;
 
-/// For each human player, an arrow that points at his figure while the figure cannot be seen:
-/// beyond the picture, or under the top bar, a button, a banner or a touch control. It stands at
+/// For each human player, an arrow that points at his figure while it cannot be seen well: while
+/// much of its ring or of its body is beyond the picture, at its very edge, or under the top bar, a
+/// button, a banner or a touch control. It stands at
 /// the edge of the screen nearest the figure, or beside the element that hides it, and always clear
 /// of everything the display draws, in the colour of the figure's ring.
 class FigurePointers : public Component {
@@ -45,6 +48,8 @@ private:
     /// What hides the picture now, in pixels, grown by `grow` on every side.
     std::vector<Rect> Covered(float grow) const;
     void Point(Image& pointer, int slot, const Camera* camera) const;
+    /// Where to point, in pixels, while too little of the figure's ring or body is in sight.
+    std::optional<Vec2> HiddenPart(const Stick& figure, const Camera& camera) const;
 };
 
 /// Hidden until they point. Call once everything they keep clear of has been built.

@@ -232,9 +232,8 @@ TEST_F(StickTest, MarksWhoIsSteeredAndWhoWouldGetThePass) {
     EXPECT_TRUE(figure.control->IsActive() && figure.arrow->IsActive());
     EXPECT_TRUE(target.control->IsActive() && !target.arrow->IsActive());
     EXPECT_FALSE(game.stick[5]->control->IsActive());
-    // The player's own figure stands out in lime; a pass's target is marked faintly.
-    EXPECT_EQ(figure.spriteRendererControl->tint, PlayerColor(0, 1).WithAlpha(0.95f));
-    EXPECT_EQ(PlayerColor(0, 1), theme::kLime);
+    // One player's own figure has a strong white ring; a pass's target is marked faintly.
+    EXPECT_EQ(figure.spriteRendererControl->tint, kWhite.WithAlpha(0.95f));
     EXPECT_LT(target.spriteRendererControl->tint.a, 0.81f);
     EXPECT_NEAR(figure.arrow->Right().x, 1, 0.001f);
 

@@ -175,7 +175,8 @@ TEST(TwoPlayers, EachHasARingAndAPointerInAColourOfTheirOwn) {
         EXPECT_EQ(figure.spriteRendererControl->tint.WithAlpha(1), PlayerColor(slot, 2));
         EXPECT_EQ(pointers[slot]->GetNode().IsActive(), slot == 1);
     }
-    EXPECT_NE(PlayerColor(0, 2), PlayerColor(1, 2));
+    EXPECT_EQ(PlayerColor(0, 2), (Color{1, 0, 0, 1})) << "red";
+    EXPECT_EQ(PlayerColor(1, 2), (Color{0, 0, 1, 1})) << "blue";
     EXPECT_EQ(pointers[1]->GetColor(), PlayerColor(1, 2));
 }
 
@@ -224,6 +225,22 @@ TEST_F(Steering, TheControlsStandAsideForKeysAndComeBackOnTouch) {
     driver.FingerUp(joypad.button1go->GetRect().ScreenRect().Center());
     driver.RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(area(*joypad.joyBack), stick);
+}
+
+TEST(TouchControls, StaySmallFromTheNextKickoffForKeysUsedBefore) {
+    GameDriver driver;
+    const auto width = [](const Game& game) { return game.joypad->joyBack->ScreenRect().Size().x; };
+    const float full = width(StartOpenPlay(driver));
+    driver.Press(Key::Right, 30);
+    Game& next = StartOpenPlay(driver);
+    EXPECT_LT(width(next), 0.7f * full) << "after keys in the last match";
+    EXPECT_EQ(next.joypad->DeviceInUse(0), ControlDevice::Keyboard);
+
+    // A finger on the controls brings them back, for this match and the next.
+    driver.Tap(next.joypad->button2go->GetRect().ScreenRect().Center());
+    driver.RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(width(next), full);
+    EXPECT_FLOAT_EQ(width(StartOpenPlay(driver)), full);
 }
 
 TEST_F(Steering, TheRingAndThePointerStayWhilePlayIsStopped) {
@@ -291,7 +308,14 @@ TEST_P(HiddenFigure, IsPointedAtFromBesideWhatHidesItAndNeverUnderTheDisplay) {
                [&] { return UiRect::Of(game.hud->buttonPause->GetNode()).ScreenRect().Center(); }},
           {"the stick", [&] { return joypad.joyBack->ScreenRect().Center() - Vec2(0, 60); }},
           {"the shoot button", [&] { return joypad.button2go->GetRect().ScreenRect().Center(); }},
-          {"the far right", [&] { return screen * Vec2(1.2f, 0.5f); }}}) {
+          {"the far right", [&] { return screen * Vec2(1.2f, 0.5f); }},
+          // Half of the ring shows, and so does the body.
+          {"the left edge", [&] { return screen * Vec2(0, 0.5f) + Vec2(2, 0); }},
+          // The ring shows below the bar, and the body stands in it.
+          {"the top bar", [&] {
+               const Rect bar = UiRect::Of(*game.hud->panelTopBar).ScreenRect();
+               return Vec2(bar.Center().x, bar.min.y - 4);
+           }}}) {
         HoldFigureAt(c.where());
         const Image& pointer = *game.hud->figurePointers->pointers[0];
         ASSERT_TRUE(pointer.GetNode().IsActive()) << c.under;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "match/ball/ball.h"
+#include "match/rules/game.h"
+#include "match/stadium/helpers/touches.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/scene/scene.h"
 #include "support/match_driver.h"
 
 namespace dravelin {
@@ -20,6 +23,30 @@ std::vector<std::int64_t> FramesOf(const std::vector<Cue>& cues, std::string_vie
         if (cue.clip.find(part) != std::string::npos) frames.push_back(cue.frame);
     }
     return frames;
+}
+
+// The intro comes out of the players' tunnel: the crowd is muffled and echoes until the camera
+// is out, and a ball that rolls in changes nothing.
+TEST(MatchSound, TheTunnelIsHeardWhereTheCameraIsAndNotWhereTheBallIs) {
+    GameDriver driver;
+    Game& game = StartMatch(driver);
+    const MoodArea& tunnel = *FindComponent<MoodArea>();
+    const AudioMixer& mixer = Engine::Get<Audio>().mixer;
+    ASSERT_TRUE(driver.RunUntil([&] { return tunnel.isMoodActive; }, 300)) << "in the tunnel";
+    driver.RunSeconds(0.5f);
+    EXPECT_EQ(mixer.reverbLevel, 0);
+    EXPECT_LT(mixer.Gain(MixerGroup::Crowd), 0.5f);
+    ASSERT_TRUE(driver.RunUntil([&] { return !tunnel.isMoodActive; }, 300)) << "out of it";
+    driver.RunSeconds(1);
+    EXPECT_EQ(mixer.reverbLevel, kSilentDecibels);
+    EXPECT_FLOAT_EQ(mixer.Gain(MixerGroup::Crowd), 1);
+
+    Node& ball = game.ball->GetNode();
+    for (int frame = 0; frame < 10; ++frame) {
+        ball.SetPosition({0, 1, -46});
+        driver.RunFrames();
+    }
+    EXPECT_FALSE(tunnel.isMoodActive) << "the ball in the tunnel";
 }
 
 TEST(MatchSound, AGoalSoundsAsItFallsAndAgainInItsReplayAndTheMixNeverClips) {

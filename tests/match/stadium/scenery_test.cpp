@@ -183,7 +183,7 @@ TEST_F(Scenery, PlacesItsSmallEffectsAndKeepsThemMoving) {
     const float balloonBefore = balloon.Position().y;
     const Quat propellerBefore = propeller.Rotation();
     const float beaconBefore = beacon.tint.a;
-    driver.RunSeconds(0.3f);
+    driver.RunSeconds(0.5f);
     EXPECT_GT(glm::distance(blimp.Position(), blimpBefore), 1) << "it circles the roof";
     EXPECT_NE(balloon.Position().y, balloonBefore) << "the balls bob";
     EXPECT_NE(propeller.Rotation(), propellerBefore);

@@ -1,6 +1,7 @@
 #include "match/stadium/crowd/sound_areas.h"
 
 #include "match/ball/surfaces.h"
+#include "match/camera/ears.h"
 #include "match/stadium/helpers/touches.h"
 #include "match/stadium/structure/bowl.h"
 #include "platform/audio/audio_clip.h"
@@ -9,7 +10,7 @@
 namespace dravelin {
 namespace {
 
-/// The players' tunnel, from its mouth under the near stand to its end.
+/// The players' tunnel, from its mouth under the near stand to its end, where the intro begins.
 constexpr float kTunnelMouthZ = -41.5f, kTunnelHeight = 4;
 /// In the tunnel the crowd is this much quieter and the music a little.
 constexpr MixerSnapshot kTunnelMix{0, 0, -12, -6};
@@ -23,7 +24,10 @@ void AddTunnelEcho(Node& stadium) {
     tunnel.SetPosition({0, kTunnelHeight / 2, (kTunnelMouthZ + bowl::kTunnelEndZ) / 2});
     tunnel.Add<BoxCollider>(Vec3(2 * bowl::kTunnelHalfWidth, kTunnelHeight, length))
         .SetTrigger(true);
-    tunnel.Add<MoodArea>().audioSnapshot = kTunnelMix;
+    // The mix is the camera's: the ball and the figures pass by unheard.
+    MoodArea& mood = tunnel.Add<MoodArea>();
+    mood.audioSnapshot = kTunnelMix;
+    mood.admits = &Ears::Are;
 }
 
 void AddCatch(Node& stadium, Vec3 center, Vec3 size) {

@@ -17,8 +17,12 @@ void MoodArea::OnCreate() {
     if (!audioMixer) audioMixer = &Engine::Get<Audio>().mixer;
     defaultSnapshot = *audioMixer->FindSnapshot("Default");
     Collider& trigger = *GetNode().Get<Collider>();
-    trigger.triggerEntered.Subscribe(*this, [this](Collider&) { Enter(); });
-    trigger.triggerExited.Subscribe(*this, [this](Collider&) { Leave(); });
+    trigger.triggerEntered.Subscribe(*this, [this](Collider& other) {
+        if (!admits || admits(other)) Enter();
+    });
+    trigger.triggerExited.Subscribe(*this, [this](Collider& other) {
+        if (!admits || admits(other)) Leave();
+    });
 }
 
 void MoodArea::Enter() {

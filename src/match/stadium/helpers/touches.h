@@ -17,6 +17,8 @@ public:
     MixerSnapshot audioSnapshot{};
     MixerSnapshot defaultSnapshot{};
     bool isMoodActive = false;
+    /// Who changes the mix by coming in; anybody while it is not set.
+    bool (*admits)(const Collider&) = nullptr;
 
     void OnCreate() override;
 

@@ -13,7 +13,9 @@ namespace dravelin {
 namespace {
 
 /// The blimp flies this high, this far from the centre spot, once round in so many seconds.
-constexpr float kBlimpHeight = 78, kBlimpOrbit = 150, kBlimpLapSeconds = 240;
+// Its round keeps its shadow on the open ground round the stadium, short of the houses, and it sets
+// out over the near side, where the views from outside see both.
+constexpr float kBlimpHeight = 78, kBlimpOrbit = 125, kBlimpLapSeconds = 240, kBlimpStartYaw = 90;
 constexpr float kBlimpRadius = 6, kBlimpLength = 2.8f;
 constexpr float kPropellerTurnsPerSecond = 600;
 /// Over each corner of the roof, a ball this big bobs this far.
@@ -58,6 +60,7 @@ void AddPropeller(Node& blimp, Vec3 at) {
 
 void AddBlimp(Node& stadium) {
     Node& orbit = stadium.AddChild("BlimpOrbit");
+    orbit.SetLocalRotation(FromEuler(0, kBlimpStartYaw, 0));
     orbit.Add<RotateOverTime>().speed = 1 / kBlimpLapSeconds;
     Node& blimp = orbit.AddChild("Blimp");
     blimp.SetLocalPosition({kBlimpOrbit, kBlimpHeight, 0});

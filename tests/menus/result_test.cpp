@@ -7,6 +7,7 @@
 #include "economy/offers/menu_offer_popup.h"
 #include "economy/rewards/menu_reward_popup.h"
 #include "framework/helpers/numbers.h"
+#include "framework/input/input.h"
 #include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
 #include "menus/heard_sounds.h"
@@ -101,6 +102,8 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     EXPECT_TRUE(sounds.Heard("ui/Reward")) << "the win's sting";
     game.RunSeconds(1.7f);
     EXPECT_TRUE(screen.buttonNext->IsInteractable());
+    EXPECT_EQ(GameEngineInput::Instance()->selectedObject(), &screen.buttonNext->GetNode())
+        << "Enter goes on once the coins have landed";
     EXPECT_EQ(screen.panelPriceInfo->labelPrice->GetText(), GroupedByThousands(prize));
     // The server's answer may hold more than the prize, such as a trophy's coins.
     const int balance = PlayerAccount::Instance()->userProfile.coins();
@@ -281,11 +284,9 @@ TEST(MatchResultScreen, TheKeyboardContinuesToTheQuickGameOrWithoutItToTheHub) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("IT'S A DRAW"); }));
     AwaitBackend(game);
     game.RunSeconds(0.5f);
-    // By keyboard alone: the first press on the results moves the focus to the button.
-    for (int press = 0; press < 2 && Result().IsOpen(); ++press) {
-        game.Press(Key::Enter);
-        game.RunSeconds(0.3f);
-    }
+    // By keyboard alone: once the result is sent the focus waits on CONTINUE, so one press goes on.
+    game.Press(Key::Enter);
+    game.RunSeconds(0.3f);
     auto& manager = *GameEngineMenuManager::menuManager();
     const GameEngineMenu* expected = Result().menuQuickGame ? Result().menuQuickGame.Get()
                                      : manager.menuGameMode ? manager.menuGameMode.Get()

@@ -132,6 +132,13 @@ Picture Kickoff(GameDriver& driver) {
     return driver.Screenshot();
 }
 
+/// The training's first kick-off before any key is used, so with the touch controls.
+Picture TrainingKickoff(GameDriver& driver) {
+    SkipToKickoff(driver, StartMatch(driver, {.mode = GameMode::Tutorial}));
+    driver.RunFrames(2);
+    return driver.Screenshot();
+}
+
 Picture Wipe(GameDriver& driver) {
     StartOpenPlay(driver).hud->PlaySwipeImage();
     return ContactSheet(driver.Film(9, 3), 3);
@@ -197,6 +204,7 @@ Shots HudShots() {
                    game.goal = Team::Team1;
                    game.PrepareReplay();
                }),
+        {"hud-training-kickoff", TrainingKickoff},
         InPlay("hud-training-keyboard", [](GameDriver& driver, Game&) { driver.Press(Key::Right); },
                {.mode = GameMode::Tutorial}),
         InPlay("hud-training-gamepad", [](GameDriver& driver, Game&) { driver.PlugGamepad(); },

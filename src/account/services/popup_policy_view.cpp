@@ -22,8 +22,8 @@ void BuildPopupPolicy(PopupPolicy& popup) {
     // Asked after the policy dialog as well, because these choices are the account's, kept by the
     // server, while the policy dialog's answer stays on this device.
     window.Label(
-        "Your account keeps these choices: tick the policy to confirm it for the account, "
-        "and choose whether adverts may be personalised. You can play without that.",
+        "Your account keeps these choices. To play, accept the privacy policy; whether "
+        "adverts may be personalised is up to you.",
         Type::Body);
     AddChoice(
         window, "I have read and accept the privacy policy",

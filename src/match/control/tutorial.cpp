@@ -13,6 +13,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/render/camera.h"
+#include "platform/scene/time.h"
 #include "platform/system/screen.h"
 
 namespace dravelin {
@@ -98,6 +99,29 @@ void Tutorial::OnLateFrame() {
     // Once the training is over, nobody steers any more.
     if (const Game* game = CurrentGame(); game && game->endMatch) return GetNode().SetActive(false);
     if (HidesPlay(left_) && !HidesPlay(!left_)) StandLeft(!left_);
+    FadeTowards(HidesAFigure() ? kSeeThrough : 1);
+}
+
+bool Tutorial::HidesAFigure() const {
+    const Game* game = CurrentGame();
+    const Camera* camera = game ? game->mainCamera : nullptr;
+    if (!camera || !camera->IsEnabled()) return false;
+    const Rect place = spriteRenderer->GetRect().ScreenRect();
+    return std::ranges::any_of(game->stick, [&](const Stick* figure) {
+        if (!figure || !figure->active) return false;
+        const Vec3 feet = figure->pos3d;
+        const Rect seen =
+            SeenBounds(*camera, {feet, feet + Vec3(0, Game::HEADY + Game::HEAD_R, 0)});
+        return Overlap(place, seen);
+    });
+}
+
+void Tutorial::FadeTowards(float opacity) {
+    Color color = spriteRenderer->GetColor();
+    const float step = kFadePerSecond * Time::Delta();
+    color.a =
+        color.a < opacity ? std::min(color.a + step, opacity) : std::max(color.a - step, opacity);
+    spriteRenderer->SetColor(color);
 }
 
 void Tutorial::StandLeft(bool left) {

@@ -70,6 +70,18 @@ std::string TutorialLessons::TextForOver(ControlDevice device, bool pressGoesOn)
     return fmt::format("{} {} {} TO GO ON", kOver, controls.verb, Marked(button));
 }
 
+std::string TutorialLessons::ClosingText(bool switched, ControlDevice device) {
+    if (switched) return "Well played! You know how to pass, shoot and switch player.";
+    // A training in which the other side never kept the ball has not shown the switch.
+    const std::string_view press = device == ControlDevice::Touch      ? "tap DEFEND"
+                                   : device == ControlDevice::Keyboard ? "press J"
+                                                                       : "press A";
+    return fmt::format(
+        "Well played! You know how to pass and shoot. When the other side has the ball, {} "
+        "briefly to switch to the player nearest to it, or hold it to chase the ball.",
+        press);
+}
+
 void TutorialLessons::OnFirstFrame() {
     game = Global::global()->game;
     if (!game->isTutor || game->pp->demo) return SetEnabled(false);
@@ -161,7 +173,7 @@ void TutorialLessons::TellWhatComesNext(HUD& hud) {
     toldWhatComesNext_ = true;
     auto& tutor = static_cast<DialogTutor&>(Dialog::Create(BuildDialogTutor));
     tutor.labelHeader->SetText("TRAINING COMPLETE");
-    tutor.texts = {"Well played! You know how to pass, shoot, sprint and switch player.", "",
+    tutor.texts = {ClosingText(switched_, game->joypad->DeviceInUse(0)), "",
                    "Next comes your first real match: choose QUICK GAME in the menu, pick two "
                    "teams and play on Easy."};
     tutor.labelButtonRight->SetText("GO ON");

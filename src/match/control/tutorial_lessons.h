@@ -33,6 +33,8 @@ public:
     static std::string TextFor(Lesson lesson, ControlDevice device);
     /// Once the line of the match's end may say which button goes on.
     static std::string TextForOver(ControlDevice device, bool pressGoesOn);
+    /// What the training has taught, said at its end: how to switch, for a player who has not.
+    static std::string ClosingText(bool switched, ControlDevice device);
 
     /// Joins the stack of the head-up display, on whose node it is.
     void OnFirstFrame() override;

@@ -162,13 +162,18 @@ Node& AddWipe(Node& canvas) {
     return wipe;
 }
 
-// From the bottom up: the hints, then the banner, whose tag hangs under it.
-void AddStack(HUD& hud) {
+// From the bottom up: the hints, then the banner, whose tag hangs under it; above the touch
+// controls where they would cross.
+void AddStack(HUD& hud, const Joypad& joypad) {
     constexpr float kBannerTag = 37;
     HudStack& stack = hud.GetNode().Add<HudStack>();
     stack.Add(UiRect::Of(hud.panelEasyGameHint->GetNode()));
     stack.Add(UiRect::Of(*hud.switchHint->bar));
     stack.Add(UiRect::Of(hud.panelOverlay->GetNode()), kBannerTag);
+    for (const Image* button : {joypad.button1go, joypad.button2go, joypad.button3go}) {
+        stack.KeepClearOf(button->GetNode());
+    }
+    stack.KeepClearOf(joypad.joyBack->GetNode());
     stack.Arrange();
     hud.stack = &stack;
 }
@@ -225,7 +230,7 @@ void BuildHud(Game& game, Global& global) {
     hud.panelEasyGameHint->game = &game;
     hud.switchHint = &BuildSwitchHint(hud.GetNode(), game);
     hud.panelOverlay = &BuildPanelOverlay(hud.GetNode());
-    AddStack(hud);
+    AddStack(hud, *game.joypad);
     hud.figurePointers = &BuildFigurePointers(hud.GetNode(), game);
     KeepPointersClear(hud, game);
     hud.swipeImage = &AddWipe(canvas);

@@ -5,6 +5,7 @@
 #include "data/profile/game_profile.h"
 #include "economy/coins/panel_price_info.h"
 #include "framework/audio/audio.h"
+#include "framework/input/input.h"
 #include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
 #include "menus/options/teach_hints.h"
@@ -353,8 +354,17 @@ void MenuMatchResult::UpdateInteractability() {
     if (!menuHeaderEnabled) {
         menuHeaderEnabled = true;
         if (menuHeader) menuHeader->FadeInPanel(1);
+        FocusNextOnceUsable();
     }
     SetNotificationsEnabled(true);
+}
+
+// While the coins flew the focus found only the pages' arrows, where Enter does not go on.
+void MenuMatchResult::FocusNextOnceUsable() {
+    if (!IsOpen() || (menuManager && menuManager->IsCovered(*this))) return;
+    const Node* focused = GameEngineInput::Instance()->selectedObject();
+    if (focused == &buttonTeamManager->GetNode()) return;
+    buttonNext->Select();
 }
 
 // Top scorers

@@ -78,6 +78,8 @@ public:
     /// A refund shows once the server's answer to the submission says that it paid one.
     void SubmitResult();
     void UpdateInteractability();
+    /// Puts the focus on the way on once it can be taken, unless the player is on the other button.
+    void FocusNextOnceUsable();
     /// While the prize is counted or the result is sent, nothing leads away.
     bool IsBusy() const;
     void OnPayoutFinished();

@@ -66,13 +66,15 @@ void AddStatistics(MenuMatchResult& menu, Box pages) {
 
 void AddFooter(MenuMatchResult& menu, const Page& page) {
     const auto footer = page.Footer();
-    // A battle's prize and refund are paid out too, so the panel stands beside the single
-    // player's.
+    // A battle's prize and refund are paid out too, so the prize stands apart from the single
+    // player's panel.
     menu.panelSinglePlayer = footer.Row(kSmallGap).Named("PanelSinglePlayer");
-    menu.panelPriceInfo = AddPanelPriceInfo(footer, "PRIZE").Width(240);
     footer.Spacer();
     menu.buttonTeamManager = footer.Secondary(
         "GET PLAYERS", [&menu] { menu.OnTeamManagerClicked(); }, icon::kShirt);
+    // Beside the way on, so that the coins fly up past the result to the header's balance
+    // rather than across it.
+    menu.panelPriceInfo = AddPanelPriceInfo(footer, "PRIZE").Width(240);
     menu.buttonNext = footer
                           .Primary(
                               "CONTINUE", [&menu] { menu.OnNextClicked(); }, icon::kForward)

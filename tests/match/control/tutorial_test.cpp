@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "match/ball/ball.h"
+#include "match/control/joypad.h"
 #include "match/control/switch_hint.h"
 #include "match/control/tutorial_lessons.h"
 #include "match/figure/stick.h"
 #include "match/hud/hud.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
+#include "platform/canvas/ui_rect.h"
 #include "platform/render/camera.h"
+#include "platform/system/screen.h"
 #include "support/match_driver.h"
 #include "support/menu_steps.h"
 #include "ui/dialog/dialog_tutor.h"
@@ -23,6 +26,14 @@ using Lesson = TutorialLessons::Lesson;
 
 constexpr MatchSetup kTraining{.mode = GameMode::Tutorial, .home = "JLI", .away = "JRK"};
 constexpr int kDefender = 13;
+
+/// The point of the lawn that the camera shows at that pixel.
+Vec3 OnLawn(const Camera& camera, Vec2 pixel) {
+    const Vec2 screen(Engine::Get<Screen>().size);
+    const Vec3 eye = camera.GetNode().Position();
+    const Vec3 far = camera.ViewportToWorld(Vec3(pixel / screen, 100), camera.Aspect());
+    return eye + (far - eye) * (eye.y / (eye.y - far.y));
+}
 
 class Training : public testing::Test {
 protected:
@@ -117,6 +128,38 @@ TEST_F(Training, ItsKeyPanelHidesNeitherTheBallNorTheGoal) {
     }
 }
 
+TEST_F(Training, AFigureBehindItsKeyPanelShowsThrough) {
+    KickOff();
+    Image& panel = *game.tutorial->spriteRenderer;
+    ASSERT_TRUE(driver.RunUntil([&] { return panel.IsRunning(); }, 120));
+    // Held there for a moment, as the camera moves.
+    for (int frame = 0; frame < 20; ++frame) {
+        PlaceFigure(game, 5, OnLawn(*game.mainCamera, panel.GetRect().ScreenRect().Center()));
+        driver.RunFrames();
+    }
+    EXPECT_LT(panel.GetColor().a, 0.5f);
+}
+
+TEST(TrainingByTouch, TheKickoffLineStandsClearOfTheTouchControls) {
+    GameDriver driver;
+    Game& game = StartMatch(driver, kTraining);
+    SkipToKickoff(driver, game);
+    driver.RunFrames(2);
+    const TutorialLessons& lessons = *game.tutorial->lessons;
+    ASSERT_EQ(lessons.Showing(), Lesson::Kickoff);
+    ASSERT_NE(lessons.text->GetText().find("TAP"), std::string::npos) << "no key is used yet";
+    const Rect line = DrawnScreenRect(*lessons.bar);
+    const Joypad& joypad = *game.joypad;
+    for (Node* control : {&joypad.joyBack->GetNode(), &joypad.button1go->GetNode(),
+                          &joypad.button2go->GetNode(), &joypad.button3go->GetNode()}) {
+        ASSERT_TRUE(control->IsActive()) << control->name;
+        const Rect drawn = DrawnScreenRect(*control);
+        const bool crosses = line.min.x < drawn.max.x && drawn.min.x < line.max.x &&
+                             line.min.y < drawn.max.y && drawn.min.y < line.max.y;
+        EXPECT_FALSE(crosses) << control->name;
+    }
+}
+
 TEST_F(Training, SaysWhenItIsOverAndWhatComesNext) {
     KickOff();
     game.time = 45 * Game::kUnitsPerMinute;
@@ -130,6 +173,9 @@ TEST_F(Training, SaysWhenItIsOverAndWhatComesNext) {
     ASSERT_TRUE(driver.RunUntil([&] { return lessons.EndDialog() != nullptr; }, 120));
     EXPECT_TRUE(driver.RunUntil([&] { return driver.Shows("QUICK GAME"); }, 120));
     EXPECT_TRUE(driver.Shows("TRAINING COMPLETE"));
+    // This training never had the other side keep the ball, so it has not shown the switch.
+    EXPECT_TRUE(driver.Shows("press J briefly to switch")) << "the key of the device in use";
+    EXPECT_FALSE(driver.Shows("know how to pass, shoot and switch"));
     TapWhenReady(driver, "GO ON");
     EXPECT_TRUE(driver.RunUntil([] { return InScene("Menu"); }));
 }

@@ -39,6 +39,8 @@ constexpr std::size_t kBattlePlayers = 2;
 /// The calls by which a battle's side says that its own match is over, and that it gives up.
 constexpr std::string_view kFinalScoreMethod = "OnFinalScore";
 constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
+/// The player's property that names their account.
+constexpr const char* kBackendIdProperty = "BackendId";
 
 // The codes of docs/protocol.md, Realtime and chat.
 constexpr int kNoMatchingRoom = 32760;
@@ -48,10 +50,22 @@ constexpr int kRoomNameTaken = 32766;
 
 Json ObjectOr(const Json* found) { return found ? *found : Json::object(); }
 
-/// Properties past their bound would make a joiner's "Joined" frame too large to be read. Every
-/// map that came in a frame is within what a game reads of one, but a merge may not be.
+/// The values that one player's or one room's properties may hold. The game publishes some fifty
+/// flat texts and integers; what the relay keeps of a connection stays small beside its bytes.
+constexpr std::size_t kMaxPropertyValues = 256;
+
+/// A property is one value, never a list or a map, so that the relay keeps little more than the
+/// bytes that came in.
+bool IsFlat(const Json& properties) {
+    return std::ranges::none_of(properties,
+                                [](const Json& value) { return value.is_structured(); });
+}
+
+/// Properties past their bound would make a joiner's "Joined" frame too large to be read, or take
+/// the relay far more memory than their bytes. Every map that came in a frame is within what a
+/// game reads of one, but a merge may not be.
 void NeedWithin(const Json& properties, std::size_t maxBytes) {
-    if (properties.size() > MessagePackBounds{}.maxMapMembers ||
+    if (properties.size() > kMaxPropertyValues || !IsFlat(properties) ||
         Json::to_msgpack(properties).size() > maxBytes) {
         throw BadFrame{BackendError::kTooLarge};
     }
@@ -216,7 +230,10 @@ private:
             name =
                 CleanShownName(newName->get_ref<const std::string&>(), kMaxDisplayNameCharacters);
         }
-        if (newProperties) properties = *newProperties;
+        if (newProperties) {
+            properties = *newProperties;
+            StampOwnId();
+        }
         if (room_) {
             ToOthers(WriteFrame({{"op", "PlayerProps"},
                                  {"Actor", actor.load()},
@@ -224,6 +241,9 @@ private:
                                  {"Properties", properties}}));
         }
     }
+
+    /// The other side sees who it plays by the id that the ticket names, whatever was published.
+    void StampOwnId() { properties[kBackendIdProperty] = Player(); }
 
     void Create(const Json& message) {
         Room room = RoomAsked(message);
@@ -481,10 +501,19 @@ private:
     }
 
     void NoteBattleCall(Room& room, const Json& message) const {
+        // The games read a battle's calls on their synchronisers' view alone.
+        if (message["View"] != kBattleCallsView) return;
         const std::string method = NeedText(message, "Method", kMaxNameBytes);
-        if (method == kLeaveGameMethod) room.quitting.insert(actor);
+        // Once a side's own match is over, its leave is no longer a give-up; a quitter sends its
+        // score after its leave, and that score ends nothing.
+        if (method == kLeaveGameMethod && !room.finished.contains(actor)) {
+            room.quitting.insert(actor);
+        }
         // The games show the first final score that they can read, and so does the server.
-        if (method != kFinalScoreMethod || room.finished.contains(actor)) return;
+        if (method != kFinalScoreMethod || room.finished.contains(actor) ||
+            room.quitting.contains(actor)) {
+            return;
+        }
         const auto score = FinalScoreIn(message["Args"]);
         if (!score) return;
         room.finished.insert(actor);
@@ -500,13 +529,10 @@ private:
         return ReadFinalScore(Json::from_msgpack(bytes, true, false));
     }
 
-    /// Both sides' matches are over and this member did not quit, so its leave now is the normal
-    /// end of the battle and gives nothing up.
+    /// This member's own match is over and it did not quit, so its leave now gives nothing up:
+    /// the other side's match ends with its final score, or without one, which loses.
     bool IsNormalEnd(const Room& room) const {
-        return !room.quitting.contains(actor) &&
-               std::ranges::all_of(room.members, [&room](const Member* member) {
-                   return room.finished.contains(member->actor);
-               });
+        return !room.quitting.contains(actor) && room.finished.contains(actor);
     }
 
     void LeaveRoom(bool dropped) {

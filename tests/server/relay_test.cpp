@@ -29,7 +29,8 @@ TEST_F(Realtime, MeetsByRankRangeWithEqualRanksAtBothEnds) {
         EXPECT_EQ(found["Room"], hosted["Room"]);
         EXPECT_EQ(found["Actor"], 2);
         EXPECT_EQ(found["Master"], 1);
-        EXPECT_EQ(found["Players"][0]["Properties"]["Rank"], c.hostRank);
+        EXPECT_EQ(found["Properties"]["C0"], c.hostRank);
+        EXPECT_EQ(found["Players"][0]["Properties"]["Bet"], 100);
         const Json joined = host->NextOf("PlayerJoined");
         EXPECT_EQ(joined["Actor"], 2);
         EXPECT_EQ(joined["Properties"]["Bet"], 100) << "properties come with the join notice";
@@ -178,7 +179,8 @@ TEST_F(Realtime, APlayersNameReachesTheOthersCleanedAsEveryShownName) {
     EXPECT_EQ(finder->NextOf("PlayerProps")["Name"], "bbob/b");
 }
 
-TEST_F(Realtime, APlayersAccountIdIsTheOneItsTicketNamesWhateverItPublished) {
+TEST_F(Realtime, APlayerIsShownByTheAccountThatItsTicketNamesWhateverItPublished) {
+    ann.Ask("SetDisplayName", {{"DisplayName", "Annie"}});
     const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
     auto host = Online(ann);
     host->Send({{"op", "SetPlayer"},
@@ -192,10 +194,18 @@ TEST_F(Realtime, APlayersAccountIdIsTheOneItsTicketNamesWhateverItPublished) {
     const Json players = finder->NextOf("Joined")["Players"];
     ASSERT_EQ(players.size(), 2u);
     EXPECT_EQ(players[0]["Properties"]["BackendId"], ann.playerId);
+    // A new account's rank is the first, and its name the one that it set.
+    EXPECT_EQ(players[0]["Properties"]["Rank"], 1);
+    EXPECT_EQ(players[0]["Name"], "Annie");
     EXPECT_EQ(players[1]["Properties"]["BackendId"], bob.playerId) << "also where none was given";
+    EXPECT_EQ(players[1]["Name"], "Bob") << "an account without a name shows the one published";
     EXPECT_EQ(host->NextOf("PlayerJoined")["Properties"]["BackendId"], bob.playerId);
-    host->Send({{"op", "SetPlayer"}, {"Properties", {{"BackendId", carl.playerId}}}});
-    EXPECT_EQ(finder->NextOf("PlayerProps")["Properties"]["BackendId"], ann.playerId);
+    host->Send({{"op", "SetPlayer"},
+                {"Name", "Carl"},
+                {"Properties", {{"BackendId", carl.playerId}, {"Rank", 7}}}});
+    const Json changed = finder->NextOf("PlayerProps");
+    EXPECT_EQ(changed["Properties"], (Json{{"BackendId", ann.playerId}, {"Rank", 1}}));
+    EXPECT_EQ(changed["Name"], "Annie");
 }
 
 TEST_F(Realtime, CallsThroughTheServerArriveInOneOrderAtBoth) {

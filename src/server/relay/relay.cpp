@@ -41,6 +41,7 @@ constexpr std::string_view kFinalScoreMethod = "OnFinalScore";
 constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
 /// The player's property that names their account.
 constexpr const char* kBackendIdProperty = "BackendId";
+constexpr const char* kRankProperty = "Rank";
 
 // The codes of docs/protocol.md, Realtime and chat.
 constexpr int kNoMatchingRoom = 32760;
@@ -187,6 +188,7 @@ private:
         realm_ = &state_.realms[version_];
         realm_->online.push_back(this);
         SendMaster();
+        AskForCard();
     }
 
     void OnMessage(const std::string& op, const Json& message) override {
@@ -230,10 +232,8 @@ private:
             name =
                 CleanShownName(newName->get_ref<const std::string&>(), kMaxDisplayNameCharacters);
         }
-        if (newProperties) {
-            properties = *newProperties;
-            StampOwnId();
-        }
+        if (newProperties) properties = *newProperties;
+        StampWhatTheServerKnows();
         if (room_) {
             ToOthers(WriteFrame({{"op", "PlayerProps"},
                                  {"Actor", actor.load()},
@@ -242,8 +242,41 @@ private:
         }
     }
 
-    /// The other side sees who it plays by the id that the ticket names, whatever was published.
-    void StampOwnId() { properties[kBackendIdProperty] = Player(); }
+    // What the server knows of the player
+
+    /// The others see who they play by the id that the ticket names, and once the account is
+    /// looked up, by its display name and rank, whatever was published.
+    void StampWhatTheServerKnows() {
+        properties[kBackendIdProperty] = Player();
+        if (!card_) return;
+        properties[kRankProperty] = card_->rank;
+        if (!card_->displayName.empty()) name = card_->displayName;
+    }
+
+    void AskForCard() {
+        if (!state_.hooks.describe) return;
+        const std::weak_ptr<GreetedSession> weak = weak_from_this();
+        state_.hooks.describe(Player(), [weak, &state = state_](RelayPlayerCard card) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const SendsAfterward wakeAfterUnlock;
+            const std::lock_guard lock(state.mutex);
+            static_cast<Member&>(*self).TakeCard(std::move(card));
+        });
+    }
+
+    void TakeCard(RelayPlayerCard card) {
+        // Past its end the connection may be gone too.
+        if (!realm_) return;
+        card_ = std::move(card);
+        StampWhatTheServerKnows();
+        if (room_) {
+            ToOthers(WriteFrame({{"op", "PlayerProps"},
+                                 {"Actor", actor.load()},
+                                 {"Name", name},
+                                 {"Properties", properties}}));
+        }
+    }
 
     void Create(const Json& message) {
         Room room = RoomAsked(message);
@@ -568,6 +601,7 @@ private:
     void SendMaster() { Send(Json{{"op", "Master"}, {"Players", realm_->online.size()}}); }
 
     State& state_;
+    std::optional<RelayPlayerCard> card_;
     double stepsLeft_ = kStepsPerSecond;
     std::chrono::steady_clock::time_point stepsAt_ = std::chrono::steady_clock::now();
     std::string version_;

@@ -295,6 +295,7 @@ TEST_F(Battle, AnOpponentThatWithholdsItsFinalScoreIsWaitedForOnlyAsLongAsItsTim
     StepUntil([&] { return GameProfile::Instance()->multiplayerResult != nullptr; }, 61 * 60,
               "the end without the opponent's score");
     const auto& result = GameProfile::Instance()->multiplayerResult;
+    ASSERT_TRUE(result);
     EXPECT_EQ(result->reason, Reason::MatchEnd);
     EXPECT_EQ(result->opponentScore, 1) << "as the opponent last told it";
     EXPECT_NE(game->endMatch, 0);

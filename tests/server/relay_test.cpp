@@ -203,7 +203,7 @@ TEST_F(Realtime, APlayerIsShownByTheAccountThatItsTicketNamesWhateverItPublished
     host->Send({{"op", "SetPlayer"},
                 {"Name", "Carl"},
                 {"Properties", {{"BackendId", carl.playerId}, {"Rank", 7}}}});
-    const Json changed = finder->NextOf("PlayerProps");
+    Json changed = finder->NextOf("PlayerProps");
     EXPECT_EQ(changed["Properties"], (Json{{"BackendId", ann.playerId}, {"Rank", 1}}));
     EXPECT_EQ(changed["Name"], "Annie");
 }

@@ -35,6 +35,8 @@ constexpr int kMaxCount = 100000;
 
 using Reason = MultiplayerResult::Reason;
 
+static_assert(GameSynchronizer::kViewId == kBattleCallsView, "the server reads the same view");
+
 bool HasLeftOrDropped(const NetworkPlayer* player) {
     return !player || player->leftGame ||
            player->connectionState == NetworkPlayer::ConnectionState::Disconnected;

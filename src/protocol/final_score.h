@@ -7,6 +7,9 @@
 
 namespace dravelin {
 
+/// The network view on which the two games of a battle call each other's synchronisers.
+inline constexpr int kBattleCallsView = 998;
+
 /// What a battle's side tells the other as its own match ends, with `OnFinalScore`: its goals,
 /// shots on goal, passes, completed passes and corners.
 struct FinalScore {

@@ -34,7 +34,9 @@ struct Server::Parts {
                  .left = [this](const auto& battle, const auto& player,
                                 bool dropped) { NoteLeave(battle, player, dropped); },
                  .finished = [this](const auto& battle, const auto& player,
-                                    int goals) { NoteFinalScore(battle, player, goals); }}),
+                                    int goals) { NoteFinalScore(battle, player, goals); },
+                 .describe = [this](const auto& player,
+                                    auto then) { Describe(player, std::move(then)); }}),
           chat(CheckTicketer()),
           http(options.listen),
           dispatcher(options, content),
@@ -82,6 +84,23 @@ struct Server::Parts {
                     http.Post([then, player = std::move(player)] { then(player); });
                 });
         };
+    }
+
+    /// A realtime player's display name and rank, as the others are to see them.
+    void Describe(const std::string& player, std::function<void(RelayPlayerCard)> then) {
+        const auto step = [player](Call& call) {
+            const auto found = call.storage.FindPlayer(player);
+            const Json card{
+                {"DisplayName", found ? found->displayName : ""},
+                {"Rank", call.content.rules.RankFor(call.storage.Statistic(player, "XP"))}};
+            return Reply{{card.dump()}};
+        };
+        dispatcher.Submit({}, step, [this, then = std::move(then)](const HttpResponse& response) {
+            if (response.status != 200) return;
+            const Json card = Json::parse(response.body);
+            http.Post([then, card = RelayPlayerCard{card["DisplayName"].get<std::string>(),
+                                                    card["Rank"].get<int>()}] { then(card); });
+        });
     }
 
     /// The pairing lands before either player's `StartMatch`, which comes after the join.

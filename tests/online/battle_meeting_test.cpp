@@ -166,7 +166,10 @@ TEST(BattleMeeting, TwoPlayersWhoPublishTheMostStillMeet) {
     joiner.client->JoinRandomRoom(Json::object(), 2, MatchmakingMode::FillRoom, "C0 = 1");
     ASSERT_TRUE(heard(joiner, "Room"));
     ASSERT_EQ(joiner.client->Participants().size(), 2u);
-    EXPECT_EQ(joiner.client->Participants()[0].properties, LargestProperties(hostLogin.playerId));
+    // With the rank that the server knows of the account, a new one's first.
+    Json hostsProperties = LargestProperties(hostLogin.playerId);
+    hostsProperties["Rank"] = 1;
+    EXPECT_EQ(joiner.client->Participants()[0].properties, hostsProperties);
     // Shown to the other as a display name is, cut to 25 characters.
     ASSERT_TRUE(heard(host, "Joined " + longestName.substr(0, 25)));
     EXPECT_EQ(joiner.client->State(), RealtimeState::Joined);

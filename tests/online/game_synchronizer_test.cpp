@@ -281,6 +281,26 @@ TEST_F(Battle, ATurnWhoseTimeRunsOutBeforeItsFirstStateStillPassesAndTheBattleEn
     EXPECT_NE(game->endMatch, 0);
 }
 
+TEST_F(Battle, AnOpponentThatWithholdsItsFinalScoreIsWaitedForOnlyAsLongAsItsTimeCouldLast) {
+    StartBattle();
+    WatchATurn(Out::OnlineGoal);
+    Local().timer = 0.5f;
+    ChangeTurn();
+    peer->Send("OnSendTimerAndScore", Json::array({6000.0f, 1}));
+    StepUntil([&] { return Local().hasFinished; }, 10, "our time is over");
+    ASSERT_FALSE(Opponent().hasFinished);
+    // The opponent's whole time, 7,236 frames, is over long before.
+    Step(2 * 60 * 60);
+    EXPECT_FALSE(GameProfile::Instance()->multiplayerResult) << "still waiting";
+    StepUntil([&] { return GameProfile::Instance()->multiplayerResult != nullptr; }, 61 * 60,
+              "the end without the opponent's score");
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->reason, Reason::MatchEnd);
+    EXPECT_EQ(result->opponentScore, 1) << "as the opponent last told it";
+    EXPECT_NE(game->endMatch, 0);
+}
+
 TEST_F(Battle, ASideWhoseTimeIsOverNeverGetsTheTurnBackAndItsRestartsBecomeOurs) {
     StartBattle();
     peer->Send("OnFinalScore", Json::array({0, 0, 0, 0, 0}));

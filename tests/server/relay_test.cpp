@@ -29,7 +29,8 @@ TEST_F(Realtime, MeetsByRankRangeWithEqualRanksAtBothEnds) {
         EXPECT_EQ(found["Room"], hosted["Room"]);
         EXPECT_EQ(found["Actor"], 2);
         EXPECT_EQ(found["Master"], 1);
-        EXPECT_EQ(found["Players"][0]["Properties"]["Rank"], c.hostRank);
+        EXPECT_EQ(found["Properties"]["C0"], c.hostRank);
+        EXPECT_EQ(found["Players"][0]["Properties"]["Bet"], 100);
         const Json joined = host->NextOf("PlayerJoined");
         EXPECT_EQ(joined["Actor"], 2);
         EXPECT_EQ(joined["Properties"]["Bet"], 100) << "properties come with the join notice";
@@ -124,10 +125,16 @@ TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
     const Json forARoom{{"C0", std::string(20'000, 'x')}};
     // Each within what a game reads of a map, but not the two merged.
     Json someKeys = Json::object(), otherKeys = Json::object();
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 200; ++i) {
         someKeys[fmt::format("a{}", i)] = 1;
         otherKeys[fmt::format("b{}", i)] = 1;
     }
+    // Few bytes that would take the relay far more memory than they do on the wire.
+    Json manyValues = Json::object();
+    for (int i = 0; i < 300; ++i) manyValues[fmt::format("p{}", i)] = i;
+    const Json nested{{"Team", Json::array()}};
+    Json deepList = Json::array();
+    for (int i = 0; i < 500; ++i) deepList.push_back(Json::array());
     struct Case {
         const char* what;
         std::vector<Json> messages;
@@ -139,7 +146,13 @@ TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
          {{{"op", "JoinOrCreate"}, {"Room", "Big"}, {"MaxPlayers", 2}, {"Properties", forARoom}}}},
         {"a room's set later",
          {{{"op", "Create"}, {"Room", "Small"}}, {{"op", "SetRoom"}, {"Properties", forARoom}}}},
-        {"a room's merged past the members of a map",
+        {"a player's with a list in them", {{{"op", "SetPlayer"}, {"Properties", nested}}}},
+        {"a player's with a list of lists",
+         {{{"op", "SetPlayer"}, {"Properties", {{"Team", deepList}}}}}},
+        {"a player's with too many values", {{{"op", "SetPlayer"}, {"Properties", manyValues}}}},
+        {"a room's with a map in them",
+         {{{"op", "Create"}, {"Room", "Deep"}, {"Properties", {{"C0", {{"a", 1}}}}}}}},
+        {"a room's merged past the values that the relay keeps",
          {{{"op", "Create"}, {"Room", "Many"}, {"Properties", someKeys}},
           {{"op", "SetRoom"}, {"Properties", otherKeys}}}},
     };
@@ -164,6 +177,35 @@ TEST_F(Realtime, APlayersNameReachesTheOthersCleanedAsEveryShownName) {
     EXPECT_EQ(finder->NextOf("Joined")["Players"][0]["Name"], "liam");
     host->Send({{"op", "SetPlayer"}, {"Name", "<b>bo\u2066b</b>"}});
     EXPECT_EQ(finder->NextOf("PlayerProps")["Name"], "bbob/b");
+}
+
+TEST_F(Realtime, APlayerIsShownByTheAccountThatItsTicketNamesWhateverItPublished) {
+    ann.Ask("SetDisplayName", {{"DisplayName", "Annie"}});
+    const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
+    auto host = Online(ann);
+    host->Send({{"op", "SetPlayer"},
+                {"Name", "Bob"},
+                {"Properties", {{"BackendId", bob.playerId}, {"Rank", 3}}}});
+    host->Send(hall);
+    host->NextOf("Joined");
+    auto finder = Online(bob);
+    finder->Send({{"op", "SetPlayer"}, {"Name", "Bob"}, {"Properties", {{"Rank", 4}}}});
+    finder->Send(hall);
+    const Json players = finder->NextOf("Joined")["Players"];
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[0]["Properties"]["BackendId"], ann.playerId);
+    // A new account's rank is the first, and its name the one that it set.
+    EXPECT_EQ(players[0]["Properties"]["Rank"], 1);
+    EXPECT_EQ(players[0]["Name"], "Annie");
+    EXPECT_EQ(players[1]["Properties"]["BackendId"], bob.playerId) << "also where none was given";
+    EXPECT_EQ(players[1]["Name"], "Bob") << "an account without a name shows the one published";
+    EXPECT_EQ(host->NextOf("PlayerJoined")["Properties"]["BackendId"], bob.playerId);
+    host->Send({{"op", "SetPlayer"},
+                {"Name", "Carl"},
+                {"Properties", {{"BackendId", carl.playerId}, {"Rank", 7}}}});
+    Json changed = finder->NextOf("PlayerProps");
+    EXPECT_EQ(changed["Properties"], (Json{{"BackendId", ann.playerId}, {"Rank", 1}}));
+    EXPECT_EQ(changed["Name"], "Annie");
 }
 
 TEST_F(Realtime, CallsThroughTheServerArriveInOneOrderAtBoth) {
@@ -265,6 +307,13 @@ TEST_F(Realtime, DropsAHostileConnectionWhileAnotherPairPlaysOn) {
          [&] {
              auto client = Online(carl);
              for (int i = 0; i < 300; ++i) client->Send({{"op", "Ping"}, {"T", i}});
+             return client;
+         },
+         2004},
+        {"a flood of the stream's own pings",
+         [&] {
+             auto client = Online(carl);
+             for (int i = 0; i < 300; ++i) client->Ping();
              return client;
          },
          2004},

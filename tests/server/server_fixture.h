@@ -38,8 +38,10 @@ protected:
 
     void Wait(std::chrono::seconds time) { now = now.load() + time; }
 
-    WireClient LoggedIn(const std::string& device) {
+    /// From another loopback address, `sourceAddress`, for more accounts than one address may make.
+    WireClient LoggedIn(const std::string& device, const std::string& sourceAddress = {}) {
         WireClient client(ann.url);
+        client.sourceAddress = sourceAddress;
         client.LogIn(device);
         return client;
     }
@@ -118,7 +120,7 @@ private:
       "backend/title_data.json": {
         "XP": [0, 100, 150, 200],
         "Divisions": {"DivisionDuel": {"Prize": 2000, "XP": 500}},
-        "OnlineBattles": {"PossibleBets": [100]},
+        "OnlineBattles": {"PossibleBets": [100, 250]},
         "EventCollections": [{"EventConfigurations": [
           {"UniqueID": "derby", "Fee": 300, "Prize": 700, "XP": 400, "Leaderboard": "Derby"},
           {"UniqueID": "dear", "Fee": 5000}, {"UniqueID": "elite", "LockRank": 3}]}],

@@ -125,6 +125,7 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
         // room, `D` his connection drops, `B` he reports the end, `A` Ann reports it. `G` both
         // send final scores that say nothing. `S` and `T` are `F` with Ann sending a second final
         // score, one that the games cannot read and one that they can; in `M` his is unreadable.
+        // `O` Ann sends a final score of 9 on a view that no game reads, `W` Bob alone sends his.
         const char* steps;
         Report ann, bob;
         int annCoins, bobCoins, annWins, annLoses;
@@ -148,6 +149,11 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
          900,
          1,
          0},
+        {"a final score off the games' view", "OFAB", {0, 1}, {1, 0}, 900, 1100, 0, 1},
+        {"left after his own final score", "WLAB", {0, 1, false, true}, {1, 0}, 900, 1100, 0, 1},
+        // Until the time-out, which the withholding side loses.
+        {"left after his own final score, against a claim", "WLAB", {2, 0}, {1, 0}, 900, 900, 0, 0},
+        {"dropped after his own final score", "WDAB", {0, 1, false, true}, {1, 0}, 900, 1100, 0, 1},
         {"one report alone waits", "A", {3, 0}, {}, 900, 900, 0, 0},
         {"a claim that the other gave up, with no leave",
          "AB",
@@ -188,8 +194,9 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
          0},
     };
     for (const Case& c : cases) {
-        WireClient stayer = LoggedIn(fmt::format("{}-ann", c.name));
-        WireClient leaver = LoggedIn(fmt::format("{}-bob", c.name));
+        const std::string address = fmt::format("127.0.0.{}", 2 + (&c - cases) / 20);
+        WireClient stayer = LoggedIn(fmt::format("{}-ann", c.name), address);
+        WireClient leaver = LoggedIn(fmt::format("{}-bob", c.name), address);
         auto [bobs, anns] = Pair(leaver, stayer);
         ASSERT_EQ(ErrorOf(Start(stayer)), Json()) << c.name;
         ASSERT_EQ(ErrorOf(Start(leaver)), Json()) << c.name;
@@ -203,6 +210,11 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
                 std::string_view("FQSTM").find(step) != std::string_view::npos;
             if (sendsFinalScores) call(*anns, *bobs, "OnFinalScore", {0, 1, 0, 0, 0});
             if (step == 'S') call(*anns, *bobs, "OnFinalScore", {9});
+            if (step == 'O') {
+                anns->Send(RpcMessage("OnFinalScore", "Others", {9, 0, 0, 0, 0}, /*view=*/5));
+                ASSERT_FALSE(bobs->NextOf("Rpc").is_null()) << c.name;
+            }
+            if (step == 'W') call(*bobs, *anns, "OnFinalScore", {1, 0, 0, 0, 0});
             if (step == 'T') call(*anns, *bobs, "OnFinalScore", {5, 0, 0, 0, 0});
             if (step == 'Q') call(*bobs, *anns, "OnLeaveGame", Json::array());
             if (step == 'M') call(*bobs, *anns, "OnFinalScore", {"one", 0, 0, 0, 0});
@@ -250,6 +262,61 @@ TEST_F(Stakes, AReportThatTheOtherSideNeverAnswersIsVoidAfterItsTimeOut) {
     EXPECT_EQ(ErrorOf(Finish(bob, 0, 3)), Json()) << "a late report";
     EXPECT_EQ(Coins(bob), 1000) << "the void battle pays nothing more";
     EXPECT_EQ(Statistic(ann, "Wins") + Statistic(bob, "Loses"), 0);
+}
+
+// Bob's time is over and he has sent his final score; Ann never sends hers.
+TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
+    struct Case {
+        const char* name;
+        /// Bob quits from the pause menu and reports a give-up, and Ann reports a win.
+        bool bobQuits;
+    };
+    for (const Case& c : {Case{"Ann stays silent", false}, Case{"Bob quits waiting", true}}) {
+        WireClient anne = LoggedIn(fmt::format("{}-ann", c.name));
+        WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name));
+        auto [anns, bobs] = Meet(anne, bobby, true, false, c.name);
+        bobs->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
+        ASSERT_FALSE(anns->NextOf("Rpc").is_null()) << c.name;
+        if (c.bobQuits) {
+            bobs->Send(RpcMessage("OnLeaveGame", "Others", Json::array()));
+            bobs->Send({{"op", "Leave"}});
+            ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
+            EXPECT_EQ(ErrorOf(Finish(bobby, 0, 0, /*giveUp=*/true)), Json()) << c.name;
+            EXPECT_EQ(ErrorOf(Finish(anne, 2, 1, false, /*giveUpRemote=*/true)), Json()) << c.name;
+        } else {
+            EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0)), Json()) << c.name;
+        }
+        EXPECT_EQ(Coins(bobby), 900) << c.name << ": waits for the time-out";
+        Wait(61s);
+        const auto limit = std::chrono::steady_clock::now() + 15s;
+        while (Coins(bobby) == 900 && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(Coins(bobby), 1100) << c.name;
+        EXPECT_EQ(Coins(anne), 900) << c.name;
+    }
+}
+
+TEST_F(Stakes, ALoserWhoDropsOutHasNoMoreBackThanOneWhoLeaves) {
+    struct Case {
+        const char* name;
+        bool drops;
+        int bobCoins;
+    };
+    // Bob stakes 250 against Ann's 100, and loses it all however he goes.
+    for (const Case& c : {Case{"leaves", false, 750}, Case{"drops out", true, 750}}) {
+        WireClient anne = LoggedIn(fmt::format("{}-ann", c.name));
+        WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name));
+        auto [bobs, anns] = Pair(bobby, anne, /*hostBet=*/250);
+        ASSERT_EQ(ErrorOf(Start(bobby, 250)), Json()) << c.name;
+        ASSERT_EQ(ErrorOf(Start(anne)), Json()) << c.name;
+        c.drops ? bobs->Kill() : bobs->Send({{"op", "Leave"}});
+        ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
+        Finish(anne, 0, 0, false, /*giveUpRemote=*/true);
+        Finish(bobby, 0, 0, /*giveUp=*/true);
+        EXPECT_EQ(Coins(anne), 1100) << c.name;
+        EXPECT_EQ(Coins(bobby), c.bobCoins) << c.name;
+    }
 }
 
 // Ann sends Bob's slow link more than it can take: she is the one cut, and it is her give-up.

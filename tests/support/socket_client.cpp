@@ -27,7 +27,8 @@ struct SocketClient::Parts {
     asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
     websocket::stream<tcp::socket> ws{io};
     beast::flat_buffer in;
-    std::deque<std::pair<std::string, bool>> unsent;
+    enum class Kind { Binary, Text, Ping };
+    std::deque<std::pair<std::string, Kind>> unsent;
     std::thread thread;
 
     std::mutex mutex;
@@ -50,20 +51,22 @@ struct SocketClient::Parts {
         });
     }
 
-    void Queue(std::string bytes, bool binary) {
-        asio::post(io, [this, bytes = std::move(bytes), binary]() mutable {
-            unsent.emplace_back(std::move(bytes), binary);
+    void Queue(std::string bytes, Kind kind) {
+        asio::post(io, [this, bytes = std::move(bytes), kind]() mutable {
+            unsent.emplace_back(std::move(bytes), kind);
             if (unsent.size() == 1) WriteNext();
         });
     }
 
     void WriteNext() {
-        ws.binary(unsent.front().second);
-        ws.async_write(asio::buffer(unsent.front().first),
-                       [this](beast::error_code error, std::size_t) {
-                           unsent.pop_front();
-                           if (!error && !unsent.empty()) WriteNext();
-                       });
+        const auto written = [this](beast::error_code error, std::size_t = 0) {
+            unsent.pop_front();
+            if (!error && !unsent.empty()) WriteNext();
+        };
+        const auto& [bytes, kind] = unsent.front();
+        if (kind == Kind::Ping) return ws.async_ping(websocket::ping_data(bytes), written);
+        ws.binary(kind == Kind::Binary);
+        ws.async_write(asio::buffer(bytes), written);
     }
 };
 
@@ -95,11 +98,15 @@ SocketClient::~SocketClient() {
 void SocketClient::Send(const Json& message) {
     std::string bytes;
     Json::to_msgpack(message, bytes);
-    parts_->Queue(std::move(bytes), true);
+    parts_->Queue(std::move(bytes), Parts::Kind::Binary);
 }
 
 void SocketClient::SendBytes(std::string_view bytes, bool binary) {
-    parts_->Queue(std::string(bytes), binary);
+    parts_->Queue(std::string(bytes), binary ? Parts::Kind::Binary : Parts::Kind::Text);
+}
+
+void SocketClient::Ping(std::string_view payload) {
+    parts_->Queue(std::string(payload), Parts::Kind::Ping);
 }
 
 Json SocketClient::Next(std::chrono::milliseconds wait) {

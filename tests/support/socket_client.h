@@ -28,6 +28,8 @@ public:
     void Send(const Json& message);
     /// Exactly these bytes as one frame.
     void SendBytes(std::string_view bytes, bool binary = true);
+    /// A WebSocket ping with this payload, at most 125 bytes.
+    void Ping(std::string_view payload = {});
 
     /// The next message that came, or null when none comes in `wait`.
     Json Next(std::chrono::milliseconds wait = std::chrono::seconds(3));

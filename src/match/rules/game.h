@@ -490,6 +490,8 @@ public:
 
     /// This device is showing the opponent's turn.
     bool syncPlaybackModeActive = false;
+    /// How long this side, its own time over, has waited for the other's final score, in 1/60 s.
+    float opponentEndWait = 0;
     bool playerReadySent = false;
     bool showVideoHalftime = false;
     bool showVideoEndgame = false;

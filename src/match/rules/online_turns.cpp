@@ -31,6 +31,10 @@ constexpr float kFreekickMinX = -48, kFreekickMaxX = 30, kFreekickMaxZ = 24;
 
 constexpr float kWatchMePlaySeconds = SpeechBubble::kUntilHidden;
 
+// The other side's time, with the stoppages in it, never lasts this long after ours is over, in
+// 1/60 s: past it, an opponent that has sent no final score withholds it.
+constexpr float kOpponentEndWait = 180 * 60;
+
 void ShowOnlineControls(Game& game, const NetworkPlayer& local) {
     const bool playing = !game.hideControls() && local.hasTurn && !local.hasFinished;
     Joypad& joypad = *game.joypad;
@@ -66,8 +70,18 @@ void EndOnDisconnect(Game& game, const NetworkPlayer& local, const NetworkPlayer
     FinishLocalSide(game);
 }
 
+/// Once this side has waited too long for the other's final score, the match ends without it, on
+/// the score that the other last told; the server settles such a battle against the side that
+/// withheld its score.
+void StopWaitingForAWithheldEnd(Game& game, const NetworkPlayer& local, NetworkPlayer& opponent) {
+    if (!local.hasFinished || opponent.hasFinished) return;
+    game.opponentEndWait += Game::deltaTimeFactor();
+    if (game.opponentEndWait > kOpponentEndWait) opponent.hasFinished = true;
+}
+
 void EndWhenOver(Game& game, NetworkPlayer& local, NetworkPlayer& opponent) {
     GameSynchronizer& synchronizer = *game.gameSynchronizer;
+    StopWaitingForAWithheldEnd(game, local, opponent);
     const bool over = (local.hasFinished && opponent.hasFinished) ||
                       synchronizer.HasLocalPlayerDisconnected() ||
                       synchronizer.HasOpponentDisconnected();

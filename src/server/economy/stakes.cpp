@@ -46,22 +46,39 @@ bool AwaitsTheRelay(const BattleSeat& seat, UtcTime now) {
            now < *seat.reportedAt + kDropNoticeWait;
 }
 
+/// At the time-out, a side that has not told the other its final score while the other has, loses:
+/// its match was over by then, so it withholds the score to make the other wait or leave.
+/// Otherwise the battle is void.
+Outcomes WithheldOrVoid(const BattleSeat& one, const BattleSeat& other) {
+    using enum BattleOutcome;
+    if (one.finalScore && !other.finalScore) return {Won, Lost};
+    if (!one.finalScore && other.finalScore) return {Lost, Won};
+    return {Void, Void};
+}
+
+/// A side that has told the other its final score had its own match over by then: a give-up that
+/// it reports afterwards gives nothing up, as its leave does not.
+bool GaveUp(const BattleSeat& seat) { return seat.gaveUp && !seat.finalScore; }
+
 /// What the server knows of the battle's end, if it knows enough to settle it.
 std::optional<Verdict> VerdictOf(const BattleSeat& one, const BattleSeat& other, UtcTime now,
                                  bool last) {
     using enum BattleOutcome;
     if (!last && (AwaitsTheRelay(one, now) || AwaitsTheRelay(other, now))) return std::nullopt;
-    if (one.gaveUp && other.gaveUp) return Verdict{{Void, Void}};
-    if (one.gaveUp) return OneWentOf(one, 0, other, last);
-    if (other.gaveUp) return OneWentOf(other, 1, one, last);
+    if (GaveUp(one) && GaveUp(other)) return Verdict{{Void, Void}};
+    if (GaveUp(one)) return OneWentOf(one, 0, other, last);
+    if (GaveUp(other)) return OneWentOf(other, 1, one, last);
     if (one.finalScore && other.finalScore) {
         return Verdict{ByScore(*one.finalScore, *other.finalScore)};
     }
-    if (one.reportedAt && other.reportedAt) {
-        const bool agree = one.goals == other.goalsAgainst && one.goalsAgainst == other.goals;
-        return Verdict{agree ? ByScore(one.goals, one.goalsAgainst) : Outcomes{Void, Void}};
+    const bool bothReported = one.reportedAt && other.reportedAt;
+    if (bothReported && one.goals == other.goalsAgainst && one.goalsAgainst == other.goals) {
+        return Verdict{ByScore(one.goals, one.goalsAgainst)};
     }
-    if (last) return Verdict{{Void, Void}};
+    // A side that withholds its final score cannot void the battle with a claim of its own.
+    const bool withheld = one.finalScore.has_value() != other.finalScore.has_value();
+    if (bothReported && !withheld) return Verdict{{Void, Void}};
+    if (last) return Verdict{WithheldOrVoid(one, other)};
     return std::nullopt;
 }
 
@@ -95,8 +112,7 @@ void Pay(const Call& call, BattleSeat& seat, BattleOutcome outcome, int coins) {
 }
 
 /// A win takes up to twice its own stake, a draw or a void battle gives each its own back, and a
-/// loss nothing. A refund comes first and gives the own stake back; otherwise a side that dropped
-/// out has its stake back from what the other's share leaves.
+/// loss nothing. A refund comes first and gives the own stake back.
 void Settle(const Call& call, std::array<BattleSeat*, 2> seats, const Verdict& verdict) {
     const int pot = seats[0]->stake + seats[1]->stake;
     std::array<int, 2> coins{};
@@ -107,15 +123,10 @@ void Settle(const Call& call, std::array<BattleSeat*, 2> seats, const Verdict& v
                    : outcome == BattleOutcome::Lost ? 0
                                                     : stake;
     }
+    // A loser who dropped out has nothing back, as one who left: only a refund gives a stake back.
     if (const int r = verdict.refunded; r >= 0) {
         coins[r] = std::min(seats[r]->stake, pot);
         coins[1 - r] = std::min(coins[1 - r], pot - coins[r]);
-    } else {
-        for (int i : {0, 1}) {
-            if (verdict.outcomes[i] == BattleOutcome::Lost && seats[i]->dropped) {
-                coins[i] = std::clamp(pot - coins[1 - i], 0, seats[i]->stake);
-            }
-        }
     }
     for (int i : {0, 1}) Pay(call, *seats[i], verdict.outcomes[i], coins[i]);
 }

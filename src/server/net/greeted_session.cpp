@@ -102,6 +102,12 @@ void GreetedSession::OnFrame(std::string_view bytes) {
     }
 }
 
+void GreetedSession::OnControlFrame(std::size_t bytes) {
+    const SendsAfterward wakeAfterUnlock;
+    const std::lock_guard lock(lock_);
+    if (stage_ != Stage::Ended && !Afford(bytes)) Fail(BackendError::kTooManyAttempts);
+}
+
 void GreetedSession::Greet(const Json& hello) {
     // A ticket of another type is no ticket.
     const auto ticket = hello.find("Ticket");

@@ -40,6 +40,7 @@ public:
     GreetedSession(SocketPeer& peer, const CheckTicket& checkTicket, std::mutex& serviceLock);
 
     void OnFrame(std::string_view bytes) final;
+    void OnControlFrame(std::size_t bytes) final;
     void OnClosed() final;
 
 protected:

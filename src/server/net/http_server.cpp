@@ -101,6 +101,10 @@ public:
                                                        /*keep_alive_pings=*/false});
         ws_.read_message_max(kMaxFrameBytes);
         ws_.binary(true);
+        // The stream that holds the callback lives no longer than this connection.
+        ws_.control_callback([this](websocket::frame_type, beast::string_view payload) {
+            OnControlFrame(payload.size());
+        });
         setting_.seats.CanCut(*setting_.seat, CutFrom(this->weak_from_this(), ws_.get_executor()));
         session_ = make(*this);
         ws_.async_accept(message, [self = this->shared_from_this()](error_code error) {
@@ -190,14 +194,27 @@ private:
     }
 
     void Hand(std::string_view bytes) {
+        if (!CountFrame()) return Fail(BackendError::kTooManyAttempts);
+        if (!ws_.got_binary()) return Fail(BackendError::kInvalidRequest);
+        session_->OnFrame(bytes);
+    }
+
+    /// Pings and the other frames that the stream answers by itself count as any frame does, so
+    /// that a flood of them is cut like any other.
+    void OnControlFrame(std::size_t bytes) {
+        if (closeAsked_ || ended_) return;
+        if (!CountFrame()) return Fail(BackendError::kTooManyAttempts);
+        if (session_) session_->OnControlFrame(bytes);
+    }
+
+    /// False once the frames of this second pass the rate that a client may send.
+    bool CountFrame() {
         const auto now = std::chrono::steady_clock::now();
         if (now - secondStart_ >= 1s) {
             secondStart_ = now;
             framesThisSecond_ = 0;
         }
-        if (++framesThisSecond_ > kMaxFramesPerSecond) return Fail(BackendError::kTooManyAttempts);
-        if (!ws_.got_binary()) return Fail(BackendError::kInvalidRequest);
-        session_->OnFrame(bytes);
+        return ++framesThisSecond_ <= kMaxFramesPerSecond;
     }
 
     void Fail(int code) {

@@ -36,6 +36,9 @@ public:
     virtual ~SocketSession() = default;
     /// One binary frame as it came, within the bounds of the connection.
     virtual void OnFrame(std::string_view bytes) = 0;
+    /// A ping, pong or close that came, which the connection answers itself, with the bytes of its
+    /// payload: it counts toward what the connection may send, as every frame does.
+    virtual void OnControlFrame(std::size_t bytes) { (void)bytes; }
     /// Once, when the connection has ended for any reason. The peer must not be used after it.
     virtual void OnClosed() = 0;
 };

@@ -39,6 +39,9 @@ constexpr std::size_t kBattlePlayers = 2;
 /// The calls by which a battle's side says that its own match is over, and that it gives up.
 constexpr std::string_view kFinalScoreMethod = "OnFinalScore";
 constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
+/// The player's property that names their account.
+constexpr const char* kBackendIdProperty = "BackendId";
+constexpr const char* kRankProperty = "Rank";
 
 // The codes of docs/protocol.md, Realtime and chat.
 constexpr int kNoMatchingRoom = 32760;
@@ -48,10 +51,22 @@ constexpr int kRoomNameTaken = 32766;
 
 Json ObjectOr(const Json* found) { return found ? *found : Json::object(); }
 
-/// Properties past their bound would make a joiner's "Joined" frame too large to be read. Every
-/// map that came in a frame is within what a game reads of one, but a merge may not be.
+/// The values that one player's or one room's properties may hold. The game publishes some fifty
+/// flat texts and integers; what the relay keeps of a connection stays small beside its bytes.
+constexpr std::size_t kMaxPropertyValues = 256;
+
+/// A property is one value, never a list or a map, so that the relay keeps little more than the
+/// bytes that came in.
+bool IsFlat(const Json& properties) {
+    return std::ranges::none_of(properties,
+                                [](const Json& value) { return value.is_structured(); });
+}
+
+/// Properties past their bound would make a joiner's "Joined" frame too large to be read, or take
+/// the relay far more memory than their bytes. Every map that came in a frame is within what a
+/// game reads of one, but a merge may not be.
 void NeedWithin(const Json& properties, std::size_t maxBytes) {
-    if (properties.size() > MessagePackBounds{}.maxMapMembers ||
+    if (properties.size() > kMaxPropertyValues || !IsFlat(properties) ||
         Json::to_msgpack(properties).size() > maxBytes) {
         throw BadFrame{BackendError::kTooLarge};
     }
@@ -173,6 +188,7 @@ private:
         realm_ = &state_.realms[version_];
         realm_->online.push_back(this);
         SendMaster();
+        AskForCard();
     }
 
     void OnMessage(const std::string& op, const Json& message) override {
@@ -217,6 +233,43 @@ private:
                 CleanShownName(newName->get_ref<const std::string&>(), kMaxDisplayNameCharacters);
         }
         if (newProperties) properties = *newProperties;
+        StampWhatTheServerKnows();
+        if (room_) {
+            ToOthers(WriteFrame({{"op", "PlayerProps"},
+                                 {"Actor", actor.load()},
+                                 {"Name", name},
+                                 {"Properties", properties}}));
+        }
+    }
+
+    // What the server knows of the player
+
+    /// The others see who they play by the id that the ticket names, and once the account is
+    /// looked up, by its display name and rank, whatever was published.
+    void StampWhatTheServerKnows() {
+        properties[kBackendIdProperty] = Player();
+        if (!card_) return;
+        properties[kRankProperty] = card_->rank;
+        if (!card_->displayName.empty()) name = card_->displayName;
+    }
+
+    void AskForCard() {
+        if (!state_.hooks.describe) return;
+        const std::weak_ptr<GreetedSession> weak = weak_from_this();
+        state_.hooks.describe(Player(), [weak, &state = state_](RelayPlayerCard card) {
+            const auto self = weak.lock();
+            if (!self) return;
+            const SendsAfterward wakeAfterUnlock;
+            const std::lock_guard lock(state.mutex);
+            static_cast<Member&>(*self).TakeCard(std::move(card));
+        });
+    }
+
+    void TakeCard(RelayPlayerCard card) {
+        // Past its end the connection may be gone too.
+        if (!realm_) return;
+        card_ = std::move(card);
+        StampWhatTheServerKnows();
         if (room_) {
             ToOthers(WriteFrame({{"op", "PlayerProps"},
                                  {"Actor", actor.load()},
@@ -482,10 +535,19 @@ private:
     }
 
     void NoteBattleCall(Room& room, const Json& message) const {
+        // The games read a battle's calls on their synchronisers' view alone.
+        if (message["View"] != kBattleCallsView) return;
         const std::string method = NeedText(message, "Method", kMaxNameBytes);
-        if (method == kLeaveGameMethod) room.quitting.insert(actor);
+        // Once a side's own match is over, its leave is no longer a give-up; a quitter sends its
+        // score after its leave, and that score ends nothing.
+        if (method == kLeaveGameMethod && !room.finished.contains(actor)) {
+            room.quitting.insert(actor);
+        }
         // The games show the first final score that they can read, and so does the server.
-        if (method != kFinalScoreMethod || room.finished.contains(actor)) return;
+        if (method != kFinalScoreMethod || room.finished.contains(actor) ||
+            room.quitting.contains(actor)) {
+            return;
+        }
         const auto score = FinalScoreIn(message["Args"]);
         if (!score) return;
         room.finished.insert(actor);
@@ -501,13 +563,10 @@ private:
         return ReadFinalScore(Json::from_msgpack(bytes, true, false));
     }
 
-    /// Both sides' matches are over and this member did not quit, so its leave now is the normal
-    /// end of the battle and gives nothing up.
+    /// This member's own match is over and it did not quit, so its leave now gives nothing up:
+    /// the other side's match ends with its final score, or without one, which loses.
     bool IsNormalEnd(const Room& room) const {
-        return !room.quitting.contains(actor) &&
-               std::ranges::all_of(room.members, [&room](const Member* member) {
-                   return room.finished.contains(member->actor);
-               });
+        return !room.quitting.contains(actor) && room.finished.contains(actor);
     }
 
     void LeaveRoom(bool dropped) {
@@ -555,6 +614,7 @@ private:
     void SendMaster() { Send(Json{{"op", "Master"}, {"Players", realm_->online.size()}}); }
 
     State& state_;
+    std::optional<RelayPlayerCard> card_;
     double stepsLeft_ = kStepsPerSecond;
     std::chrono::steady_clock::time_point stepsAt_ = std::chrono::steady_clock::now();
     std::string version_;

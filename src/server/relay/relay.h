@@ -15,6 +15,13 @@ struct BattleSeatClaim {
     int stake = 0;
 };
 
+/// What the server knows of a player, which the others see in place of what the player publishes.
+struct RelayPlayerCard {
+    /// Empty when the account has none: the published name, cleaned, stands.
+    std::string displayName;
+    int rank = 0;
+};
+
 /// What the relay tells the rest of the server, from the network's threads, under its lock.
 struct RelayHooks {
     CheckTicket checkTicket;
@@ -26,6 +33,9 @@ struct RelayHooks {
     std::function<void(const std::string& battle, const std::string& player, bool dropped)> left;
     /// A player of that battle told the other, as its own match ended, how many goals it scored.
     std::function<void(const std::string& battle, const std::string& player, int goals)> finished;
+    /// Looks the player up, and later hands their card to `then`, from any thread.
+    std::function<void(const std::string& player, std::function<void(RelayPlayerCard)> then)>
+        describe;
 };
 
 /// The realtime service of `GET /realtime`: lobbies by version, rooms, their players and

@@ -150,10 +150,9 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
          1,
          0},
         {"a final score off the games' view", "OFAB", {0, 1}, {1, 0}, 900, 1100, 0, 1},
-        {"left after his own final score", "WLAB", {0, 1, false, true}, {1, 0}, 900, 1100, 0, 1},
-        // Until the time-out, which the withholding side loses.
-        {"left after his own final score, against a claim", "WLAB", {2, 0}, {1, 0}, 900, 900, 0, 0},
-        {"dropped after his own final score", "WDAB", {0, 1, false, true}, {1, 0}, 900, 1100, 0, 1},
+        // Ann may still have time to play, which his going must not take from her.
+        {"left after his own final score", "WLAB", {0, 1, false, true}, {1, 0}, 1100, 900, 1, 0},
+        {"dropped after his own final score", "WDAB", {0, 1, false, true}, {1, 0}, 1100, 900, 1, 0},
         {"one report alone waits", "A", {3, 0}, {}, 900, 900, 0, 0},
         {"a claim that the other gave up, with no leave",
          "AB",
@@ -278,14 +277,17 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
         bobs->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
         ASSERT_FALSE(anns->NextOf("Rpc").is_null()) << c.name;
         if (c.bobQuits) {
+            // A quit is a give-up, also once his own time is over.
             bobs->Send(RpcMessage("OnLeaveGame", "Others", Json::array()));
             bobs->Send({{"op", "Leave"}});
             ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
             EXPECT_EQ(ErrorOf(Finish(bobby, 0, 0, /*giveUp=*/true)), Json()) << c.name;
             EXPECT_EQ(ErrorOf(Finish(anne, 2, 1, false, /*giveUpRemote=*/true)), Json()) << c.name;
-        } else {
-            EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0)), Json()) << c.name;
+            EXPECT_EQ(Coins(anne), 1100) << c.name;
+            EXPECT_EQ(Coins(bobby), 900) << c.name;
+            continue;
         }
+        EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0)), Json()) << c.name;
         EXPECT_EQ(Coins(bobby), 900) << c.name << ": waits for the time-out";
         Wait(61s);
         const auto limit = std::chrono::steady_clock::now() + 15s;

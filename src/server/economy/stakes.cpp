@@ -56,18 +56,14 @@ Outcomes WithheldOrVoid(const BattleSeat& one, const BattleSeat& other) {
     return {Void, Void};
 }
 
-/// A side that has told the other its final score had its own match over by then: a give-up that
-/// it reports afterwards gives nothing up, as its leave does not.
-bool GaveUp(const BattleSeat& seat) { return seat.gaveUp && !seat.finalScore; }
-
 /// What the server knows of the battle's end, if it knows enough to settle it.
 std::optional<Verdict> VerdictOf(const BattleSeat& one, const BattleSeat& other, UtcTime now,
                                  bool last) {
     using enum BattleOutcome;
     if (!last && (AwaitsTheRelay(one, now) || AwaitsTheRelay(other, now))) return std::nullopt;
-    if (GaveUp(one) && GaveUp(other)) return Verdict{{Void, Void}};
-    if (GaveUp(one)) return OneWentOf(one, 0, other, last);
-    if (GaveUp(other)) return OneWentOf(other, 1, one, last);
+    if (one.gaveUp && other.gaveUp) return Verdict{{Void, Void}};
+    if (one.gaveUp) return OneWentOf(one, 0, other, last);
+    if (other.gaveUp) return OneWentOf(other, 1, one, last);
     if (one.finalScore && other.finalScore) {
         return Verdict{ByScore(*one.finalScore, *other.finalScore)};
     }

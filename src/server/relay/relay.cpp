@@ -563,10 +563,14 @@ private:
         return ReadFinalScore(Json::from_msgpack(bytes, true, false));
     }
 
-    /// This member's own match is over and it did not quit, so its leave now gives nothing up:
-    /// the other side's match ends with its final score, or without one, which loses.
+    /// Both sides' matches are over and this member did not quit, so its leave now is the normal
+    /// end of the battle and gives nothing up. A side whose own match alone is over still gives
+    /// up by leaving: the other may have time left to play, which its leave must not take away.
     bool IsNormalEnd(const Room& room) const {
-        return !room.quitting.contains(actor) && room.finished.contains(actor);
+        return !room.quitting.contains(actor) &&
+               std::ranges::all_of(room.members, [&room](const Member* member) {
+                   return room.finished.contains(member->actor);
+               });
     }
 
     void LeaveRoom(bool dropped) {

@@ -36,6 +36,7 @@ struct Server::Parts {
                  .finished = [this](const auto& battle, const auto& player,
                                     int goals) { NoteFinalScore(battle, player, goals); }}),
           chat(CheckTicketer()),
+          hostedFiles(options.contentFolder),
           http(options.listen),
           dispatcher(options, content),
           sweeper([this](std::stop_token stop) { SweepBattles(stop); }) {
@@ -49,7 +50,7 @@ struct Server::Parts {
 
     void Route(HttpRequest request, Respond respond) {
         if (!request.isPost && request.path.starts_with(kFilesPath)) {
-            return respond(ServeFile(options.contentFolder, request.path));
+            return respond(hostedFiles.Serve(request.path));
         }
         auto body = std::make_shared<const ReadBody>(ReadRequestBody(request));
         // Read, it may go: the answer needs only what was read of it.
@@ -144,6 +145,7 @@ struct Server::Parts {
     // The services outlive the network's connections, whose sessions refer to them.
     Relay relay;
     Chat chat;
+    HostedFiles hostedFiles;
     HttpServer http;
     Dispatcher dispatcher;
     // Stops first, since it hands work to the dispatcher.

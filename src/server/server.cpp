@@ -35,7 +35,7 @@ struct Server::Parts {
                                 bool dropped) { NoteLeave(battle, player, dropped); },
                  .finished = [this](const auto& battle, const auto& player,
                                     int goals) { NoteFinalScore(battle, player, goals); }}),
-          chat(CheckTicketer()),
+          chat(CheckTicketer(), FriendsFinder()),
           hostedFiles(options.contentFolder),
           http(options.listen),
           dispatcher(options, content),
@@ -81,6 +81,23 @@ struct Server::Parts {
                         player = Json::parse(response.body)["Player"].get<std::string>();
                     }
                     http.Post([then, player = std::move(player)] { then(player); });
+                });
+        };
+    }
+
+    /// A player's friends list, in its turn among the requests like a ticket's check.
+    FindFriends FriendsFinder() {
+        return [this](std::string player, std::function<void(std::set<std::string>)> then) {
+            const auto step = [player = std::move(player)](Call& call) {
+                return Reply{{Json(call.storage.Friends(player)).dump()}};
+            };
+            dispatcher.Submit(
+                {}, step, [this, then = std::move(then)](const HttpResponse& response) {
+                    std::set<std::string> friends;
+                    if (response.status == 200) {
+                        friends = Json::parse(response.body).get<std::set<std::string>>();
+                    }
+                    http.Post([then, friends = std::move(friends)] { then(friends); });
                 });
         };
     }

@@ -278,7 +278,10 @@ TEST_F(ServerLimits, ConnectionsThatDoNotReadAHostedPictureHoldNoCopiesOfIt) {
     const long before = ResidentMegabytes();
     for (int i = 0; i < 30; ++i) {
         readers.push_back(SlowReader(context, "127.0.0.7"));
-        boost::asio::write(readers.back(), boost::asio::buffer(ask));
+        // Spelled in many ways, it is still one file.
+        std::string spelled = ask;
+        for (int dots = 0; dots < i; ++dots) spelled.insert(20, "./");
+        boost::asio::write(readers.back(), boost::asio::buffer(spelled));
         ASSERT_EQ(StatusOf(readers.back()), 200) << i;
     }
     // A copy each would be 150 MB.

@@ -31,9 +31,11 @@ HostedFiles::HostedFiles(std::filesystem::path contentFolder)
 
 HttpResponse HostedFiles::Serve(std::string_view path) {
     const std::string_view name = path.substr(kFilesPath.size());
-    const auto file = name.starts_with(kPicturesPrefix)
-                          ? contentFolder_ / "textures/hosted" / name.substr(kPicturesPrefix.size())
-                          : contentFolder_ / "backend/files" / name;
+    // One copy, however the name is spelled ("a/./b").
+    const auto file = (name.starts_with(kPicturesPrefix) ? contentFolder_ / "textures/hosted" /
+                                                               name.substr(kPicturesPrefix.size())
+                                                         : contentFolder_ / "backend/files" / name)
+                          .lexically_normal();
     auto bytes = StaysInFolder(name) ? BytesOf(file) : nullptr;
     if (!bytes) return ErrorResponse({BackendError::kNotFound, "No such file"});
     HttpResponse response{.contentType = ContentTypeOf(file)};

@@ -106,9 +106,9 @@ protected:
     }
     /// The status of the answer, of which it reads only the first line.
     static int StatusOf(tcp::socket& socket) {
-        char line[12] = {};
+        char line[13] = {};
         boost::system::error_code error;
-        boost::asio::read(socket, boost::asio::buffer(line), error);
+        boost::asio::read(socket, boost::asio::buffer(line, 12), error);
         return error ? 0 : std::atoi(line + 9);
     }
     tcp::endpoint Endpoint() const {

@@ -11,9 +11,22 @@ namespace {
 /// Accents enough for any script's names, but no tower that reaches into the lines around.
 constexpr int kMaxMarksOnACharacter = 3;
 
+/// The braille blank is a symbol, but draws as a gap like a space.
+constexpr UChar32 kBrailleBlank = 0x2800;
+
+/// The fullwidth forms of ASCII, which draw like the plain characters.
+constexpr UChar32 kFirstFullwidth = 0xFF01;
+constexpr UChar32 kLastFullwidth = 0xFF5E;
+constexpr UChar32 kFullwidthOffset = 0xFEE0;
+
 bool IsSpace(UChar32 character) {
     return u_isUWhiteSpace(character) || character == '\t' || character == '\n' ||
-           character == '\r';
+           character == '\r' || character == kBrailleBlank;
+}
+
+UChar32 Folded(UChar32 character) {
+    const bool isFullwidth = character >= kFirstFullwidth && character <= kLastFullwidth;
+    return isFullwidth ? character - kFullwidthOffset : character;
 }
 
 /// What is not valid UTF-8 comes as a negative number.
@@ -49,6 +62,7 @@ std::string CleanShownName(std::string_view name, int maxCharacters) {
     for (std::int32_t at = 0; at < length;) {
         UChar32 character = 0;
         U8_NEXT(bytes, at, length, character);
+        character = Folded(character);
         if (IsSpace(character)) {
             if (!clean.empty() && !clean.ends_with(' ')) clean += ' ';
             continue;

@@ -37,7 +37,8 @@ struct Server::Parts {
                                     int goals) { NoteFinalScore(battle, player, goals); },
                  .describe = [this](const auto& player,
                                     auto then) { Describe(player, std::move(then)); }}),
-          chat(CheckTicketer()),
+          chat(CheckTicketer(), FriendsFinder()),
+          hostedFiles(options.contentFolder),
           http(options.listen),
           dispatcher(options, content),
           sweeper([this](std::stop_token stop) { SweepBattles(stop); }) {
@@ -51,7 +52,7 @@ struct Server::Parts {
 
     void Route(HttpRequest request, Respond respond) {
         if (!request.isPost && request.path.starts_with(kFilesPath)) {
-            return respond(ServeFile(options.contentFolder, request.path));
+            return respond(hostedFiles.Serve(request.path));
         }
         auto body = std::make_shared<const ReadBody>(ReadRequestBody(request));
         // Read, it may go: the answer needs only what was read of it.
@@ -101,6 +102,23 @@ struct Server::Parts {
             http.Post([then, card = RelayPlayerCard{card["DisplayName"].get<std::string>(),
                                                     card["Rank"].get<int>()}] { then(card); });
         });
+    }
+
+    /// A player's friends list, in its turn among the requests like a ticket's check.
+    FindFriends FriendsFinder() {
+        return [this](std::string player, std::function<void(std::set<std::string>)> then) {
+            const auto step = [player = std::move(player)](Call& call) {
+                return Reply{{Json(call.storage.Friends(player)).dump()}};
+            };
+            dispatcher.Submit(
+                {}, step, [this, then = std::move(then)](const HttpResponse& response) {
+                    std::set<std::string> friends;
+                    if (response.status == 200) {
+                        friends = Json::parse(response.body).get<std::set<std::string>>();
+                    }
+                    http.Post([then, friends = std::move(friends)] { then(friends); });
+                });
+        };
     }
 
     /// The pairing lands before either player's `StartMatch`, which comes after the join.
@@ -163,6 +181,7 @@ struct Server::Parts {
     // The services outlive the network's connections, whose sessions refer to them.
     Relay relay;
     Chat chat;
+    HostedFiles hostedFiles;
     HttpServer http;
     Dispatcher dispatcher;
     // Stops first, since it hands work to the dispatcher.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,14 @@ struct Tickets {
         };
     }
 
+    /// Ann and Bob are each other's friends.
+    FindFriends Friends() {
+        return [this](std::string player, std::function<void(std::set<std::string>)> then) {
+            std::set<std::string> friends{player == "ann" ? "bob" : "ann"};
+            answers.push_back([then = std::move(then), friends] { then(friends); });
+        };
+    }
+
     void Answer() {
         for (auto& answer : std::exchange(answers, {})) answer();
     }
@@ -67,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Tickets tickets;
     const CheckTicket check = tickets.Check();
     Relay relay({.checkTicket = check});
-    Chat chat(check);
+    Chat chat(check, tickets.Friends());
     Peer peers[2];
     std::shared_ptr<SocketSession> sessions[2];
     for (int i = 0; i < 2; ++i) sessions[i] = isChat ? chat.Open(peers[i]) : relay.Open(peers[i]);

@@ -26,6 +26,7 @@ protected:
 };
 
 TEST_F(ChatService, TellsFollowersEachStatusAndOfflineOnDisconnect) {
+    ASSERT_EQ(ErrorOf(bob.Ask("AddFriend", {{"FriendBackendId", ann.playerId}})), Json());
     auto follower = Chat(bob);
     follower->Send({{"op", "Friends"}, {"Add", {ann.playerId}}});
     EXPECT_EQ(follower->Next(), Status(ann, 0)) << "not connected yet";
@@ -40,6 +41,29 @@ TEST_F(ChatService, TellsFollowersEachStatusAndOfflineOnDisconnect) {
     EXPECT_EQ(follower->Next(), Status(ann, 6, "Playing"));
     friendly->Kill();
     EXPECT_EQ(follower->Next(), Status(ann, 0));
+}
+
+TEST_F(ChatService, OnlyFriendsAreFollowed) {
+    auto followed = Chat(ann);
+    followed->Send({{"op", "Status"}, {"Status", 6}, {"Message", "In a battle"}});
+    WireClient carl = LoggedIn("carl");
+    ASSERT_EQ(ErrorOf(bob.Ask("AddFriend", {{"FriendBackendId", ann.playerId}})), Json());
+    auto stranger = Chat(carl);
+    auto follower = Chat(bob);
+    stranger->Send({{"op", "Friends"}, {"Add", {ann.playerId}}});
+    EXPECT_EQ(stranger->Next(), Status(ann, 0)) << "no friend of Carl's";
+    follower->Send({{"op", "Friends"}, {"Add", {ann.playerId, carl.playerId}}});
+    EXPECT_EQ(follower->Next(), Status(ann, 6, "In a battle"));
+    EXPECT_EQ(follower->Next(), Status(carl, 0));
+
+    followed->Send({{"op", "Status"}, {"Status", 3}, {"Message", "Away"}});
+    EXPECT_EQ(follower->Next(), Status(ann, 3, "Away"));
+    stranger->Send({{"op", "Ping"}, {"T", 1}});
+    EXPECT_EQ(stranger->Next()["op"], "Pong") << "Carl heard nothing of Ann in between";
+
+    ASSERT_EQ(ErrorOf(carl.Ask("AddFriend", {{"FriendBackendId", ann.playerId}})), Json());
+    stranger->Send({{"op", "Friends"}, {"Add", {ann.playerId}}});
+    EXPECT_EQ(stranger->Next(), Status(ann, 3, "Away")) << "a friend once added";
 }
 
 TEST_F(ChatService, APrivateMessageCarriesTheSenderThatTheServerKnows) {

@@ -1,5 +1,7 @@
 #include <atomic>
+#include <fstream>
 #include <future>
+#include <map>
 #include <thread>
 
 #include <boost/asio/connect.hpp>
@@ -7,8 +9,10 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "server/net/peer_address.h"
+#include "server/net/unsent_bytes.h"
 #include "server_fixture.h"
 
 namespace dravelin {
@@ -57,6 +61,26 @@ TEST(PeerAddress, CountsIpv6ByItsSlash64AndBelievesOnlyTheProxysOwnHop) {
     }
 }
 
+TEST(UnsentBytes, HoldsEachPeerAndAllTogetherToTheirBudgetsUntilGivenBack) {
+    server::UnsentBytes budget(250, 100);
+    auto first = budget.Take("a", 60);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(budget.Take("a", 41)) << "past the peer's budget";
+    auto second = budget.Take("a", 40);
+    auto other = budget.Take("b", 100);
+    ASSERT_TRUE(second && other);
+    EXPECT_FALSE(budget.Take("c", 51)) << "past the budget of all";
+    EXPECT_EQ(budget.HeldBy("c"), 0u);
+    first.reset();
+    EXPECT_EQ(budget.HeldBy("a"), 40u);
+    EXPECT_TRUE(budget.Take("c", 51));
+
+    server::UnsentBytes empty(250, 100);
+    auto huge = empty.Take("a", 300);
+    EXPECT_TRUE(huge) << "larger than the budget, but alone";
+    EXPECT_FALSE(empty.Take("b", 1));
+}
+
 class ServerLimits : public ServerTest {
 protected:
     WireClient From(const std::string& address) {
@@ -70,6 +94,22 @@ protected:
     void RegisterAnn() {
         ann.Ask("AddCredentials",
                 {{"Username", "Ann"}, {"Email", "ann@example.org"}, {"Password", "first secret"}});
+    }
+    /// Connected from `address`, with a receive buffer so small that an answer waits unsent.
+    tcp::socket SlowReader(boost::asio::io_context& context, const char* address) const {
+        tcp::socket socket(context);
+        socket.open(tcp::v4());
+        socket.set_option(boost::asio::socket_base::receive_buffer_size(2048));
+        socket.bind({boost::asio::ip::make_address(address), 0});
+        socket.connect(Endpoint());
+        return socket;
+    }
+    /// The status of the answer, of which it reads only the first line.
+    static int StatusOf(tcp::socket& socket) {
+        char line[13] = {};
+        boost::system::error_code error;
+        boost::asio::read(socket, boost::asio::buffer(line, 12), error);
+        return error ? 0 : std::atoi(line + 9);
     }
     tcp::endpoint Endpoint() const {
         const auto port = std::stoi(ann.url.substr(ann.url.rfind(':') + 1));
@@ -221,6 +261,67 @@ TEST_F(ServerLimits, OneAddressHasAtMost128Connections) {
     EXPECT_FALSE(isServed(past));
     auto other = connectFrom("127.0.0.6");
     EXPECT_TRUE(isServed(other));
+}
+
+long ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+TEST_F(ServerLimits, ConnectionsThatDoNotReadAHostedPictureHoldNoCopiesOfIt) {
+    // More than the system's buffers take, so that each answer waits.
+    WriteContent("textures/hosted/big.png", std::string(5 << 20, 'p'));
+    boost::asio::io_context context;
+    const std::string ask = "GET /files/pictures/big.png HTTP/1.1\r\nHost: x\r\n\r\n";
+    std::vector<tcp::socket> readers;
+    const long before = ResidentMegabytes();
+    for (int i = 0; i < 30; ++i) {
+        readers.push_back(SlowReader(context, "127.0.0.7"));
+        // Spelled in many ways, it is still one file.
+        std::string spelled = ask;
+        for (int dots = 0; dots < i; ++dots) spelled.insert(20, "./");
+        boost::asio::write(readers.back(), boost::asio::buffer(spelled));
+        ASSERT_EQ(StatusOf(readers.back()), 200) << i;
+    }
+    // A copy each would be 150 MB.
+    EXPECT_LT(ResidentMegabytes() - before, 40);
+}
+
+TEST_F(ServerLimits, LargeAnswersThatWaitUnreadAreBoundedByAddress) {
+    Json titleData = Json::parse(std::ifstream(options.contentFolder / "backend/title_data.json"));
+    // More than the system's buffers take, so that the answer waits.
+    titleData["Big"] = std::string(6 << 20, 'b');
+    WriteContent("backend/title_data.json", titleData.dump());
+    Restart();
+    ann.LogIn("ann");
+    const std::string ask = fmt::format(
+        "POST /api/GetTitleData HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+        "Content-Length: 2\r\n\r\n{{}}",
+        ann.ticket);
+    boost::asio::io_context context;
+    std::vector<tcp::socket> readers;
+    std::map<int, int> statuses;
+    for (int i = 0; i < 5; ++i) {
+        readers.push_back(SlowReader(context, "127.0.0.8"));
+        boost::asio::write(readers.back(), boost::asio::buffer(ask));
+        ++statuses[StatusOf(readers.back())];
+    }
+    EXPECT_EQ(statuses[200], 1) << "one waits unread, larger than an address's budget";
+    EXPECT_EQ(statuses[503], 4);
+
+    WireClient other = From("127.0.0.9");
+    other.ticket = ann.ticket;
+    EXPECT_TRUE(other.Ask("GetTitleData")["Data"].contains("Big")) << "another address";
+    readers.clear();
+    WireClient same = From("127.0.0.8");
+    same.ticket = ann.ticket;
+    for (int i = 0;; ++i) {
+        const Json answer = same.Ask("GetTitleData");
+        if (answer.contains("Data")) break;
+        ASSERT_LT(i, 50) << "the address's budget comes back";
+        std::this_thread::sleep_for(20ms);
+    }
 }
 
 TEST_F(ServerLimits, ARequestThatTricklesInIsCut) {

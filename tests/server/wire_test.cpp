@@ -78,6 +78,8 @@ TEST_F(ServerWire, ServesHostedFilesAndNoOthers) {
     WriteContent("textures/hosted/news.png", "picture");
     EXPECT_EQ(ann.Fetch("/files/patch.json?nocache=1.5").body, "{}");
     EXPECT_EQ(ann.Fetch("/files/pictures/news.png").body, "picture");
+    WriteContent("textures/hosted/news.png", "a new picture");
+    EXPECT_EQ(ann.Fetch("/files/pictures/./news.png").body, "a new picture") << "read again";
     for (const char* name : {"", "missing", "../catalog.json", "%2e%2e/catalog.json", "/etc/passwd",
                              "pictures//etc/passwd"}) {
         EXPECT_EQ(ann.Fetch(std::string("/files/") + name).status, 404) << name;

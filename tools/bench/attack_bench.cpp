@@ -37,6 +37,9 @@ constexpr auto kTrickleStep = 1s;
 constexpr auto kReconnectPause = 50ms;
 constexpr std::size_t kLargeBodyBytes = 200 << 10;
 constexpr int kBoardPlayers = 100'000;
+/// The largest hosted picture, and a receive buffer so small that the answer waits unsent.
+constexpr const char* kLargePicture = "/files/pictures/newsfeed/world_cup_landscape.png";
+constexpr int kSlowReceiveBytes = 2048;
 
 /// The n-th loopback address of a group, each group a /16 of 127.0.0.0/8 of its own, so that
 /// attackers and honest players are different machines to the server.
@@ -70,6 +73,8 @@ struct FloodKind {
     bool logsIn = false;
     /// Sends its request a byte a second and never finishes it.
     bool trickles = false;
+    /// Reads the answer a byte a second.
+    bool readsSlowly = false;
 };
 
 /// Many connections from many addresses, each asking as fast as it is answered.
@@ -110,6 +115,9 @@ private:
             socket_ = tcp::socket(flood_.context_);
             socket_.open(tcp::v4(), error);
             socket_.set_option(tcp::socket::reuse_address(true), error);
+            if (flood_.kind_.readsSlowly) {
+                socket_.set_option(tcp::socket::receive_buffer_size(kSlowReceiveBytes), error);
+            }
             socket_.bind({asio::ip::make_address(address_), 0}, error);
             socket_.async_connect(flood_.server_, [this](error_code failed) {
                 if (failed) return Again();
@@ -130,7 +138,18 @@ private:
             if (flood_.kind_.trickles) return Trickle(0);
             asio::async_write(socket_, asio::buffer(out_), [this](error_code error, std::size_t) {
                 if (error) return Cut();
-                ReadHead();
+                flood_.kind_.readsSlowly ? ReadSlowly() : ReadHead();
+            });
+        }
+
+        /// Until the server gives up on the answer, or it has come whole.
+        void ReadSlowly() {
+            socket_.async_read_some(asio::buffer(byte_), [this](error_code error, std::size_t) {
+                if (error) return Cut();
+                timer_.expires_after(kTrickleStep);
+                timer_.async_wait([this](error_code stopped) {
+                    if (!stopped) ReadSlowly();
+                });
             });
         }
 
@@ -235,6 +254,13 @@ FloodKind KindNamed(const std::string& name) {
                            std::string(4000, 'z');
                 },
                 false, true};
+    }
+    if (name == "slowreaders") {
+        return {name,
+                [](int, long, const std::string&) {
+                    return fmt::format("GET {} HTTP/1.1\r\nHost: bench\r\n\r\n", kLargePicture);
+                },
+                false, false, true};
     }
     if (name == "logins") {
         // Also at names that nobody has, so that the throttles of one name do not end the flood.

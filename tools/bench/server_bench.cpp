@@ -181,9 +181,9 @@ void AddServerBench(CLI::App& app) {
     const auto attack = std::make_shared<Attack>();
     command
         .add_option("--attack", attack->kind,
-                    "Instead, measure honest players under a flood: bodies, slow, logins, "
-                    "accounts or boards")
-        ->check(CLI::IsMember({"bodies", "slow", "logins", "accounts", "boards"}));
+                    "Instead, measure honest players under a flood: bodies, slow, slowreaders, "
+                    "logins, accounts or boards")
+        ->check(CLI::IsMember({"bodies", "slow", "slowreaders", "logins", "accounts", "boards"}));
     command.add_option("--attack-connections", attack->connections)
         ->check(CLI::Range(1, 10'000))
         ->capture_default_str();

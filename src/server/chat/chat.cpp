@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "protocol/errors.h"
 
@@ -25,9 +26,11 @@ constexpr int kHighestStatus = 6;
 }  // namespace
 
 struct Chat::State {
-    explicit State(CheckTicket given) : checkTicket(std::move(given)) {}
+    State(CheckTicket ticket, FindFriends friends)
+        : checkTicket(std::move(ticket)), findFriends(std::move(friends)) {}
 
     CheckTicket checkTicket;
+    FindFriends findFriends;
     /// Over all that follows, for the network's threads.
     std::mutex mutex;
     /// One connection a player: a newer one takes over.
@@ -82,6 +85,7 @@ private:
     }
 
     void OnGone() override {
+        asked_.clear();
         if (!welcomed_) return;
         welcomed_ = false;
         if (const auto self = state_.connected.find(Player());
@@ -98,6 +102,8 @@ private:
         followed_.clear();
     }
 
+    /// Only friends are followed, by the friends list as it stands once the ids have come; the
+    /// ids that come while it is looked up wait for the next look.
     void Follow(const Json& message) {
         const Json& ids = Need(message, "Add", Type::array);
         for (const Json& id : ids) {
@@ -105,18 +111,45 @@ private:
                 throw BadFrame{BackendError::kInvalidRequest};
             }
         }
-        if (followed_.size() + ids.size() > kMaxFollowed) throw BadFrame{BackendError::kTooLarge};
-        for (const Json& id : ids) {
-            const auto& other = id.get_ref<const std::string&>();
-            followed_.insert(other);
-            state_.followers[other].insert(this);
-            const auto found = state_.connected.find(other);
-            Send(found != state_.connected.end() ? found->second->StatusMessage()
-                                                 : Json{{"op", "Status"},
-                                                        {"User", other},
-                                                        {"Status", kOffline},
-                                                        {"Message", ""}});
+        if (followed_.size() + asked_.size() + ids.size() > kMaxFollowed) {
+            throw BadFrame{BackendError::kTooLarge};
         }
+        for (const Json& id : ids) asked_.push_back(id.get<std::string>());
+        if (!isLookingUp_) LookUpFriends();
+    }
+
+    void LookUpFriends() {
+        isLookingUp_ = true;
+        state_.findFriends(Player(), [weak = weak_from_this(),
+                                      count = asked_.size()](std::set<std::string> found) {
+            const auto self = std::static_pointer_cast<User>(weak.lock());
+            if (!self) return;
+            const SendsAfterward wakeAfterUnlock;
+            const std::lock_guard lock(self->state_.mutex);
+            self->isLookingUp_ = false;
+            if (!self->welcomed_) return;
+            self->FollowFriends(count, found);
+            if (!self->asked_.empty()) self->LookUpFriends();
+        });
+    }
+
+    /// The first `count` ids asked for; others than `friends` show as offline and are not followed.
+    void FollowFriends(std::size_t count, const std::set<std::string>& friends) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string& other = asked_[i];
+            const auto found = state_.connected.find(other);
+            const bool isFriend = friends.contains(other);
+            if (isFriend) {
+                followed_.insert(other);
+                state_.followers[other].insert(this);
+            }
+            Send(isFriend && found != state_.connected.end() ? found->second->StatusMessage()
+                                                             : Json{{"op", "Status"},
+                                                                    {"User", other},
+                                                                    {"Status", kOffline},
+                                                                    {"Message", ""}});
+        }
+        asked_.erase(asked_.begin(), asked_.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
     void SetStatus(const Json& message) {
@@ -167,9 +200,13 @@ private:
     int status_ = kOnline;
     std::string message_;
     std::set<std::string> followed_;
+    /// To follow once they are found in the friends list.
+    std::vector<std::string> asked_;
+    bool isLookingUp_ = false;
 };
 
-Chat::Chat(CheckTicket checkTicket) : state_(std::make_unique<State>(std::move(checkTicket))) {}
+Chat::Chat(CheckTicket checkTicket, FindFriends findFriends)
+    : state_(std::make_unique<State>(std::move(checkTicket), std::move(findFriends))) {}
 
 Chat::~Chat() = default;
 

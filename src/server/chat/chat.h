@@ -1,17 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "server/net/greeted_session.h"
 
 namespace dravelin::server {
+
+/// The ids in a player's friends list, without holding up the network: `then` runs later on one
+/// of its threads.
+using FindFriends = std::function<void(std::string player,
+                                       std::function<void(std::set<std::string> friends)> then)>;
 
 /// The chat service of `GET /chat`: friends' status and private messages between players, as
 /// docs/protocol.md describes. Its sessions may run on any of the network's threads; it must
 /// outlive them.
 class Chat {
 public:
-    explicit Chat(CheckTicket checkTicket);
+    Chat(CheckTicket checkTicket, FindFriends findFriends);
     ~Chat();
 
     std::shared_ptr<SocketSession> Open(SocketPeer& peer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "protocol/errors.h"
@@ -24,6 +25,8 @@ struct HttpResponse {
     std::string body;
     const char* contentType = "application/json";
     int status = 200;
+    /// When set, the body in place of `body`: bytes that other answers send too.
+    std::shared_ptr<const std::string> sharedBody;
 };
 
 /// To be called once, on any thread.

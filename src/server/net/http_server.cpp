@@ -23,6 +23,8 @@
 #include "server/net/open_files.h"
 #include "server/net/peer_address.h"
 #include "server/net/seats.h"
+#include "server/net/shared_body.h"
+#include "server/net/unsent_bytes.h"
 
 namespace dravelin::server {
 namespace {
@@ -56,6 +58,12 @@ constexpr int kMaxLargeBodies = 64;
 constexpr int kMaxLargeBodiesOfPeer = 4;
 constexpr auto kBodyWaitStep = 100ms;
 
+/// Answers larger than small ones count while they wait to be sent, unless their bytes are shared
+/// (as hosted files are), so that connections that never read them cannot fill the memory.
+constexpr std::size_t kMaxSmallAnswerBytes = 16 << 10;
+constexpr std::size_t kMaxUnsentAnswerBytes = 64 << 20;
+constexpr std::size_t kMaxUnsentAnswerBytesOfPeer = 4 << 20;
+
 struct ConnectionSetting {
     const HttpServer::Handler& handler;
     const HttpServer::Upgrade& upgrade;
@@ -66,6 +74,7 @@ struct ConnectionSetting {
     const std::string& proxy;
     Seats& seats;
     Shares& largeBodies;
+    UnsentBytes& unsentAnswers;
     std::shared_ptr<Seats::Seat> seat;
 };
 
@@ -323,6 +332,7 @@ private:
     void Read(error_code error) {
         if (error) return;
         largeBody_.reset();
+        unsentAnswer_.reset();
         parser_.emplace();
         parser_->header_limit(kMaxHeaderBytes);
         parser_->body_limit(request::kMaxBodyBytes);
@@ -435,20 +445,36 @@ private:
 
     void Write(HttpResponse response) {
         largeBody_.reset();
+        SharedBody::value_type body = BodyToSend(response);
         response_ = {};
         response_.result(response.status);
         response_.set(http::field::content_type, response.contentType);
         response_.set(http::field::cache_control, "no-store");
         response_.keep_alive(keepAlive_);
-        response_.body() = std::move(response.body);
+        response_.body() = std::move(body);
         response_.prepare_payload();
         Tcp().expires_after(setting_.timeLimit);
         http::async_write(stream_, response_,
                           Then(keepAlive_ ? &Connection::Read : &Connection::Close));
     }
 
+    /// A large answer of its own counts until it is sent; one for which there is no room is
+    /// refused as when the server is busy, and the connection ends after the refusal.
+    SharedBody::value_type BodyToSend(HttpResponse& response) {
+        if (response.sharedBody) return std::move(response.sharedBody);
+        if (response.body.size() > kMaxSmallAnswerBytes) {
+            unsentAnswer_ = setting_.unsentAnswers.Take(peer_, response.body.size());
+            if (!unsentAnswer_) {
+                keepAlive_ = false;
+                response = ErrorResponse({BackendError::kUnavailable, "The server is busy"});
+            }
+        }
+        return std::make_shared<const std::string>(std::move(response.body));
+    }
+
     // Closing with input unread would reset the connection, and the answer could be lost.
     void Close(error_code error) {
+        unsentAnswer_.reset();
         if (!error) Tcp().socket().shutdown(tcp::socket::shutdown_send, error);
         Tcp().expires_after(kLingerTime);
         DiscardInput(error);
@@ -464,11 +490,12 @@ private:
     ConnectionSetting setting_;
     beast::flat_buffer buffer_{request::kMaxBodyBytes};
     std::optional<http::request_parser<http::string_body>> parser_;
-    http::response<http::string_body> response_;
+    http::response<SharedBody> response_;
     bool keepAlive_ = false;
     /// Whose request it is; behind a proxy, that changes from one request to the next.
     std::string peer_;
     std::shared_ptr<void> largeBody_;
+    std::shared_ptr<void> unsentAnswer_;
     asio::steady_timer bodyWait_{stream_.get_executor()};
     std::chrono::steady_clock::time_point bodyWaitEnd_;
 };
@@ -576,7 +603,8 @@ private:
                                   .isProxy = trustedProxy_ && address == *trustedProxy_,
                                   .proxy = trustedProxyText_,
                                   .seats = seats_,
-                                  .largeBodies = largeBodies_};
+                                  .largeBodies = largeBodies_,
+                                  .unsentAnswers = unsentAnswers_};
         setting.seat = seats_.Take(setting.peer, setting.isProxy);
         if (!setting.seat) return;
 
@@ -613,6 +641,7 @@ private:
     Upgrade upgrade_;
     Seats seats_{ConnectionsWithin(OpenFileLimit(), kMaxConnections), kMaxConnectionsOfPeer};
     Shares largeBodies_{kMaxLargeBodies, kMaxLargeBodiesOfPeer};
+    UnsentBytes unsentAnswers_{kMaxUnsentAnswerBytes, kMaxUnsentAnswerBytesOfPeer};
     /// One thread each, for the connections. A pending accept holds a socket of one of them, so
     /// they outlive the context that accepts.
     std::vector<std::unique_ptr<asio::io_context>> workers_;

@@ -26,19 +26,42 @@ bool StaysInFolder(std::string_view name) {
 
 }  // namespace
 
-HttpResponse ServeFile(const std::filesystem::path& contentFolder, std::string_view path) {
-    const std::string_view name = path.substr(kFilesPath.size());
-    const auto file = name.starts_with(kPicturesPrefix)
-                          ? contentFolder / "textures/hosted" / name.substr(kPicturesPrefix.size())
-                          : contentFolder / "backend/files" / name;
-    std::error_code error;
-    std::ifstream stream;
-    if (StaysInFolder(name) && is_regular_file(file, error)) stream.open(file, std::ios::binary);
-    if (!stream.is_open()) return ErrorResponse({BackendError::kNotFound, "No such file"});
+HostedFiles::HostedFiles(std::filesystem::path contentFolder)
+    : contentFolder_(std::move(contentFolder)) {}
 
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return {std::move(bytes).str(), ContentTypeOf(file)};
+HttpResponse HostedFiles::Serve(std::string_view path) {
+    const std::string_view name = path.substr(kFilesPath.size());
+    // One copy, however the name is spelled ("a/./b").
+    const auto file = (name.starts_with(kPicturesPrefix) ? contentFolder_ / "textures/hosted" /
+                                                               name.substr(kPicturesPrefix.size())
+                                                         : contentFolder_ / "backend/files" / name)
+                          .lexically_normal();
+    auto bytes = StaysInFolder(name) ? BytesOf(file) : nullptr;
+    if (!bytes) return ErrorResponse({BackendError::kNotFound, "No such file"});
+    HttpResponse response{.contentType = ContentTypeOf(file)};
+    response.sharedBody = std::move(bytes);
+    return response;
+}
+
+std::shared_ptr<const std::string> HostedFiles::BytesOf(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!is_regular_file(file, error)) return nullptr;
+    const auto written = last_write_time(file, error);
+    const auto size = error ? 0 : file_size(file, error);
+    if (error) return nullptr;
+
+    const std::lock_guard lock(mutex_);
+    const auto found = copies_.find(file);
+    if (found != copies_.end() && found->second.written == written && found->second.size == size) {
+        return found->second.bytes;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.is_open()) return nullptr;
+    std::ostringstream read;
+    read << stream.rdbuf();
+    auto bytes = std::make_shared<const std::string>(std::move(read).str());
+    copies_[file] = {.written = written, .size = size, .bytes = bytes};
+    return bytes;
 }
 
 }  // namespace dravelin::server

@@ -8,9 +8,15 @@
 namespace dravelin::server {
 namespace {
 
-constexpr std::size_t kMaxWaitingSteps = 1024;
-/// Of one address in one transaction.
-constexpr std::size_t kMaxStepsOfPeer = 2;
+/// The steps of one transaction are answered once it is on disk. The longer it is, the fewer
+/// writes to disk a flood of changes takes, but the longer the first of its steps waits.
+constexpr TurnLimits kTransactions{
+    .capacity = 1024,
+    .batchTime = std::chrono::milliseconds(30),
+    .batchJobsOfOwner = 2,
+    // About what the quickest requests take of the thread, all told.
+    .leastTurn = std::chrono::microseconds(100),
+};
 /// Each hash takes 16 MiB and a fifth of a second of one core. The addresses take turns at them,
 /// so that many may wait: a waiting hash holds only what the login needs.
 constexpr int kHashingThreads = 2;
@@ -48,8 +54,8 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
       storage_(options.dataFolder),
       goodHashingShares_(kMaxWaitingGoodHashes, kMaxHashesOfPeer),
       outsideShares_(kMaxWaitingOutside, kMaxOutsideOfPeer),
-      transactions_(kMaxWaitingSteps, [this](auto& jobs) { Transact(jobs); }, 1,
-                    {&Dispatcher::PeerOfJob, kMaxStepsOfPeer}),
+      transactions_(kTransactions, &Dispatcher::PeerOfJob,
+                    [this](auto& batch) { Transact(batch); }),
       goodHashing_(kMaxWaitingGoodHashes, [this](auto& jobs) { RunEachSlowWork(jobs); }),
       outside_(kMaxWaitingOutside, [this](auto& jobs) { RunEachSlowWork(jobs); }),
       hashing_(kMaxWaitingHashes, kMaxHashesOfPeer, kHashingThreads, &Dispatcher::PeerOfJob,
@@ -72,22 +78,27 @@ void Dispatcher::Submit(HttpRequest request, Step step, Respond respond) {
     Enqueue(transactions_, job);
 }
 
-void Dispatcher::Enqueue(WorkQueue<Job>& queue, Job& job) {
+void Dispatcher::Enqueue(auto& queue, Job& job) {
     if (queue.Offer(job)) return;
     job.respond(Busy());
 }
 
-void Dispatcher::Transact(std::vector<Job>& jobs) {
+void Dispatcher::Transact(TurnQueue<Job>::Batch& batch) {
     const auto failure = FailureOf([&] {
         storage_.Durably([&] {
             // With the first requests rather than on starting, so that the server has said where
             // it listens before it tells of the stakes.
             if (!cutOffStakesReturned_) ReturnCutOffStakes();
             KeepBoards(false);
-            for (Job& job : jobs) RunStep(job);
+            while (Job* job = batch.Next()) RunStep(*job);
         });
     });
-    for (Job& job : jobs) {
+    // A transaction that did not begin fails the requests that wait, rather than none.
+    if (failure && batch.Jobs().empty()) {
+        while (batch.Next()) {
+        }
+    }
+    for (Job& job : batch.Jobs()) {
         if (failure) job.reply = {*failure};
         if (job.reply.work) {
             EnqueueSlow(job);

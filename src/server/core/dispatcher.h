@@ -3,12 +3,15 @@
 #include "server/core/call.h"
 #include "server/core/fair_queue.h"
 #include "server/core/shares.h"
+#include "server/core/turn_queue.h"
 #include "server/core/work_queue.h"
 
 namespace dravelin::server {
 
 /// Runs the steps of all requests one after another on one thread, so none sees another half done.
-/// Those that arrive together share one write to disk, and are answered after it.
+/// Those that arrive together share one write to disk, and are answered after it. The addresses
+/// take turns by the time that their steps take, so that a flood from any number of them holds up
+/// the others by little.
 class Dispatcher {
 public:
     /// Opens the database, or throws.
@@ -30,11 +33,11 @@ private:
     };
 
     static const std::string& PeerOfJob(const Job& job) { return job.request.peer; }
-    static void Enqueue(WorkQueue<Job>& queue, Job& job);
+    static void Enqueue(auto& queue, Job& job);
     /// Slow work is shared out among the peers, so that a flood from any number of addresses holds
     /// up nobody else's. What is refused for it counts as nothing tried.
     void EnqueueSlow(Job& job);
-    void Transact(std::vector<Job>& jobs);
+    void Transact(TurnQueue<Job>::Batch& batch);
     void RunStep(Job& job);
     /// Resets the boards whose time has come, before anybody sees them.
     void KeepBoards(bool starting);
@@ -51,7 +54,8 @@ private:
     /// Read and written by the transactions' thread only.
     bool cutOffStakesReturned_ = false;
     Shares goodHashingShares_, outsideShares_;
-    WorkQueue<Job> transactions_, goodHashing_, outside_;
+    TurnQueue<Job> transactions_;
+    WorkQueue<Job> goodHashing_, outside_;
     FairQueue<Job> hashing_;
 };
 

@@ -1,0 +1,262 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace dravelin::server {
+
+struct TurnLimits {
+    /// Of the jobs that wait.
+    std::size_t capacity;
+    std::chrono::nanoseconds batchTime;
+    std::size_t batchJobsOfOwner;
+    std::chrono::nanoseconds leastTurn;
+};
+
+/// Jobs of many owners for one thread, which takes them in batches, so that what a batch shares,
+/// as one write to disk, holds up no job for long: a batch lasts about `batchTime` at most, and
+/// ends before an owner's job past `batchJobsOfOwner`, which waits for the next.
+///
+/// The owners take turns by the time that their jobs take of the thread, each job counting for at
+/// least `leastTurn`. A job's turn starts where the queue's count stands, or where the owner's
+/// last turn ended if that is later, and the next job is the one whose turn starts first, the
+/// earliest to come among equals. So an owner who asks for much, or for what is slow, holds up
+/// one who asks for little by about that one's own time, however many such owners there are, and
+/// the job of one who has been away goes before those of owners who keep the thread busy.
+/// Jobs of nobody (an empty owner) are the server's own, and go first, in their order.
+template <class Job>
+class TurnQueue {
+public:
+    using Duration = std::chrono::nanoseconds;
+    using OwnerOf = std::function<const std::string&(const Job&)>;
+    /// A steady count of time.
+    using Clock = std::function<Duration()>;
+
+    struct Clocks {
+        /// For the length of a batch.
+        Clock batch = SteadyTime;
+        /// For the turns: read on the queue's thread, by default its own time, so that a job is
+        /// not charged for the time that other threads took from it.
+        Clock turns = ThreadTime;
+    };
+
+    /// What the thread takes at once: a job at a time, each as soon as the one before is done.
+    class Batch {
+    public:
+        /// Null once nothing waits, or once the batch has had its time. The job stays in the batch
+        /// until the batch is over.
+        Job* Next() { return queue_.Next(*this); }
+        std::deque<Job>& Jobs() { return jobs_; }
+
+    private:
+        friend TurnQueue;
+        explicit Batch(TurnQueue& queue) : queue_(queue), began_(queue.clocks_.batch()) {}
+
+        TurnQueue& queue_;
+        std::deque<Job> jobs_;
+        Duration began_;
+        /// Of the job that runs, which its owner is charged for once it is done.
+        std::string owner_;
+        Duration start_{}, handedOut_{};
+        bool charges_ = false;
+        std::map<std::string, std::size_t> taken_;
+    };
+
+    using Limits = TurnLimits;
+
+    TurnQueue(Limits limits, OwnerOf ownerOf, std::function<void(Batch&)> work, Clocks clocks = {})
+        : limits_(limits),
+          ownerOf_(std::move(ownerOf)),
+          work_(std::move(work)),
+          clocks_(std::move(clocks)),
+          thread_([this] { Run(); }) {}
+    ~TurnQueue() { Finish(); }
+
+    /// False when the queue is full or finished, with `job` then the one turned away: itself, or
+    /// the latest job of the owner who has the most waiting, if more than the owner of `job`,
+    /// which takes its place. So a full queue turns away those who fill it.
+    [[nodiscard]] bool Offer(Job& job) {
+        const std::lock_guard lock(mutex_);
+        if (finished_) return false;
+        const std::string owner = ownerOf_(job);
+        if (waiting_ >= limits_.capacity) {
+            const auto crowding = MostCrowding(owner);
+            if (crowding == waitingOf_.end()) return false;
+            Job turnedAway = std::move(crowding->second.jobs.back().job);
+            crowding->second.jobs.pop_back();
+            if (crowding->second.jobs.empty()) {
+                endOf_[crowding->first] = crowding->second.end;
+                waitingOf_.erase(crowding);
+            }
+            Add(owner, std::move(job));
+            job = std::move(turnedAway);
+            return false;
+        }
+        ++waiting_;
+        Add(owner, std::move(job));
+        changed_.notify_one();
+        return true;
+    }
+
+    /// Returns when the waiting jobs are done.
+    void Finish() {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+            changed_.notify_all();
+        }
+        if (thread_.joinable()) thread_.join();
+    }
+
+    static Duration SteadyTime() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+    /// The time that the calling thread has run.
+    static Duration ThreadTime() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    }
+
+private:
+    struct Waiting {
+        std::uint64_t arrival;
+        Job job;
+    };
+    struct Owner {
+        std::deque<Waiting> jobs;
+        /// Where the owner's last turn ended on the queue's count.
+        Duration end{};
+    };
+
+    /// Owners with nothing waiting are remembered until the queue's count passes the end of their
+    /// last turn, which is soon; past so many, only those whose turns ended latest.
+    static constexpr std::size_t kRememberedOwners = 4096;
+
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return finished_ || waiting_ > 0; });
+            if (waiting_ == 0) return;
+            lock.unlock();
+            Batch batch(*this);
+            work_(batch);
+            lock.lock();
+            Charge(batch);
+        }
+    }
+
+    Job* Next(Batch& batch) {
+        const std::lock_guard lock(mutex_);
+        Charge(batch);
+        if (waiting_ == 0) return nullptr;
+        const bool isFirst = batch.jobs_.empty();
+        if (!isFirst && clocks_.batch() - batch.began_ >= limits_.batchTime) return nullptr;
+        if (!nobodys_.empty()) {
+            --waiting_;
+            batch.jobs_.push_back(std::move(nobodys_.front()));
+            nobodys_.pop_front();
+            return &batch.jobs_.back();
+        }
+        const auto next = std::ranges::min_element(waitingOf_, {}, [this](const auto& entry) {
+            return std::pair(StartOf(entry.second), entry.second.jobs.front().arrival);
+        });
+        std::size_t& taken = batch.taken_[next->first];
+        if (!isFirst && taken == limits_.batchJobsOfOwner) return nullptr;
+        ++taken;
+        --waiting_;
+        clock_ = StartOf(next->second);
+        batch.owner_ = next->first;
+        batch.start_ = clock_;
+        batch.charges_ = true;
+        batch.jobs_.push_back(std::move(next->second.jobs.front().job));
+        next->second.jobs.pop_front();
+        if (next->second.jobs.empty()) waitingOf_.erase(next);
+        batch.handedOut_ = clocks_.turns();
+        return &batch.jobs_.back();
+    }
+
+    /// The job that the batch handed out last ends its owner's turn.
+    void Charge(Batch& batch) {
+        if (!batch.charges_) return;
+        batch.charges_ = false;
+        const Duration end =
+            batch.start_ + std::max(clocks_.turns() - batch.handedOut_, limits_.leastTurn);
+        const auto waiting = waitingOf_.find(batch.owner_);
+        if (waiting != waitingOf_.end()) {
+            waiting->second.end = end;
+        } else {
+            endOf_[batch.owner_] = end;
+            if (endOf_.size() > kRememberedOwners) Forget();
+        }
+    }
+
+    /// Owners whose turn would start where the queue's count stands, and then those whose turns
+    /// ended earliest, past half of `kRememberedOwners`.
+    void Forget() {
+        std::erase_if(endOf_, [this](const auto& entry) { return entry.second <= clock_; });
+        if (endOf_.size() <= kRememberedOwners / 2) return;
+        std::vector<Duration> ends;
+        for (const auto& [owner, end] : endOf_) ends.push_back(end);
+        const auto kept = ends.end() - kRememberedOwners / 2;
+        std::ranges::nth_element(ends, kept);
+        std::erase_if(endOf_, [&](const auto& entry) { return entry.second < *kept; });
+    }
+
+    Duration StartOf(const Owner& owner) const { return std::max(clock_, owner.end); }
+
+    void Add(const std::string& owner, Job job) {
+        if (owner.empty()) return nobodys_.push_back(std::move(job));
+        auto [waiting, isNew] = waitingOf_.try_emplace(owner);
+        if (isNew) {
+            const auto remembered = endOf_.find(owner);
+            if (remembered != endOf_.end()) {
+                waiting->second.end = remembered->second;
+                endOf_.erase(remembered);
+            }
+        }
+        waiting->second.jobs.push_back({++arrivals_, std::move(job)});
+    }
+
+    /// The owner with the most waiting jobs, if they have more than `newcomer`.
+    auto MostCrowding(const std::string& newcomer) {
+        const auto most = std::ranges::max_element(
+            waitingOf_, {}, [](const auto& entry) { return entry.second.jobs.size(); });
+        const auto own = waitingOf_.find(newcomer);
+        const std::size_t ownCount = own == waitingOf_.end() ? 0 : own->second.jobs.size();
+        if (most == waitingOf_.end() || most->second.jobs.size() <= ownCount) {
+            return waitingOf_.end();
+        }
+        return most;
+    }
+
+    Limits limits_;
+    OwnerOf ownerOf_;
+    std::function<void(Batch&)> work_;
+    Clocks clocks_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> nobodys_;
+    /// The owners who have jobs waiting.
+    std::map<std::string, Owner> waitingOf_;
+    /// Where the last turn ended of owners who have none waiting.
+    std::map<std::string, Duration> endOf_;
+    std::size_t waiting_ = 0;
+    std::uint64_t arrivals_ = 0;
+    /// Where the turn of the latest job handed out started.
+    Duration clock_{};
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+}  // namespace dravelin::server

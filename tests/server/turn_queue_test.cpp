@@ -1,0 +1,162 @@
+#include "server/core/turn_queue.h"
+
+#include <atomic>
+#include <future>
+
+#include <gtest/gtest.h>
+
+namespace dravelin::server {
+namespace {
+
+using std::chrono::milliseconds;
+
+struct Job {
+    std::string owner;
+    int number = 0;
+    /// What it takes of the thread.
+    int milliseconds = 1;
+    std::string Name() const { return owner + std::to_string(number); }
+};
+
+const std::string& OwnerOf(const Job& job) { return job.owner; }
+
+/// The queue on a clock that stands still but for the time of each job, whose first job holds the
+/// thread until the test lets it go on, so that the others wait.
+class HeldQueue {
+public:
+    explicit HeldQueue(TurnQueue<Job>::Limits limits)
+        : queue_(limits, OwnerOf, [this](auto& batch) { Work(batch); }, {Now(), Now()}) {
+        Job first{"x", 0, 0};
+        EXPECT_TRUE(queue_.Offer(first));
+        firstTaken_.get_future().wait();
+    }
+
+    /// Offers each in turn, and keeps the names of those turned away.
+    void Offer(const std::vector<Job>& jobs) {
+        for (Job job : jobs) {
+            if (!queue_.Offer(job)) refused.push_back(job.Name());
+        }
+    }
+
+    /// Returns once all is done, and at least `jobs` have run, which includes those that the
+    /// queue's thread offers.
+    void GoOn(std::size_t jobs = 0) {
+        goOn_.set_value();
+        while (ran_ < jobs) std::this_thread::yield();
+        queue_.Finish();
+    }
+
+    std::vector<std::string> Done() const {
+        std::vector<std::string> done;
+        for (const auto& batch : batches) done.insert(done.end(), batch.begin(), batch.end());
+        return done;
+    }
+
+    /// Runs on the queue's thread with each job.
+    std::function<void(const Job&)> whileRunning;
+    std::vector<std::vector<std::string>> batches;
+    std::vector<std::string> refused;
+
+private:
+    void Work(TurnQueue<Job>::Batch& batch) {
+        batches.emplace_back();
+        while (const Job* job = batch.Next()) {
+            batches.back().push_back(job->Name());
+            now_ += std::chrono::nanoseconds(milliseconds(job->milliseconds)).count();
+            if (whileRunning) whileRunning(*job);
+            ++ran_;
+            if (job->number == 0) {
+                firstTaken_.set_value();
+                mayGoOn_.wait();
+            }
+        }
+    }
+
+    TurnQueue<Job>::Clock Now() {
+        return [this] { return TurnQueue<Job>::Duration(now_.load()); };
+    }
+
+    std::promise<void> firstTaken_, goOn_;
+    std::shared_future<void> mayGoOn_ = goOn_.get_future().share();
+    std::atomic<std::int64_t> now_ = 0;
+    std::atomic<std::size_t> ran_ = 0;
+    TurnQueue<Job> queue_;
+};
+
+TurnLimits Limits(std::size_t capacity, milliseconds batchTime, milliseconds leastTurn = {},
+                  std::size_t batchJobsOfOwner = 1000) {
+    return {capacity, batchTime, batchJobsOfOwner, leastTurn};
+}
+
+std::vector<Job> JobsOf(const std::string& owner, int count, int milliseconds = 1) {
+    std::vector<Job> jobs;
+    for (int i = 1; i <= count; ++i) jobs.push_back({owner, i, milliseconds});
+    return jobs;
+}
+
+TEST(TurnQueue, ANewcomerWaitsForOneJobOfEachOwnerWhoFloodsAndABatchForItsTime) {
+    HeldQueue queue(Limits(1024, milliseconds(5)));
+    constexpr int kFlooders = 32;
+    for (int i = 0; i < kFlooders; ++i) queue.Offer(JobsOf("f" + std::to_string(i) + "-", 8));
+    // It comes in the flood's second round, whose owners have had a millisecond each.
+    int ran = 0;
+    queue.whileRunning = [&](const Job&) {
+        if (++ran == kFlooders + 8) queue.Offer({{"h", 1}});
+    };
+    queue.GoOn(1 + kFlooders * 8 + 1);
+
+    const auto done = queue.Done();
+    const auto newcomer = std::ranges::find(done, "h1") - done.begin();
+    EXPECT_LE(newcomer, 1 + 2 * kFlooders) << "after the second round";
+    for (std::ptrdiff_t i = 0; i < newcomer; ++i) {
+        EXPECT_FALSE(done[i].ends_with("-3")) << "before " << done[i];
+    }
+    for (const auto& batch : queue.batches) {
+        EXPECT_LE(batch.size(), 1 + 5 + 1) << "the held job, 5 ms and the one that passes them";
+    }
+}
+
+TEST(TurnQueue, ABatchEndsBeforeAnOwnersJobPastItsShare) {
+    HeldQueue queue(Limits(1024, milliseconds(100), {}, 2));
+    queue.Offer({{"a", 1}, {"a", 2}, {"a", 3}, {"b", 1}});
+    queue.GoOn();
+    const std::vector<std::vector<std::string>> expected{{"x0", "a1", "b1", "a2"}, {"a3"}};
+    EXPECT_EQ(queue.batches, expected);
+}
+
+TEST(TurnQueue, OwnersTakeTurnsByTheTimeTheirJobsTakeEachAtLeastTheLeastTurn) {
+    struct Case {
+        int quickMilliseconds, leastTurn;
+        std::vector<std::string> start;
+    };
+    for (const Case& c :
+         {Case{1, 0, {"slow1", "quick1", "quick2", "quick3", "quick4", "slow2", "quick5"}},
+          Case{0, 2, {"slow1", "quick1", "quick2", "slow2", "quick3", "quick4", "slow3"}}}) {
+        HeldQueue queue(Limits(1024, milliseconds(100), milliseconds(c.leastTurn)));
+        queue.Offer(JobsOf("slow", 4, 4));
+        queue.Offer(JobsOf("quick", 10, c.quickMilliseconds));
+        queue.GoOn();
+        const auto done = queue.Done();
+        EXPECT_EQ(std::vector(done.begin() + 1, done.begin() + 1 + c.start.size()), c.start)
+            << "with a least turn of " << c.leastTurn << " ms";
+    }
+}
+
+TEST(TurnQueue, JobsOfNobodyGoFirstAndEachOwnersKeepTheirOrder) {
+    HeldQueue queue(Limits(1024, milliseconds(100)));
+    queue.Offer({{"a", 1}, {"a", 2}, {"", 1}, {"b", 1}, {"", 2}});
+    queue.GoOn();
+    EXPECT_EQ(queue.Done(), (std::vector<std::string>{"x0", "1", "2", "a1", "b1", "a2"}));
+}
+
+TEST(TurnQueue, AFullQueueTurnsAwayTheLatestJobOfWhoeverHoldsTheMost) {
+    HeldQueue queue(Limits(4, milliseconds(100)));
+    queue.Offer({{"a", 1}, {"a", 2}, {"a", 3}, {"b", 1}, {"c", 1}, {"a", 4}, {"d", 1}});
+    queue.GoOn();
+    // c1 takes the place of a3, a4 is turned away itself, and d1 takes the place of a2.
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"a3", "a4", "a2"}));
+    EXPECT_EQ(queue.Done(), (std::vector<std::string>{"x0", "a1", "b1", "c1", "d1"}));
+}
+
+}  // namespace
+}  // namespace dravelin::server

@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/profile/game_profile.h"
 #include "match/ball/ball.h"
+#include "match/control/joypad.h"
 #include "match/figure/stick.h"
+#include "match/hud/figure_pointers.h"
+#include "match/hud/hud.h"
+#include "match/hud/panel_overlay.h"
 #include "match/rules/game.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/ui_rect.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawables/world_sprite.h"
 #include "platform/scene/node.h"
 #include "support/game_driver.h"
 
@@ -106,26 +114,99 @@ bool IsInPicture(Vec3 point) {
     return false;
 }
 
-ScreenView LookAtScreen(const Game& game) {
+namespace {
+
+/// Below this a faded control or banner hides nothing, as the display itself reckons.
+constexpr float kShownAlpha = 0.05f;
+/// The ball that stands this long in the picture is held for a restart or a break.
+constexpr int kStillFrames = kFramesPerSecond / 3;
+/// Moved by less than this a frame, it stands still to the eye.
+constexpr float kStill = 0.02f;
+/// How near a figure's feet a ball on the ground counts as at them, and how high.
+constexpr float kAtFeet = 1.5f, kOnTheGround = 0.8f;
+
+bool IsShown(const Node& node) {
+    const CanvasGroup* fade = node.Get<CanvasGroup>();
+    return node.IsActive() && (!fade || fade->alpha > kShownAlpha);
+}
+
+/// What the display draws over the picture now, in pixels: the top bar, buttons, banners, hints
+/// and touch controls.
+std::vector<Rect> CoveredByDisplay(const Game& game) {
+    std::vector<Rect> covered;
+    if (!game.hud || !game.hud->figurePointers) return covered;
+    for (const UiRect* rect : game.hud->figurePointers->keepClearOf) {
+        if (IsShown(rect->GetNode())) covered.push_back(DrawnScreenRect(rect->GetNode()));
+    }
+    return covered;
+}
+
+/// In some camera's picture and under nothing that the display draws.
+bool IsSeen(Vec3 point, const std::vector<Rect>& covered) {
+    for (const Camera* camera : Camera::OnScreen()) {
+        const Vec3 seen = camera->WorldToViewport(point);
+        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+        const Vec2 pixel(camera->WorldToScreen(point));
+        if (std::ranges::none_of(covered, [&](const Rect& rect) { return rect.Contains(pixel); }))
+            return true;
+    }
+    return false;
+}
+
+/// The player's own ring is in the player's colour; a mate that a pass is aimed at has a white
+/// one.
+bool IsOwnRing(const Stick& figure, Color own) {
+    if (!figure.control->IsActive() || !figure.spriteRendererControl) return false;
+    const Color tint = figure.spriteRendererControl->tint;
+    return std::abs(tint.r - own.r) + std::abs(tint.g - own.g) + std::abs(tint.b - own.b) < 0.05f;
+}
+
+/// A banner, or the channel's logo over a replay.
+bool IsBreakShown(const HUD& hud) {
+    return (hud.panelOverlay && hud.panelOverlay->Visible()) ||
+           (hud.brenvoltixTV && hud.brenvoltixTV->IsActive()) ||
+           (hud.panelEasyGameHint && hud.panelEasyGameHint->group &&
+            IsShown(hud.panelEasyGameHint->group->GetNode()));
+}
+
+}  // namespace
+
+ScreenView LookAtScreen(const Game& game, ScreenMemory& memory) {
     ScreenView view;
-    view.playOn = game.intro == 0 && game.start && !game.end && game.isGameRunning();
-    view.waits = !view.playOn;
     view.goal = {Game::HALFX * game.AttackSign(Team::Team1), 0};
+    const std::vector<Rect> covered = CoveredByDisplay(game);
 
     const Vec3 ball = game.ball->Position();
-    if (IsInPicture(ball)) view.ball = OnPitch(ball);
+    const bool ballSeen = IsSeen(ball, covered);
+    if (ballSeen) view.ball = OnPitch(ball);
+    const Color own = PlayerColor(kPadOfThePlayer, game.pp->players);
+    float nearest = kAtFeet;
     for (const Stick* figure : game.stick) {
-        if (!figure->active || !IsInPicture(figure->pos3d + Vec3(0, kFigureMiddle, 0))) continue;
+        if (!figure->active || !IsSeen(figure->pos3d + Vec3(0, kFigureMiddle, 0), covered)) {
+            continue;
+        }
         const ScreenView::Figure seen{figure->KI, OnPitch(figure->pos3d)};
         (figure->team == Team::Team1 ? view.mates : view.rivals).push_back(seen);
-        if (figure->KI == game.hasCtrl[kPadOfThePlayer]) view.me = seen;
-        if (figure->KI == game.hasBall && view.ball) {
+        // The ring lies on the ground, where it may be hidden while the body is not.
+        if (IsOwnRing(*figure, own) && IsSeen(figure->visualParts->Position(), covered)) {
+            view.me = seen;
+        }
+        const float apart = view.ball ? Distance(seen.place, *view.ball) : nearest;
+        if (apart < nearest && ball.y < kOnTheGround) {
+            nearest = apart;
             view.carrier = seen;
             view.carrierIsMate = figure->team == Team::Team1;
         }
     }
-    view.ownRestart =
-        game.isSpecial() && view.me && view.carrier && view.carrier->who == view.me->who;
+
+    // Play stands still while the ball does, or while a banner or a replay is on.
+    const bool moved = !memory.ball || !view.ball || Distance(*view.ball, *memory.ball) > kStill;
+    memory.stillFrames = view.ball && !moved ? memory.stillFrames + 1 : 0;
+    memory.ball = view.ball;
+    const bool breakShown = game.hud && IsBreakShown(*game.hud);
+    view.waits = breakShown || memory.stillFrames >= kStillFrames || !Camera::OnScreen().size();
+    view.playOn = !view.waits;
+    view.ownRestart = view.waits && view.me && view.carrier && view.carrier->who == view.me->who;
     return view;
 }
 

@@ -14,9 +14,10 @@ class Game;
 class GameDriver;
 
 /// What a player in front of the screen can know in one frame: the figures and the ball that the
-/// camera shows, placed back onto the pitch as the eye does, the marker of the figure steered, and
-/// whether play runs, as the whistle, the banners and the replays tell. Nothing that is out of the
-/// picture is in it.
+/// camera shows, placed back onto the pitch as the eye does, the ring of the figure steered, and
+/// whether play runs, as the ball's motion, the banners, the kick-off hint and the replays tell.
+/// Nothing that is out of the picture or under the display's bars, buttons and touch controls is in
+/// it.
 struct ScreenView {
     struct Figure {
         int who = -1;
@@ -30,9 +31,11 @@ struct ScreenView {
     /// The player's figure stands over the ball for a restart of theirs.
     bool ownRestart = false;
     std::optional<Vec2> ball;
-    /// The figure with the player's marker under it, when it is in the picture.
+    /// The figure with the player's ring under it, when the ring is seen. While it is not, the
+    /// screen's edge points the way, and the player only learns that he steers someone out of
+    /// sight.
     std::optional<Figure> me;
-    /// The figure at whose feet the ball is, when both are in the picture.
+    /// The figure at whose feet the ball lies on the ground, when both are seen.
     std::optional<Figure> carrier;
     bool carrierIsMate = false;
     std::vector<Figure> mates;
@@ -44,8 +47,21 @@ struct ScreenView {
 /// Some camera that draws on the screen shows the point.
 bool IsInPicture(Vec3 point);
 
+/// What the eye keeps from one picture to the next.
+struct ScreenMemory {
+    std::optional<Vec2> ball;
+    /// For which the ball has stood still in the picture.
+    int stillFrames = 0;
+};
+
 /// The picture that the screen shows now, as `ScreenView`. The player's side is team 1.
-ScreenView LookAtScreen(const Game& game);
+ScreenView LookAtScreen(const Game& game, ScreenMemory& memory);
+
+/// A single glance, which cannot tell a ball at rest from one in play.
+inline ScreenView LookAtScreen(const Game& game) {
+    ScreenMemory once;
+    return LookAtScreen(game, once);
+}
 
 /// What the player does with the pad in one frame.
 struct PadState {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -7,11 +8,13 @@
 #include "bench.h"
 #include "data/definitions/team_definition.h"
 #include "data/profile/game_profile.h"
+#include "data/profile/match_options.h"
 #include "match/figure/stick.h"
 #include "match/rules/global.h"
 #include "match/stadium_scene.h"
 #include "platform/formats/json.h"
 #include "platform/scene/scene_loader.h"
+#include "shot_tally.h"
 #include "support/match_driver.h"
 #include "support/menu_steps.h"
 #include "support/novice_player.h"
@@ -25,6 +28,8 @@ struct Options {
     int matches = 1;
     std::uint64_t seed = 1;
     std::string skill = "novice";
+    /// Of play, as the match set-up offers it.
+    float minutes = kMatchMinutes[kDefaultMatchTime];
     /// Where to write a strip of open play of the first match; empty draws nothing.
     std::filesystem::path film;
 };
@@ -96,26 +101,27 @@ int PlayMatch(const Options& options, std::uint64_t seed) {
 
     std::mt19937_64 random(seed);
     const auto [home, away] = DrawEvenTeams(random);
-    SelectMatch({.home = home, .away = away, .difficulty = options.difficulty});
+    const auto length = std::ranges::find(kMatchMinutes, options.minutes);
+    SelectMatch({.home = home,
+                 .away = away,
+                 .difficulty = options.difficulty,
+                 .matchTime = static_cast<int>(length - kMatchMinutes.begin())});
     AskTheServerToStart(driver);
     Engine::Get<SceneLoader>().Load(kStadiumScene);
     driver.RunFrames();
     const Game& game = *Global::global()->game;
 
     NovicePlayer player(options.skill == "novice" ? Skill::Novice : Skill::Practised, seed);
-    std::array<int, 3> shots{};
-    int lastShot = kNobody;
+    ShotTally shots;
+    ScreenMemory memory;
     int frames = 0;
     Film film;
     for (; frames < kFrameLimit && !IsPastNinetyMinutes(game); ++frames) {
-        const ScreenView seen = LookAtScreen(game);
+        const ScreenView seen = LookAtScreen(game, memory);
         player.Play(driver, gamepad, seen);
         driver.RunFrames();
         if (!options.film.empty()) film.Take(driver, game, frames);
-        if (game.lastShot != lastShot && game.lastShot != kNobody) {
-            ++shots[Index(Game::TeamOf(game.lastShot))];
-        }
-        lastShot = game.lastShot;
+        shots.Watch(game);
     }
 
     const MatchResult& result = game.pp->matchResults;
@@ -124,12 +130,13 @@ int PlayMatch(const Options& options, std::uint64_t seed) {
     Json figures{{"seed", seed},
                  {"difficulty", options.difficulty},
                  {"skill", options.skill},
+                 {"minutes", options.minutes},
                  {"home", home},
                  {"away", away},
                  {"playerLevel", game.pp->playerLevel},
                  {"score", pair(result.score)},
-                 {"shots", pair(shots)},
-                 {"shotsOnGoal", pair(result.shotsOnGoal)},
+                 {"shots", pair(shots.shots)},
+                 {"shotsOnGoal", pair(shots.onGoal)},
                  {"possession", {possession[0], possession[1]}}};
     if (!IsPastNinetyMinutes(game)) figures["fault"] = "the match stalled";
     if (!film.pictures.empty()) SavePng(ContactSheet(film.pictures, Film::kColumns), options.film);
@@ -146,6 +153,14 @@ void AddNoviceBench(CLI::App& app) {
     novice.add_option("--difficulty", options->difficulty)->check(CLI::Range(0, 3));
     novice.add_option("--matches", options->matches, "How many")->check(CLI::PositiveNumber);
     novice.add_option("--seed", options->seed, "Of the first; the others count up");
+    std::vector<std::string> lengths;
+    for (const float minutes : kMatchMinutes) lengths.push_back(std::to_string(int(minutes)));
+    novice
+        .add_option("--minutes", options->minutes,
+                    "Of play, one of " + CLI::detail::join(lengths, ", ") +
+                        "; a newcomer's first quick game is the shortest")
+        ->check(CLI::IsMember(std::vector<float>(kMatchMinutes.begin(), kMatchMinutes.end())))
+        ->capture_default_str();
     novice.add_option("--skill", options->skill)->check(CLI::IsMember({"novice", "practised"}));
     novice.add_option("--film", options->film, "Write a strip of the first match's open play here");
     novice.callback([options] {

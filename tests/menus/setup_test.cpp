@@ -109,7 +109,7 @@ TEST(QuickGame, OfflineKicksOffWithoutAPrize) {
     EXPECT_EQ(GameProfile::Instance()->returnToMenuAfterGame, "MenuMatchResult");
 }
 
-TEST(QuickGame, ANewcomerStartsOnEasyOverTheShortestTimeAndKeepsWhatTheyChooseLater) {
+TEST(QuickGame, ANewcomerStartsOnEasyOverFourMinutesAndKeepsWhatTheyChooseLater) {
     GameDriver game(WithMenus(kNowhere));
     AnswerTheGate(game);
     const auto openSettings = [&] {
@@ -119,7 +119,7 @@ TEST(QuickGame, ANewcomerStartsOnEasyOverTheShortestTimeAndKeepsWhatTheyChooseLa
     };
     ASSERT_NO_FATAL_FAILURE(openSettings());
     EXPECT_EQ(GameProfile::Instance()->gameSettingDifficultyLevel, 0) << "Easy";
-    EXPECT_EQ(GameProfile::Instance()->gameSettingMatchTime, 0) << "2 minutes";
+    EXPECT_EQ(GameProfile::Instance()->gameSettingMatchTime, 1) << "4 minutes";
 
     game.Tap("HARD");
     game.Tap("8 MIN");

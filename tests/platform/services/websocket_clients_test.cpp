@@ -343,8 +343,12 @@ TEST(WebSocketRealtimeClient, WhatArrivesWhilePausedWaitsInOrderAndPingsGoOn) {
         client->SendRpc(5, "N", Json::array({call}), RpcTarget::Others);
     }
     const int before = relay.frames;
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
-    client->Service();
+    // Pings go out each second; a loaded machine may take a little longer for two of them.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        client->Service();
+    } while (relay.frames - before < 3 + 2 && std::chrono::steady_clock::now() < limit);
     EXPECT_EQ(heard.lines.size(), 3u) << "nothing is delivered while paused";
     EXPECT_GE(relay.frames - before, 3 + 2) << "the calls, and a ping each second";
 

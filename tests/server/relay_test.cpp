@@ -69,6 +69,8 @@ TEST_F(Realtime, ReplaysBufferedCallsToALaterJoinerInOrderUntilRemoved) {
     // Each connection is served on its own; the answer to a ping shows the removal done.
     host->Send({{"op", "Ping"}, {"T", 1}});
     ASSERT_EQ(host->NextOf("Pong")["T"], 1);
+    host->Send({{"op", "Ping"}, {"T", std::string(20'000, 't')}});
+    EXPECT_TRUE(host->NextOf("Pong")["T"].is_null()) << "a pong hands back only a clock";
     auto later = Online(carl);
     later->Send({{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 3}});
     EXPECT_EQ(later->Next()["op"], "Joined");

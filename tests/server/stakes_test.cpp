@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 
 #include "realtime_fixture.h"
+#include "server/relay/relay.h"
 
 namespace dravelin {
 namespace {
@@ -269,8 +270,11 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
         const char* name;
         /// Bob quits from the pause menu and reports a give-up, and Ann reports a win.
         bool bobQuits;
+        /// Bob's game waits as long as Ann's time can last, then leaves and reports.
+        bool bobLeavesLate = false;
     };
-    for (const Case& c : {Case{"Ann stays silent", false}, Case{"Bob quits waiting", true}}) {
+    for (const Case& c : {Case{"Ann stays silent", false}, Case{"Bob quits waiting", true},
+                          Case{"Bob leaves once Ann had all her time", false, true}}) {
         WireClient anne = LoggedIn(fmt::format("{}-ann", c.name));
         WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name));
         auto [anns, bobs] = Meet(anne, bobby, true, false, c.name);
@@ -286,6 +290,11 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             EXPECT_EQ(Coins(anne), 1100) << c.name;
             EXPECT_EQ(Coins(bobby), 900) << c.name;
             continue;
+        }
+        if (c.bobLeavesLate) {
+            Wait(server::kOwnEndGrace + 1s);
+            bobs->Send({{"op", "Leave"}});
+            ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
         }
         EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0)), Json()) << c.name;
         EXPECT_EQ(Coins(bobby), 900) << c.name << ": waits for the time-out";
@@ -319,6 +328,19 @@ TEST_F(Stakes, ALoserWhoDropsOutHasNoMoreBackThanOneWhoLeaves) {
         EXPECT_EQ(Coins(anne), 1100) << c.name;
         EXPECT_EQ(Coins(bobby), c.bobCoins) << c.name;
     }
+}
+
+// Bob says that he gives up but stays in the room; Ann's game ends the match, and its result screen
+// leaves the room before it reports.
+TEST_F(Stakes, OneWhoSaysHeGivesUpHasGivenUpThoughHeStays) {
+    auto [anns, bobs] = Meet(ann, bob, true, false, "quits and stays");
+    bobs->Send(RpcMessage("OnLeaveGame", "Others", Json::array()));
+    ASSERT_FALSE(anns->NextOf("Rpc").is_null());
+    anns->Send({{"op", "Leave"}});
+    ASSERT_FALSE(bobs->NextOf("PlayerLeft").is_null());
+    EXPECT_EQ(ErrorOf(Finish(ann, 0, 0, false, /*giveUpRemote=*/true)), Json());
+    EXPECT_EQ(Coins(ann), 1100);
+    EXPECT_EQ(Coins(bob), 900);
 }
 
 // Ann sends Bob's slow link more than it can take: she is the one cut, and it is her give-up.

@@ -79,7 +79,8 @@ private:
         if (op == "Private") return Forward(message);
         if (op == "Ping") {
             const auto time = message.find("T");
-            return Send(Json{{"op", "Pong"}, {"T", time == message.end() ? Json() : *time}});
+            return Send(Json{{"op", "Pong"},
+                             {"T", time != message.end() && time->is_number() ? *time : Json()}});
         }
         throw BadFrame{BackendError::kInvalidRequest};
     }

@@ -47,6 +47,8 @@ constexpr std::size_t kMaxFrameBytes = kMaxSocketFrameBytes;
 constexpr std::size_t kMaxUnsentBytes = 1 << 20;
 /// Below the cut, so that what others send cannot drop a reader: only its own answers can.
 constexpr std::size_t kMaxUnsentFromOthers = kMaxUnsentBytes / 2;
+/// What a WebSocket connection keeps of its read buffer between frames.
+constexpr std::size_t kKeptReadBytes = 16 << 10;
 constexpr int kMaxFramesPerSecond = 240;
 /// For the closing handshake, after which the connection is cut.
 constexpr auto kCloseTime = 2s;
@@ -199,6 +201,8 @@ private:
             Hand(std::string_view(static_cast<const char*>(in_.data().data()), in_.size()));
         }
         in_.consume(in_.size());
+        // A connection keeps no room for a large frame after it: many idle ones would hold it all.
+        if (in_.capacity() > kKeptReadBytes) in_.shrink_to_fit();
         Read();
     }
 

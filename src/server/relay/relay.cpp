@@ -108,8 +108,9 @@ struct Relay::State {
         std::deque<BufferedCall> buffered;
         /// Once it has filled as a battle.
         std::string battle;
-        /// Members of the battle who have sent their final score: their own match is over.
-        std::set<int> finished;
+        /// Members of the battle who have sent their final score, and when: their own match is
+        /// over.
+        std::map<int, UtcTime> finished;
         /// Members of the battle who have said that they give up; a quitter sends its score too.
         std::set<int> quitting;
 
@@ -450,9 +451,10 @@ private:
     }
 
     void Ping(const Json& message) {
+        // The client's clock is a number; nothing else is handed back, so that a pong costs little.
         const auto time = message.find("T");
         Send(Json{{"op", "Pong"},
-                  {"T", time == message.end() ? Json() : *time},
+                  {"T", time != message.end() && time->is_number() ? *time : Json()},
                   {"ServerTime", SecondsNow()}});
     }
 
@@ -538,10 +540,12 @@ private:
         // The games read a battle's calls on their synchronisers' view alone.
         if (message["View"] != kBattleCallsView) return;
         const std::string method = NeedText(message, "Method", kMaxNameBytes);
-        // Once a side's own match is over, its leave is no longer a give-up; a quitter sends its
-        // score after its leave, and that score ends nothing.
-        if (method == kLeaveGameMethod && !room.finished.contains(actor)) {
-            room.quitting.insert(actor);
+        // Before its own match is over a side that says it leaves has given up, also while it
+        // stays in the room; a quitter sends its score after its leave, and that score ends
+        // nothing.
+        if (method == kLeaveGameMethod && !room.finished.contains(actor) &&
+            room.quitting.insert(actor).second && room.members.size() > 1 && state_.hooks.left) {
+            state_.hooks.left(room.battle, Player(), /*dropped=*/false);
         }
         // The games show the first final score that they can read, and so does the server.
         if (method != kFinalScoreMethod || room.finished.contains(actor) ||
@@ -550,7 +554,7 @@ private:
         }
         const auto score = FinalScoreIn(message["Args"]);
         if (!score) return;
-        room.finished.insert(actor);
+        room.finished.emplace(actor, Now());
         if (state_.hooks.finished) state_.hooks.finished(room.battle, Player(), score->Goals());
     }
 
@@ -565,18 +569,28 @@ private:
 
     /// Both sides' matches are over and this member did not quit, so its leave now is the normal
     /// end of the battle and gives nothing up. A side whose own match alone is over still gives
-    /// up by leaving: the other may have time left to play, which its leave must not take away.
+    /// up by leaving, since the other may have time left to play which its leave must not take
+    /// away; but not once the other has had all the time it can have, and withholds its score.
     bool IsNormalEnd(const Room& room) const {
-        return !room.quitting.contains(actor) &&
-               std::ranges::all_of(room.members, [&room](const Member* member) {
-                   return room.finished.contains(member->actor);
-               });
+        if (room.quitting.contains(actor)) return false;
+        const auto own = room.finished.find(actor);
+        if (own != room.finished.end() && Now() >= own->second + kOwnEndGrace) return true;
+        return std::ranges::all_of(room.members, [&room](const Member* member) {
+            return room.finished.contains(member->actor);
+        });
+    }
+
+    UtcTime Now() const {
+        return state_.hooks.now ? state_.hooks.now()
+                                : std::chrono::floor<std::chrono::microseconds>(
+                                      std::chrono::system_clock::now());
     }
 
     void LeaveRoom(bool dropped) {
         Room& room = *room_;
+        // A quitter's give-up was told as it quit.
         if (!room.battle.empty() && room.members.size() > 1 && !IsNormalEnd(room) &&
-            state_.hooks.left) {
+            !room.quitting.contains(actor) && state_.hooks.left) {
             state_.hooks.left(room.battle, Player(), dropped);
         }
         std::erase(room.members, this);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "protocol/wire_types.h"
 #include "server/net/greeted_session.h"
 
 namespace dravelin::server {
@@ -36,7 +38,14 @@ struct RelayHooks {
     /// Looks the player up, and later hands their card to `then`, from any thread.
     std::function<void(const std::string& player, std::function<void(RelayPlayerCard)> then)>
         describe;
+    /// The server's clock, by which a side's own end grows old.
+    std::function<UtcTime()> now;
 };
+
+/// How long after a side's own final score its leave still gives up: the other side's time, with
+/// its stoppages, is over well within it, and the game waits longer for the other's score before
+/// it gives up waiting and leaves.
+inline constexpr auto kOwnEndGrace = std::chrono::seconds(150);
 
 /// The realtime service of `GET /realtime`: lobbies by version, rooms, their players and
 /// properties, the master client and calls between players, as docs/protocol.md describes.

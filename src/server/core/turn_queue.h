@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -19,14 +20,21 @@ namespace dravelin::server {
 struct TurnLimits {
     /// Of the jobs that wait.
     std::size_t capacity;
+    /// The least that a batch may last; see `batchPerClosing`.
     std::chrono::nanoseconds batchTime;
     std::size_t batchJobsOfOwner;
     std::chrono::nanoseconds leastTurn;
+    /// A batch may last this many times as long as the last one took to close, that is from its
+    /// last job to the end of the work (as its write to disk), so that closing takes at most about
+    /// 1 / (1 + batchPerClosing) of the thread; but no longer than `longestBatch`.
+    double batchPerClosing = 0;
+    std::chrono::nanoseconds longestBatch = batchTime;
 };
 
 /// Jobs of many owners for one thread, which takes them in batches, so that what a batch shares,
-/// as one write to disk, holds up no job for long: a batch lasts about `batchTime` at most, and
-/// ends before an owner's job past `batchJobsOfOwner`, which waits for the next.
+/// as one write to disk, holds up no job for long: a batch lasts about `batchTime` at most, or a
+/// multiple of the time that the last batch took to close if that is longer, up to `longestBatch`,
+/// and ends before an owner's job past `batchJobsOfOwner`, which waits for the next.
 ///
 /// The owners take turns by the time that their jobs take of the thread, each job counting for at
 /// least `leastTurn`. A job's turn starts where the queue's count stands, or where the owner's
@@ -61,11 +69,14 @@ public:
 
     private:
         friend TurnQueue;
-        explicit Batch(TurnQueue& queue) : queue_(queue), began_(queue.clocks_.batch()) {}
+        Batch(TurnQueue& queue, Duration length)
+            : queue_(queue), began_(queue.clocks_.batch()), length_(length) {}
 
         TurnQueue& queue_;
         std::deque<Job> jobs_;
-        Duration began_;
+        Duration began_, length_;
+        /// When `Next` first found the batch over, once it has.
+        std::optional<Duration> over_;
         /// Of the job that runs, which its owner is charged for once it is done.
         std::string owner_;
         Duration start_{}, handedOut_{};
@@ -149,19 +160,33 @@ private:
             changed_.wait(lock, [this] { return finished_ || waiting_ > 0; });
             if (waiting_ == 0) return;
             lock.unlock();
-            Batch batch(*this);
+            Batch batch(*this, BatchLength());
             work_(batch);
             lock.lock();
             Charge(batch);
+            if (batch.over_) closing_ = clocks_.batch() - *batch.over_;
         }
+    }
+
+    Duration BatchLength() const {
+        const auto length =
+            std::chrono::duration_cast<Duration>(closing_ * limits_.batchPerClosing);
+        return std::clamp(length, limits_.batchTime,
+                          std::max(limits_.batchTime, limits_.longestBatch));
     }
 
     Job* Next(Batch& batch) {
         const std::lock_guard lock(mutex_);
         Charge(batch);
+        Job* next = Take(batch);
+        if (!next && !batch.over_) batch.over_ = clocks_.batch();
+        return next;
+    }
+
+    Job* Take(Batch& batch) {
         if (waiting_ == 0) return nullptr;
         const bool isFirst = batch.jobs_.empty();
-        if (!isFirst && clocks_.batch() - batch.began_ >= limits_.batchTime) return nullptr;
+        if (!isFirst && clocks_.batch() - batch.began_ >= batch.length_) return nullptr;
         if (!nobodys_.empty()) {
             --waiting_;
             batch.jobs_.push_back(std::move(nobodys_.front()));
@@ -255,6 +280,8 @@ private:
     std::uint64_t arrivals_ = 0;
     /// Where the turn of the latest job handed out started.
     Duration clock_{};
+    /// What the last batch took from its last job to its end. Read and written on the thread.
+    Duration closing_{};
     bool finished_ = false;
     std::thread thread_;
 };

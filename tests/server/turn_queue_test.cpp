@@ -182,5 +182,17 @@ TEST(TurnQueue, AFullQueueTurnsAwayTheLatestJobOfWhoeverHoldsTheMost) {
     EXPECT_EQ(queue.Done(), (std::vector<std::string>{"x0", "a1", "b1", "c1", "d1"}));
 }
 
+TEST(TurnQueue, WhoHoldsTheMostIsCountedAfterTheJobsThatRan) {
+    HeldQueue queue(Limits(4, milliseconds(100)));
+    queue.Offer({{"b", 1}, {"b", 2}, {"a", 1}, {"a", 2}});
+    queue.whileRunning = [&](const Job& job) {
+        // Once b1 is taken, a holds the most, and loses its latest to c's second.
+        if (job.Name() == "b1") queue.Offer({{"c", 1}, {"c", 2}});
+    };
+    queue.GoOn(6);
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"a2"}));
+    EXPECT_EQ(queue.Done(), (std::vector<std::string>{"x0", "b1", "a1", "c1", "b2", "c2"}));
+}
+
 }  // namespace
 }  // namespace dravelin::server

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -104,14 +105,13 @@ public:
         if (waiting_ >= limits_.capacity) {
             const auto crowding = MostCrowding(owner);
             if (crowding == waitingOf_.end()) return false;
-            Job turnedAway = std::move(crowding->second.jobs.back().job);
-            crowding->second.jobs.pop_back();
-            if (crowding->second.jobs.empty()) {
-                endOf_[crowding->first] = crowding->second.end;
-                waitingOf_.erase(crowding);
-            }
+            std::optional<Job> turnedAway;
+            Change(crowding, [&](Owner& crowded) {
+                turnedAway = std::move(crowded.jobs.back().job);
+                crowded.jobs.pop_back();
+            });
             Add(owner, std::move(job));
-            job = std::move(turnedAway);
+            job = std::move(*turnedAway);
             return false;
         }
         ++waiting_;
@@ -193,9 +193,7 @@ private:
             nobodys_.pop_front();
             return &batch.jobs_.back();
         }
-        const auto next = std::ranges::min_element(waitingOf_, {}, [this](const auto& entry) {
-            return std::pair(StartOf(entry.second), entry.second.jobs.front().arrival);
-        });
+        const auto next = First();
         std::size_t& taken = batch.taken_[next->first];
         if (!isFirst && taken == limits_.batchJobsOfOwner) return nullptr;
         ++taken;
@@ -204,9 +202,10 @@ private:
         batch.owner_ = next->first;
         batch.start_ = clock_;
         batch.charges_ = true;
-        batch.jobs_.push_back(std::move(next->second.jobs.front().job));
-        next->second.jobs.pop_front();
-        if (next->second.jobs.empty()) waitingOf_.erase(next);
+        Change(next, [&](Owner& owner) {
+            batch.jobs_.push_back(std::move(owner.jobs.front().job));
+            owner.jobs.pop_front();
+        });
         batch.handedOut_ = clocks_.turns();
         return &batch.jobs_.back();
     }
@@ -219,7 +218,7 @@ private:
             batch.start_ + std::max(clocks_.turns() - batch.handedOut_, limits_.leastTurn);
         const auto waiting = waitingOf_.find(batch.owner_);
         if (waiting != waitingOf_.end()) {
-            waiting->second.end = end;
+            Change(waiting, [&](Owner& owner) { owner.end = end; });
         } else {
             endOf_[batch.owner_] = end;
             if (endOf_.size() > kRememberedOwners) Forget();
@@ -249,20 +248,58 @@ private:
                 waiting->second.end = remembered->second;
                 endOf_.erase(remembered);
             }
+            waiting->second.jobs.push_back({++arrivals_, std::move(job)});
+            return Place(waiting);
         }
-        waiting->second.jobs.push_back({++arrivals_, std::move(job)});
+        Change(waiting, [&](Owner& known) { known.jobs.push_back({++arrivals_, std::move(job)}); });
+    }
+
+    using Owners = std::map<std::string, Owner>;
+
+    /// The owner whose turn starts first, the earliest to come among equals.
+    typename Owners::iterator First() {
+        while (!later_.empty() && later_.begin()->first.first <= clock_) {
+            const auto owner = later_.begin()->second;
+            later_.erase(later_.begin());
+            ready_.emplace(owner->second.jobs.front().arrival, owner);
+        }
+        return ready_.empty() ? later_.begin()->second : ready_.begin()->second;
+    }
+
+    /// Keeps the owner in the orders of turns and of crowding while `change` changes it, and
+    /// remembers where its turn ended once it has nothing waiting.
+    void Change(typename Owners::iterator owner, const auto& change) {
+        Unplace(owner);
+        change(owner->second);
+        if (!owner->second.jobs.empty()) return Place(owner);
+        endOf_[owner->first] = owner->second.end;
+        waitingOf_.erase(owner);
+    }
+
+    void Place(typename Owners::iterator owner) {
+        const Owner& waiting = owner->second;
+        const std::uint64_t arrival = waiting.jobs.front().arrival;
+        if (waiting.end <= clock_) {
+            ready_.emplace(arrival, owner);
+        } else {
+            later_.emplace(std::pair(waiting.end, arrival), owner);
+        }
+        crowding_.emplace(waiting.jobs.size(), owner->first);
+    }
+
+    void Unplace(typename Owners::iterator owner) {
+        const Owner& waiting = owner->second;
+        const std::uint64_t arrival = waiting.jobs.front().arrival;
+        if (!ready_.erase(arrival)) later_.erase(std::pair(waiting.end, arrival));
+        crowding_.erase(std::pair(waiting.jobs.size(), owner->first));
     }
 
     /// The owner with the most waiting jobs, if they have more than `newcomer`.
     auto MostCrowding(const std::string& newcomer) {
-        const auto most = std::ranges::max_element(
-            waitingOf_, {}, [](const auto& entry) { return entry.second.jobs.size(); });
         const auto own = waitingOf_.find(newcomer);
         const std::size_t ownCount = own == waitingOf_.end() ? 0 : own->second.jobs.size();
-        if (most == waitingOf_.end() || most->second.jobs.size() <= ownCount) {
-            return waitingOf_.end();
-        }
-        return most;
+        if (crowding_.empty() || crowding_.rbegin()->first <= ownCount) return waitingOf_.end();
+        return waitingOf_.find(crowding_.rbegin()->second);
     }
 
     Limits limits_;
@@ -273,7 +310,13 @@ private:
     std::condition_variable changed_;
     std::deque<Job> nobodys_;
     /// The owners who have jobs waiting.
-    std::map<std::string, Owner> waitingOf_;
+    Owners waitingOf_;
+    /// The same by when their turns start: those whose turn would start where the queue's count
+    /// stands, by when their first job came, and the others by where their last turn ended.
+    std::map<std::uint64_t, typename Owners::iterator> ready_;
+    std::map<std::pair<Duration, std::uint64_t>, typename Owners::iterator> later_;
+    /// And by how many jobs they have waiting.
+    std::set<std::pair<std::size_t, std::string>> crowding_;
     /// Where the last turn ended of owners who have none waiting.
     std::map<std::string, Duration> endOf_;
     std::size_t waiting_ = 0;

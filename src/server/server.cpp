@@ -72,19 +72,24 @@ struct Server::Parts {
     /// The same check as a request's, in its turn among the requests, so the network never waits
     /// for the storage.
     CheckTicket CheckTicketer() {
-        return [this](std::string ticket, std::function<void(std::optional<std::string>)> then) {
+        return [this](std::string ticket, std::string peer,
+                      std::function<void(std::optional<std::string>)> then) {
             const auto step = [ticket = std::move(ticket)](Call& call) {
                 const Json holder{{"Player", Authenticate(call, ticket)}};
                 return Reply{{holder.dump()}};
             };
-            dispatcher.Submit(
-                {}, step, [this, then = std::move(then)](const HttpResponse& response) {
-                    std::optional<std::string> player;
-                    if (response.status == 200) {
-                        player = Json::parse(response.body)["Player"].get<std::string>();
-                    }
-                    http.Post([then, player = std::move(player)] { then(player); });
-                });
+            // Among the client's own requests, so that a storm of reconnects takes its turns.
+            HttpRequest request;
+            request.peer = std::move(peer);
+            dispatcher.Submit(std::move(request), step,
+                              [this, then = std::move(then)](const HttpResponse& response) {
+                                  std::optional<std::string> player;
+                                  if (response.status == 200) {
+                                      player =
+                                          Json::parse(response.body)["Player"].get<std::string>();
+                                  }
+                                  http.Post([then, player = std::move(player)] { then(player); });
+                              });
         };
     }
 

@@ -34,9 +34,13 @@ public:
         return true;
     }
     void Close() override { closed = true; }
+    const std::string& Address() const override { return address_; }
 
     std::size_t sent = 0;
     bool closed = false;
+
+private:
+    std::string address_ = "127.0.0.1";
 };
 
 /// Answers after the frame, as the server's check does on another turn of the network.
@@ -44,7 +48,8 @@ struct Tickets {
     std::vector<std::function<void()>> answers;
 
     CheckTicket Check() {
-        return [this](std::string ticket, std::function<void(std::optional<std::string>)> then) {
+        return [this](std::string ticket, std::string,
+                      std::function<void(std::optional<std::string>)> then) {
             std::optional<std::string> player;
             if (ticket == "ann-ticket") player = "ann";
             if (ticket == "bob-ticket") player = "bob";

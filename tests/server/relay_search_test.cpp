@@ -24,9 +24,13 @@ public:
         return true;
     }
     void Close() override { closed = true; }
+    const std::string& Address() const override { return address_; }
 
     std::vector<Json> frames;
     bool closed = false;
+
+private:
+    std::string address_ = "127.0.0.1";
 };
 
 std::string Pack(const Json& message) {
@@ -81,7 +85,7 @@ protected:
 private:
     // The ticket is good, and found so later, as the server does.
     std::vector<std::function<void()>> answers_;
-    Relay relay_{{.checkTicket = [this](std::string, auto then) {
+    Relay relay_{{.checkTicket = [this](std::string, std::string, auto then) {
         answers_.push_back([then] { then(std::string("player")); });
     }}};
     std::vector<std::shared_ptr<SocketSession>> sessions_;

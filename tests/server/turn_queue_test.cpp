@@ -54,6 +54,8 @@ public:
 
     /// Runs on the queue's thread with each job.
     std::function<void(const Job&)> whileRunning;
+    /// What each batch takes after its last job, as a write to disk.
+    int closingMilliseconds = 0;
     std::vector<std::vector<std::string>> batches;
     std::vector<std::string> refused;
 
@@ -70,6 +72,7 @@ private:
                 mayGoOn_.wait();
             }
         }
+        now_ += std::chrono::nanoseconds(milliseconds(closingMilliseconds)).count();
     }
 
     TurnQueue<Job>::Clock Now() {
@@ -85,7 +88,7 @@ private:
 
 TurnLimits Limits(std::size_t capacity, milliseconds batchTime, milliseconds leastTurn = {},
                   std::size_t batchJobsOfOwner = 1000) {
-    return {capacity, batchTime, batchJobsOfOwner, leastTurn};
+    return {capacity, batchTime, batchJobsOfOwner, leastTurn, 0, batchTime};
 }
 
 std::vector<Job> JobsOf(const std::string& owner, int count, int milliseconds = 1) {
@@ -124,6 +127,27 @@ TEST(TurnQueue, ABatchEndsBeforeAnOwnersJobPastItsShare) {
     EXPECT_EQ(queue.batches, expected);
 }
 
+TEST(TurnQueue, ABatchLastsAMultipleOfTheLastClosingBetweenItsLeastAndItsLongest) {
+    struct Case {
+        int closing;
+        std::size_t jobs;
+    };
+    for (const Case& c : {Case{0, 5}, Case{2, 5}, Case{10, 20}, Case{100, 30}}) {
+        TurnLimits limits = Limits(1024, milliseconds(5));
+        limits.batchPerClosing = 2;
+        limits.longestBatch = milliseconds(30);
+        HeldQueue queue(limits);
+        queue.closingMilliseconds = c.closing;
+        queue.Offer(JobsOf("a", 100));
+        queue.GoOn();
+        ASSERT_GE(queue.batches.size(), 3U);
+        // The first batch follows no closing, and takes the held job and the least time.
+        EXPECT_EQ(queue.batches[0].size(), 1 + 5U);
+        EXPECT_EQ(queue.batches[1].size(), c.jobs) << "after closings of " << c.closing << " ms";
+        EXPECT_EQ(queue.batches[2].size(), c.jobs) << "after closings of " << c.closing << " ms";
+    }
+}
+
 TEST(TurnQueue, OwnersTakeTurnsByTheTimeTheirJobsTakeEachAtLeastTheLeastTurn) {
     struct Case {
         int quickMilliseconds, leastTurn;
@@ -156,6 +180,18 @@ TEST(TurnQueue, AFullQueueTurnsAwayTheLatestJobOfWhoeverHoldsTheMost) {
     // c1 takes the place of a3, a4 is turned away itself, and d1 takes the place of a2.
     EXPECT_EQ(queue.refused, (std::vector<std::string>{"a3", "a4", "a2"}));
     EXPECT_EQ(queue.Done(), (std::vector<std::string>{"x0", "a1", "b1", "c1", "d1"}));
+}
+
+TEST(TurnQueue, WhoHoldsTheMostIsCountedAfterTheJobsThatRan) {
+    HeldQueue queue(Limits(4, milliseconds(100)));
+    queue.Offer({{"b", 1}, {"b", 2}, {"a", 1}, {"a", 2}});
+    queue.whileRunning = [&](const Job& job) {
+        // Once b1 is taken, a holds the most, and loses its latest to c's second.
+        if (job.Name() == "b1") queue.Offer({{"c", 1}, {"c", 2}});
+    };
+    queue.GoOn(6);
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"a2"}));
+    EXPECT_EQ(queue.Done(), (std::vector<std::string>{"x0", "b1", "a1", "c1", "b2", "c2"}));
 }
 
 }  // namespace

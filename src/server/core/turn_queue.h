@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -19,14 +21,21 @@ namespace dravelin::server {
 struct TurnLimits {
     /// Of the jobs that wait.
     std::size_t capacity;
+    /// The least that a batch may last; see `batchPerClosing`.
     std::chrono::nanoseconds batchTime;
     std::size_t batchJobsOfOwner;
     std::chrono::nanoseconds leastTurn;
+    /// A batch may last this many times as long as the last one took to close, that is from its
+    /// last job to the end of the work (as its write to disk), so that closing takes at most about
+    /// 1 / (1 + batchPerClosing) of the thread; but no longer than `longestBatch`.
+    double batchPerClosing = 0;
+    std::chrono::nanoseconds longestBatch = batchTime;
 };
 
 /// Jobs of many owners for one thread, which takes them in batches, so that what a batch shares,
-/// as one write to disk, holds up no job for long: a batch lasts about `batchTime` at most, and
-/// ends before an owner's job past `batchJobsOfOwner`, which waits for the next.
+/// as one write to disk, holds up no job for long: a batch lasts about `batchTime` at most, or a
+/// multiple of the time that the last batch took to close if that is longer, up to `longestBatch`,
+/// and ends before an owner's job past `batchJobsOfOwner`, which waits for the next.
 ///
 /// The owners take turns by the time that their jobs take of the thread, each job counting for at
 /// least `leastTurn`. A job's turn starts where the queue's count stands, or where the owner's
@@ -61,11 +70,14 @@ public:
 
     private:
         friend TurnQueue;
-        explicit Batch(TurnQueue& queue) : queue_(queue), began_(queue.clocks_.batch()) {}
+        Batch(TurnQueue& queue, Duration length)
+            : queue_(queue), began_(queue.clocks_.batch()), length_(length) {}
 
         TurnQueue& queue_;
         std::deque<Job> jobs_;
-        Duration began_;
+        Duration began_, length_;
+        /// When `Next` first found the batch over, once it has.
+        std::optional<Duration> over_;
         /// Of the job that runs, which its owner is charged for once it is done.
         std::string owner_;
         Duration start_{}, handedOut_{};
@@ -93,14 +105,13 @@ public:
         if (waiting_ >= limits_.capacity) {
             const auto crowding = MostCrowding(owner);
             if (crowding == waitingOf_.end()) return false;
-            Job turnedAway = std::move(crowding->second.jobs.back().job);
-            crowding->second.jobs.pop_back();
-            if (crowding->second.jobs.empty()) {
-                endOf_[crowding->first] = crowding->second.end;
-                waitingOf_.erase(crowding);
-            }
+            std::optional<Job> turnedAway;
+            Change(crowding, [&](Owner& crowded) {
+                turnedAway = std::move(crowded.jobs.back().job);
+                crowded.jobs.pop_back();
+            });
             Add(owner, std::move(job));
-            job = std::move(turnedAway);
+            job = std::move(*turnedAway);
             return false;
         }
         ++waiting_;
@@ -149,28 +160,40 @@ private:
             changed_.wait(lock, [this] { return finished_ || waiting_ > 0; });
             if (waiting_ == 0) return;
             lock.unlock();
-            Batch batch(*this);
+            Batch batch(*this, BatchLength());
             work_(batch);
             lock.lock();
             Charge(batch);
+            if (batch.over_) closing_ = clocks_.batch() - *batch.over_;
         }
+    }
+
+    Duration BatchLength() const {
+        const auto length =
+            std::chrono::duration_cast<Duration>(closing_ * limits_.batchPerClosing);
+        return std::clamp(length, limits_.batchTime,
+                          std::max(limits_.batchTime, limits_.longestBatch));
     }
 
     Job* Next(Batch& batch) {
         const std::lock_guard lock(mutex_);
         Charge(batch);
+        Job* next = Take(batch);
+        if (!next && !batch.over_) batch.over_ = clocks_.batch();
+        return next;
+    }
+
+    Job* Take(Batch& batch) {
         if (waiting_ == 0) return nullptr;
         const bool isFirst = batch.jobs_.empty();
-        if (!isFirst && clocks_.batch() - batch.began_ >= limits_.batchTime) return nullptr;
+        if (!isFirst && clocks_.batch() - batch.began_ >= batch.length_) return nullptr;
         if (!nobodys_.empty()) {
             --waiting_;
             batch.jobs_.push_back(std::move(nobodys_.front()));
             nobodys_.pop_front();
             return &batch.jobs_.back();
         }
-        const auto next = std::ranges::min_element(waitingOf_, {}, [this](const auto& entry) {
-            return std::pair(StartOf(entry.second), entry.second.jobs.front().arrival);
-        });
+        const auto next = First();
         std::size_t& taken = batch.taken_[next->first];
         if (!isFirst && taken == limits_.batchJobsOfOwner) return nullptr;
         ++taken;
@@ -179,9 +202,10 @@ private:
         batch.owner_ = next->first;
         batch.start_ = clock_;
         batch.charges_ = true;
-        batch.jobs_.push_back(std::move(next->second.jobs.front().job));
-        next->second.jobs.pop_front();
-        if (next->second.jobs.empty()) waitingOf_.erase(next);
+        Change(next, [&](Owner& owner) {
+            batch.jobs_.push_back(std::move(owner.jobs.front().job));
+            owner.jobs.pop_front();
+        });
         batch.handedOut_ = clocks_.turns();
         return &batch.jobs_.back();
     }
@@ -194,7 +218,7 @@ private:
             batch.start_ + std::max(clocks_.turns() - batch.handedOut_, limits_.leastTurn);
         const auto waiting = waitingOf_.find(batch.owner_);
         if (waiting != waitingOf_.end()) {
-            waiting->second.end = end;
+            Change(waiting, [&](Owner& owner) { owner.end = end; });
         } else {
             endOf_[batch.owner_] = end;
             if (endOf_.size() > kRememberedOwners) Forget();
@@ -224,20 +248,58 @@ private:
                 waiting->second.end = remembered->second;
                 endOf_.erase(remembered);
             }
+            waiting->second.jobs.push_back({++arrivals_, std::move(job)});
+            return Place(waiting);
         }
-        waiting->second.jobs.push_back({++arrivals_, std::move(job)});
+        Change(waiting, [&](Owner& known) { known.jobs.push_back({++arrivals_, std::move(job)}); });
+    }
+
+    using Owners = std::map<std::string, Owner>;
+
+    /// The owner whose turn starts first, the earliest to come among equals.
+    typename Owners::iterator First() {
+        while (!later_.empty() && later_.begin()->first.first <= clock_) {
+            const auto owner = later_.begin()->second;
+            later_.erase(later_.begin());
+            ready_.emplace(owner->second.jobs.front().arrival, owner);
+        }
+        return ready_.empty() ? later_.begin()->second : ready_.begin()->second;
+    }
+
+    /// Keeps the owner in the orders of turns and of crowding while `change` changes it, and
+    /// remembers where its turn ended once it has nothing waiting.
+    void Change(typename Owners::iterator owner, const auto& change) {
+        Unplace(owner);
+        change(owner->second);
+        if (!owner->second.jobs.empty()) return Place(owner);
+        endOf_[owner->first] = owner->second.end;
+        waitingOf_.erase(owner);
+    }
+
+    void Place(typename Owners::iterator owner) {
+        const Owner& waiting = owner->second;
+        const std::uint64_t arrival = waiting.jobs.front().arrival;
+        if (waiting.end <= clock_) {
+            ready_.emplace(arrival, owner);
+        } else {
+            later_.emplace(std::pair(waiting.end, arrival), owner);
+        }
+        crowding_.emplace(waiting.jobs.size(), owner->first);
+    }
+
+    void Unplace(typename Owners::iterator owner) {
+        const Owner& waiting = owner->second;
+        const std::uint64_t arrival = waiting.jobs.front().arrival;
+        if (!ready_.erase(arrival)) later_.erase(std::pair(waiting.end, arrival));
+        crowding_.erase(std::pair(waiting.jobs.size(), owner->first));
     }
 
     /// The owner with the most waiting jobs, if they have more than `newcomer`.
     auto MostCrowding(const std::string& newcomer) {
-        const auto most = std::ranges::max_element(
-            waitingOf_, {}, [](const auto& entry) { return entry.second.jobs.size(); });
         const auto own = waitingOf_.find(newcomer);
         const std::size_t ownCount = own == waitingOf_.end() ? 0 : own->second.jobs.size();
-        if (most == waitingOf_.end() || most->second.jobs.size() <= ownCount) {
-            return waitingOf_.end();
-        }
-        return most;
+        if (crowding_.empty() || crowding_.rbegin()->first <= ownCount) return waitingOf_.end();
+        return waitingOf_.find(crowding_.rbegin()->second);
     }
 
     Limits limits_;
@@ -248,13 +310,21 @@ private:
     std::condition_variable changed_;
     std::deque<Job> nobodys_;
     /// The owners who have jobs waiting.
-    std::map<std::string, Owner> waitingOf_;
+    Owners waitingOf_;
+    /// The same by when their turns start: those whose turn would start where the queue's count
+    /// stands, by when their first job came, and the others by where their last turn ended.
+    std::map<std::uint64_t, typename Owners::iterator> ready_;
+    std::map<std::pair<Duration, std::uint64_t>, typename Owners::iterator> later_;
+    /// And by how many jobs they have waiting.
+    std::set<std::pair<std::size_t, std::string>> crowding_;
     /// Where the last turn ended of owners who have none waiting.
     std::map<std::string, Duration> endOf_;
     std::size_t waiting_ = 0;
     std::uint64_t arrivals_ = 0;
     /// Where the turn of the latest job handed out started.
     Duration clock_{};
+    /// What the last batch took from its last job to its end. Read and written on the thread.
+    Duration closing_{};
     bool finished_ = false;
     std::thread thread_;
 };

@@ -115,7 +115,7 @@ void GreetedSession::Greet(const Json& hello) {
                           ticket->get_ref<const std::string&>().size() <= kMaxTicketBytes;
     if (!isTicket) return Fail(BackendError::kInvalidSessionTicket);
     stage_ = Stage::Checking;
-    checkTicket_(ticket->get<std::string>(),
+    checkTicket_(ticket->get<std::string>(), peer_.Address(),
                  [weak = weak_from_this(), hello](std::optional<std::string> player) {
                      const auto self = weak.lock();
                      if (!self) return;

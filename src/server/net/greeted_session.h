@@ -15,9 +15,11 @@
 namespace dravelin::server {
 
 /// Says whose login ticket this is, without holding up the network: `then` runs later on one of its
-/// threads, with the player's id, or with none for a ticket that is unknown or has expired.
-using CheckTicket = std::function<void(
-    std::string ticket, std::function<void(std::optional<std::string> player)> then)>;
+/// threads, with the player's id, or with none for a ticket that is unknown or has expired. The
+/// check takes its turn as one of the client's address (`peer`).
+using CheckTicket =
+    std::function<void(std::string ticket, std::string peer,
+                       std::function<void(std::optional<std::string> player)> then)>;
 
 /// A frame that is not what the protocol says; the connection gets `Error` with the code and ends.
 struct BadFrame {

@@ -100,9 +100,10 @@ template <class Stream>
 class SocketConnection : public SocketPeer,
                          public std::enable_shared_from_this<SocketConnection<Stream>> {
 public:
-    SocketConnection(Stream stream, ConnectionSetting setting)
+    SocketConnection(Stream stream, ConnectionSetting setting, std::string peer)
         : ws_(std::move(stream)),
           setting_(std::move(setting)),
+          peer_(std::move(peer)),
           closeTimer_(ws_.get_executor()),
           stallTimer_(ws_.get_executor()) {}
 
@@ -133,6 +134,8 @@ public:
     }
 
     void Close() override { HandOver(nullptr); }
+
+    const std::string& Address() const override { return peer_; }
 
     /// Without a word: the pending read then ends the connection.
     void Cut() {
@@ -280,6 +283,8 @@ private:
 
     websocket::stream<Stream> ws_;
     ConnectionSetting setting_;
+    /// The client's, which a trusted proxy may have named.
+    std::string peer_;
     std::mutex outboxMutex_;
     std::vector<Frame> outbox_;
     bool flushPosted_ = false;
@@ -419,7 +424,8 @@ private:
         const std::size_t mark = target.find('?');
         if (!isPost && websocket::is_upgrade(message) && setting_.upgrade) {
             if (auto make = setting_.upgrade(target.substr(0, mark))) {
-                return std::make_shared<SocketConnection<Stream>>(std::move(stream_), setting_)
+                return std::make_shared<SocketConnection<Stream>>(std::move(stream_), setting_,
+                                                                  peer_)
                     ->Accept(std::move(message), make);
             }
         }

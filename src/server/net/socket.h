@@ -27,6 +27,8 @@ public:
     [[nodiscard]] virtual bool Offer(Frame frame) = 0;
     /// Sends what is queued, then closes. No frame reaches the session after this.
     virtual void Close() = 0;
+    /// The client's address, as its requests are known by.
+    virtual const std::string& Address() const = 0;
 };
 
 /// What a service does with one connection: its frames and its end come one at a time, on any of

@@ -19,6 +19,7 @@ class Peer final : public SocketPeer {
 public:
     explicit Peer(std::string address) : address_(std::move(address)) {}
     void Send(Frame) override {}
+    bool Offer(Frame) override { return true; }
     void Close() override {}
     const std::string& Address() const override { return address_; }
 
@@ -40,7 +41,7 @@ TEST(GreetedSession, ChecksTheTicketAsOneOfTheClientsAddress) {
         peers.push_back(std::move(peer));
     };
     Relay relay({.checkTicket = check});
-    Chat chat(check);
+    Chat chat(check, [](auto, auto) {});
     Peer one("198.51.100.7"), other("2001:db8:1::");
     const auto relaySession = relay.Open(one);
     const auto chatSession = chat.Open(other);

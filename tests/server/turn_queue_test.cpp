@@ -194,5 +194,18 @@ TEST(TurnQueue, WhoHoldsTheMostIsCountedAfterTheJobsThatRan) {
     EXPECT_EQ(queue.Done(), (std::vector<std::string>{"x0", "b1", "a1", "c1", "b2", "c2"}));
 }
 
+// Many owners of one job each: the one who took the least of the thread keeps its place.
+TEST(TurnQueue, AmongOwnersWhoHoldAsManyTheOneWhoTookTheMostIsTurnedAway) {
+    HeldQueue queue(Limits(3, milliseconds(100)));
+    queue.Offer({{"b", 1, 1}, {"a", 1, 9}, {"c", 1, 0}});
+    queue.whileRunning = [&](const Job& job) {
+        // h has never run, b a little and a much; d comes to a full queue.
+        if (job.Name() == "c1") queue.Offer({{"a", 2}, {"b", 2}, {"h", 1}, {"d", 1}});
+    };
+    queue.GoOn(7);
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"a2"}));
+    EXPECT_EQ(queue.Done(), (std::vector<std::string>{"x0", "b1", "a1", "c1", "h1", "d1", "b2"}));
+}
+
 }  // namespace
 }  // namespace dravelin::server

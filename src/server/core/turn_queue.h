@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -284,22 +285,26 @@ private:
         } else {
             later_.emplace(std::pair(waiting.end, arrival), owner);
         }
-        crowding_.emplace(waiting.jobs.size(), owner->first);
+        crowding_.emplace(waiting.jobs.size(), waiting.end, owner->first);
     }
 
     void Unplace(typename Owners::iterator owner) {
         const Owner& waiting = owner->second;
         const std::uint64_t arrival = waiting.jobs.front().arrival;
         if (!ready_.erase(arrival)) later_.erase(std::pair(waiting.end, arrival));
-        crowding_.erase(std::pair(waiting.jobs.size(), owner->first));
+        crowding_.erase(std::tuple(waiting.jobs.size(), waiting.end, owner->first));
     }
 
-    /// The owner with the most waiting jobs, if they have more than `newcomer`.
+    /// The owner with the most waiting jobs, if they have more than `newcomer`; among equals the
+    /// one whose turns reach furthest ahead, who has taken the most of the thread, so that many
+    /// owners of one job each turn away one another rather than one who asks for little.
     auto MostCrowding(const std::string& newcomer) {
         const auto own = waitingOf_.find(newcomer);
         const std::size_t ownCount = own == waitingOf_.end() ? 0 : own->second.jobs.size();
-        if (crowding_.empty() || crowding_.rbegin()->first <= ownCount) return waitingOf_.end();
-        return waitingOf_.find(crowding_.rbegin()->second);
+        if (crowding_.empty() || std::get<0>(*crowding_.rbegin()) <= ownCount) {
+            return waitingOf_.end();
+        }
+        return waitingOf_.find(std::get<2>(*crowding_.rbegin()));
     }
 
     Limits limits_;
@@ -315,8 +320,8 @@ private:
     /// stands, by when their first job came, and the others by where their last turn ended.
     std::map<std::uint64_t, typename Owners::iterator> ready_;
     std::map<std::pair<Duration, std::uint64_t>, typename Owners::iterator> later_;
-    /// And by how many jobs they have waiting.
-    std::set<std::pair<std::size_t, std::string>> crowding_;
+    /// And by how many jobs they have waiting, then by where their last turn ended.
+    std::set<std::tuple<std::size_t, Duration, std::string>> crowding_;
     /// Where the last turn ended of owners who have none waiting.
     std::map<std::string, Duration> endOf_;
     std::size_t waiting_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "server_fixture.h"
@@ -26,6 +28,20 @@ protected:
         auto client = Connect(player, version);
         EXPECT_FALSE(client->NextOf("Master").is_null());
         return client;
+    }
+
+    /// That many connections of the player, each joined to the open room of that name; those
+    /// before one whose join went unanswered.
+    std::vector<std::unique_ptr<SocketClient>> JoinedOf(const WireClient& player,
+                                                        const std::string& room, int count) {
+        std::vector<std::unique_ptr<SocketClient>> joined;
+        for (int i = 0; i < count; ++i) {
+            auto client = Online(player);
+            client->Send({{"op", "JoinOrCreate"}, {"Room", room}, {"MaxPlayers", 0}});
+            if (client->NextOf("Joined").is_null()) break;
+            joined.push_back(std::move(client));
+        }
+        return joined;
     }
 
     /// Publishes the rank and the stake, and opens a room of two tagged with the rank.

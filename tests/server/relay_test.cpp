@@ -343,12 +343,8 @@ TEST_F(Realtime, DropsAReaderThatTakesNothingThoughItPingsWhileAnotherPairPlaysO
     auto stalled = Connect(carl, kVersion, {.stalls = true});
     stalled->Send({{"op", "JoinOrCreate"}, {"Room", "Stall"}, {"MaxPlayers", 0}});
     std::this_thread::sleep_for(200ms);
-    std::vector<std::unique_ptr<SocketClient>> streamers;
-    for (int i = 0; i < 12; ++i) {
-        streamers.push_back(Online(dave));
-        streamers.back()->Send({{"op", "JoinOrCreate"}, {"Room", "Stall"}, {"MaxPlayers", 0}});
-        ASSERT_FALSE(streamers.back()->NextOf("Joined").is_null());
-    }
+    std::vector<std::unique_ptr<SocketClient>> streamers = JoinedOf(dave, "Stall", 12);
+    ASSERT_EQ(streamers.size(), 12u);
     // Each sends at first what it may at once, then two states a second.
     const Json big = Json::array({std::string(60'000, 'x')});
     Json left;
@@ -377,12 +373,8 @@ TEST_F(Realtime, ManyMembersWithinTheirLimitsCannotDropABusyReaderAndHearWhoMiss
     auto reader = Connect(carl, kVersion, {.stalls = true});
     reader->Send({{"op", "JoinOrCreate"}, {"Room", "Busy"}, {"MaxPlayers", 0}});
     std::this_thread::sleep_for(200ms);
-    std::vector<std::unique_ptr<SocketClient>> members;
-    for (int i = 0; i < 12; ++i) {
-        members.push_back(Online(dave));
-        members.back()->Send({{"op", "JoinOrCreate"}, {"Room", "Busy"}, {"MaxPlayers", 0}});
-        ASSERT_FALSE(members.back()->NextOf("Joined").is_null());
-    }
+    std::vector<std::unique_ptr<SocketClient>> members = JoinedOf(dave, "Busy", 12);
+    ASSERT_EQ(members.size(), 12u);
     // Together well past what a connection and the system's buffers hold, each within what it
     // may send: at first what it may at once, then two states a second.
     const Json big = Json::array({std::string(60'000, 'x')});

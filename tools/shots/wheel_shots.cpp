@@ -36,6 +36,15 @@ void Spin(GameDriver& game) {
     Await(game, [] { return Wheel().wheelState == WheelOfFortune::WheelState::Idle; });
 }
 
+/// Spins, and takes the win once the wheel offers it, back on the wheel.
+void SpinAndCollect(GameDriver& game) {
+    Spin(game);
+    Await(game, [] { return Wheel().granted && CanTap("COLLECT"); });
+    game.RunSeconds(0.5f);
+    game.Tap("COLLECT");
+    Await(game, [] { return FindMenu<MenuWheelFortune>()->IsInteractable(); });
+}
+
 Shot WheelShot(std::string name, std::function<void(GameDriver&)> walk) {
     return {std::move(name),
             [walk = std::move(walk)](GameDriver& game) {
@@ -124,12 +133,8 @@ Shots WheelShots() {
                   }),
         WheelShot("wheel-one-more-try",
                   [](GameDriver& game) {
-                      Spin(game);
                       // The win is collected first, then the way out offers the video.
-                      Await(game, [] { return Wheel().granted && CanTap("COLLECT"); });
-                      game.RunSeconds(0.5f);
-                      game.Tap("COLLECT");
-                      Await(game, [] { return FindMenu<MenuWheelFortune>()->IsInteractable(); });
+                      SpinAndCollect(game);
                       game.Press(Key::Escape);
                       game.RunSeconds(1);
                   }),
@@ -137,11 +142,7 @@ Shots WheelShots() {
                   [](GameDriver& game) {
                       // The day's free spin used and no premium one bought: the premium wheel
                       // stands, grey, with the reason beside it.
-                      Spin(game);
-                      Await(game, [] { return Wheel().granted && CanTap("COLLECT"); });
-                      game.RunSeconds(0.5f);
-                      game.Tap("COLLECT");
-                      Await(game, [] { return FindMenu<MenuWheelFortune>()->IsInteractable(); });
+                      SpinAndCollect(game);
                       game.RunSeconds(1);
                   }),
         {"wheel-motion",

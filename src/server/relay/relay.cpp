@@ -235,12 +235,16 @@ private:
         }
         if (newProperties) properties = *newProperties;
         StampWhatTheServerKnows();
-        if (room_) {
-            ToOthers(WriteFrame({{"op", "PlayerProps"},
-                                 {"Actor", actor.load()},
-                                 {"Name", name},
-                                 {"Properties", properties}}));
-        }
+        ShowToOthers();
+    }
+
+    /// The others of the room see this player anew, as it now is.
+    void ShowToOthers() {
+        if (!room_) return;
+        ToOthers(WriteFrame({{"op", "PlayerProps"},
+                             {"Actor", actor.load()},
+                             {"Name", name},
+                             {"Properties", properties}}));
     }
 
     // What the server knows of the player
@@ -271,12 +275,7 @@ private:
         if (!realm_) return;
         card_ = std::move(card);
         StampWhatTheServerKnows();
-        if (room_) {
-            ToOthers(WriteFrame({{"op", "PlayerProps"},
-                                 {"Actor", actor.load()},
-                                 {"Name", name},
-                                 {"Properties", properties}}));
-        }
+        ShowToOthers();
     }
 
     void Create(const Json& message) {

@@ -123,7 +123,7 @@ void BuildMenuMatchResult(MenuMatchResult& menu) {
     const Box bar = *tools.node().Parent();
     const auto prize = AddPanelPriceInfo(bar, "PRIZE");
     const float height = prize.node().Get<LayoutElement>()->Wish(kVertical).preferred;
-    menu.panelPriceInfo = prize.Pin(Align::Left, {kPrizeWidth, height});
+    menu.panelPriceInfo = prize.Pin(Align::Center, {kPrizeWidth, height});
     menu.panelPriceInfo->GetNode().Add<PrizeUnderTheBalance>(menu);
     page.Home([&menu] { menu.OnHomeClicked(); });
 

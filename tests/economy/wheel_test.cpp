@@ -101,8 +101,11 @@ TEST(WheelJourney, TheDailySpinStopsOnTheDrawnSliceAndPaysItOnce) {
     EXPECT_EQ(BalanceOf(won.Type), before + won.Value);
     EXPECT_EQ(BalanceOf(won.Type == "CN" ? "CA" : "CN"), otherBefore);
 
-    // The button is spent, and the server has no second pay-out for the same spin.
+    // The button is spent, and says why beside it: the free spin as well as the premium wheel's.
+    // The server has no second pay-out for the same spin.
     EXPECT_FALSE(Wheel().buttonSpin->IsInteractable());
+    EXPECT_TRUE(game.Shows("NO FREE SPIN LEFT\nNEW FREE SPIN DAILY"));
+    EXPECT_TRUE(game.Shows("NO PREMIUM SPIN LEFT"));
     game.Press(Key::Enter);
     game.RunSeconds(1);
     EXPECT_EQ(Wheel().wheelState, WheelOfFortune::WheelState::Idle);

@@ -1,8 +1,11 @@
 #include <set>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "account/notifications/menu_notification_popup.h"
+#include "economy/coins/coin_mover.h"
 #include "economy/coins/panel_price_info.h"
 #include "economy/offers/menu_offer_popup.h"
 #include "economy/rewards/menu_reward_popup.h"
@@ -18,8 +21,11 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/text/text.h"
+#include "platform/canvas/ui_rect.h"
 #include "platform/scene/scene.h"
 #include "support/backend_spy.h"
+#include "support/text_check.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/widgets/currency_label.h"
 
@@ -352,6 +358,52 @@ TEST(MatchResultScreen, ABattleLostByADisconnectShowsTheRefundThatTheServerPaid)
     }
     GameProfile::Instance()->refundDisconnectDisabled = false;
 }
+
+class PayoutCoins : public testing::TestWithParam<Vec2i> {};
+
+// From the prize's amount to the header's balance, the coins of a win cover no other text: not the
+// result, the statistics or the rest of the header.
+TEST_P(PayoutCoins, FlyOverNothingThatIsReadButTheirTwoEnds) {
+    DriverOptions options = WithMenus();
+    options.screenSize = GetParam();
+    GameDriver game(options);
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    ReturnFromMatch(game, {.home = 3, .away = 1});
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON THE MATCH"); }));
+    const CoinMover& mover = *Result().panelPriceInfo->coinMover;
+    const Text* start = Result().panelPriceInfo->labelPrice.Get();
+    const Text* end = FindMenu<MenuHeader>()->labelCoins.Get();
+    ASSERT_TRUE(game.RunUntil([&] { return mover.IsActive(); }));
+
+    int coinsSeen = 0;
+    std::set<std::string> covered;
+    for (int frame = 0; frame < 60 * 6 && mover.IsActive(); frame += 2) {
+        game.RunFrames(2);
+        const std::vector<ShownText> texts = FindShownTexts();
+        for (const Coin& coin : mover.active()) {
+            if (coin.image->GetColor().a < 0.05f) continue;
+            ++coinsSeen;
+            const Rect drawn = DrawnScreenRect(coin.image->GetNode());
+            for (const ShownText& shown : texts) {
+                if (shown.text != start && shown.text != end &&
+                    !drawn.Intersection(shown.glyphs).IsEmpty()) {
+                    covered.insert(shown.text->GetText());
+                }
+            }
+        }
+    }
+    EXPECT_GT(coinsSeen, 100);
+    EXPECT_FALSE(mover.IsActive()) << "the payout ends";
+    EXPECT_TRUE(covered.empty()) << fmt::format("{}", fmt::join(covered, ", "));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEveryScreen, PayoutCoins,
+                         testing::Values(Vec2i{1136, 640}, Vec2i{960, 720}, Vec2i{1680, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" +
+                                    std::to_string(info.param.y);
+                         });
 
 TEST(PlayerNode, SearchesWithChangingPicturesUntilThePlayerIsKnown) {
     GameDriver game;

@@ -89,23 +89,32 @@ bool LiesWithinItsContainers(const Rect& glyphs, const std::vector<const Node*>&
 
 }  // namespace
 
-std::vector<TextFault> FindTextFaults(float smallest) {
-    std::vector<TextFault> faults;
-    const Rect screen{{}, Vec2(Engine::Get<Screen>().size)};
+std::vector<ShownText> FindShownTexts() {
+    std::vector<ShownText> shown;
     for (Text* text : FindComponents<Text>()) {
         if (!text->IsRunning() || text->GetText().empty()) continue;
         const Node& node = text->GetNode();
-        const std::vector<const Node*> chain = ChainTo(node);
-        const Inherited inherited = InheritedBy(chain);
+        const Inherited inherited = InheritedBy(ChainTo(node));
         if (inherited.alpha * text->GetColor().a < kVisibleAlpha) continue;
         const TextLayout& layout = text->Layout();
         if (layout.characters.empty()) continue;
-        const Mat4& pose = node.WorldMatrix();
-        const Rect glyphs = GlyphBounds(layout, pose);
+        const Rect glyphs = GlyphBounds(layout, node.WorldMatrix());
         // Wholly clipped away, as the pages of a carousel beside the one in view, or rows
         // scrolled out: not shown. Partly clipped rows are in the middle of a scroll.
         if (glyphs.Intersection(inherited.clip).IsEmpty()) continue;
+        shown.push_back({text, glyphs});
+    }
+    return shown;
+}
 
+std::vector<TextFault> FindTextFaults(float smallest) {
+    std::vector<TextFault> faults;
+    const Rect screen{{}, Vec2(Engine::Get<Screen>().size)};
+    for (const auto& [text, glyphs] : FindShownTexts()) {
+        const Node& node = text->GetNode();
+        const std::vector<const Node*> chain = ChainTo(node);
+        const TextLayout& layout = text->Layout();
+        const Mat4& pose = node.WorldMatrix();
         const auto fault = [&](std::string what) {
             faults.push_back({text->GetText(), PathOf(chain), std::move(what)});
         };

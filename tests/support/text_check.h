@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/math.h"
+
 namespace dravelin {
 
 /// A text on the screen that cannot be read as it stands.
@@ -13,6 +15,17 @@ struct TextFault {
     /// What is wrong, as "13 units high".
     std::string fault;
 };
+
+class Text;
+
+/// A text that the screen shows now, and where its glyphs stand, roughly, in pixels.
+struct ShownText {
+    Text* text = nullptr;
+    Rect glyphs;
+};
+
+/// Every text that is shown now: not hidden, transparent or wholly clipped away.
+std::vector<ShownText> FindShownTexts();
 
 /// Every text that is shown now and is smaller than `smallest` canvas units, cut short with an
 /// ellipsis, cut by the edge of the screen or of what clips it, or upside down. Texts that are

@@ -28,6 +28,19 @@ Shot AfterMatch(std::string name, Result score, float seconds,
             std::move(options)};
 }
 
+/// The coins of a won match's payout, from the first to the last, frame by frame.
+Shot PayoutFlight(std::string name) {
+    return {std::move(name),
+            [](GameDriver& game) {
+                PassTheGate(game);
+                CollectTheWelcomeGifts(game);
+                ReturnFromMatch(game, {.home = 3, .away = 1}, true);
+                game.RunSeconds(0.8f);
+                return ContactSheet(game.Film(9, 20), 3, 0.4f);
+            },
+            WithMenus()};
+}
+
 DriverOptions Offline() { return WithMenus("http://127.0.0.1:9"); }
 
 /// A battle that this device lost by its connection, whose stake the server says it gave back.
@@ -56,6 +69,7 @@ Shot Refunded(std::string name, float seconds) {
 Shots ResultShots() {
     return {
         AfterMatch("result-win-payout", {.home = 3, .away = 1}, 1.2f),
+        PayoutFlight("result-win-payout-flight"),
         AfterMatch("result-win", {.home = 3, .away = 1}, 3.5f),
         AfterMatch("result-scorer", {.home = 2, .away = 1}, 6),
         AfterMatch("result-scorer-character",

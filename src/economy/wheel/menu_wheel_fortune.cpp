@@ -67,6 +67,10 @@ void MenuWheelFortune::UpdateAvailableSpin() {
     if (!wheelOfFurtune) return;
     PlayerAccountSpinConfiguration* spin = Account().SpinGetSpinnable();
     wheelOfFurtune->Configure(spin ? *spin : Account().spinConfigurations.Premium);
+    // With nothing to spin the premium wheel stands, and the note says why neither SPIN works.
+    if (!spin && wheelOfFurtune->labelHeaderSmall) {
+        wheelOfFurtune->labelHeaderSmall->SetText(std::string(WheelOfFortune::kNoSpinsNote));
+    }
     // A wheel that cannot spin keeps its button from taking the focus for nothing.
     if (wheelOfFurtune->buttonSpin && !wheelOfFurtune->CanSpin()) {
         wheelOfFurtune->buttonSpin->SetInteractable(false);

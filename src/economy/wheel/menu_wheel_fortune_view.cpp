@@ -134,7 +134,7 @@ void BuildMenuWheelFortune(MenuWheelFortune& menu) {
     AddWheel(wheel, stage);
 
     const auto right = body.Column().Width(kSideWidth).Centered();
-    wheel.labelHeaderSmall = right.Label({}, Type::Heading).Tinted(kGold).Centered().Height(64);
+    wheel.labelHeaderSmall = right.Label({}, Type::Heading).Tinted(kGold).Centered();
     const auto action = right.Stack().Height(72);
     wheel.animatorButtonGlow = AddGlow(action, 180, kLime);
     wheel.buttonSpin = action

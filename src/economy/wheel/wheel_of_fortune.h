@@ -61,6 +61,10 @@ public:
     static constexpr std::string_view kNoSpinNote = "NO SPIN LEFT\nNEW FREE SPIN DAILY";
     static constexpr std::string_view kNoPremiumSpinNote =
         "NO PREMIUM SPIN LEFT\nDAY AND WEEK PASSES BRING MORE";
+    /// With neither kind left: the free spin is the one that most players look for.
+    static constexpr std::string_view kNoSpinsNote =
+        "NO FREE SPIN LEFT\nNEW FREE SPIN DAILY\n\nNO PREMIUM SPIN LEFT\nDAY AND WEEK PASSES BRING "
+        "MORE";
 
     // Set by the view
 

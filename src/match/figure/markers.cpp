@@ -13,8 +13,8 @@
 namespace dravelin {
 namespace {
 
-// The ring of a pass's target pulses faintly; that of a player's own figure reads from the far
-// camera.
+// The ring of a pass's target pulses faintly, and is smaller and broken (`targetLook`); that of a
+// player's own figure reads from the far camera.
 constexpr float kMarkerOpacity = 0.4f;
 constexpr float kControlOpacity = 0.95f;
 
@@ -71,6 +71,11 @@ void Stick::ShowMarkers() {
     arrow->SetActive(ringed && inPlay && !atKickoff);
     if (!marked) return;
 
+    const MarkerLook& look = ringed ? controlLook : targetLook;
+    if (spriteRendererControl->GetTexture() != look.texture) {
+        spriteRendererControl->SetTexture(look.texture);
+    }
+    spriteRendererControl->size = look.size;
     const Color color = ringed ? PlayerColor(joypad->currentJoypad, game->pp->players) : kWhite;
     const float pulse = isTarget ? kMarkerOpacity * std::sin(20 * life) : 0;
     spriteRendererControl->tint =

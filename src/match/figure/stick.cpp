@@ -16,6 +16,8 @@ namespace {
 
 /// The arrow's scale at rest. Charging a kick adds up to 4 to its length.
 constexpr float kArrowScale = 10;
+/// Across the marker under a steered figure, and under a pass's target.
+constexpr Vec2 kRingSize{3}, kTargetRingSize{2.1f};
 
 IdleDuty DutyOf(const Stick& figure) {
     if (figure.holdingBall) return IdleDuty::HoldBall;
@@ -43,7 +45,10 @@ void BuildStick(Node& node) {
     figure.visualParts = &parts;
     figure.shadow1 = &parts.AddChild("Shadow").Add<BlobShadow>(0.85f);
     figure.shadow1->always = true;
-    figure.control = &AddGroundSprite(parts, "Control", "match/control_marker", Vec2(3)).GetNode();
+    WorldSprite& control = AddGroundSprite(parts, "Control", "match/control_marker", kRingSize);
+    figure.control = &control.GetNode();
+    figure.controlLook = {control.GetTexture(), kRingSize};
+    figure.targetLook = {LoadTexture("match/target_marker"), kTargetRingSize};
 
     WorldSprite& arrow =
         AddGroundSprite(parts, "Arrow", "match/control_arrow", Vec2(3.8f, 1.7f) / kArrowScale);

@@ -228,6 +228,13 @@ public:
     Node* arrow = nullptr;
     WorldSprite* spriteRendererControl = nullptr;
     WorldSprite* spriteRendererArrow = nullptr;
+    /// What the marker shows: a steered figure's full ring, or the smaller, broken one of a
+    /// pass's target, so that the two tell apart at a glance although both are white.
+    struct MarkerLook {
+        TextureRef texture;
+        Vec2 size{1};
+    };
+    MarkerLook controlLook, targetLook;
     ParticleEmitter* specialCharacterRunParticleL = nullptr;
     ParticleEmitter* specialCharacterRunParticleR = nullptr;
     ParticleEmitter* specialCharacterKickParticle = nullptr;

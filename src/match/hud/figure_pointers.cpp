@@ -132,7 +132,7 @@ void FigurePointers::Point(Image& pointer, int slot, const Camera* camera) const
     // It points wherever the ring would be seen, were it not hidden.
     const bool ringed = who != kNobody && game->stick[who]->control->IsActiveSelf();
     const float unit = Canvas::PixelsPerUnit();
-    const std::optional<Vec2> hidden =
+    const std::optional<Hidden> hidden =
         ringed && camera ? HiddenPart(*game->stick[who], *camera) : std::nullopt;
     if (pointer.GetNode().IsActiveSelf() != hidden.has_value()) {
         pointer.GetNode().SetActive(hidden.has_value());
@@ -141,34 +141,53 @@ void FigurePointers::Point(Image& pointer, int slot, const Camera* camera) const
 
     const Vec2 screen(Engine::Get<Screen>().size);
     const Rect edge{Vec2(kInset * unit), screen - Vec2(kInset * unit)};
-    // Beside what hides the figure, and never over the part of it that shows.
+    // Beside what hides the figure, and never over any part of it, hidden or not: the head above
+    // a name plate is all that shows of a figure whose feet are under it.
     std::vector<Rect> blocked = Covered(kClearance * unit);
-    blocked.push_back(Grown(Rect{*hidden, *hidden}, kClearance * unit));
-    const Vec2 place = Place(*hidden, edge, blocked);
-    const Vec2 way = *hidden - place;
+    blocked.push_back(Grown(hidden->extent.value_or(Rect{hidden->aim, hidden->aim}),
+                            (kClearance + kSightMargin) * unit));
+    const Vec2 place = Place(hidden->aim, edge, blocked);
+    const Vec2 way = hidden->aim - place;
     pointer.GetRect().SetAnchoredPosition(place / unit);
     pointer.GetNode().SetLocalRotation(
         FromEuler(0, 0, std::atan2(way.y, way.x) * kDegreesPerRadian));
     pointer.SetColor(PlayerColor(slot, profile.players));
 }
 
-std::optional<Vec2> FigurePointers::HiddenPart(const Stick& figure, const Camera& camera) const {
+std::optional<FigurePointers::Hidden> FigurePointers::HiddenPart(const Stick& figure,
+                                                                 const Camera& camera) const {
     // The ring tells whom the player steers, and the body where he stands and runs.
     const Vec3 feet(figure.pos3d.x, 0, figure.pos3d.z);
     const float margin = kSightMargin * Canvas::PixelsPerUnit();
     const std::vector<Rect> covered = Covered(margin);
+    const auto ring = RingPoints(feet);
+    const auto body = BodyPoints(feet);
     Vec3 aim;
-    if (ShareInSight(camera, RingPoints(feet), covered, margin) < kEnoughInSight) {
+    if (ShareInSight(camera, ring, covered, margin) < kEnoughInSight) {
         aim = feet;
-    } else if (ShareInSight(camera, BodyPoints(feet), covered, margin) < kEnoughInSight) {
+    } else if (ShareInSight(camera, body, covered, margin) < kEnoughInSight) {
         aim = feet + Vec3(0, Game::HEADY / 2, 0);
     } else {
         return std::nullopt;
     }
+    Hidden hidden;
+    const auto spread = [&](std::span<const Vec3> points) {
+        for (const Vec3& point : points) {
+            const Vec3 at = camera.WorldToScreen(point);
+            if (at.z <= 0) continue;
+            hidden.extent = hidden.extent ? Rect{glm::min(hidden.extent->min, Vec2(at)),
+                                                 glm::max(hidden.extent->max, Vec2(at))}
+                                          : Rect{Vec2(at), Vec2(at)};
+        }
+    };
+    spread(ring);
+    spread(body);
+    spread(std::array{feet + Vec3(0, Game::HEADY + Game::HEAD_R, 0)});
     const Vec3 seen = camera.WorldToScreen(aim);
     const Vec2 middle = Vec2(Engine::Get<Screen>().size) / 2.0f;
     // Behind the camera the projection is mirrored.
-    return seen.z > 0 ? Vec2(seen) : middle - (Vec2(seen) - middle) * kFarBehind;
+    hidden.aim = seen.z > 0 ? Vec2(seen) : middle - (Vec2(seen) - middle) * kFarBehind;
+    return hidden;
 }
 
 FigurePointers& BuildFigurePointers(Node& hud, Game& game) {

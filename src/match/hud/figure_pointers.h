@@ -21,7 +21,7 @@ class UiRect;
 /// much of its ring or of its body is beyond the picture, at its very edge, or under the top bar, a
 /// button, a banner or a touch control. It stands at
 /// the edge of the screen nearest the figure, or beside the element that hides it, and always clear
-/// of everything the display draws, in the colour of the figure's ring.
+/// of everything the display draws and of the figure itself, in the colour of the figure's ring.
 class FigurePointers : public Component {
 public:
     /// Once the display and the touch controls have taken their places for the frame.
@@ -48,8 +48,15 @@ private:
     /// What hides the picture now, in pixels, grown by `grow` on every side.
     std::vector<Rect> Covered(float grow) const;
     void Point(Image& pointer, int slot, const Camera* camera) const;
-    /// Where to point, in pixels, while too little of the figure's ring or body is in sight.
-    std::optional<Vec2> HiddenPart(const Stick& figure, const Camera& camera) const;
+    struct Hidden {
+        /// Where to point, in pixels.
+        Vec2 aim;
+        /// Around all of the figure's ring and body, up to the top of its head, that lies before
+        /// the camera, in pixels.
+        std::optional<Rect> extent;
+    };
+    /// While too little of the figure's ring or body is in sight.
+    std::optional<Hidden> HiddenPart(const Stick& figure, const Camera& camera) const;
 };
 
 /// Hidden until they point. Call once everything they keep clear of has been built.

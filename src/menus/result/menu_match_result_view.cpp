@@ -1,8 +1,13 @@
 #include "economy/coins/panel_price_info.h"
+#include "menus/header/menu_header.h"
 #include "menus/options/teach_hints.h"
 #include "menus/pickers/team_card.h"
 #include "menus/result/menu_match_result.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/layout/layout_element.h"
+#include "platform/canvas/text/text.h"
+#include "platform/canvas/ui_rect.h"
 #include "ui/scroll/snap_scroll_view.h"
 #include "ui/shapes/ui_particle_effect.h"
 #include "ui/theme/theme.h"
@@ -16,6 +21,7 @@ namespace {
 constexpr float kScoreHeight = 112;
 constexpr float kCrestSize = 88;
 constexpr float kPlayerCardWidth = 250;
+constexpr float kPrizeWidth = 240;
 /// Seconds that the results stand before the finger shows how to turn them.
 constexpr float kSwipeHintDelay = 3;
 
@@ -38,6 +44,32 @@ void AddScore(MenuMatchResult& menu, Box page) {
     menu.labelScore = bar.Label({}, Type::BigNumber).Tinted(kNight).Centered();
     AddSide(score, menu.imageTeamLogoRight, menu.labelTeamNameRight, false);
 }
+
+/// Keeps the prize's amount right under the header's coin balance, within the title bar, so that
+/// the coins of the payout rise straight from the one into the other and pass over nothing else.
+class PrizeUnderTheBalance : public Component {
+public:
+    explicit PrizeUnderTheBalance(MenuMatchResult& menu) : menu_(menu) {}
+
+    void OnLateFrame() override {
+        const PanelPriceInfo* prize = menu_.panelPriceInfo.Get();
+        const MenuHeader* header = menu_.menuHeader.Get();
+        if (!prize || !prize->labelPrice || !header || !header->labelCoins) return;
+        UiRect& panel = UiRect::Of(GetNode());
+        const Rect bar = UiRect::Of(*GetNode().Parent()).ScreenRect();
+        const Rect drawn = panel.ScreenRect();
+        const float shift = UiRect::Of(header->labelCoins->GetNode()).ScreenRect().Center().x -
+                            UiRect::Of(prize->labelPrice->GetNode()).ScreenRect().Center().x;
+        const float to = std::clamp(drawn.min.x + shift, bar.min.x, bar.max.x - drawn.Size().x);
+        const float move = (to - drawn.min.x) / Canvas::PixelsPerUnit();
+        if (std::abs(move) > 0.5f) {
+            panel.SetAnchoredPosition(panel.AnchoredPosition() + Vec2(move, 0));
+        }
+    }
+
+private:
+    MenuMatchResult& menu_;
+};
 
 Template Sparkle(std::string_view art, float size) {
     return [art, size](Node& node) { Box(node).Art(art).Pin(Align::Center, {size, size}); };
@@ -72,9 +104,6 @@ void AddFooter(MenuMatchResult& menu, const Page& page) {
     footer.Spacer();
     menu.buttonTeamManager = footer.Secondary(
         "GET PLAYERS", [&menu] { menu.OnTeamManagerClicked(); }, icon::kShirt);
-    // Beside the way on, so that the coins fly up past the result to the header's balance
-    // rather than across it.
-    menu.panelPriceInfo = AddPanelPriceInfo(footer, "PRIZE").Width(240);
     menu.buttonNext = footer
                           .Primary(
                               "CONTINUE", [&menu] { menu.OnNextClicked(); }, icon::kForward)
@@ -86,7 +115,16 @@ void AddFooter(MenuMatchResult& menu, const Page& page) {
 void BuildMenuMatchResult(MenuMatchResult& menu) {
     const Page page(menu, "MATCH RESULT");
     page.Back([&menu] { menu.OnBackClicked(); });
-    menu.labelHeaderCenter = page.Bar().Label({}, Type::Subheading).Tinted(kSky);
+    const auto tools = page.Bar();
+    menu.labelHeaderCenter = tools.Label({}, Type::Subheading).Tinted(kSky);
+    // In the title bar, under the header's balance, so that the coins fly only over the gap
+    // between the two rather than over the result or the statistics. The note above stands
+    // there instead when nothing is paid.
+    const Box bar = *tools.node().Parent();
+    const auto prize = AddPanelPriceInfo(bar, "PRIZE");
+    const float height = prize.node().Get<LayoutElement>()->Wish(kVertical).preferred;
+    menu.panelPriceInfo = prize.Pin(Align::Center, {kPrizeWidth, height});
+    menu.panelPriceInfo->GetNode().Add<PrizeUnderTheBalance>(menu);
     page.Home([&menu] { menu.OnHomeClicked(); });
 
     // Behind the results, so that the stars fly around them.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/profile/game_profile.h"
 #include "match/character/animated_character.h"
 #include "match/character/figure_animator.h"
@@ -7,12 +9,25 @@
 #include "platform/render/camera.h"
 #include "platform/render/drawables/skinned_drawable.h"
 #include "platform/render/drawables/world_sprite.h"
+#include "platform/render/texture.h"
 #include "ui/theme/palette.h"
 
 namespace dravelin {
 namespace {
 
 using enum AnimationState;
+
+// The white that a marker on the ground shows: the white of its picture, over its size, at its
+// tint's opacity, in square metres.
+float WhiteLaid(const WorldSprite& marker) {
+    const Picture& picture = marker.GetTexture()->Pixels();
+    double white = 0;
+    for (const Pixel& pixel : picture.pixels) {
+        white += pixel.a / 255.0 * std::min({pixel.r, pixel.g, pixel.b}) / 255.0;
+    }
+    const float share = static_cast<float>(white / static_cast<double>(picture.pixels.size()));
+    return share * marker.size.x * marker.size.y * marker.tint.a;
+}
 
 struct StickTest : QuietPitch {
     StickTest() {
@@ -232,9 +247,16 @@ TEST_F(StickTest, MarksWhoIsSteeredAndWhoWouldGetThePass) {
     EXPECT_TRUE(figure.control->IsActive() && figure.arrow->IsActive());
     EXPECT_TRUE(target.control->IsActive() && !target.arrow->IsActive());
     EXPECT_FALSE(game.stick[5]->control->IsActive());
-    // One player's own figure has a strong white ring; a pass's target is marked faintly.
-    EXPECT_EQ(figure.spriteRendererControl->tint, kWhite.WithAlpha(0.95f));
-    EXPECT_LT(target.spriteRendererControl->tint.a, 0.81f);
+    // Both are white with one player, and still tell apart at a glance, at the brightest of the
+    // target's pulse: its marker is plainly smaller and lays far less white on the lawn.
+    EXPECT_EQ(figure.spriteRendererControl->tint.WithAlpha(1), kWhite);
+    float targetWhite = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.RunFrames();
+        targetWhite = std::max(targetWhite, WhiteLaid(*target.spriteRendererControl));
+    }
+    EXPECT_LT(targetWhite, 0.4f * WhiteLaid(*figure.spriteRendererControl));
+    EXPECT_LT(target.spriteRendererControl->size.x, 0.75f * figure.spriteRendererControl->size.x);
     EXPECT_NEAR(figure.arrow->Right().x, 1, 0.001f);
 
     game.joypad->SetEnabled(false);

@@ -281,6 +281,23 @@ TEST(Pointers, StandAtTheNearestEdgeClearOfEverythingAndPointAtTheFigure) {
     }
 }
 
+// Around the figure on the screen: its ring as drawn on the lawn, and its body up to the top of
+// its head.
+Rect FigureOnScreen(const Stick& figure, const Camera& camera) {
+    const Vec3 feet = figure.pos3d * Vec3(1, 0, 1);
+    const float ring = figure.spriteRendererControl->size.x / 2;
+    const Vec3 head = figure.HeadPosition() + Vec3(0, Game::HEAD_R, 0);
+    Rect around{Vec2(camera.WorldToScreen(head)), Vec2(camera.WorldToScreen(head))};
+    for (const Vec3& point : {feet + Vec3(ring, 0, 0), feet - Vec3(ring, 0, 0),
+                              feet + Vec3(0, 0, ring), feet - Vec3(0, 0, ring)}) {
+        const Vec3 at = camera.WorldToScreen(point);
+        if (at.z <= 0) continue;
+        around.min = glm::min(around.min, Vec2(at));
+        around.max = glm::max(around.max, Vec2(at));
+    }
+    return around;
+}
+
 class HiddenFigure : public testing::TestWithParam<Vec2i> {
 protected:
     // Holds the steered figure where the camera shows it at that point, as the camera moves.
@@ -312,9 +329,16 @@ TEST_P(HiddenFigure, IsPointedAtFromBesideWhatHidesItAndNeverUnderTheDisplay) {
           // Half of the ring shows, and so does the body.
           {"the left edge", [&] { return screen * Vec2(0, 0.5f) + Vec2(2, 0); }},
           // The ring shows below the bar, and the body stands in it.
-          {"the top bar", [&] {
+          {"the top bar",
+           [&] {
                const Rect bar = UiRect::Of(*game.hud->panelTopBar).ScreenRect();
                return Vec2(bar.Center().x, bar.min.y - 4);
+           }},
+          // The feet are under the plate, and the head and chest show above it.
+          {"the name plate", [&] {
+               return UiRect::Of(*game.hud->labelPlayerLeft->GetNode().Parent())
+                   .ScreenRect()
+                   .Center();
            }}}) {
         HoldFigureAt(c.where());
         const Image& pointer = *game.hud->figurePointers->pointers[0];
@@ -327,6 +351,11 @@ TEST_P(HiddenFigure, IsPointedAtFromBesideWhatHidesItAndNeverUnderTheDisplay) {
                 << c.under << ": over " << shown->GetNode().name;
         }
         const Stick& figure = *game.stick[game.hasCtrl[0]];
+        // Whichever way it turns, the arrow stays off every part of the figure.
+        const float reach = std::max(drawn.Size().x, drawn.Size().y) / 2;
+        const Rect turned{drawn.Center() - Vec2(reach), drawn.Center() + Vec2(reach)};
+        EXPECT_FALSE(Overlap(turned, FigureOnScreen(figure, *game.mainCamera)))
+            << c.under << ": over the figure";
         const Vec2 seen(game.mainCamera->WorldToScreen(figure.pos3d * Vec3(1, 0, 1)));
         const Vec2 way = seen - drawn.Center();
         const float heading = glm::radians(ToEuler(pointer.GetNode().LocalRotation()).z);

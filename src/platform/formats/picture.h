@@ -20,7 +20,7 @@ struct Picture {
     /// picture the game shows is a full-screen news-feed picture, kept at most 2,560 wide; the
     /// pictures of other players are held to a smaller side.
     static constexpr int kMaxSide = 4096;
-    static constexpr std::int64_t kMaxPixels = 2560 * 1600;
+    static constexpr std::int64_t kMaxPixels = std::int64_t{2560} * 1600;
 
     Picture() = default;
     explicit Picture(Vec2i pictureSize, Pixel fill = {})

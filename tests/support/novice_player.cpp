@@ -153,10 +153,11 @@ bool IsSeen(Vec3 point, const std::vector<Rect>& covered) {
     return false;
 }
 
-/// The player's own ring is in the player's colour; a mate that a pass is aimed at has a white
-/// one.
+/// The player's own ring is whole and in the player's colour; a mate that a pass is aimed at has a
+/// smaller, broken white one.
 bool IsOwnRing(const Stick& figure, Color own) {
     if (!figure.control->IsActive() || !figure.spriteRendererControl) return false;
+    if (figure.spriteRendererControl->GetTexture() != figure.controlLook.texture) return false;
     const Color tint = figure.spriteRendererControl->tint;
     return std::abs(tint.r - own.r) + std::abs(tint.g - own.g) + std::abs(tint.b - own.b) < 0.05f;
 }

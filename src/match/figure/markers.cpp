@@ -13,10 +13,9 @@
 namespace dravelin {
 namespace {
 
-// The ring of a pass's target pulses faintly, and is smaller and broken (`targetLook`); that of a
-// player's own figure reads from the far camera.
+// Every shown ring has the same opacity; that of a pass's target pulses, and is smaller and broken
+// (`targetLook`), so that it is not taken for the player's own full ring.
 constexpr float kMarkerOpacity = 0.4f;
-constexpr float kControlOpacity = 0.95f;
 
 bool IsOpponentsTurn(const Game& game) {
     return game.isOnline && !game.networkManager->localPlayer->hasTurn;
@@ -77,9 +76,8 @@ void Stick::ShowMarkers() {
     }
     spriteRendererControl->size = look.size;
     const Color color = ringed ? PlayerColor(joypad->currentJoypad, game->pp->players) : kWhite;
-    const float pulse = isTarget ? kMarkerOpacity * std::sin(20 * life) : 0;
-    spriteRendererControl->tint =
-        color.WithAlpha(ringed ? kControlOpacity : kMarkerOpacity + pulse);
+    const float pulse = ringed ? 0 : kMarkerOpacity * std::sin(20 * life);
+    spriteRendererControl->tint = color.WithAlpha(kMarkerOpacity + pulse);
     spriteRendererArrow->tint = ringed && severalPlay ? color : kWhite;
     if (arrow->IsActiveSelf()) AimArrow();
 }

@@ -112,6 +112,7 @@ void GameSynchronizer::OnFrame() {
     UpdateHeartbeat();
     timeSinceLastChatMessageSend += Time::Delta();
     WatchOpponentHeartbeat();
+    WatchOpponentSilence();
 }
 
 // Who is who
@@ -177,6 +178,8 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
     if (method == "ReceiveSyncData") {
         auto timed = DecodeSyncData(args);
         if (!timed) return drop();
+        // The stream moves on only with what has not come yet.
+        if (timed->streamTime > maxSyncTimeReceived) HeardFrom(senderActor);
         return ReceiveSyncData(std::move(timed->data), timed->streamTime);
     }
     NetworkPlayer* sender = networkManager->GetPlayer(senderActor);
@@ -185,6 +188,7 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
         const auto timer = ReadTimer(args[0]);
         const auto score = ReadCount(args[1]);
         if (!timer || !score) return drop();
+        HeardFrom(senderActor);
         if (!sender) return;
         sender->timer = *timer;
         sender->score = *score;
@@ -193,6 +197,7 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
     if (method == "OnFinalScore") {
         const auto score = ReadFinalScore(args);
         if (!score) return drop();
+        HeardFrom(senderActor);
         if (sender && finalScoreFrom_.insert(senderActor).second) {
             OnFinalScoreReceived(*sender, score->counts);
         }
@@ -221,8 +226,14 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
     } else if (method == "OnResetSync") {
         OnResetSync();
     } else {
-        drop();
+        return drop();
     }
+    // A heartbeat says only that the other side is connected, which a stalling side is too.
+    if (method != "OnHeartbeat") HeardFrom(senderActor);
+}
+
+void GameSynchronizer::HeardFrom(int senderActor) {
+    if (Opponent() && senderActor == Opponent()->id) opponentSilence_ = 0;
 }
 
 // Ready and start
@@ -271,6 +282,28 @@ void GameSynchronizer::WatchOpponentHeartbeat() {
     if (SpeechBubble* bubble = LocalBubble()) bubble->Show("Bad connection!", kBubbleSeconds);
     // Shown once, until the next heartbeat.
     timeSinceOpponentPlayTime = -10000;
+}
+
+bool GameSynchronizer::WaitsForOpponent() const {
+    const NetworkPlayer* local = Local();
+    const NetworkPlayer* opponent = Opponent();
+    if (!local || !opponent || GameProfile::Instance()->multiplayerResult ||
+        HasLocalPlayerDisconnected() || HasOpponentDisconnected() || HaveBothFinished()) {
+        return false;
+    }
+    // Ready, for the other's readiness or the master's start.
+    if (!isMatchRunning) return local->isReady;
+    // The other's turn, or ours once its end has gone, until the turn changes.
+    return opponent->hasTurn || syncEndSent;
+}
+
+void GameSynchronizer::WatchOpponentSilence() {
+    if (!WaitsForOpponent()) return;
+    opponentSilence_ += Time::Delta(TimeBase::Unscaled);
+    if (opponentSilence_ <= kOpponentSilenceLimit) return;
+    LogWarning("GameSynchronizer: the opponent has not moved the battle on for {} s, so it ends",
+               kOpponentSilenceLimit);
+    PlayerLeftGame(*Opponent(), false);
 }
 
 void GameSynchronizer::OnHeartbeatReceived() {

@@ -53,6 +53,12 @@ public:
     static constexpr float kPlaybackLead = 1;
     /// The room is left this long after the leave, so that the last calls go out.
     static constexpr float kLeaveRoomDelay = 0.1f;
+    /// Waiting on the other side this many seconds without a call from it that moves the battle
+    /// on (its readiness, its turn's stream, the turn change), the battle ends as though it had
+    /// left: it may have paid and stayed only to make this side quit. A slow link falls silent
+    /// for a few seconds, and a player who steps away from the game keeps the connection for a
+    /// minute at most, past which it drops anyway.
+    static constexpr float kOpponentSilenceLimit = 60;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -161,6 +167,11 @@ private:
 
     void UpdateHeartbeat();
     void WatchOpponentHeartbeat();
+    /// This side can go on only once the other does something.
+    bool WaitsForOpponent() const;
+    void WatchOpponentSilence();
+    /// A call from the opponent that moves the battle on.
+    void HeardFrom(int senderActor);
     void DoLeaveGame();
     void LeaveRoom();
     void ReportDisconnect() const;
@@ -179,6 +190,8 @@ private:
     /// The actors whose final score has come: the first stands, as it does for the server.
     std::set<int> finalScoreFrom_;
     bool listening_ = false;
+    /// Seconds of waiting on the opponent since it last moved the battle on.
+    float opponentSilence_ = 0;
     Ticket pendingLeave_;
     Ticket pendingRoomLeave_;
 };

@@ -131,6 +131,15 @@ protected:
         ASSERT_TRUE(synchronizer->isMatchRunning);
     }
 
+    /// The peer plays on, a state a second, for that long or until `until` holds.
+    void PlayOn(
+        int seconds, const std::function<bool()>& until = [] { return false; }) {
+        for (int i = 0; i < seconds && !until(); ++i) {
+            peer->Send("ReceiveSyncData", EncodeSyncData(State(), streamTime += 1));
+            Step(60);
+        }
+    }
+
     void StreamStates(int count) {
         for (int i = 0; i < count; ++i) {
             streamTime += 1.0f / 60;
@@ -289,11 +298,10 @@ TEST_F(Battle, AnOpponentThatWithholdsItsFinalScoreIsWaitedForOnlyAsLongAsItsTim
     peer->Send("OnSendTimerAndScore", Json::array({6000.0f, 1}));
     StepUntil([&] { return Local().hasFinished; }, 10, "our time is over");
     ASSERT_FALSE(Opponent().hasFinished);
-    // The opponent's whole time, 7,236 frames, is over long before.
-    Step(2 * 60 * 60);
+    // The opponent's whole time, 7,236 frames, is over long before; it plays on all the same.
+    PlayOn(2 * 60);
     EXPECT_FALSE(GameProfile::Instance()->multiplayerResult) << "still waiting";
-    StepUntil([&] { return GameProfile::Instance()->multiplayerResult != nullptr; }, 61 * 60,
-              "the end without the opponent's score");
+    PlayOn(61, [] { return GameProfile::Instance()->multiplayerResult != nullptr; });
     const auto& result = GameProfile::Instance()->multiplayerResult;
     ASSERT_TRUE(result);
     EXPECT_EQ(result->reason, Reason::MatchEnd);
@@ -461,6 +469,68 @@ TEST_F(Battle, AnOpponentWhoLeftFirstKeepsTheWinWhenTheConnectionIsLostLater) {
     EXPECT_TRUE(result->win);
     EXPECT_FALSE(result->refundableDisconnect);
 }
+
+/// How a peer that has paid keeps the game waiting, with nothing but its heartbeat.
+enum class Stall { NeverReady, InItsTurn, NeverTakesTheTurn };
+
+const char* NameOf(Stall stall) {
+    switch (stall) {
+        case Stall::NeverReady: return "NeverReady";
+        case Stall::InItsTurn: return "InItsTurn";
+        case Stall::NeverTakesTheTurn: return "NeverTakesTheTurn";
+    }
+    return "?";
+}
+
+void PrintTo(Stall stall, std::ostream* out) { *out << NameOf(stall); }
+
+class StalledBattle : public Battle, public testing::WithParamInterface<Stall> {};
+
+// A minute without a call that moves the battle on is more than a slow link or a player who steps
+// away needs, so the game stops waiting and ends the battle as the opponent's leave: it wins, and
+// its final score goes out for the server. Heartbeats alone keep nothing going.
+TEST_P(StalledBattle, IsWaitedForAMinuteAndThenEndsAsTheOpponentsLeave) {
+    switch (GetParam()) {
+        case Stall::NeverReady:
+            StepUntil([&] { return Local().isReady; }, 60 * 60, "the game's ready");
+            break;
+        case Stall::InItsTurn:
+            StartBattle();
+            StreamStates(30);
+            break;
+        case Stall::NeverTakesTheTurn:
+            StartBattle();
+            WatchATurn(Out::OnlineGoal);
+            ChangeTurn();
+            ASSERT_TRUE(Local().hasTurn);
+            game->out_ = Out::Throwin2;
+            game->timer = 0;
+            StepUntil([&] { return synchronizer->syncEndSent; }, 5 * 60, "the turn's end");
+            break;
+    }
+    const auto heartbeats = [&](int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            peer->Send("OnHeartbeat");
+            Step(60);
+        }
+    };
+    heartbeats(static_cast<int>(GameSynchronizer::kOpponentSilenceLimit) - 2);
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    EXPECT_FALSE(result) << "still waiting";
+    EXPECT_EQ(peer->Count("OnFinalScore"), 0);
+    heartbeats(3);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->reason, Reason::GiveUpOpponent);
+    EXPECT_TRUE(result->win);
+    EXPECT_TRUE(GameProfile::Instance()->matchResults.didGiveUpRemote);
+    EXPECT_EQ(peer->Count("OnFinalScore"), 1);
+    EXPECT_NE(game->endMatch, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(When, StalledBattle,
+                         testing::Values(Stall::NeverReady, Stall::InItsTurn,
+                                         Stall::NeverTakesTheTurn),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 /// The game hosts, so it is the master client and plays first.
 class HostedBattle : public Battle {

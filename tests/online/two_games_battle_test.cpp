@@ -162,6 +162,32 @@ TEST_F(TwoGamesBattle, PlayAWholeBattleOverASlowNetwork) {
     ExpectAWholeBattle();
 }
 
+// A player who pays and then stalls, connected but sending nothing, would keep the other waiting
+// until it quit and so gave up. The other stops waiting, and the server, which heard its report
+// before it went, pays it the pot at the time-out; the staller, back too late, has lost.
+TEST_F(TwoGamesBattle, AnOpponentWhoPaysAndThenStallsLosesTheStakeToTheSideThatWaited) {
+    ASSERT_NO_FATAL_FAILURE(StartBoth({"--stall"}, {"--await-payout"}));
+    ASSERT_FALSE(first->Await("stalling", kMeetingLimit).is_null())
+        << first->Failure() << Other(*first);
+    const Json result = second->Await("result", kBattleLimit);
+    ASSERT_FALSE(result.is_null()) << second->Failure() << Other(*second);
+    EXPECT_EQ(result["reason"], "GiveUpOpponent") << result.dump();
+    EXPECT_TRUE(result["win"].get<bool>()) << result.dump();
+    // A minute after the report, and the server looks every five seconds.
+    const Json payout = second->Await("payout", 150s);
+    ASSERT_FALSE(payout.is_null()) << second->Failure();
+    EXPECT_EQ(payout["balance"].get<int>() - result["balanceBefore"].get<int>(),
+              kStake + result["trophyCoins"].get<int>())
+        << payout.dump();
+
+    first->Resume();
+    const Json stalled = first->Await("result", kBattleLimit);
+    ASSERT_FALSE(stalled.is_null()) << first->Failure();
+    EXPECT_EQ(stalled["balanceAfter"].get<int>() - stalled["balanceBefore"].get<int>(),
+              -kStake + stalled["trophyCoins"].get<int>())
+        << stalled.dump();
+}
+
 /// Whoever is left once a game or the server has gone.
 enum class Survivor {
     /// Keeps searching, and meets nobody who has gone.

@@ -4,11 +4,14 @@
 // so that a parent can follow it, or end it at a chosen stage.
 //
 //   battle-side --server URL [--stake COINS] [--seed N] [--speed X] [--give-up-after-turns N]
+//               [--stall] [--await-payout]
 //
 // It ends with 0 once the match-result screen has settled the battle, and with 1 and an "error"
 // line when something does not happen in time.
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -56,6 +59,10 @@ constexpr double kSearchLimit = 120;
 // A battle is two turn budgets of 120.6 s of game time; this allows for a machine that runs the
 // game slower than real time.
 constexpr double kBattleLimit = 900;
+// The server settles a battle that one side never reports a minute after the other's report, and
+// looks for such battles every five seconds.
+constexpr double kPayoutLimit = 120;
+constexpr double kPayoutPoll = 5;
 
 // Team 1 attacks towards +x for the whole of an online battle.
 constexpr float kGoalX = 54;
@@ -73,7 +80,15 @@ struct Options {
     int giveUpAfterTurns = 0;
     /// Game time per real time from the search on.
     double speed = 2;
+    /// Once the stake is paid, runs no frames until SIGUSR1 comes: the connection stays open on
+    /// its own pings, and nothing else goes out, as from a player who pays and then stalls.
+    bool stall = false;
+    /// After the result, asks the server for the balance until the battle's pay-out has come, as
+    /// for a battle that the server settles only at its time-out.
+    bool awaitPayout = false;
 };
+
+std::atomic<bool> resumed = false;
 
 void Say(Json line) {
     std::puts(line.dump().c_str());
@@ -288,8 +303,9 @@ const char* NameOf(MultiplayerResult::Reason reason) {
 /// when the server does not answer.
 Json BalanceOnTheServer(GameDriver& game) {
     std::optional<bool> answered;
-    GameEnginePlayerAccountBackend::Instance()->UpdateUserInvectory(
-        [&answered] { answered = true; }, [&answered](const auto&) { answered = false; });
+    GameEnginePlayerAccountBackend::Instance()->UpdateUserEconomy(
+        PlayerAccount::Instance()->userProfile, [&answered] { answered = true; },
+        [&answered](const auto&) { answered = false; });
     Await(
         game, [&] { return answered.has_value(); }, kMenuLimit, "answer about the balance");
     return *answered ? Json(Coins()) : Json();
@@ -381,14 +397,14 @@ void WatchTheTurnEnd(const Game& match) {
 void PlayTheBattle(GameDriver& game, int giveUpAfterTurns) {
     const int pad = game.PlugGamepad();
     Hands hands(game, pad);
-    // A battle whose other side has gone ends before it begins.
+    // A battle whose other side has gone, or never gets ready, ends before it begins.
     Await(
         game,
         [] {
             const Game* match = TheMatch();
             return match && (match->gameSynchronizer->isMatchRunning || match->endMatch);
         },
-        kMenuLimit, "kick-off of the battle");
+        kMenuLimit + GameSynchronizer::kOpponentSilenceLimit, "kick-off of the battle");
     if (TheMatch()->gameSynchronizer->isMatchRunning) {
         Say({{"stage", "playing"}, {"myTurn", Network().localPlayer->hasTurn}});
     }
@@ -439,7 +455,33 @@ int TrophyCoins() {
     return coins;
 }
 
-void Settle(GameDriver& game, int balanceBefore, int trophyCoinsBefore) {
+/// Sends nothing of the battle, and hears nothing of it, until told to go on.
+void Stall() {
+    std::signal(SIGUSR1, [](int) { resumed = true; });
+    Say({{"stage", "stalling"}});
+    while (!resumed) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Say({{"stage", "resumed"}});
+}
+
+/// Runs frames for that many real seconds.
+void RunFor(GameDriver& game, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + Seconds(seconds);
+    Await(
+        game, [&] { return std::chrono::steady_clock::now() >= end; }, seconds + 1, "pause");
+}
+
+/// The balance once it is no longer `settled`, or `settled` when nothing more comes in time.
+void AwaitThePayout(GameDriver& game, const Json& settled) {
+    const auto end = std::chrono::steady_clock::now() + Seconds(kPayoutLimit);
+    Json balance = settled;
+    while (balance == settled && std::chrono::steady_clock::now() < end) {
+        RunFor(game, kPayoutPoll);
+        balance = BalanceOnTheServer(game);
+    }
+    Say({{"stage", "payout"}, {"balance", balance}});
+}
+
+void Settle(GameDriver& game, int balanceBefore, int trophyCoinsBefore, bool awaitPayout) {
     Await(
         game,
         [] {
@@ -449,6 +491,7 @@ void Settle(GameDriver& game, int balanceBefore, int trophyCoinsBefore) {
         kMenuLimit, "settled match result");
     const auto& result = GameProfile::Instance()->multiplayerResult;
     if (!result) throw std::runtime_error("the match result has no battle");
+    const Json balanceAfter = BalanceOnTheServer(game);
     Say({{"stage", "result"},
          {"score", result->score},
          {"opponentScore", result->opponentScore},
@@ -457,8 +500,9 @@ void Settle(GameDriver& game, int balanceBefore, int trophyCoinsBefore) {
          {"draw", result->draw},
          {"refund", result->refundableDisconnect},
          {"balanceBefore", balanceBefore},
-         {"balanceAfter", BalanceOnTheServer(game)},
+         {"balanceAfter", balanceAfter},
          {"trophyCoins", TrophyCoins() - trophyCoinsBefore}});
+    if (awaitPayout) AwaitThePayout(game, balanceAfter);
 }
 
 void PlayOneBattle(const Options& options) {
@@ -472,8 +516,11 @@ void PlayOneBattle(const Options& options) {
     const int trophyCoins = TrophyCoins();
     pace.emplace(options.speed);
     Search(game, options.stake);
-    if (MeetAndPay(game, balance, options.stake)) PlayTheBattle(game, options.giveUpAfterTurns);
-    Settle(game, balance, trophyCoins);
+    if (MeetAndPay(game, balance, options.stake)) {
+        if (options.stall) Stall();
+        PlayTheBattle(game, options.giveUpAfterTurns);
+    }
+    Settle(game, balance, trophyCoins, options.awaitPayout);
 }
 
 }  // namespace
@@ -489,6 +536,10 @@ int main(int argc, char** argv) {
                    "Quit through the pause menu after that many turn changes");
     app.add_option("--speed", options.speed, "Game seconds per real second in the battle")
         ->check(CLI::Range(0.1, 3.0));
+    app.add_flag("--stall", options.stall,
+                 "Once the stake is paid, send nothing but pings until SIGUSR1 comes");
+    app.add_flag("--await-payout", options.awaitPayout,
+                 "After the result, wait for the battle's pay-out to reach the balance");
     CLI11_PARSE(app, argc, argv);
     try {
         dravelin::PlayOneBattle(options);

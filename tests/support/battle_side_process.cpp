@@ -145,6 +145,10 @@ void BattleSideProcess::Kill() {
     if (output_ >= 0) close(std::exchange(output_, -1));
 }
 
+void BattleSideProcess::Resume() {
+    if (pid_ > 0) kill(pid_, SIGUSR1);
+}
+
 std::string BattleSideProcess::LogTail() const {
     std::ifstream log(logFile_);
     std::stringstream text;

@@ -37,6 +37,8 @@ public:
     int Wait(std::chrono::seconds limit);
     /// Without warning, as when the phone is switched off.
     void Kill();
+    /// Lets a side that stalls on purpose (`--stall`) play on.
+    void Resume();
 
 private:
     /// False at the end of the output.

@@ -43,7 +43,9 @@ void StepClosingSequence(Game& game) {
     }
     if (game.endMatch == 2 && game.timer > 1) {
         game.endMatch = 3;
-        game.networkManager->Disconnect();
+        // A battle's connection stays until the result screen has reported the end: the server
+        // takes a side that goes before its report as one that gave up.
+        if (!game.isOnline) game.networkManager->Disconnect();
         if (game.showVideoEndgame)
             GameEngineAds::Instance()->ShowInterstitial(game.videoTagEndgame);
     }

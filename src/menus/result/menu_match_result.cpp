@@ -89,7 +89,19 @@ void MenuMatchResult::OnMenuOpening() {
     pageChanges_.Cancel();
     pageChanges_ = scrollView->onPageChange.Subscribe(
         *this, [this](int page, Node* node) { OnPageChange(page, node); });
-    if (online) NetworkManager::Instance()->Disconnect();
+    if (!online) return;
+    // The first showing reports the battle, and leaves its room only then.
+    leavePending_ = true;
+    if (Profile().matchResults.didAccount) return LeaveTheBattle();
+    leaving_.Cancel();
+    leaving_ = After(
+        kReportBeforeLeavingWait, [this] { LeaveTheBattle(); }, TimeBase::Unscaled);
+}
+
+void MenuMatchResult::LeaveTheBattle() {
+    if (!std::exchange(leavePending_, false)) return;
+    leaving_.Cancel();
+    NetworkManager::Instance()->Disconnect();
 }
 
 void MenuMatchResult::ShowPlayers(bool online) {
@@ -137,6 +149,7 @@ void MenuMatchResult::OnMenuOpened() { Menu::OnMenuOpened(); }
 
 void MenuMatchResult::OnMenuClose() {
     Menu::OnMenuClose();
+    LeaveTheBattle();
     scrolling_.Cancel();
     pageChanges_.Cancel();
 }
@@ -303,6 +316,7 @@ void MenuMatchResult::SubmitResult() {
     auto answered = Guarded([this](const BattlePayout* battle) {
         HideSpinner();
         submitResultInProgress = false;
+        LeaveTheBattle();
         if (doRefund) ShowRefund(battle);
         UpdateInteractability();
     });

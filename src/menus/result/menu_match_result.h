@@ -26,6 +26,9 @@ class MenuMatchResult : public Menu {
 public:
     /// Seconds between the turns of the result pages.
     static constexpr float kScrollInterval = 2;
+    /// A battle's room is left once its report has been answered, and at the latest this many
+    /// seconds after the screen opens, which is the time that a request is given.
+    static constexpr float kReportBeforeLeavingWait = 30;
 
     // Set by the scene. A back target that is missing leads to the hub.
 
@@ -112,9 +115,13 @@ private:
     void RestartScrolling();
     /// The screen that the match came from.
     Menu* MenuBefore() const;
+    /// Once, after a battle's report: the server takes a side that leaves the room before it
+    /// has reported as one that gave up.
+    void LeaveTheBattle();
 
     std::vector<Handle<PanelResultsTopPlayer>> topPlayers_;
-    Ticket scrolling_, pageChanges_;
+    Ticket scrolling_, pageChanges_, leaving_;
+    bool leavePending_ = false;
 };
 
 void BuildMenuMatchResult(MenuMatchResult& menu);

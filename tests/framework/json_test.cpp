@@ -54,11 +54,18 @@ TEST_F(Records, WhatDoesNotFitIsAnError) {
         for (int i = 0; i < count; ++i) object += fmt::format(R"({}"{}":0)", i ? "," : "", i);
         return object + "}}";
     };
+    // Objects in an array, as many as fit: read as quickly as numbers.
+    const auto objects = [](int count) {
+        std::string array = R"({"Other":[{})";
+        for (int i = 1; i < count; ++i) array += ",{}";
+        return array + "]}";
+    };
     EXPECT_NO_THROW(DeserializeObject<Tie>(members(4096)));
+    EXPECT_NO_THROW(DeserializeObject<Tie>(objects(131'000)));
     for (const std::string& text : std::vector<std::string>{
              "", "{", "[]", R"({"Goals":2147483648})", R"({"Goals":"x"})", R"({"Legs":{}})",
              R"({"Other":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
-             members(200'000)}) {
+             members(200'000), objects(200'000)}) {
         EXPECT_THROW(DeserializeObject<Tie>(text), Error) << text.substr(0, 30);
     }
 }

@@ -1,14 +1,13 @@
 #include "framework/helpers/json.h"
 
 #include <cmath>
-#include <functional>
 
 #include <fmt/core.h>
 
 #include "framework/helpers/iso_date.h"
 #include "framework/helpers/numbers.h"
 #include "framework/helpers/texts.h"
-#include "platform/formats/json_shape_limit.h"
+#include "platform/formats/json_bounds.h"
 
 namespace dravelin::GameEngineJson {
 namespace {
@@ -30,15 +29,12 @@ T ValueOrError(const std::optional<T>& value, const Json& json, std::string_view
 }  // namespace
 
 Json Parse(std::string_view json) {
-    JsonShapeLimit limit;
-    Json value;
+    if (!IsJsonWithin(json)) throw Error("JSON is too large, nested too deeply or too wide");
     try {
-        value = Json::parse(json, std::ref(limit), true, /*ignore_comments=*/true);
+        return Json::parse(json, nullptr, true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         throw Error(error.what());
     }
-    if (limit.Exceeded()) throw Error("JSON is nested too deeply or an object is too wide");
-    return value;
 }
 
 std::string Dump(Json json) {

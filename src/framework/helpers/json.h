@@ -33,7 +33,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Throws `Error`, also for nesting so deep that no record could need it.
+/// Throws `Error`, also for a text larger, deeper or wider than any record could need.
 Json Parse(std::string_view json);
 
 /// On one line, without the members that are null.

@@ -63,18 +63,21 @@ TEST_F(HttpBackendTest, TakesWhateverIsNoProperAnswerForAnError) {
     // Building an ordered object looks at every member before the new one.
     std::string wide = R"({"a":0)";
     for (int i = 1; i < 200'000; ++i) wide += fmt::format(R"(,"{}":0)", i);
+    std::string objects = R"({"a":[{})";
+    for (int i = 1; i < 200'000; ++i) objects += ",{}";
     for (const LoopbackServer::Reply& reply :
          {LoopbackServer::Reply{R"({"Error": 1059, "ErrorMessage": "Poor"})", 409},
           {"<html>Bad gateway</html>", 502},
           {R"({"Error": "1100"})", 401},
           {"[]"},
           {nested + "}"},
-          {wide + "}"}}) {
+          {wide + "}"},
+          {objects + "]}"}}) {
         server.Serve("/api/A", reply);
         Send("A");
         RunUntilIdle();
     }
-    EXPECT_THAT(heard, ElementsAre("1059", "2000", "2000", "2000", "2000", "2000"));
+    EXPECT_THAT(heard, ElementsAre("1059", "2000", "2000", "2000", "2000", "2000", "2000"));
 }
 
 TEST_F(HttpBackendTest, WaitsForASilentServerOnlyOnceAndThenTriesAfresh) {

@@ -1,12 +1,11 @@
 #include "platform/services/backend/http_backend.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <fmt/core.h>
 
 #include "platform/formats/json.h"
-#include "platform/formats/json_shape_limit.h"
+#include "platform/formats/json_bounds.h"
 #include "platform/formats/log.h"
 #include "platform/services/answer_queue.h"
 #include "platform/services/backend_address.h"
@@ -26,11 +25,10 @@ bool NeedsSession(std::string_view name) {
     return std::ranges::count(kOpenToAll, name) == 0;
 }
 
-/// No object when the text is none, or is deeper or wider than the game reads.
+/// No object when the text is none, or is larger, deeper or wider than the game reads.
 Json ParseBody(std::string_view text) {
-    JsonShapeLimit limit;
-    Json body = Json::parse(text, std::ref(limit), /*allow_exceptions=*/false);
-    return limit.Exceeded() ? Json() : std::move(body);
+    if (!IsJsonWithin(text)) return Json();
+    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
 /// Whatever stands between game and server may answer with anything at all.

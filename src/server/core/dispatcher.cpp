@@ -12,7 +12,8 @@ namespace {
 /// writes to disk a flood of changes takes, but the longer the first of its steps waits. A write
 /// takes 25 to 30 ms under a flood of new accounts, so a transaction runs for six times as long as
 /// the last write took, which then takes about a seventh of the thread, but for 30 ms at least and
-/// 240 ms at most, so that a slow disk holds up the answers by no more than that.
+/// 120 ms at most: a write that takes 75 ms, as one does at times on a busy disk, then still
+/// leaves an answer within a quarter of a second.
 constexpr TurnLimits kTransactions{
     .capacity = 1024,
     .batchTime = std::chrono::milliseconds(30),
@@ -20,7 +21,7 @@ constexpr TurnLimits kTransactions{
     // About what the quickest requests take of the thread, all told.
     .leastTurn = std::chrono::microseconds(100),
     .batchPerClosing = 6,
-    .longestBatch = std::chrono::milliseconds(240),
+    .longestBatch = std::chrono::milliseconds(120),
 };
 /// Each hash takes 16 MiB and a fifth of a second of one core. The addresses take turns at them,
 /// so that many may wait: a waiting hash holds only what the login needs.

@@ -80,9 +80,10 @@ struct Server::Parts {
     void Submit(HttpRequest request, Respond respond) {
         auto body = std::make_shared<const ReadBody>(ReadRequestBody(request));
         if (body->json || body->refusal) request.body = {};
-        dispatcher.Submit(
-            std::move(request), [body](Call& call) { return AnswerRequest(call, *body); },
-            std::move(respond));
+        const bool onlyReads = ChangesNothing(request, *body);
+        Step step = [body](Call& call) { return AnswerRequest(call, *body); };
+        onlyReads ? dispatcher.SubmitRead(std::move(request), std::move(step), std::move(respond))
+                  : dispatcher.Submit(std::move(request), std::move(step), std::move(respond));
     }
 
     HttpServer::SessionMaker SocketService(const std::string& path) {

@@ -14,6 +14,10 @@ struct ReadBody {
 /// Reads the body of what is a request by its path.
 ReadBody ReadRequestBody(const HttpRequest& http);
 
+/// Whether the request only reads, and so may run beside the transactions. One that cannot be read
+/// does not.
+bool ChangesNothing(const HttpRequest& http, const ReadBody& body);
+
 /// The first step of every request but those for files: finds its handler and checks its ticket.
 Reply AnswerRequest(Call& call, const ReadBody& body);
 

@@ -4,8 +4,8 @@
 
 namespace dravelin::server {
 
-/// A request's JSON, read on the network's threads so that the transactions' one is not held up
-/// by large bodies; or why it cannot be read.
+/// A request's JSON, read before the request is handed over, so that the transactions' thread is
+/// not held up by large bodies; or why it cannot be read.
 struct ReadBody {
     std::shared_ptr<const Json> json;
     std::optional<Refusal> refusal;

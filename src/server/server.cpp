@@ -11,6 +11,7 @@
 #include "server/chat/chat.h"
 #include "server/content/content.h"
 #include "server/core/dispatcher.h"
+#include "server/core/fair_queue.h"
 #include "server/economy/stakes.h"
 #include "server/net/http_server.h"
 #include "server/net/static_files.h"
@@ -22,6 +23,18 @@ namespace {
 
 constexpr std::string_view kRealtimePath = "/realtime";
 constexpr std::string_view kChatPath = "/chat";
+
+/// A body larger than this is read on a thread of its own, in the turns of the addresses, so that
+/// a flood of large ones leaves the network's threads to everybody's small ones. As many may wait
+/// as the network reads at once.
+constexpr std::size_t kMaxBodyReadOnNetwork = 16 << 10;
+constexpr std::size_t kMaxWaitingLargeBodies = 64;
+constexpr int kMaxWaitingLargeBodiesOfPeer = 4;
+
+struct LargeBody {
+    HttpRequest request;
+    Respond respond;
+};
 
 }  // namespace
 
@@ -55,12 +68,22 @@ struct Server::Parts {
         if (!request.isPost && request.path.starts_with(kFilesPath)) {
             return respond(hostedFiles.Serve(request.path));
         }
+        if (request.body.size() > kMaxBodyReadOnNetwork) {
+            LargeBody large{std::move(request), std::move(respond)};
+            if (largeBodies.Offer(large)) return;
+            return large.respond(ErrorResponse({BackendError::kUnavailable, "The server is busy"}));
+        }
+        Submit(std::move(request), std::move(respond));
+    }
+
+    /// Reads the body, which may then go: the answer needs only what was read of it.
+    void Submit(HttpRequest request, Respond respond) {
         auto body = std::make_shared<const ReadBody>(ReadRequestBody(request));
-        // Read, it may go: the answer needs only what was read of it.
         if (body->json || body->refusal) request.body = {};
-        dispatcher.Submit(
-            std::move(request), [body](Call& call) { return AnswerRequest(call, *body); },
-            std::move(respond));
+        const bool onlyReads = ChangesNothing(request, *body);
+        Step step = [body](Call& call) { return AnswerRequest(call, *body); };
+        onlyReads ? dispatcher.SubmitRead(std::move(request), std::move(step), std::move(respond))
+                  : dispatcher.Submit(std::move(request), std::move(step), std::move(respond));
     }
 
     HttpServer::SessionMaker SocketService(const std::string& path) {
@@ -190,7 +213,11 @@ struct Server::Parts {
     HostedFiles hostedFiles;
     HttpServer http;
     Dispatcher dispatcher;
-    // Stops first, since it hands work to the dispatcher.
+    // These stop first, since they hand work to the dispatcher.
+    FairQueue<LargeBody> largeBodies{
+        kMaxWaitingLargeBodies, kMaxWaitingLargeBodiesOfPeer, 1,
+        [](const LargeBody& large) -> const std::string& { return large.request.peer; },
+        [this](LargeBody& large) { Submit(std::move(large.request), std::move(large.respond)); }};
     std::jthread sweeper;
 };
 

@@ -158,6 +158,18 @@ TEST_F(ServerBoards, AResetPaysTheEndingPlacesOnceAndStartsTheBoardAgain) {
     EXPECT_EQ(Balance("CN"), coins + 100);
 }
 
+// Boards are read beside the transactions, which alone reset them.
+TEST_F(ServerBoards, TheFirstToAskAfterTheResetTimeSeesTheBoardReset) {
+    Play(ann, 2, 0);
+    Wait(12h);
+    ann.LogIn("ann");
+    Wait(12h);
+    const Json board = Board(ann);
+    EXPECT_TRUE(board["Leaderboard"]["Leaderboard"].empty());
+    EXPECT_EQ(board["Leaderboard"]["NextReset"], "2025-06-04T00:00:00Z");
+    EXPECT_EQ(Prizes(ann).size(), 1u);
+}
+
 TEST_F(ServerBoards, ABoardThatResetWhileTheServerWasDownPaysOnceWhenItStarts) {
     Play(ann, 2, 0);
     server.reset();

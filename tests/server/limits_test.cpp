@@ -11,6 +11,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "server/content/content.h"
+#include "server/core/dispatcher.h"
 #include "server/net/peer_address.h"
 #include "server/net/unsent_bytes.h"
 #include "server_fixture.h"
@@ -116,6 +118,34 @@ protected:
         return {boost::asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(port)};
     }
 };
+
+// So that a flood of board reads from any number of addresses leaves the transactions free.
+TEST_F(ServerLimits, AStepThatChangesNothingIsAnsweredWhileATransactionRuns) {
+    server::ServerOptions own = options;
+    own.dataFolder = folder / "own data";
+    const server::Content content = server::LoadContent(options.contentFolder);
+    server::Dispatcher dispatcher(own, content);
+    std::promise<void> held, release;
+    const auto ignore = [](const server::HttpResponse&) {};
+    dispatcher.Submit(
+        {.peer = "203.0.113.1"},
+        [&, released = release.get_future().share()](server::Call&) {
+            held.set_value();
+            released.wait();
+            return server::Reply::Done();
+        },
+        ignore);
+    held.get_future().wait();
+    std::promise<int> read;
+    dispatcher.SubmitRead(
+        {.peer = "203.0.113.2"}, [](server::Call&) { return server::Reply::Done(); },
+        [&](const server::HttpResponse& response) { read.set_value(response.status); });
+    auto answer = read.get_future();
+    const bool isAnswered = answer.wait_for(10s) == std::future_status::ready;
+    release.set_value();
+    ASSERT_TRUE(isAnswered);
+    EXPECT_EQ(answer.get(), 200);
+}
 
 TEST_F(ServerLimits, FailuresFromElsewhereDoNotLockAPlayerOut) {
     RegisterAnn();

@@ -1,5 +1,7 @@
 #include "server/core/dispatcher.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "server/economy/boards.h"
@@ -12,7 +14,8 @@ namespace {
 /// writes to disk a flood of changes takes, but the longer the first of its steps waits. A write
 /// takes 25 to 30 ms under a flood of new accounts, so a transaction runs for six times as long as
 /// the last write took, which then takes about a seventh of the thread, but for 30 ms at least and
-/// 240 ms at most, so that a slow disk holds up the answers by no more than that.
+/// 120 ms at most: a write that takes 75 ms, as one does at times on a busy disk, then still
+/// leaves an answer within a quarter of a second.
 constexpr TurnLimits kTransactions{
     .capacity = 1024,
     .batchTime = std::chrono::milliseconds(30),
@@ -20,7 +23,14 @@ constexpr TurnLimits kTransactions{
     // About what the quickest requests take of the thread, all told.
     .leastTurn = std::chrono::microseconds(100),
     .batchPerClosing = 6,
-    .longestBatch = std::chrono::milliseconds(240),
+    .longestBatch = std::chrono::milliseconds(120),
+};
+/// The steps that change nothing take their turns in the same way, each answered at once.
+constexpr TurnLimits kReads{
+    .capacity = 1024,
+    .batchTime = std::chrono::milliseconds(30),
+    .batchJobsOfOwner = 2,
+    .leastTurn = std::chrono::microseconds(100),
 };
 /// Each hash takes 16 MiB and a fifth of a second of one core. The addresses take turns at them,
 /// so that many may wait: a waiting hash holds only what the login needs.
@@ -59,12 +69,18 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
       storage_(options.dataFolder),
       goodHashingShares_(kMaxWaitingGoodHashes, kMaxHashesOfPeer),
       outsideShares_(kMaxWaitingOutside, kMaxOutsideOfPeer),
+      reader_(options.dataFolder),
       transactions_(kTransactions, &Dispatcher::PeerOfJob,
                     [this](auto& batch) { Transact(batch); }),
+      reads_(kReads, &Dispatcher::PeerOfJob,
+             [this](auto& batch) {
+                 while (Job* job = batch.Next()) Read(*job);
+             }),
       goodHashing_(kMaxWaitingGoodHashes, [this](auto& jobs) { RunEachSlowWork(jobs); }),
       outside_(kMaxWaitingOutside, [this](auto& jobs) { RunEachSlowWork(jobs); }),
       hashing_(kMaxWaitingHashes, kMaxHashesOfPeer, kHashingThreads, &Dispatcher::PeerOfJob,
                [this](Job& job) { RunSlowWork(job); }) {
+    reader_.RefuseChanges();
     // The embedded server mostly does not run when a board's time comes.
     storage_.Durably([&] { KeepBoards(true); });
 }
@@ -72,6 +88,7 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
 // They hand jobs to each other, so all must have stopped before one is freed. So many hashes may
 // wait that they would hold up the stop.
 Dispatcher::~Dispatcher() {
+    reads_.Finish();
     hashing_.Finish([](Job& job) { job.respond(Busy()); });
     goodHashing_.Finish();
     outside_.Finish();
@@ -81,6 +98,11 @@ Dispatcher::~Dispatcher() {
 void Dispatcher::Submit(HttpRequest request, Step step, Respond respond) {
     Job job{std::move(request), std::move(step), std::move(respond)};
     Enqueue(transactions_, job);
+}
+
+void Dispatcher::SubmitRead(HttpRequest request, Step step, Respond respond) {
+    Job job{std::move(request), std::move(step), std::move(respond)};
+    Enqueue(reads_, job);
 }
 
 void Dispatcher::Enqueue(auto& queue, Job& job) {
@@ -95,7 +117,7 @@ void Dispatcher::Transact(TurnQueue<Job>::Batch& batch) {
             // it listens before it tells of the stakes.
             if (!cutOffStakesReturned_) ReturnCutOffStakes();
             KeepBoards(false);
-            while (Job* job = batch.Next()) RunStep(*job);
+            while (Job* job = batch.Next()) RunStep(*job, storage_, throttle_);
         });
     });
     // A transaction that did not begin fails the requests that wait, rather than none.
@@ -105,13 +127,30 @@ void Dispatcher::Transact(TurnQueue<Job>::Batch& batch) {
     }
     for (Job& job : batch.Jobs()) {
         if (failure) job.reply = {*failure};
-        if (job.reply.work) {
-            EnqueueSlow(job);
-        } else {
-            job.respond(std::move(job.reply.response));
-            if (job.reply.afterward) RunAfterward(job.request, std::move(job.reply.afterward));
-        }
+        Answer(job);
     }
+}
+
+void Dispatcher::Read(Job& job) {
+    const UtcTime now = options_.clock();
+    bool isResetDue = false;
+    const auto failure = FailureOf([&] {
+        reader_.Consistently([&] {
+            isResetDue = std::ranges::any_of(reader_.Boards(), [now](const StoredBoard& board) {
+                return board.nextReset && *board.nextReset <= now;
+            });
+            if (!isResetDue) RunStep(job, reader_, readerThrottle_);
+        });
+    });
+    if (isResetDue && !failure) return Enqueue(transactions_, job);
+    if (failure) job.reply = {*failure};
+    Answer(job);
+}
+
+void Dispatcher::Answer(Job& job) {
+    if (job.reply.work) return EnqueueSlow(job);
+    job.respond(std::move(job.reply.response));
+    if (job.reply.afterward) RunAfterward(job.request, std::move(job.reply.afterward));
 }
 
 void Dispatcher::EnqueueSlow(Job& job) {
@@ -141,10 +180,10 @@ void Dispatcher::RunAfterward(const HttpRequest& request, Step step) {
     Enqueue(transactions_, job);
 }
 
-void Dispatcher::RunStep(Job& job) {
-    Call call{options_, content_, storage_, throttle_, job.request, options_.clock(), job.player};
+void Dispatcher::RunStep(Job& job, Storage& storage, Throttle& throttle) {
+    Call call{options_, content_, storage, throttle, job.request, options_.clock(), job.player};
     const auto failure =
-        FailureOf([&] { storage_.Atomically([&] { job.reply = job.step(call); }); });
+        FailureOf([&] { storage.Atomically([&] { job.reply = job.step(call); }); });
     if (failure) job.reply = {*failure};
     job.player = call.player;
 }

@@ -11,7 +11,8 @@ namespace dravelin::server {
 /// Runs the steps of all requests one after another on one thread, so none sees another half done.
 /// Those that arrive together share one write to disk, and are answered after it. The addresses
 /// take turns by the time that their steps take, so that a flood from any number of them holds up
-/// the others by little.
+/// the others by little. Steps that change nothing run beside them on a thread of their own, and
+/// see only what is on disk.
 class Dispatcher {
 public:
     /// Opens the database, or throws.
@@ -20,6 +21,10 @@ public:
 
     /// From any thread.
     void Submit(HttpRequest request, Step step, Respond respond);
+    /// A step that changes nothing, which runs beside the transactions on a connection of its own,
+    /// in the turns of the addresses; or, once a board's reset has come, among the transactions,
+    /// which reset it first. From any thread.
+    void SubmitRead(HttpRequest request, Step step, Respond respond);
 
 private:
     struct Job {
@@ -38,7 +43,10 @@ private:
     /// up nobody else's. What is refused for it counts as nothing tried.
     void EnqueueSlow(Job& job);
     void Transact(TurnQueue<Job>::Batch& batch);
-    void RunStep(Job& job);
+    void Read(Job& job);
+    void RunStep(Job& job, Storage& storage, Throttle& throttle);
+    /// Responds, or hands the job to its slow work.
+    void Answer(Job& job);
     /// Resets the boards whose time has come, before anybody sees them.
     void KeepBoards(bool starting);
     /// Once, before the first requests: the battles that the last stop cut off are void.
@@ -54,7 +62,10 @@ private:
     /// Read and written by the transactions' thread only.
     bool cutOffStakesReturned_ = false;
     Shares goodHashingShares_, outsideShares_;
-    TurnQueue<Job> transactions_;
+    /// For the steps that change nothing; read and written by the readers' thread only.
+    Storage reader_;
+    Throttle readerThrottle_;
+    TurnQueue<Job> transactions_, reads_;
     WorkQueue<Job> goodHashing_, outside_;
     FairQueue<Job> hashing_;
 };

@@ -9,6 +9,8 @@ namespace {
 struct NamedFunction {
     std::string_view name;
     function::Function* run;
+    /// Changes nothing, so that it may run beside the transactions.
+    bool readsOnly = false;
 };
 
 constexpr NamedFunction kFunctions[] = {
@@ -38,7 +40,7 @@ constexpr NamedFunction kFunctions[] = {
     {"PerformOffer", function::PerformOffer},
     {"GetEventCollections", function::GetEventCollections},
     {"GetEventHistory", function::GetEventHistory},
-    {"GetCombinedLeaderboard", function::GetCombinedLeaderboard},
+    {"GetCombinedLeaderboard", function::GetCombinedLeaderboard, true},
     {"CheckForNotifications", function::CheckForNotifications},
     {"CompleteNotification", function::CompleteNotification},
 };
@@ -79,6 +81,11 @@ void SetReadOnly(const Call& call, std::string_view key, const std::string& valu
     result["UserReadOnlyData"]["Data"][std::string(key)]["Value"] = value;
     // The game takes its list of finished events anew from every piece of read-only data.
     TellFinishedEvents(call, result);
+}
+
+bool FunctionReadsOnly(std::string_view name) {
+    const NamedFunction* found = std::ranges::find(kFunctions, name, &NamedFunction::name);
+    return found != std::end(kFunctions) && found->readsOnly;
 }
 
 Reply handle::CallFunction(Call& call, const Arguments& arguments) {

@@ -30,6 +30,9 @@ void SetReadOnly(const Call& call, std::string_view key, const std::string& valu
 /// once: a second call answers false.
 bool TakeWatchedVideo(const Call& call, std::string_view tag);
 
+/// Whether the function of that name changes nothing.
+bool FunctionReadsOnly(std::string_view name);
+
 /// The server-side functions, which functions.cpp lists by name. One answers an object, or null
 /// for no result. When it refuses, all that it did is undone.
 namespace function {

@@ -1,16 +1,21 @@
 #include "server/requests/requests.h"
 
 #include "protocol/requests.h"
+#include "server/functions/functions.h"
 
 namespace dravelin::server {
 namespace {
 
 enum class Access { Session, Anyone };
 
+/// A request that changes nothing may run beside the transactions.
+enum class Changes { Some, Nothing, AsItsFunction };
+
 struct Route {
     std::string_view name;
     handle::Handler* handler;
     Access access = Access::Session;
+    Changes changes = Changes::Some;
 };
 
 constexpr Route kRoutes[] = {
@@ -32,7 +37,7 @@ constexpr Route kRoutes[] = {
     {request::kGetPlayerData, handle::GetPlayerData},
     {request::kGetReadOnlyData, handle::GetReadOnlyData},
     {request::kUpdatePlayerData, handle::UpdatePlayerData},
-    {request::kCallFunction, handle::CallFunction},
+    {request::kCallFunction, handle::CallFunction, Access::Session, Changes::AsItsFunction},
     {request::kWriteEvent, handle::WriteEvent},
     {request::kGetNews, handle::GetNews},
     {request::kGetCatalog, handle::GetCatalog},
@@ -43,15 +48,18 @@ constexpr Route kRoutes[] = {
     {request::kGetFriends, handle::GetFriends},
     {request::kAddFriend, handle::AddFriend},
     {request::kRemoveFriend, handle::RemoveFriend},
-    {request::kGetLeaderboard, handle::GetLeaderboard},
+    {request::kGetLeaderboard, handle::GetLeaderboard, Access::Session, Changes::Nothing},
 };
 
+const Route* FindRoute(const HttpRequest& http) {
+    if (!http.isPost || !http.path.starts_with(request::kPath)) return nullptr;
+    const auto name = std::string_view(http.path).substr(request::kPath.size());
+    const Route* route = std::ranges::find(kRoutes, name, &Route::name);
+    return route == std::end(kRoutes) ? nullptr : route;
+}
+
 const Route& RouteOf(const HttpRequest& http) {
-    if (http.isPost && http.path.starts_with(request::kPath)) {
-        const auto name = std::string_view(http.path).substr(request::kPath.size());
-        const Route* route = std::ranges::find(kRoutes, name, &Route::name);
-        if (route != std::end(kRoutes)) return *route;
-    }
+    if (const Route* route = FindRoute(http)) return *route;
     Refuse(BackendError::kUnknownRequest, "No such request");
 }
 
@@ -70,6 +78,15 @@ ReadBody ReadRequestBody(const HttpRequest& http) {
     } catch (const Refusal& refusal) {
         return {.refusal = refusal};
     }
+}
+
+bool ChangesNothing(const HttpRequest& http, const ReadBody& body) {
+    const Route* route = FindRoute(http);
+    if (!route || !body.json || route->changes == Changes::Some) return false;
+    if (route->changes == Changes::Nothing) return true;
+    const auto name = body.json->find("FunctionName");
+    return name != body.json->end() && name->is_string() &&
+           FunctionReadsOnly(name->get_ref<const std::string&>());
 }
 
 Reply AnswerRequest(Call& call, const ReadBody& body) {

@@ -4,8 +4,8 @@
 
 namespace dravelin::server {
 
-/// A request's JSON, read on the network's threads so that the transactions' one is not held up
-/// by large bodies; or why it cannot be read.
+/// A request's JSON, read before the request is handed over, so that the transactions' thread is
+/// not held up by large bodies; or why it cannot be read.
 struct ReadBody {
     std::shared_ptr<const Json> json;
     std::optional<Refusal> refusal;
@@ -13,6 +13,10 @@ struct ReadBody {
 
 /// Reads the body of what is a request by its path.
 ReadBody ReadRequestBody(const HttpRequest& http);
+
+/// Whether the request only reads, and so may run beside the transactions. One that cannot be read
+/// does not.
+bool ChangesNothing(const HttpRequest& http, const ReadBody& body);
 
 /// The first step of every request but those for files: finds its handler and checks its ticket.
 Reply AnswerRequest(Call& call, const ReadBody& body);

@@ -48,6 +48,17 @@ void Database::Durably(const std::function<void()>& changes) {
     }
 }
 
+void Database::Consistently(const std::function<void()>& reads) {
+    Run("BEGIN DEFERRED");
+    try {
+        reads();
+        Run("COMMIT");
+    } catch (...) {
+        if (IsInTransaction()) Run("ROLLBACK");
+        throw;
+    }
+}
+
 void Database::Atomically(const std::function<void()>& changes) {
     // A full disk makes SQLite drop the whole transaction. What follows must not commit by itself.
     if (!IsInTransaction()) throw std::runtime_error("database: the transaction was lost");

@@ -57,6 +57,8 @@ public:
     void Durably(const std::function<void()>& changes);
     /// Within `Durably`: undoes what `changes` did when it throws.
     void Atomically(const std::function<void()>& changes);
+    /// Lets `reads` see the data as the last transaction left it, while others may write.
+    void Consistently(const std::function<void()>& reads);
 
 private:
     /// Binds parameters, and reads columns, from left to right.

@@ -105,6 +105,10 @@ public:
     /// See `Database`.
     void Durably(const std::function<void()>& changes) { db_.Durably(changes); }
     void Atomically(const std::function<void()>& changes) { db_.Atomically(changes); }
+    void Consistently(const std::function<void()>& reads) { db_.Consistently(reads); }
+    /// From now on every change fails, as on a connection that only reads beside the one that
+    /// writes.
+    void RefuseChanges() { db_.RunScript("PRAGMA query_only = ON"); }
 
     // Accounts
 

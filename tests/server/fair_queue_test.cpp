@@ -1,6 +1,7 @@
 #include "server/core/fair_queue.h"
 
 #include <future>
+#include <semaphore>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,51 @@ TEST(FairQueue, AFullQueueTurnsAwayTheOwnerWhoseTurnCameLatest) {
     queue.GoOn();
     EXPECT_EQ(queue.refused, (std::vector<std::string>{"x1", "d1"}));
     EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "a1", "b1", "c1"}));
+}
+
+/// One thread that holds each job until the test lets it end.
+class SteppedQueue {
+public:
+    SteppedQueue(std::size_t capacity, int jobsOfOwner)
+        : queue_(capacity, jobsOfOwner, 1, OwnerOf, [this](Job& job) {
+              done.push_back(job.Name());
+              taken_.release();
+              mayEnd_.acquire();
+          }) {}
+    ~SteppedQueue() {
+        mayEnd_.release(64);
+        queue_.Finish();
+    }
+
+    void Offer(Job job) {
+        if (!queue_.Offer(job)) refused.push_back(job.Name());
+    }
+    void AwaitTaken() { taken_.acquire(); }
+    /// Ends the job under way, and returns once the next has been taken.
+    void EndOne() {
+        mayEnd_.release();
+        AwaitTaken();
+    }
+
+    std::vector<std::string> done, refused;
+
+private:
+    std::counting_semaphore<64> taken_{0}, mayEnd_{0};
+    FairQueue<Job> queue_;
+};
+
+TEST(FairQueue, OneTurnedAwayFromAFullQueueMakesWayForANewcomerOnceItWaits) {
+    SteppedQueue queue(1, 1);
+    queue.Offer({"x", 0});
+    queue.AwaitTaken();
+    queue.Offer({"a", 1});
+    queue.Offer({"b", 1});  // finds the queue full
+    queue.EndOne();         // a is taken, and b comes again
+    queue.Offer({"b", 2});
+    queue.Offer({"n", 1});  // a newcomer, who has been turned away nowhere
+    queue.EndOne();
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"b1", "b2"}));
+    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "a1", "n1"}));
 }
 
 TEST(FairQueue, AStopTurnsAwayWhatWaitsAndEndsWhatRuns) {

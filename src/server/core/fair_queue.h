@@ -17,8 +17,9 @@ namespace dravelin::server {
 /// next is that of the owner whose last turn lies furthest back, an owner who has had none of late
 /// going first, and the earliest among equals. So however many owners keep it busy, a newcomer
 /// waits for no more than the jobs under way, and owners who keep asking take turns in a round.
-/// An owner who asks for more than its share counts as having had a turn then, so that a flood
-/// from many new owners at once goes behind one who asks once.
+/// An owner who asks for more than its share, or who is turned away from a full queue, counts as
+/// having had a turn then, so that a flood from many new owners at once goes behind one who asks
+/// once.
 template <class Job>
 class FairQueue {
 public:
@@ -49,7 +50,10 @@ public:
         }
         if (waiting_.size() >= capacity_) {
             const auto served = LatestServed();
-            if (LastTurnOf(ownerOf_(*served)) <= LastTurnOf(owner)) return false;
+            if (LastTurnOf(ownerOf_(*served)) <= LastTurnOf(owner)) {
+                NoteTurn(owner);
+                return false;
+            }
             Hold(ownerOf_(*served), -1);
             Hold(owner, +1);
             std::swap(*served, job);

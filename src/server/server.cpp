@@ -55,7 +55,7 @@ struct Server::Parts {
           hostedFiles(options.contentFolder),
           http(options.listen),
           dispatcher(options, content),
-          sweeper([this](std::stop_token stop) { SweepBattles(stop); }) {
+          sweeper([this](const std::stop_token& stop) { SweepBattles(stop); }) {
         if (options.mail.publicUrl.empty()) options.mail.publicUrl = http.Url();
         http.Start([this](HttpRequest request,
                           Respond respond) { Route(std::move(request), std::move(respond)); },

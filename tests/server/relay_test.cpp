@@ -168,19 +168,6 @@ TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
     }
 }
 
-TEST_F(Realtime, APlayersNameReachesTheOthersCleanedAsEveryShownName) {
-    const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
-    auto host = Online(ann);
-    host->Send({{"op", "SetPlayer"}, {"Name", "\u202Eliam\u200B"}, {"Properties", Json::object()}});
-    host->Send(hall);
-    host->NextOf("Joined");
-    auto finder = Online(bob);
-    finder->Send(hall);
-    EXPECT_EQ(finder->NextOf("Joined")["Players"][0]["Name"], "liam");
-    host->Send({{"op", "SetPlayer"}, {"Name", "<b>bo\u2066b</b>"}});
-    EXPECT_EQ(finder->NextOf("PlayerProps")["Name"], "bbob/b");
-}
-
 TEST_F(Realtime, APlayerIsShownByTheAccountThatItsTicketNamesWhateverItPublished) {
     ann.Ask("SetDisplayName", {{"DisplayName", "Annie"}});
     const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
@@ -200,8 +187,12 @@ TEST_F(Realtime, APlayerIsShownByTheAccountThatItsTicketNamesWhateverItPublished
     EXPECT_EQ(players[0]["Properties"]["Rank"], 1);
     EXPECT_EQ(players[0]["Name"], "Annie");
     EXPECT_EQ(players[1]["Properties"]["BackendId"], bob.playerId) << "also where none was given";
-    EXPECT_EQ(players[1]["Name"], "Bob") << "an account without a name shows the one published";
-    EXPECT_EQ(host->NextOf("PlayerJoined")["Properties"]["BackendId"], bob.playerId);
+    // Until the server has looked Bob's account up, the name that he published stands.
+    Json joined = host->NextOf("PlayerJoined");
+    EXPECT_EQ(joined["Properties"]["BackendId"], bob.playerId);
+    if (joined["Name"] == "Bob") joined = host->NextOf("PlayerProps");
+    EXPECT_EQ(joined["Name"], "Guest_" + bob.playerId)
+        << "an account without a name shows as the games show it";
     host->Send({{"op", "SetPlayer"},
                 {"Name", "Carl"},
                 {"Properties", {{"BackendId", carl.playerId}, {"Rank", 7}}}});

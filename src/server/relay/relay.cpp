@@ -42,6 +42,8 @@ constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
 /// The player's property that names their account.
 constexpr const char* kBackendIdProperty = "BackendId";
 constexpr const char* kRankProperty = "Rank";
+/// How the games show a player whose account has no display name: "Guest_" and the id.
+constexpr std::string_view kGuestNamePrefix = "Guest_";
 
 // The codes of docs/protocol.md, Realtime and chat.
 constexpr int kNoMatchingRoom = 32760;
@@ -250,12 +252,14 @@ private:
     // What the server knows of the player
 
     /// The others see who they play by the id that the ticket names, and once the account is
-    /// looked up, by its display name and rank, whatever was published.
+    /// looked up, by its display name, or the guest's name of an account without one, and its
+    /// rank, whatever was published.
     void StampWhatTheServerKnows() {
         properties[kBackendIdProperty] = Player();
         if (!card_) return;
         properties[kRankProperty] = card_->rank;
-        if (!card_->displayName.empty()) name = card_->displayName;
+        name = card_->displayName.empty() ? std::string(kGuestNamePrefix) + Player()
+                                          : card_->displayName;
     }
 
     void AskForCard() {

@@ -9,27 +9,34 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST_F(Realtime, MeetsByRankRangeWithEqualRanksAtBothEnds) {
+// Ann's account is of the first rank, whatever rank she publishes for her room.
+TEST_F(Realtime, MeetsByTheHostsOwnRankWithEqualRanksAtBothEnds) {
     struct Case {
-        int hostRank;
+        int published, low, high;
         bool meets;
     };
-    for (const Case c : {Case{3, true}, {7, true}, {5, true}, {2, false}, {8, false}}) {
+    for (const Case c : {Case{1, 1, 5, true},
+                         {5, 0, 1, true},
+                         {1, 1, 1, true},
+                         {5, 3, 7, false},
+                         {1, 2, 7, false}}) {
         auto host = Online(ann);
         auto finder = Online(bob);
-        const Json hosted = Host(*host, c.hostRank);
-        const Json found = Find(*finder, 3, 7);
+        const Json hosted = Host(*host, c.published);
+        const Json found = Find(*finder, c.low, c.high);
+        const std::string name = fmt::format("{} in {} to {}", c.published, c.low, c.high);
         if (!c.meets) {
             EXPECT_EQ(found, (Json{{"op", "JoinRandomFailed"},
                                    {"Code", 32760},
-                                   {"Message", "No open room matches the filter"}}));
+                                   {"Message", "No open room matches the filter"}}))
+                << name;
             continue;
         }
-        ASSERT_EQ(found["op"], "Joined") << "rank " << c.hostRank;
+        ASSERT_EQ(found["op"], "Joined") << name;
         EXPECT_EQ(found["Room"], hosted["Room"]);
         EXPECT_EQ(found["Actor"], 2);
         EXPECT_EQ(found["Master"], 1);
-        EXPECT_EQ(found["Properties"]["C0"], c.hostRank);
+        EXPECT_EQ(found["Properties"]["C0"], kNewRank) << name;
         EXPECT_EQ(found["Players"][0]["Properties"]["Bet"], 100);
         const Json joined = host->NextOf("PlayerJoined");
         EXPECT_EQ(joined["Actor"], 2);

@@ -42,6 +42,8 @@ constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
 /// The player's property that names their account.
 constexpr const char* kBackendIdProperty = "BackendId";
 constexpr const char* kRankProperty = "Rank";
+/// The room's property that holds its creator's rank, by which rooms are found.
+constexpr const char* kRoomRankProperty = "C0";
 /// How the games show a player whose account has no display name: "Guest_" and the id.
 constexpr std::string_view kGuestNamePrefix = "Guest_";
 
@@ -115,6 +117,10 @@ struct Relay::State {
         std::map<int, UtcTime> finished;
         /// Members of the battle who have said that they give up; a quitter sends its score too.
         std::set<int> quitting;
+        /// The rank of the creator's account, which `C0` holds where the creator gave one. While
+        /// the server looks the account up, no filter reads the room's `C0`.
+        std::optional<int> creatorRank;
+        bool awaitsCreatorRank = false;
 
         bool HasSeat() const { return std::ssize(members) < maxPlayers; }
         /// What each member may keep buffered: all of them together fit the room's bound.
@@ -138,8 +144,12 @@ struct Relay::State {
         }
         /// Takes the listed integers anew from the properties, after they changed.
         void List() {
+            if (creatorRank && properties.contains(kRoomRankProperty)) {
+                properties[kRoomRankProperty] = *creatorRank;
+            }
             listed.clear();
             for (const std::string& key : lobbyKeys) {
+                if (key == kRoomRankProperty && awaitsCreatorRank) continue;
                 const auto found = properties.find(key);
                 if (found != properties.end() && found->is_number_integer()) {
                     listed.emplace(key, found->get<std::int64_t>());
@@ -280,6 +290,34 @@ private:
         card_ = std::move(card);
         StampWhatTheServerKnows();
         ShowToOthers();
+        // The creator of a room is its first actor.
+        if (room_ && actor == 1 && room_->awaitsCreatorRank) StampRoomRank(*room_);
+    }
+
+    /// A room is found by the rank of its creator's account, whatever the creator published.
+    void TakeAsCreator(Room& room) const {
+        if (card_) {
+            room.creatorRank = card_->rank;
+        } else {
+            room.awaitsCreatorRank = static_cast<bool>(state_.hooks.describe);
+        }
+        room.List();
+    }
+
+    void StampRoomRank(Room& room) {
+        const Json published = room.properties.value(kRoomRankProperty, Json());
+        room.creatorRank = card_->rank;
+        room.awaitsCreatorRank = false;
+        room.List();
+        if (room.properties.value(kRoomRankProperty, Json()) != published) ToOthers(Shown(room));
+    }
+
+    /// How the others see the room, after it changed.
+    static Frame Shown(const Room& room) {
+        return WriteFrame({{"op", "RoomProps"},
+                           {"Open", room.open},
+                           {"Visible", room.visible},
+                           {"Properties", room.properties}});
     }
 
     void Create(const Json& message) {
@@ -289,6 +327,7 @@ private:
         if (realm_->Find(room.name)) {
             return Send(Failure("CreateFailed", kRoomNameTaken, "A room of that name exists"));
         }
+        TakeAsCreator(room);
         Enter(realm_->rooms.emplace_back(std::move(room)));
     }
 
@@ -347,7 +386,10 @@ private:
         if (asked.name.empty()) throw BadFrame{BackendError::kInvalidRequest};
         if (room_) return Send(Failure("JoinFailed", kWrongPlace, "Already in a room"));
         Room* existing = realm_->Find(asked.name);
-        if (!existing) return Enter(realm_->rooms.emplace_back(std::move(asked)));
+        if (!existing) {
+            TakeAsCreator(asked);
+            return Enter(realm_->rooms.emplace_back(std::move(asked)));
+        }
         if (!existing->open || !existing->HasSeat()) {
             return Send(Failure("JoinFailed", kRoomFullOrClosed, "The room is full or closed"));
         }
@@ -366,10 +408,7 @@ private:
         if (visible) room.visible = visible->get<bool>();
         room.properties = std::move(merged);
         room.List();
-        ToOthers(WriteFrame({{"op", "RoomProps"},
-                             {"Open", room.open},
-                             {"Visible", room.visible},
-                             {"Properties", room.properties}}));
+        ToOthers(Shown(room));
     }
 
     void Leave(const Json&) {

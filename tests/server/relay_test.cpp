@@ -316,7 +316,7 @@ TEST_F(Realtime, DropsAHostileConnectionWhileAnotherPairPlaysOn) {
              for (int i = 0; i < 300; ++i) client->Ping();
              return client;
          },
-         2004},
+         std::nullopt},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -329,6 +329,15 @@ TEST_F(Realtime, DropsAHostileConnectionWhileAnotherPairPlaysOn) {
         EXPECT_TRUE(hostile->Ends()) << c.name;
         EXPECT_TRUE(Reaches(*host, *finder, ++number)) << c.name;
     }
+}
+
+// The stream answers pings by itself, so it must read no more of a connection that floods it.
+TEST_F(Realtime, AFloodOfPingsHasNoPongPastTheFramesThatAConnectionMaySend) {
+    auto flooder = Online(carl);
+    for (int i = 0; i < 1000; ++i) flooder->Ping();
+    EXPECT_TRUE(flooder->Ends());
+    // The welcome came in the first of the frames that a connection may send in a second.
+    EXPECT_LT(flooder->Pongs(), 240);
 }
 
 TEST_F(Realtime, DropsAReaderThatTakesNothingThoughItPingsWhileAnotherPairPlaysOn) {

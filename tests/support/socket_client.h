@@ -37,6 +37,8 @@ public:
     Json NextOf(std::string_view op, std::chrono::milliseconds wait = std::chrono::seconds(3));
     /// Whether the server ends the connection within `wait`.
     bool Ends(std::chrono::milliseconds wait = std::chrono::seconds(3));
+    /// The WebSocket pongs that came, which a reader that stalls does not see.
+    int Pongs() const;
     /// Cuts the connection without a closing handshake, as when the network is lost.
     void Kill();
     /// A reader that stalls starts to read, as when its network comes back.

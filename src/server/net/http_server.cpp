@@ -215,11 +215,12 @@ private:
         session_->OnFrame(bytes);
     }
 
-    /// Pings and the other frames that the stream answers by itself count as any frame does, so
-    /// that a flood of them is cut like any other.
+    /// Pings and the other frames that the stream answers by itself count as any frame does. A
+    /// flood of them is cut at once, without a word, as a frame too large is: the stream would
+    /// answer its pings for as long as a closing handshake takes.
     void OnControlFrame(std::size_t bytes) {
         if (closeAsked_ || ended_) return;
-        if (!CountFrame()) return Fail(BackendError::kTooManyAttempts);
+        if (!CountFrame()) return Cut();
         if (session_) session_->OnControlFrame(bytes);
     }
 

@@ -84,6 +84,9 @@ SocketClient::SocketClient(const std::string& serverUrl, const std::string& path
         socket.set_option(asio::socket_base::receive_buffer_size(kStalledReceiveBuffer));
     }
     socket.set_option(tcp::no_delay(true));
+    if (!options.sourceAddress.empty()) {
+        socket.bind({asio::ip::make_address(options.sourceAddress), 0});
+    }
     socket.connect({asio::ip::make_address(host), port});
     parts_->ws.handshake(host, path);
     parts_->ws.binary(true);

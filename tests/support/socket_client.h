@@ -16,6 +16,8 @@ public:
     struct Options {
         /// A reader that stalls reads nothing, and takes little into the system's buffer.
         bool stalls = false;
+        /// Another loopback address to connect from, as "127.0.0.5"; empty for the system's.
+        std::string sourceAddress;
     };
 
     /// `serverUrl` as "http://127.0.0.1:8480", `path` as "/realtime". Throws when the upgrade

@@ -65,6 +65,9 @@ constexpr auto kBodyWaitStep = 100ms;
 constexpr std::size_t kMaxSmallAnswerBytes = 16 << 10;
 constexpr std::size_t kMaxUnsentAnswerBytes = 64 << 20;
 constexpr std::size_t kMaxUnsentAnswerBytesOfPeer = 4 << 20;
+/// A WebSocket's unsent frames past a small answer's size count in the same budget, taken in
+/// steps of this size, so that many connections that do not read hold no more than large answers.
+constexpr std::size_t kUnsentFramesStep = kMaxSmallAnswerBytes;
 
 struct ConnectionSetting {
     const HttpServer::Handler& handler;
@@ -177,9 +180,26 @@ private:
             return;
         }
         unsent_ += frame->size();
-        if (unsent_ > kMaxUnsentBytes) return Cut();
+        if (unsent_ > kMaxUnsentBytes || !HoldUnsentInBudget()) return Cut();
         queue_.push_back(std::move(frame));
         if (queue_.size() == 1) WriteNext();
+    }
+
+    /// False when the budget of the address, or of all, has no room for what waits unsent.
+    bool HoldUnsentInBudget() {
+        while (unsent_ > kMaxSmallAnswerBytes + budget_.size() * kUnsentFramesStep) {
+            auto share = setting_.unsentAnswers.Take(peer_, kUnsentFramesStep);
+            if (!share) return false;
+            budget_.push_back(std::move(share));
+        }
+        return true;
+    }
+
+    void GiveBackUnsentBudget() {
+        while (!budget_.empty() &&
+               unsent_ <= kMaxSmallAnswerBytes + (budget_.size() - 1) * kUnsentFramesStep) {
+            budget_.pop_back();
+        }
     }
 
     void CloseAfterQueue() {
@@ -259,6 +279,7 @@ private:
         unsent_ -= queue_.front()->size();
         pending_ -= queue_.front()->size();
         queue_.pop_front();
+        GiveBackUnsentBudget();
         stallTimer_.cancel();
         if (!queue_.empty()) return WriteNext();
         if (closeAsked_) CloseNow();
@@ -277,6 +298,7 @@ private:
         closeTimer_.cancel();
         stallTimer_.cancel();
         Cut();
+        budget_.clear();
         if (session_) session_->OnClosed();
         // The frames stay until the connection goes, since a write may still refer to one.
         session_.reset();
@@ -293,6 +315,8 @@ private:
     beast::flat_buffer in_;
     std::deque<Frame> queue_;
     std::size_t unsent_ = 0;
+    /// The shares of the budget of unsent bytes that the queue holds.
+    std::vector<std::shared_ptr<void>> budget_;
     /// What was handed over and is not written yet, read from any thread.
     std::atomic<std::size_t> pending_ = 0;
     asio::steady_timer closeTimer_;

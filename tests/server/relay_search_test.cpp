@@ -64,7 +64,7 @@ protected:
     }
 
     ~RelaySearch() override {
-        for (auto& session : sessions_) session->OnClosed();
+        for (auto& session : sessions_) session->OnClosed(SocketEnd::kGone);
     }
 
     SocketSession& Online() {
@@ -131,7 +131,7 @@ TEST(RelayAlone, APlayersNameReachesTheOthersCleanedAsEveryShownName) {
     ASSERT_EQ(hostPeer.frames.size(), 4u);
     EXPECT_EQ(hostPeer.frames[2]["Name"], "liam");
     EXPECT_EQ(hostPeer.frames[3]["Name"], "bbob/b");
-    for (const auto& session : {host, joiner}) session->OnClosed();
+    for (const auto& session : {host, joiner}) session->OnClosed(SocketEnd::kGone);
 }
 
 }  // namespace

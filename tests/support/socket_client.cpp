@@ -19,6 +19,8 @@ namespace websocket = beast::websocket;
 using asio::ip::tcp;
 
 constexpr int kStalledReceiveBuffer = 4096;
+constexpr int kNarrowSegmentBytes = 1024;
+using SegmentSize = asio::detail::socket_option::integer<IPPROTO_TCP, TCP_MAXSEG>;
 
 }  // namespace
 
@@ -84,6 +86,7 @@ SocketClient::SocketClient(const std::string& serverUrl, const std::string& path
         socket.set_option(asio::socket_base::receive_buffer_size(kStalledReceiveBuffer));
     }
     socket.set_option(tcp::no_delay(true));
+    if (options.narrow) socket.set_option(SegmentSize(kNarrowSegmentBytes));
     if (!options.sourceAddress.empty()) {
         socket.bind({asio::ip::make_address(options.sourceAddress), 0});
     }

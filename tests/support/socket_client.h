@@ -16,6 +16,9 @@ public:
     struct Options {
         /// A reader that stalls reads nothing, and takes little into the system's buffer.
         bool stalls = false;
+        /// Over a narrow link, whose small segments keep the server's system from taking much
+        /// of what is sent to it: a reader that stalls then holds the server's frames unsent.
+        bool narrow = false;
         /// Another loopback address to connect from, as "127.0.0.5"; empty for the system's.
         std::string sourceAddress;
     };

@@ -85,7 +85,7 @@ private:
         throw BadFrame{BackendError::kInvalidRequest};
     }
 
-    void OnGone() override {
+    void OnGone(SocketEnd) override {
         asked_.clear();
         if (!welcomed_) return;
         welcomed_ = false;

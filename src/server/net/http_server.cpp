@@ -146,6 +146,12 @@ public:
         beast::get_lowest_layer(ws_).socket().close(ignored);
     }
 
+    /// The reader takes too little of what is sent to it, and its service is told so.
+    void FallBehind() {
+        fellBehind_ = true;
+        Cut();
+    }
+
 private:
     /// From any thread: frames go out in the order in which they were handed over, and null
     /// closes after them.
@@ -180,7 +186,7 @@ private:
             return;
         }
         unsent_ += frame->size();
-        if (unsent_ > kMaxUnsentBytes || !HoldUnsentInBudget()) return Cut();
+        if (unsent_ > kMaxUnsentBytes || !HoldUnsentInBudget()) return FallBehind();
         queue_.push_back(std::move(frame));
         if (queue_.size() == 1) WriteNext();
     }
@@ -266,7 +272,7 @@ private:
         // does not read at all; one that reads slowly goes on.
         stallTimer_.expires_after(setting_.socketIdleTime);
         stallTimer_.async_wait([self = this->shared_from_this()](error_code error) {
-            if (!error) self->Cut();
+            if (!error) self->FallBehind();
         });
         ws_.async_write(asio::buffer(*queue_.front()),
                         [self = this->shared_from_this()](error_code error, std::size_t) {
@@ -299,7 +305,7 @@ private:
         stallTimer_.cancel();
         Cut();
         budget_.clear();
-        if (session_) session_->OnClosed();
+        if (session_) session_->OnClosed(fellBehind_ ? SocketEnd::kFellBehind : SocketEnd::kGone);
         // The frames stay until the connection goes, since a write may still refer to one.
         session_.reset();
     }
@@ -324,7 +330,7 @@ private:
     asio::steady_timer stallTimer_;
     std::chrono::steady_clock::time_point secondStart_;
     int framesThisSecond_ = 0;
-    bool closeAsked_ = false, ended_ = false;
+    bool closeAsked_ = false, ended_ = false, fellBehind_ = false;
 };
 
 /// Lives as long as a read, a write or a response is pending.

@@ -36,6 +36,12 @@ constexpr std::size_t kMaxBufferedCalls = 256;
 constexpr std::int64_t kMaxView = 1 << 30;
 /// A room of this size that fills is a battle.
 constexpr std::size_t kBattlePlayers = 2;
+/// What a battle's side may send the other without blame: well above the some 40 KiB a second of
+/// the state stream of the side with the turn. Beyond it, a side's overrun builds up.
+constexpr double kBattleStreamBytesPerSecond = 64 << 10;
+/// A side whose overrun is at least half of the 1 MiB unsent at which the other's link is cut has
+/// more of the blame for that cut than the reader.
+constexpr double kMaxBattleOverrunBytes = 512 << 10;
 /// The calls by which a battle's side says that its own match is over, and that it gives up.
 constexpr std::string_view kFinalScoreMethod = "OnFinalScore";
 constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
@@ -223,9 +229,9 @@ private:
         (this->*found->second)(message);
     }
 
-    void OnGone() override {
+    void OnGone(SocketEnd end) override {
         if (!realm_) return;
-        if (room_) LeaveRoom(/*dropped=*/true);
+        if (room_) LeaveRoom(/*dropped=*/true, end == SocketEnd::kFellBehind);
         std::erase(realm_->online, this);
         if (realm_->online.empty()) state_.realms.erase(version_);
         realm_ = nullptr;
@@ -628,12 +634,22 @@ private:
                                       std::chrono::system_clock::now());
     }
 
-    void LeaveRoom(bool dropped) {
+    /// `fellBehind` when this member's link was cut for what it did not take of what it was sent.
+    void LeaveRoom(bool dropped, bool fellBehind = false) {
         Room& room = *room_;
         // A quitter's give-up was told as it quit.
         if (!room.battle.empty() && room.members.size() > 1 && !IsNormalEnd(room) &&
             !room.quitting.contains(actor) && state_.hooks.left) {
-            state_.hooks.left(room.battle, Player(), dropped);
+            Member* other = OtherSideOf(room);
+            if (fellBehind && other && !room.quitting.contains(other->actor) &&
+                other->HasOverrun()) {
+                // The other side's frames past what a game streams filled this one's link: the
+                // cut is the other's give-up, though it stays.
+                room.quitting.insert(other->actor);
+                state_.hooks.left(room.battle, other->Player(), /*dropped=*/false);
+            } else {
+                state_.hooks.left(room.battle, Player(), dropped);
+            }
         }
         std::erase(room.members, this);
         room_ = nullptr;
@@ -649,6 +665,27 @@ private:
         }
     }
 
+    Member* OtherSideOf(const Room& room) const {
+        const auto other =
+            std::ranges::find_if(room.members, [this](const Member* each) { return each != this; });
+        return other == room.members.end() ? nullptr : *other;
+    }
+
+    /// Counts a frame that this side of a battle sends the other: what passes the rate of a game's
+    /// stream builds up its overrun, which drains at that rate.
+    void CountSentToOtherSide(std::size_t bytes) {
+        overrun_ = OverrunNow() + static_cast<double>(bytes);
+        overrunAt_ = std::chrono::steady_clock::now();
+    }
+
+    double OverrunNow() const {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - overrunAt_).count();
+        return std::max(0.0, overrun_ - seconds * kBattleStreamBytesPerSecond);
+    }
+
+    bool HasOverrun() const { return OverrunNow() >= kMaxBattleOverrunBytes; }
+
     /// What this member's message sends the others. A battle's two sides get all of each other's
     /// frames, since a lost one would part their games. Elsewhere a member with too much unsent
     /// does not get it, so that the many of a room cannot together drop one of them, and this
@@ -659,6 +696,7 @@ private:
         for (Member* member : room_->members) {
             if (member == this) continue;
             if (isBattle) {
+                CountSentToOtherSide(frame->size());
                 member->Deliver(frame);
             } else if (!member->Offer(frame)) {
                 missed.push_back(member->actor.load());
@@ -676,6 +714,10 @@ private:
     State& state_;
     std::optional<RelayPlayerCard> card_;
     double stepsLeft_ = kStepsPerSecond;
+    /// Of a battle's side: the bytes sent the other past the rate of a game's stream, as of
+    /// `overrunAt_`.
+    double overrun_ = 0;
+    std::chrono::steady_clock::time_point overrunAt_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point stepsAt_ = std::chrono::steady_clock::now();
     std::string version_;
     State::Realm* realm_ = nullptr;

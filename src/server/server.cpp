@@ -133,11 +133,12 @@ struct Server::Parts {
         });
     }
 
-    /// A player's friends list, in its turn among the requests like a ticket's check.
+    /// The players in a player's friends list who have them in theirs too, in its turn among the
+    /// requests like a ticket's check.
     FindFriends FriendsFinder() {
         return [this](std::string player, std::function<void(std::set<std::string>)> then) {
             const auto step = [player = std::move(player)](Call& call) {
-                return Reply{{Json(call.storage.Friends(player)).dump()}};
+                return Reply{{Json(call.storage.MutualFriends(player)).dump()}};
             };
             dispatcher.Submit(
                 {}, step, [this, then = std::move(then)](const HttpResponse& response) {

@@ -97,6 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sessions[connection]->OnFrame(frame);
         tickets.Answer();
     }
-    for (auto& session : sessions) session->OnClosed();
+    for (auto& session : sessions) session->OnClosed(SocketEnd::kGone);
     return 0;
 }

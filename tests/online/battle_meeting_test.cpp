@@ -47,6 +47,8 @@ TEST(BattleMeeting, TwoPlayersOfTheRealServerMeetByRankAndCallEachOther) {
 
     WireClient other(Engine::Get<BackendAddress>().url);
     other.LogIn("rival's phone");
+    // The relay shows the name of the account, whatever its player publishes.
+    other.Ask("SetDisplayName", {{"DisplayName", "Rival"}});
     Rival rival;
     rival.client->SetListener(&rival);
     const std::string version = GameEngine::RequireBuildConfiguration().gameVersionMultiplayerBase;
@@ -170,8 +172,8 @@ TEST(BattleMeeting, TwoPlayersWhoPublishTheMostStillMeet) {
     Json hostsProperties = LargestProperties(hostLogin.playerId);
     hostsProperties["Rank"] = 1;
     EXPECT_EQ(joiner.client->Participants()[0].properties, hostsProperties);
-    // Shown to the other as a display name is, cut to 25 characters.
-    ASSERT_TRUE(heard(host, "Joined " + longestName.substr(0, 25)));
+    // Shown to the other by the name that the games give an account without a display name.
+    ASSERT_TRUE(heard(host, "Joined Guest_" + joinerLogin.playerId));
     EXPECT_EQ(joiner.client->State(), RealtimeState::Joined);
 }
 

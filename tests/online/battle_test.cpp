@@ -287,6 +287,8 @@ protected:
     /// would.
     void HostTheOpponent(int bet) {
         other.LogIn("rival's phone");
+        // The relay shows the name of the account, whatever its player publishes.
+        other.Ask("SetDisplayName", {{"DisplayName", "Kestrel_77"}});
         const auto failed = rival.HostARoomForThePlayer(game, other, bet);
         ASSERT_FALSE(failed.has_value()) << *failed;
     }

@@ -17,6 +17,12 @@ protected:
         return client;
     }
 
+    /// Each in the other's friends list.
+    static void Befriend(WireClient& one, WireClient& other) {
+        ASSERT_EQ(ErrorOf(one.Ask("AddFriend", {{"FriendBackendId", other.playerId}})), Json());
+        ASSERT_EQ(ErrorOf(other.Ask("AddFriend", {{"FriendBackendId", one.playerId}})), Json());
+    }
+
     static Json Status(const WireClient& player, int status, const char* message = "") {
         return {
             {"op", "Status"}, {"User", player.playerId}, {"Status", status}, {"Message", message}};
@@ -26,7 +32,7 @@ protected:
 };
 
 TEST_F(ChatService, TellsFollowersEachStatusAndOfflineOnDisconnect) {
-    ASSERT_EQ(ErrorOf(bob.Ask("AddFriend", {{"FriendBackendId", ann.playerId}})), Json());
+    Befriend(bob, ann);
     auto follower = Chat(bob);
     follower->Send({{"op", "Friends"}, {"Add", {ann.playerId}}});
     EXPECT_EQ(follower->Next(), Status(ann, 0)) << "not connected yet";
@@ -43,11 +49,11 @@ TEST_F(ChatService, TellsFollowersEachStatusAndOfflineOnDisconnect) {
     EXPECT_EQ(follower->Next(), Status(ann, 0));
 }
 
-TEST_F(ChatService, OnlyFriendsAreFollowed) {
+TEST_F(ChatService, OnlyMutualFriendsAreFollowed) {
     auto followed = Chat(ann);
     followed->Send({{"op", "Status"}, {"Status", 6}, {"Message", "In a battle"}});
     WireClient carl = LoggedIn("carl");
-    ASSERT_EQ(ErrorOf(bob.Ask("AddFriend", {{"FriendBackendId", ann.playerId}})), Json());
+    Befriend(bob, ann);
     auto stranger = Chat(carl);
     auto follower = Chat(bob);
     stranger->Send({{"op", "Friends"}, {"Add", {ann.playerId}}});
@@ -63,7 +69,10 @@ TEST_F(ChatService, OnlyFriendsAreFollowed) {
 
     ASSERT_EQ(ErrorOf(carl.Ask("AddFriend", {{"FriendBackendId", ann.playerId}})), Json());
     stranger->Send({{"op", "Friends"}, {"Add", {ann.playerId}}});
-    EXPECT_EQ(stranger->Next(), Status(ann, 3, "Away")) << "a friend once added";
+    EXPECT_EQ(stranger->Next(), Status(ann, 0)) << "Ann has not added Carl";
+    ASSERT_EQ(ErrorOf(ann.Ask("AddFriend", {{"FriendBackendId", carl.playerId}})), Json());
+    stranger->Send({{"op", "Friends"}, {"Add", {ann.playerId}}});
+    EXPECT_EQ(stranger->Next(), Status(ann, 3, "Away")) << "a friend once both have added";
 }
 
 TEST_F(ChatService, APrivateMessageCarriesTheSenderThatTheServerKnows) {

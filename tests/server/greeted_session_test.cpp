@@ -48,8 +48,8 @@ TEST(GreetedSession, ChecksTheTicketAsOneOfTheClientsAddress) {
     relaySession->OnFrame(Hello());
     chatSession->OnFrame(Hello());
     EXPECT_EQ(peers, (std::vector<std::string>{"198.51.100.7", "2001:db8:1::"}));
-    relaySession->OnClosed();
-    chatSession->OnClosed();
+    relaySession->OnClosed(server::SocketEnd::kGone);
+    chatSession->OnClosed(server::SocketEnd::kGone);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "server/net/peer_address.h"
 #include "server/net/unsent_bytes.h"
 #include "server_fixture.h"
+#include "support/socket_client.h"
 
 namespace dravelin {
 namespace {
@@ -351,6 +352,62 @@ TEST_F(ServerLimits, LargeAnswersThatWaitUnreadAreBoundedByAddress) {
         if (answer.contains("Data")) break;
         ASSERT_LT(i, 50) << "the address's budget comes back";
         std::this_thread::sleep_for(20ms);
+    }
+}
+
+// The players of a room leave calls for those who join later, some 960 KB, which the server sends a
+// joiner at once: a joiner that reads nothing holds them unsent, in the budget of large answers.
+TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
+    Json titleData = Json::parse(std::ifstream(options.contentFolder / "backend/title_data.json"));
+    // Past an address's 4 MiB, and ten of them just within the 64 MiB of all.
+    titleData["Big"] = std::string(6'650'000, 'b');
+    WriteContent("backend/title_data.json", titleData.dump());
+    Restart();
+    ann.LogIn("ann");
+    const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 0}};
+    std::vector<std::unique_ptr<SocketClient>> hosts;
+    for (int i = 0; i < 4; ++i) {
+        auto& host = hosts.emplace_back(std::make_unique<SocketClient>(ann.url, "/realtime"));
+        host->Send({{"op", "Hello"}, {"Ticket", ann.ticket}, {"Version", "1.0"}});
+        host->Send(hall);
+        // As many as a member of a room of 64 may leave.
+        const Json call = RpcMessage("OnPlayerReady", "AllBuffered", {std::string(60'000, 'x')});
+        for (int left = 0; left < 4; ++left) host->Send(call);
+    }
+    std::this_thread::sleep_for(500ms);
+    const auto joinsFrom = [&](const std::string& address) {
+        auto joiner = std::make_unique<SocketClient>(
+            ann.url, "/realtime", SocketClient::Options{.stalls = true, .sourceAddress = address});
+        joiner->Send({{"op", "Hello"}, {"Ticket", ann.ticket}, {"Version", "1.0"}});
+        joiner->Send(hall);
+        std::this_thread::sleep_for(300ms);
+        joiner->Resume();
+        return !joiner->Ends(1s);
+    };
+    const std::string ask = fmt::format(
+        "POST /api/GetTitleData HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+        "Content-Length: 2\r\n\r\n{{}}",
+        ann.ticket);
+    struct Case {
+        const char* name;
+        std::vector<const char*> readers;
+    };
+    const Case cases[] = {
+        {"the address's", {"127.0.4.2"}},
+        {"all",
+         {"127.0.5.2", "127.0.5.3", "127.0.5.4", "127.0.5.5", "127.0.5.6", "127.0.5.7", "127.0.5.8",
+          "127.0.5.9", "127.0.5.10", "127.0.5.11"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(joinsFrom("127.0.4.2")) << c.name << ": the budget has room";
+        boost::asio::io_context context;
+        std::vector<tcp::socket> readers;
+        for (const char* address : c.readers) {
+            readers.push_back(SlowReader(context, address));
+            boost::asio::write(readers.back(), boost::asio::buffer(ask));
+            ASSERT_EQ(StatusOf(readers.back()), 200) << c.name;
+        }
+        EXPECT_FALSE(joinsFrom("127.0.4.2")) << c.name << ": the budget is taken";
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <thread>
 #include <vector>
 
 #include <fmt/core.h>
@@ -10,6 +11,8 @@
 namespace dravelin {
 
 inline constexpr const char* kVersion = "1.0";
+/// The rank of a new account in the small world of the server's tests.
+inline constexpr int kNewRank = 1;
 
 /// Players of the realtime service, each logged in with a ticket of their own.
 class Realtime : public ServerTest {
@@ -30,13 +33,16 @@ protected:
         return client;
     }
 
-    /// That many connections of the player, each joined to the open room of that name; those
-    /// before one whose join went unanswered.
+    /// That many connections of the player, each from a loopback address of its own, as the
+    /// players of a room come, and each joined to the open room of that name; those before one
+    /// whose join went unanswered.
     std::vector<std::unique_ptr<SocketClient>> JoinedOf(const WireClient& player,
                                                         const std::string& room, int count) {
         std::vector<std::unique_ptr<SocketClient>> joined;
         for (int i = 0; i < count; ++i) {
-            auto client = Online(player);
+            auto client =
+                Connect(player, kVersion, {.sourceAddress = fmt::format("127.0.6.{}", 2 + i)});
+            EXPECT_FALSE(client->NextOf("Master").is_null());
             client->Send({{"op", "JoinOrCreate"}, {"Room", room}, {"MaxPlayers", 0}});
             if (client->NextOf("Joined").is_null()) break;
             joined.push_back(std::move(client));
@@ -59,16 +65,24 @@ protected:
         return client.NextOf("Joined");
     }
 
-    /// The answer to a random join by rank range: `Joined` or `JoinRandomFailed`.
+    /// The answer to a random join by rank range: `Joined` or `JoinRandomFailed`. A room is
+    /// found by its creator's rank once the server has looked the creator's account up, so a
+    /// search that fails is tried again for a while.
     static Json Find(SocketClient& client, int low, int high, int bet = 100) {
         client.Send({{"op", "SetPlayer"}, {"Name", "Finder"}, {"Properties", {{"Bet", bet}}}});
-        client.Send({{"op", "JoinRandom"},
-                     {"MaxPlayers", 2},
-                     {"Filter", fmt::format("(C0 >= {} AND C0 <= {})", low, high)}});
-        for (Json answer = client.Next(); !answer.is_null(); answer = client.Next()) {
-            if (answer["op"] == "Joined" || answer["op"] == "JoinRandomFailed") return answer;
-        }
-        return {};
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        Json answer;
+        do {
+            client.Send({{"op", "JoinRandom"},
+                         {"MaxPlayers", 2},
+                         {"Filter", fmt::format("(C0 >= {} AND C0 <= {})", low, high)}});
+            for (answer = client.Next(); !answer.is_null(); answer = client.Next()) {
+                if (answer["op"] == "Joined" || answer["op"] == "JoinRandomFailed") break;
+            }
+            if (answer["op"] != "JoinRandomFailed") return answer;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } while (std::chrono::steady_clock::now() < end);
+        return answer;
     }
 
     /// Two players in one room: the host first.
@@ -76,8 +90,8 @@ protected:
         const WireClient& host, const WireClient& finder, int hostBet = 100) {
         auto first = Online(host);
         auto second = Online(finder);
-        Host(*first, 3, hostBet);
-        EXPECT_EQ(Find(*second, 3, 7)["op"], "Joined");
+        Host(*first, kNewRank, hostBet);
+        EXPECT_EQ(Find(*second, kNewRank, kNewRank + 4)["op"], "Joined");
         EXPECT_FALSE(first->NextOf("PlayerJoined").is_null());
         return {std::move(first), std::move(second)};
     }

@@ -64,7 +64,7 @@ protected:
     }
 
     ~RelaySearch() override {
-        for (auto& session : sessions_) session->OnClosed();
+        for (auto& session : sessions_) session->OnClosed(SocketEnd::kGone);
     }
 
     SocketSession& Online() {
@@ -108,6 +108,30 @@ TEST_F(RelaySearch, ARandomJoinLooksAtABoundedShareOfTheRoomsAndAFloodOfThemIsCu
     for (int i = 0; i < 20 && !searchers.closed; ++i) searcher.OnFrame(JoinRandom(filter));
     EXPECT_TRUE(searchers.closed);
     EXPECT_EQ(searchers.frames.back(), (Json{{"op", "Error"}, {"Code", 2004}}));
+}
+
+// Where no account is looked up, as before the server has found the player's, a player is shown
+// by the name that they publish.
+TEST(RelayAlone, APlayersNameReachesTheOthersCleanedAsEveryShownName) {
+    std::vector<std::function<void()>> answers;
+    Relay relay({.checkTicket = [&answers](std::string, std::string, auto then) {
+        answers.push_back([then] { then(std::string("player")); });
+    }});
+    Recorder hostPeer, joinerPeer;
+    const auto host = relay.Open(hostPeer), joiner = relay.Open(joinerPeer);
+    for (const auto& session : {host, joiner}) {
+        session->OnFrame(Pack({{"op", "Hello"}, {"Ticket", "t"}, {"Version", "1"}}));
+    }
+    for (auto& answer : answers) answer();
+    const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
+    host->OnFrame(Pack(hall));
+    joiner->OnFrame(Pack({{"op", "SetPlayer"}, {"Name", "\u202Eliam\u200B"}}));
+    joiner->OnFrame(Pack(hall));
+    joiner->OnFrame(Pack({{"op", "SetPlayer"}, {"Name", "<b>bo\u2066b</b>"}}));
+    ASSERT_EQ(hostPeer.frames.size(), 4u);
+    EXPECT_EQ(hostPeer.frames[2]["Name"], "liam");
+    EXPECT_EQ(hostPeer.frames[3]["Name"], "bbob/b");
+    for (const auto& session : {host, joiner}) session->OnClosed(SocketEnd::kGone);
 }
 
 }  // namespace

@@ -9,27 +9,34 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST_F(Realtime, MeetsByRankRangeWithEqualRanksAtBothEnds) {
+// Ann's account is of the first rank, whatever rank she publishes for her room.
+TEST_F(Realtime, MeetsByTheHostsOwnRankWithEqualRanksAtBothEnds) {
     struct Case {
-        int hostRank;
+        int published, low, high;
         bool meets;
     };
-    for (const Case c : {Case{3, true}, {7, true}, {5, true}, {2, false}, {8, false}}) {
+    for (const Case c : {Case{1, 1, 5, true},
+                         {5, 0, 1, true},
+                         {1, 1, 1, true},
+                         {5, 3, 7, false},
+                         {1, 2, 7, false}}) {
         auto host = Online(ann);
         auto finder = Online(bob);
-        const Json hosted = Host(*host, c.hostRank);
-        const Json found = Find(*finder, 3, 7);
+        const Json hosted = Host(*host, c.published);
+        const Json found = Find(*finder, c.low, c.high);
+        const std::string name = fmt::format("{} in {} to {}", c.published, c.low, c.high);
         if (!c.meets) {
             EXPECT_EQ(found, (Json{{"op", "JoinRandomFailed"},
                                    {"Code", 32760},
-                                   {"Message", "No open room matches the filter"}}));
+                                   {"Message", "No open room matches the filter"}}))
+                << name;
             continue;
         }
-        ASSERT_EQ(found["op"], "Joined") << "rank " << c.hostRank;
+        ASSERT_EQ(found["op"], "Joined") << name;
         EXPECT_EQ(found["Room"], hosted["Room"]);
         EXPECT_EQ(found["Actor"], 2);
         EXPECT_EQ(found["Master"], 1);
-        EXPECT_EQ(found["Properties"]["C0"], c.hostRank);
+        EXPECT_EQ(found["Properties"]["C0"], kNewRank) << name;
         EXPECT_EQ(found["Players"][0]["Properties"]["Bet"], 100);
         const Json joined = host->NextOf("PlayerJoined");
         EXPECT_EQ(joined["Actor"], 2);
@@ -168,19 +175,6 @@ TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
     }
 }
 
-TEST_F(Realtime, APlayersNameReachesTheOthersCleanedAsEveryShownName) {
-    const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
-    auto host = Online(ann);
-    host->Send({{"op", "SetPlayer"}, {"Name", "\u202Eliam\u200B"}, {"Properties", Json::object()}});
-    host->Send(hall);
-    host->NextOf("Joined");
-    auto finder = Online(bob);
-    finder->Send(hall);
-    EXPECT_EQ(finder->NextOf("Joined")["Players"][0]["Name"], "liam");
-    host->Send({{"op", "SetPlayer"}, {"Name", "<b>bo\u2066b</b>"}});
-    EXPECT_EQ(finder->NextOf("PlayerProps")["Name"], "bbob/b");
-}
-
 TEST_F(Realtime, APlayerIsShownByTheAccountThatItsTicketNamesWhateverItPublished) {
     ann.Ask("SetDisplayName", {{"DisplayName", "Annie"}});
     const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
@@ -200,8 +194,12 @@ TEST_F(Realtime, APlayerIsShownByTheAccountThatItsTicketNamesWhateverItPublished
     EXPECT_EQ(players[0]["Properties"]["Rank"], 1);
     EXPECT_EQ(players[0]["Name"], "Annie");
     EXPECT_EQ(players[1]["Properties"]["BackendId"], bob.playerId) << "also where none was given";
-    EXPECT_EQ(players[1]["Name"], "Bob") << "an account without a name shows the one published";
-    EXPECT_EQ(host->NextOf("PlayerJoined")["Properties"]["BackendId"], bob.playerId);
+    // Until the server has looked Bob's account up, the name that he published stands.
+    Json joined = host->NextOf("PlayerJoined");
+    EXPECT_EQ(joined["Properties"]["BackendId"], bob.playerId);
+    if (joined["Name"] == "Bob") joined = host->NextOf("PlayerProps");
+    EXPECT_EQ(joined["Name"], "Guest_" + bob.playerId)
+        << "an account without a name shows as the games show it";
     host->Send({{"op", "SetPlayer"},
                 {"Name", "Carl"},
                 {"Properties", {{"BackendId", carl.playerId}, {"Rank", 7}}}});
@@ -318,7 +316,7 @@ TEST_F(Realtime, DropsAHostileConnectionWhileAnotherPairPlaysOn) {
              for (int i = 0; i < 300; ++i) client->Ping();
              return client;
          },
-         2004},
+         std::nullopt},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -331,6 +329,15 @@ TEST_F(Realtime, DropsAHostileConnectionWhileAnotherPairPlaysOn) {
         EXPECT_TRUE(hostile->Ends()) << c.name;
         EXPECT_TRUE(Reaches(*host, *finder, ++number)) << c.name;
     }
+}
+
+// The stream answers pings by itself, so it must read no more of a connection that floods it.
+TEST_F(Realtime, AFloodOfPingsHasNoPongPastTheFramesThatAConnectionMaySend) {
+    auto flooder = Online(carl);
+    for (int i = 0; i < 1000; ++i) flooder->Ping();
+    EXPECT_TRUE(flooder->Ends());
+    // The welcome came in the first of the frames that a connection may send in a second.
+    EXPECT_LT(flooder->Pongs(), 240);
 }
 
 TEST_F(Realtime, DropsAReaderThatTakesNothingThoughItPingsWhileAnotherPairPlaysOn) {

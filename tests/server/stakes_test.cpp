@@ -367,6 +367,49 @@ TEST_F(Stakes, AFlooderIsCutItselfAndLosesRatherThanDrowningTheOthersLink) {
     EXPECT_EQ(Coins(bob), 1100);
 }
 
+// Bob's link stalls while Ann sends him states, each within what one connection may send, until
+// his link is cut for what waits unsent to him: the cut is the give-up of the side whose frames
+// went past what a game streams, and else the reader's, so that a reader cannot stop reading to
+// have an honest sender blamed, nor a sender drown a link that carries a game's stream.
+TEST_F(Stakes, ALinkCutForWhatWaitsUnsentIsTheGiveUpOfTheSideThatSentPastAGamesStream) {
+    struct Case {
+        const char* name;
+        std::size_t bytes;
+        int burst, annCoins, bobCoins;
+    };
+    // Two calls a second: of 60 KB, three times a game's stream, and of 20 KB, as a game's.
+    for (const Case c : {Case{"past a game's stream", 60'000, 4, 900, 1100},
+                         {"as a game streams", 20'000, 1, 1100, 900}}) {
+        WireClient anne = LoggedIn(fmt::format("{}-ann", c.name));
+        WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name));
+        auto slow = Connect(bobby, kVersion, {.stalls = true, .narrow = true});
+        auto fast = Online(anne);
+        for (SocketClient* client : {slow.get(), fast.get()}) {
+            client->Send({{"op", "SetPlayer"}, {"Name", "x"}, {"Properties", {{"Bet", 100}}}});
+        }
+        const Json duel{{"op", "JoinOrCreate"}, {"Room", c.name}, {"MaxPlayers", 2}};
+        slow->Send(duel);
+        std::this_thread::sleep_for(200ms);
+        fast->Send(duel);
+        ASSERT_EQ(fast->NextOf("Joined")["Actor"], 2) << c.name;
+        ASSERT_EQ(ErrorOf(Start(bobby)), Json()) << c.name;
+        ASSERT_EQ(ErrorOf(Start(anne)), Json()) << c.name;
+        const Json state = Json::array({std::string(c.bytes, 'x')});
+        Json left;
+        for (int round = 0; round < 60 && left.is_null(); ++round) {
+            for (int i = 0; i < (round == 0 ? c.burst : 1); ++i) {
+                fast->Send(RpcMessage("ReceiveSyncData", "Others", state));
+            }
+            slow->Send({{"op", "Ping"}, {"T", round}});
+            left = fast->NextOf("PlayerLeft", 500ms);
+        }
+        ASSERT_EQ(left["Dropped"], true) << c.name << ": Bob's link is cut";
+        EXPECT_EQ(ErrorOf(Finish(anne, 0, 0, false, /*giveUpRemote=*/true)), Json()) << c.name;
+        EXPECT_EQ(Coins(anne), c.annCoins) << c.name;
+        EXPECT_EQ(Coins(bobby), c.bobCoins) << c.name;
+    }
+}
+
 TEST_F(Stakes, ADroppedSideIsRefundedOnlyWhenTheOtherHasNotReportedInTime) {
     const auto connections = Meet(bob, ann, true, /*drops=*/true, "refund");
     EXPECT_EQ(ErrorOf(Finish(bob, 1, 0, /*giveUp=*/true)), Json());

@@ -1,5 +1,6 @@
 #include "support/socket_client.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -18,6 +19,8 @@ namespace websocket = beast::websocket;
 using asio::ip::tcp;
 
 constexpr int kStalledReceiveBuffer = 4096;
+constexpr int kNarrowSegmentBytes = 1024;
+using SegmentSize = asio::detail::socket_option::integer<IPPROTO_TCP, TCP_MAXSEG>;
 
 }  // namespace
 
@@ -35,6 +38,7 @@ struct SocketClient::Parts {
     std::condition_variable changed;
     std::deque<Json> inbox;
     bool ended = false;
+    std::atomic<int> pongs = 0;
 
     void Read() {
         ws.async_read(in, [this](beast::error_code error, std::size_t) {
@@ -82,9 +86,16 @@ SocketClient::SocketClient(const std::string& serverUrl, const std::string& path
         socket.set_option(asio::socket_base::receive_buffer_size(kStalledReceiveBuffer));
     }
     socket.set_option(tcp::no_delay(true));
+    if (options.narrow) socket.set_option(SegmentSize(kNarrowSegmentBytes));
+    if (!options.sourceAddress.empty()) {
+        socket.bind({asio::ip::make_address(options.sourceAddress), 0});
+    }
     socket.connect({asio::ip::make_address(host), port});
     parts_->ws.handshake(host, path);
     parts_->ws.binary(true);
+    parts_->ws.control_callback([parts = parts_.get()](websocket::frame_type kind, auto) {
+        if (kind == websocket::frame_type::pong) ++parts->pongs;
+    });
     if (!options.stalls) parts_->Read();
     parts_->thread = std::thread([parts = parts_.get()] { parts->io.run(); });
 }
@@ -131,6 +142,8 @@ bool SocketClient::Ends(std::chrono::milliseconds wait) {
     std::unique_lock lock(parts_->mutex);
     return parts_->changed.wait_for(lock, wait, [&] { return parts_->ended; });
 }
+
+int SocketClient::Pongs() const { return parts_->pongs; }
 
 void SocketClient::Kill() {
     asio::post(parts_->io, [parts = parts_.get()] {

@@ -16,6 +16,11 @@ public:
     struct Options {
         /// A reader that stalls reads nothing, and takes little into the system's buffer.
         bool stalls = false;
+        /// Over a narrow link, whose small segments keep the server's system from taking much
+        /// of what is sent to it: a reader that stalls then holds the server's frames unsent.
+        bool narrow = false;
+        /// Another loopback address to connect from, as "127.0.0.5"; empty for the system's.
+        std::string sourceAddress;
     };
 
     /// `serverUrl` as "http://127.0.0.1:8480", `path` as "/realtime". Throws when the upgrade
@@ -37,6 +42,8 @@ public:
     Json NextOf(std::string_view op, std::chrono::milliseconds wait = std::chrono::seconds(3));
     /// Whether the server ends the connection within `wait`.
     bool Ends(std::chrono::milliseconds wait = std::chrono::seconds(3));
+    /// The WebSocket pongs that came, which a reader that stalls does not see.
+    int Pongs() const;
     /// Cuts the connection without a closing handshake, as when the network is lost.
     void Kill();
     /// A reader that stalls starts to read, as when its network comes back.

@@ -85,7 +85,7 @@ private:
         throw BadFrame{BackendError::kInvalidRequest};
     }
 
-    void OnGone() override {
+    void OnGone(SocketEnd) override {
         asked_.clear();
         if (!welcomed_) return;
         welcomed_ = false;
@@ -103,8 +103,9 @@ private:
         followed_.clear();
     }
 
-    /// Only friends are followed, by the friends list as it stands once the ids have come; the
-    /// ids that come while it is looked up wait for the next look.
+    /// Only friends are followed, who have this player in their friends lists too, by the lists as
+    /// they stand once the ids have come; the ids that come while they are looked up wait for the
+    /// next look. A one-sided `AddFriend` thus shows nobody's presence.
     void Follow(const Json& message) {
         const Json& ids = Need(message, "Add", Type::array);
         for (const Json& id : ids) {
@@ -134,7 +135,8 @@ private:
         });
     }
 
-    /// The first `count` ids asked for; others than `friends` show as offline and are not followed.
+    /// The first `count` ids asked for; others than the mutual `friends` show as offline and are
+    /// not followed.
     void FollowFriends(std::size_t count, const std::set<std::string>& friends) {
         for (std::size_t i = 0; i < count; ++i) {
             const std::string& other = asked_[i];

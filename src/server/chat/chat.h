@@ -8,8 +8,8 @@
 
 namespace dravelin::server {
 
-/// The ids in a player's friends list, without holding up the network: `then` runs later on one
-/// of its threads.
+/// The ids in a player's friends list of those who have the player in theirs too, without holding
+/// up the network: `then` runs later on one of its threads.
 using FindFriends = std::function<void(std::string player,
                                        std::function<void(std::set<std::string> friends)> then)>;
 

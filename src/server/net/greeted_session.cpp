@@ -159,17 +159,17 @@ void GreetedSession::Quit() {
     if (stage_ == Stage::Ended) return;
     peer_.Close();
     // Gone at once: the connection's end comes later, and nothing more counts until then.
-    if (stage_ == Stage::Welcome) OnGone();
+    if (stage_ == Stage::Welcome) OnGone(SocketEnd::kGone);
     stage_ = Stage::Ended;
     early_.clear();
 }
 
-void GreetedSession::OnClosed() {
+void GreetedSession::OnClosed(SocketEnd end) {
     const std::lock_guard lock(lock_);
     const bool wasWelcome = stage_ == Stage::Welcome;
     stage_ = Stage::Ended;
     early_.clear();
-    if (wasWelcome) OnGone();
+    if (wasWelcome) OnGone(end);
 }
 
 }  // namespace dravelin::server

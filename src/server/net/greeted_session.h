@@ -43,7 +43,7 @@ public:
 
     void OnFrame(std::string_view bytes) final;
     void OnControlFrame(std::size_t bytes) final;
-    void OnClosed() final;
+    void OnClosed(SocketEnd end) final;
 
 protected:
     /// Once the ticket is found good, with the `Hello` message.
@@ -59,8 +59,8 @@ protected:
     };
     virtual Prepared Prepare(const std::string&, const Json&) { return {}; }
     Prepared TakePrepared() { return std::exchange(prepared_, {}); }
-    /// Once, when the connection has ended after a welcome.
-    virtual void OnGone() = 0;
+    /// Once, when the connection has ended after a welcome; `kGone` when the service ended it.
+    virtual void OnGone(SocketEnd end) = 0;
 
     void Send(Frame frame) { peer_.Send(std::move(frame)); }
     /// What another player's message sends this one; false when it was not queued, for this

@@ -65,6 +65,9 @@ constexpr auto kBodyWaitStep = 100ms;
 constexpr std::size_t kMaxSmallAnswerBytes = 16 << 10;
 constexpr std::size_t kMaxUnsentAnswerBytes = 64 << 20;
 constexpr std::size_t kMaxUnsentAnswerBytesOfPeer = 4 << 20;
+/// A WebSocket's unsent frames past a small answer's size count in the same budget, taken in
+/// steps of this size, so that many connections that do not read hold no more than large answers.
+constexpr std::size_t kUnsentFramesStep = kMaxSmallAnswerBytes;
 
 struct ConnectionSetting {
     const HttpServer::Handler& handler;
@@ -143,6 +146,12 @@ public:
         beast::get_lowest_layer(ws_).socket().close(ignored);
     }
 
+    /// The reader takes too little of what is sent to it, and its service is told so.
+    void FallBehind() {
+        fellBehind_ = true;
+        Cut();
+    }
+
 private:
     /// From any thread: frames go out in the order in which they were handed over, and null
     /// closes after them.
@@ -177,9 +186,26 @@ private:
             return;
         }
         unsent_ += frame->size();
-        if (unsent_ > kMaxUnsentBytes) return Cut();
+        if (unsent_ > kMaxUnsentBytes || !HoldUnsentInBudget()) return FallBehind();
         queue_.push_back(std::move(frame));
         if (queue_.size() == 1) WriteNext();
+    }
+
+    /// False when the budget of the address, or of all, has no room for what waits unsent.
+    bool HoldUnsentInBudget() {
+        while (unsent_ > kMaxSmallAnswerBytes + budget_.size() * kUnsentFramesStep) {
+            auto share = setting_.unsentAnswers.Take(peer_, kUnsentFramesStep);
+            if (!share) return false;
+            budget_.push_back(std::move(share));
+        }
+        return true;
+    }
+
+    void GiveBackUnsentBudget() {
+        while (!budget_.empty() &&
+               unsent_ <= kMaxSmallAnswerBytes + (budget_.size() - 1) * kUnsentFramesStep) {
+            budget_.pop_back();
+        }
     }
 
     void CloseAfterQueue() {
@@ -215,11 +241,12 @@ private:
         session_->OnFrame(bytes);
     }
 
-    /// Pings and the other frames that the stream answers by itself count as any frame does, so
-    /// that a flood of them is cut like any other.
+    /// Pings and the other frames that the stream answers by itself count as any frame does. A
+    /// flood of them is cut at once, without a word, as a frame too large is: the stream would
+    /// answer its pings for as long as a closing handshake takes.
     void OnControlFrame(std::size_t bytes) {
         if (closeAsked_ || ended_) return;
-        if (!CountFrame()) return Fail(BackendError::kTooManyAttempts);
+        if (!CountFrame()) return Cut();
         if (session_) session_->OnControlFrame(bytes);
     }
 
@@ -245,7 +272,7 @@ private:
         // does not read at all; one that reads slowly goes on.
         stallTimer_.expires_after(setting_.socketIdleTime);
         stallTimer_.async_wait([self = this->shared_from_this()](error_code error) {
-            if (!error) self->Cut();
+            if (!error) self->FallBehind();
         });
         ws_.async_write(asio::buffer(*queue_.front()),
                         [self = this->shared_from_this()](error_code error, std::size_t) {
@@ -258,6 +285,7 @@ private:
         unsent_ -= queue_.front()->size();
         pending_ -= queue_.front()->size();
         queue_.pop_front();
+        GiveBackUnsentBudget();
         stallTimer_.cancel();
         if (!queue_.empty()) return WriteNext();
         if (closeAsked_) CloseNow();
@@ -276,7 +304,8 @@ private:
         closeTimer_.cancel();
         stallTimer_.cancel();
         Cut();
-        if (session_) session_->OnClosed();
+        budget_.clear();
+        if (session_) session_->OnClosed(fellBehind_ ? SocketEnd::kFellBehind : SocketEnd::kGone);
         // The frames stay until the connection goes, since a write may still refer to one.
         session_.reset();
     }
@@ -292,6 +321,8 @@ private:
     beast::flat_buffer in_;
     std::deque<Frame> queue_;
     std::size_t unsent_ = 0;
+    /// The shares of the budget of unsent bytes that the queue holds.
+    std::vector<std::shared_ptr<void>> budget_;
     /// What was handed over and is not written yet, read from any thread.
     std::atomic<std::size_t> pending_ = 0;
     asio::steady_timer closeTimer_;
@@ -299,7 +330,7 @@ private:
     asio::steady_timer stallTimer_;
     std::chrono::steady_clock::time_point secondStart_;
     int framesThisSecond_ = 0;
-    bool closeAsked_ = false, ended_ = false;
+    bool closeAsked_ = false, ended_ = false, fellBehind_ = false;
 };
 
 /// Lives as long as a read, a write or a response is pending.

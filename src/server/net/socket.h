@@ -31,6 +31,15 @@ public:
     virtual const std::string& Address() const = 0;
 };
 
+/// Why a connection ended, as far as its service needs to know.
+enum class SocketEnd {
+    /// It was closed or lost, fell silent, or was ended for what it sent.
+    kGone,
+    /// It took too little of what was sent to it: its unsent frames passed their bounds, or it
+    /// took nothing of one for as long as a connection may be silent.
+    kFellBehind,
+};
+
 /// What a service does with one connection: its frames and its end come one at a time, on any of
 /// the network's threads.
 class SocketSession {
@@ -42,7 +51,7 @@ public:
     /// payload: it counts toward what the connection may send, as every frame does.
     virtual void OnControlFrame(std::size_t bytes) { (void)bytes; }
     /// Once, when the connection has ended for any reason. The peer must not be used after it.
-    virtual void OnClosed() = 0;
+    virtual void OnClosed(SocketEnd end) = 0;
 };
 
 /// While one lives on a thread, the connections that frames are handed to there are woken only

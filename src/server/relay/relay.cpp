@@ -36,12 +36,22 @@ constexpr std::size_t kMaxBufferedCalls = 256;
 constexpr std::int64_t kMaxView = 1 << 30;
 /// A room of this size that fills is a battle.
 constexpr std::size_t kBattlePlayers = 2;
+/// What a battle's side may send the other without blame: well above the some 40 KiB a second of
+/// the state stream of the side with the turn. Beyond it, a side's overrun builds up.
+constexpr double kBattleStreamBytesPerSecond = 64 << 10;
+/// A side whose overrun is at least half of the 1 MiB unsent at which the other's link is cut has
+/// more of the blame for that cut than the reader.
+constexpr double kMaxBattleOverrunBytes = 512 << 10;
 /// The calls by which a battle's side says that its own match is over, and that it gives up.
 constexpr std::string_view kFinalScoreMethod = "OnFinalScore";
 constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
 /// The player's property that names their account.
 constexpr const char* kBackendIdProperty = "BackendId";
 constexpr const char* kRankProperty = "Rank";
+/// The room's property that holds its creator's rank, by which rooms are found.
+constexpr const char* kRoomRankProperty = "C0";
+/// How the games show a player whose account has no display name: "Guest_" and the id.
+constexpr std::string_view kGuestNamePrefix = "Guest_";
 
 // The codes of docs/protocol.md, Realtime and chat.
 constexpr int kNoMatchingRoom = 32760;
@@ -113,6 +123,10 @@ struct Relay::State {
         std::map<int, UtcTime> finished;
         /// Members of the battle who have said that they give up; a quitter sends its score too.
         std::set<int> quitting;
+        /// The rank of the creator's account, which `C0` holds where the creator gave one. While
+        /// the server looks the account up, no filter reads the room's `C0`.
+        std::optional<int> creatorRank;
+        bool awaitsCreatorRank = false;
 
         bool HasSeat() const { return std::ssize(members) < maxPlayers; }
         /// What each member may keep buffered: all of them together fit the room's bound.
@@ -136,8 +150,12 @@ struct Relay::State {
         }
         /// Takes the listed integers anew from the properties, after they changed.
         void List() {
+            if (creatorRank && properties.contains(kRoomRankProperty)) {
+                properties[kRoomRankProperty] = *creatorRank;
+            }
             listed.clear();
             for (const std::string& key : lobbyKeys) {
+                if (key == kRoomRankProperty && awaitsCreatorRank) continue;
                 const auto found = properties.find(key);
                 if (found != properties.end() && found->is_number_integer()) {
                     listed.emplace(key, found->get<std::int64_t>());
@@ -211,9 +229,9 @@ private:
         (this->*found->second)(message);
     }
 
-    void OnGone() override {
+    void OnGone(SocketEnd end) override {
         if (!realm_) return;
-        if (room_) LeaveRoom(/*dropped=*/true);
+        if (room_) LeaveRoom(/*dropped=*/true, end == SocketEnd::kFellBehind);
         std::erase(realm_->online, this);
         if (realm_->online.empty()) state_.realms.erase(version_);
         realm_ = nullptr;
@@ -250,12 +268,14 @@ private:
     // What the server knows of the player
 
     /// The others see who they play by the id that the ticket names, and once the account is
-    /// looked up, by its display name and rank, whatever was published.
+    /// looked up, by its display name, or the guest's name of an account without one, and its
+    /// rank, whatever was published.
     void StampWhatTheServerKnows() {
         properties[kBackendIdProperty] = Player();
         if (!card_) return;
         properties[kRankProperty] = card_->rank;
-        if (!card_->displayName.empty()) name = card_->displayName;
+        name = card_->displayName.empty() ? std::string(kGuestNamePrefix) + Player()
+                                          : card_->displayName;
     }
 
     void AskForCard() {
@@ -276,6 +296,34 @@ private:
         card_ = std::move(card);
         StampWhatTheServerKnows();
         ShowToOthers();
+        // The creator of a room is its first actor.
+        if (room_ && actor == 1 && room_->awaitsCreatorRank) StampRoomRank(*room_);
+    }
+
+    /// A room is found by the rank of its creator's account, whatever the creator published.
+    void TakeAsCreator(Room& room) const {
+        if (card_) {
+            room.creatorRank = card_->rank;
+        } else {
+            room.awaitsCreatorRank = static_cast<bool>(state_.hooks.describe);
+        }
+        room.List();
+    }
+
+    void StampRoomRank(Room& room) {
+        const Json published = room.properties.value(kRoomRankProperty, Json());
+        room.creatorRank = card_->rank;
+        room.awaitsCreatorRank = false;
+        room.List();
+        if (room.properties.value(kRoomRankProperty, Json()) != published) ToOthers(Shown(room));
+    }
+
+    /// How the others see the room, after it changed.
+    static Frame Shown(const Room& room) {
+        return WriteFrame({{"op", "RoomProps"},
+                           {"Open", room.open},
+                           {"Visible", room.visible},
+                           {"Properties", room.properties}});
     }
 
     void Create(const Json& message) {
@@ -285,6 +333,7 @@ private:
         if (realm_->Find(room.name)) {
             return Send(Failure("CreateFailed", kRoomNameTaken, "A room of that name exists"));
         }
+        TakeAsCreator(room);
         Enter(realm_->rooms.emplace_back(std::move(room)));
     }
 
@@ -343,7 +392,10 @@ private:
         if (asked.name.empty()) throw BadFrame{BackendError::kInvalidRequest};
         if (room_) return Send(Failure("JoinFailed", kWrongPlace, "Already in a room"));
         Room* existing = realm_->Find(asked.name);
-        if (!existing) return Enter(realm_->rooms.emplace_back(std::move(asked)));
+        if (!existing) {
+            TakeAsCreator(asked);
+            return Enter(realm_->rooms.emplace_back(std::move(asked)));
+        }
         if (!existing->open || !existing->HasSeat()) {
             return Send(Failure("JoinFailed", kRoomFullOrClosed, "The room is full or closed"));
         }
@@ -362,10 +414,7 @@ private:
         if (visible) room.visible = visible->get<bool>();
         room.properties = std::move(merged);
         room.List();
-        ToOthers(WriteFrame({{"op", "RoomProps"},
-                             {"Open", room.open},
-                             {"Visible", room.visible},
-                             {"Properties", room.properties}}));
+        ToOthers(Shown(room));
     }
 
     void Leave(const Json&) {
@@ -585,12 +634,22 @@ private:
                                       std::chrono::system_clock::now());
     }
 
-    void LeaveRoom(bool dropped) {
+    /// `fellBehind` when this member's link was cut for what it did not take of what it was sent.
+    void LeaveRoom(bool dropped, bool fellBehind = false) {
         Room& room = *room_;
         // A quitter's give-up was told as it quit.
         if (!room.battle.empty() && room.members.size() > 1 && !IsNormalEnd(room) &&
             !room.quitting.contains(actor) && state_.hooks.left) {
-            state_.hooks.left(room.battle, Player(), dropped);
+            Member* other = OtherSideOf(room);
+            if (fellBehind && other && !room.quitting.contains(other->actor) &&
+                other->HasOverrun()) {
+                // The other side's frames past what a game streams filled this one's link: the
+                // cut is the other's give-up, though it stays.
+                room.quitting.insert(other->actor);
+                state_.hooks.left(room.battle, other->Player(), /*dropped=*/false);
+            } else {
+                state_.hooks.left(room.battle, Player(), dropped);
+            }
         }
         std::erase(room.members, this);
         room_ = nullptr;
@@ -606,6 +665,27 @@ private:
         }
     }
 
+    Member* OtherSideOf(const Room& room) const {
+        const auto other =
+            std::ranges::find_if(room.members, [this](const Member* each) { return each != this; });
+        return other == room.members.end() ? nullptr : *other;
+    }
+
+    /// Counts a frame that this side of a battle sends the other: what passes the rate of a game's
+    /// stream builds up its overrun, which drains at that rate.
+    void CountSentToOtherSide(std::size_t bytes) {
+        overrun_ = OverrunNow() + static_cast<double>(bytes);
+        overrunAt_ = std::chrono::steady_clock::now();
+    }
+
+    double OverrunNow() const {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - overrunAt_).count();
+        return std::max(0.0, overrun_ - seconds * kBattleStreamBytesPerSecond);
+    }
+
+    bool HasOverrun() const { return OverrunNow() >= kMaxBattleOverrunBytes; }
+
     /// What this member's message sends the others. A battle's two sides get all of each other's
     /// frames, since a lost one would part their games. Elsewhere a member with too much unsent
     /// does not get it, so that the many of a room cannot together drop one of them, and this
@@ -616,6 +696,7 @@ private:
         for (Member* member : room_->members) {
             if (member == this) continue;
             if (isBattle) {
+                CountSentToOtherSide(frame->size());
                 member->Deliver(frame);
             } else if (!member->Offer(frame)) {
                 missed.push_back(member->actor.load());
@@ -633,6 +714,10 @@ private:
     State& state_;
     std::optional<RelayPlayerCard> card_;
     double stepsLeft_ = kStepsPerSecond;
+    /// Of a battle's side: the bytes sent the other past the rate of a game's stream, as of
+    /// `overrunAt_`.
+    double overrun_ = 0;
+    std::chrono::steady_clock::time_point overrunAt_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point stepsAt_ = std::chrono::steady_clock::now();
     std::string version_;
     State::Realm* realm_ = nullptr;

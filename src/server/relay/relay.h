@@ -19,7 +19,8 @@ struct BattleSeatClaim {
 
 /// What the server knows of a player, which the others see in place of what the player publishes.
 struct RelayPlayerCard {
-    /// Empty when the account has none: the published name, cleaned, stands.
+    /// Empty when the account has none: the player is then shown as the game shows such an
+    /// account, by its id.
     std::string displayName;
     int rank = 0;
 };

@@ -150,6 +150,14 @@ std::vector<PlayerId> Storage::Friends(Text player) {
                              player);
 }
 
+std::vector<PlayerId> Storage::MutualFriends(Text player) {
+    return db_.All<PlayerId>(
+        "SELECT mine.friend_id FROM friends AS mine JOIN friends AS theirs "
+        "ON theirs.player_id = mine.friend_id AND theirs.friend_id = mine.player_id "
+        "WHERE mine.player_id = ? ORDER BY mine.friend_id",
+        player);
+}
+
 void Storage::AddFriend(Text player, Text other) {
     db_.Run("INSERT INTO friends VALUES (?, ?) ON CONFLICT DO NOTHING", player, other);
 }

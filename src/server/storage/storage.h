@@ -171,6 +171,8 @@ public:
     std::vector<EventGame> EventGames(Text player, Text event, std::int64_t version, int count);
 
     std::vector<PlayerId> Friends(Text player);
+    /// The friends of the player who also have the player in their own list.
+    std::vector<PlayerId> MutualFriends(Text player);
     void AddFriend(Text player, Text other);
     void RemoveFriend(Text player, Text other);
 

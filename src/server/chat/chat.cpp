@@ -123,7 +123,7 @@ private:
     void LookUpFriends() {
         isLookingUp_ = true;
         state_.findFriends(Player(), [weak = weak_from_this(),
-                                      count = asked_.size()](std::set<std::string> found) {
+                                      count = asked_.size()](const std::set<std::string>& found) {
             const auto self = std::static_pointer_cast<User>(weak.lock());
             if (!self) return;
             const SendsAfterward wakeAfterUnlock;

@@ -272,9 +272,13 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
         bool bobQuits;
         /// Bob's game waits as long as Ann's time can last, then leaves and reports.
         bool bobLeavesLate = false;
+        /// Bob's game gives up waiting on a silent Ann, reports and leaves, and then she tells
+        /// her score.
+        bool annScoresOnceBobHasGone = false;
     };
     for (const Case& c : {Case{"Ann stays silent", false}, Case{"Bob quits waiting", true},
-                          Case{"Bob leaves once Ann had all her time", false, true}}) {
+                          Case{"Bob leaves once Ann had all her time", false, true},
+                          Case{"Ann scores once Bob has gone", false, false, true}}) {
         WireClient anne = LoggedIn(fmt::format("{}-ann", c.name));
         WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name));
         auto [anns, bobs] = Meet(anne, bobby, true, false, c.name);
@@ -297,6 +301,11 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
         }
         EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0)), Json()) << c.name;
+        if (c.annScoresOnceBobHasGone) {
+            bobs->Send({{"op", "Leave"}});
+            ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
+            anns->Send(RpcMessage("OnFinalScore", "Others", {5, 0, 0, 0, 0}));
+        }
         EXPECT_EQ(Coins(bobby), 900) << c.name << ": waits for the time-out";
         Wait(61s);
         const auto limit = std::chrono::steady_clock::now() + 15s;

@@ -595,9 +595,11 @@ private:
             room.quitting.insert(actor).second && room.members.size() > 1 && state_.hooks.left) {
             state_.hooks.left(room.battle, Player(), /*dropped=*/false);
         }
-        // The games show the first final score that they can read, and so does the server.
+        // The games show the first final score that they can read, and so does the server. One
+        // that comes once the other side has gone reaches no game: the other left at its own
+        // end, gave up, or stopped waiting on this one's silence.
         if (method != kFinalScoreMethod || room.finished.contains(actor) ||
-            room.quitting.contains(actor)) {
+            room.quitting.contains(actor) || (!room.battle.empty() && room.members.size() < 2)) {
             return;
         }
         const auto score = FinalScoreIn(message["Args"]);

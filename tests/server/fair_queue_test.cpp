@@ -113,7 +113,7 @@ public:
     std::vector<std::string> done, refused;
 
 private:
-    std::counting_semaphore<64> taken_{0}, mayEnd_{0};
+    std::counting_semaphore<> taken_{0}, mayEnd_{0};
     FairQueue<Job> queue_;
 };
 

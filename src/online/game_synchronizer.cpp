@@ -188,7 +188,7 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
         const auto timer = ReadTimer(args[0]);
         const auto score = ReadCount(args[1]);
         if (!timer || !score) return drop();
-        HeardFrom(senderActor);
+        // Part of a turn change, which moves the battle on only once the turn has changed.
         if (!sender) return;
         sender->timer = *timer;
         sender->score = *score;
@@ -197,17 +197,22 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
     if (method == "OnFinalScore") {
         const auto score = ReadFinalScore(args);
         if (!score) return drop();
-        HeardFrom(senderActor);
         if (sender && finalScoreFrom_.insert(senderActor).second) {
+            HeardFrom(senderActor);
             OnFinalScoreReceived(*sender, score->counts);
         }
         return;
     }
     if (!HasNoArguments(args)) return drop();
+    // Only what moves the battle on keeps this side waiting: a call that changes nothing, sent
+    // again and again, would keep it waiting for ever, as a heartbeat would.
+    bool movedOn = false;
     if (method == "OnPlayerReady") {
+        movedOn = sender && !sender->isReady;
         if (sender) OnPlayerReadyReceived(*sender);
     } else if (method == "OnStartMatch") {
         // Started by the master client, once it knows both sides are ready.
+        movedOn = sender && sender->isMasterClient && !isMatchRunning;
         if (sender && sender->isMasterClient) OnStartMatchReceived();
     } else if (method == "OnHeartbeat") {
         OnHeartbeatReceived();
@@ -217,7 +222,8 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
         OnRequestTurnChangeReceived();
     } else if (method == "OnChangeTurn") {
         // The master client alone decides the turns, so both devices flip alike.
-        if (sender && sender->isMasterClient) OnChangeTurnReceived();
+        movedOn = sender && sender->isMasterClient;
+        if (movedOn) OnChangeTurnReceived();
     } else if (method == "OnTrySummary") {
         TrySummary(false);
     } else if (method == "OnTimeOver") {
@@ -228,8 +234,7 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
     } else {
         return drop();
     }
-    // A heartbeat says only that the other side is connected, which a stalling side is too.
-    if (method != "OnHeartbeat") HeardFrom(senderActor);
+    if (movedOn) HeardFrom(senderActor);
 }
 
 void GameSynchronizer::HeardFrom(int senderActor) {

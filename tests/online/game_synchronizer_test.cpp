@@ -488,7 +488,7 @@ class StalledBattle : public Battle, public testing::WithParamInterface<Stall> {
 
 // A minute without a call that moves the battle on is more than a slow link or a player who steps
 // away needs, so the game stops waiting and ends the battle as the opponent's leave: it wins, and
-// its final score goes out for the server. Heartbeats alone keep nothing going.
+// its final score goes out for the server. Calls that change nothing keep nothing going.
 TEST_P(StalledBattle, IsWaitedForAMinuteAndThenEndsAsTheOpponentsLeave) {
     switch (GetParam()) {
         case Stall::NeverReady:
@@ -508,9 +508,16 @@ TEST_P(StalledBattle, IsWaitedForAMinuteAndThenEndsAsTheOpponentsLeave) {
             StepUntil([&] { return synchronizer->syncEndSent; }, 5 * 60, "the turn's end");
             break;
     }
+    // Each second a call that changes nothing: a heartbeat, a timer and score out of a turn
+    // change, and, once it was ready, its readiness and the master's start again.
     const auto heartbeats = [&](int seconds) {
         for (int i = 0; i < seconds; ++i) {
             peer->Send("OnHeartbeat");
+            peer->Send("OnSendTimerAndScore", Json::array({6000, 0}));
+            if (GetParam() != Stall::NeverReady) {
+                peer->Send("OnPlayerReady", Json::array(), RpcTarget::AllBuffered);
+                peer->Send("OnStartMatch", Json::array(), RpcTarget::AllBuffered);
+            }
             Step(60);
         }
     };

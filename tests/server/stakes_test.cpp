@@ -275,13 +275,33 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
         /// Bob's game gives up waiting on a silent Ann, reports and leaves, and then she tells
         /// her score.
         bool annScoresOnceBobHasGone = false;
+        /// Bob reports a win and leaves before either has told a final score, and then Ann tells
+        /// hers: his leave must not void it.
+        bool bobGoesBeforeAnyScore = false;
     };
-    for (const Case& c : {Case{"Ann stays silent", false}, Case{"Bob quits waiting", true},
-                          Case{"Bob leaves once Ann had all her time", false, true},
-                          Case{"Ann scores once Bob has gone", false, false, true}}) {
+    for (const Case& c :
+         {Case{"Ann stays silent", false}, Case{"Bob quits waiting", true},
+          Case{"Bob leaves once Ann had all her time", false, true},
+          Case{"Ann scores once Bob has gone", false, false, true},
+          Case{"Bob claims a win and goes before Ann scores", false, false, false, true}}) {
         WireClient anne = LoggedIn(fmt::format("{}-ann", c.name));
         WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name));
         auto [anns, bobs] = Meet(anne, bobby, true, false, c.name);
+        if (c.bobGoesBeforeAnyScore) {
+            EXPECT_EQ(ErrorOf(Finish(bobby, 3, 0)), Json()) << c.name;
+            bobs->Send({{"op", "Leave"}});
+            ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
+            anns->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
+            EXPECT_EQ(ErrorOf(Finish(anne, 1, 0)), Json()) << c.name;
+            Wait(61s);
+            const auto limit = std::chrono::steady_clock::now() + 15s;
+            while (Coins(anne) == 900 && std::chrono::steady_clock::now() < limit) {
+                std::this_thread::sleep_for(100ms);
+            }
+            EXPECT_EQ(Coins(anne), 1100) << c.name;
+            EXPECT_EQ(Coins(bobby), 900) << c.name;
+            continue;
+        }
         bobs->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
         ASSERT_FALSE(anns->NextOf("Rpc").is_null()) << c.name;
         if (c.bobQuits) {

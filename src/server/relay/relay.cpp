@@ -596,16 +596,24 @@ private:
             state_.hooks.left(room.battle, Player(), /*dropped=*/false);
         }
         // The games show the first final score that they can read, and so does the server. One
-        // that comes once the other side has gone reaches no game: the other left at its own
-        // end, gave up, or stopped waiting on this one's silence.
+        // that comes once the other side has left after its own final score reaches no game:
+        // the other had stopped waiting on this one. A side that left before its own final score
+        // has it still counted against it.
         if (method != kFinalScoreMethod || room.finished.contains(actor) ||
-            room.quitting.contains(actor) || (!room.battle.empty() && room.members.size() < 2)) {
+            room.quitting.contains(actor) || HasLeftAtItsEnd(room)) {
             return;
         }
         const auto score = FinalScoreIn(message["Args"]);
         if (!score) return;
         room.finished.emplace(actor, Now());
         if (state_.hooks.finished) state_.hooks.finished(room.battle, Player(), score->Goals());
+    }
+
+    /// The other side of a battle has left the room, after its own final score.
+    bool HasLeftAtItsEnd(const Room& room) const {
+        return !room.battle.empty() && room.members.size() < 2 &&
+               std::ranges::any_of(room.finished,
+                                   [this](const auto& each) { return each.first != actor; });
     }
 
     /// The final score that a call's arguments hold, read as the games read it. Arguments that

@@ -279,6 +279,15 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
         /// hers: his leave must not void it.
         bool bobGoesBeforeAnyScore = false;
     };
+    // The sweep pays the side that told its final score soon after the time-out.
+    const auto CoinsAfterTheTimeOut = [&](WireClient& winner) {
+        Wait(61s);
+        const auto limit = std::chrono::steady_clock::now() + 15s;
+        while (Coins(winner) == 900 && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(100ms);
+        }
+        return Coins(winner);
+    };
     for (const Case& c :
          {Case{"Ann stays silent", false}, Case{"Bob quits waiting", true},
           Case{"Bob leaves once Ann had all her time", false, true},
@@ -293,12 +302,7 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
             anns->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
             EXPECT_EQ(ErrorOf(Finish(anne, 1, 0)), Json()) << c.name;
-            Wait(61s);
-            const auto limit = std::chrono::steady_clock::now() + 15s;
-            while (Coins(anne) == 900 && std::chrono::steady_clock::now() < limit) {
-                std::this_thread::sleep_for(100ms);
-            }
-            EXPECT_EQ(Coins(anne), 1100) << c.name;
+            EXPECT_EQ(CoinsAfterTheTimeOut(anne), 1100) << c.name;
             EXPECT_EQ(Coins(bobby), 900) << c.name;
             continue;
         }
@@ -327,12 +331,7 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             anns->Send(RpcMessage("OnFinalScore", "Others", {5, 0, 0, 0, 0}));
         }
         EXPECT_EQ(Coins(bobby), 900) << c.name << ": waits for the time-out";
-        Wait(61s);
-        const auto limit = std::chrono::steady_clock::now() + 15s;
-        while (Coins(bobby) == 900 && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(100ms);
-        }
-        EXPECT_EQ(Coins(bobby), 1100) << c.name;
+        EXPECT_EQ(CoinsAfterTheTimeOut(bobby), 1100) << c.name;
         EXPECT_EQ(Coins(anne), 900) << c.name;
     }
 }

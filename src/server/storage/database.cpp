@@ -38,20 +38,17 @@ void Database::RunScript(Sql script) {
 }
 
 void Database::Durably(const std::function<void()>& changes) {
-    Run("BEGIN IMMEDIATE");
-    try {
-        changes();
-        Run("COMMIT");
-    } catch (...) {
-        if (IsInTransaction()) Run("ROLLBACK");
-        throw;
-    }
+    InTransaction("BEGIN IMMEDIATE", changes);
 }
 
 void Database::Consistently(const std::function<void()>& reads) {
-    Run("BEGIN DEFERRED");
+    InTransaction("BEGIN DEFERRED", reads);
+}
+
+void Database::InTransaction(Sql begin, const std::function<void()>& steps) {
+    Run(begin);
     try {
-        reads();
+        steps();
         Run("COMMIT");
     } catch (...) {
         if (IsInTransaction()) Run("ROLLBACK");

@@ -61,6 +61,9 @@ public:
     void Consistently(const std::function<void()>& reads);
 
 private:
+    /// Runs `steps` between `begin` and a commit, or rolls back what they did when they throw.
+    void InTransaction(Sql begin, const std::function<void()>& steps);
+
     /// Binds parameters, and reads columns, from left to right.
     class Cursor {
     public:

@@ -3,8 +3,8 @@
 // events, as a player would. Each stage that it reaches is one JSON line on the standard output,
 // so that a parent can follow it, or end it at a chosen stage.
 //
-//   battle-side --server URL [--stake COINS] [--seed N] [--speed X] [--give-up-after-turns N]
-//               [--stall] [--await-payout]
+//   battle-side --server URL [--stake COINS] [--seed N] [--data-dir FOLDER] [--speed X]
+//               [--give-up-after-turns N] [--stall] [--await-payout]
 //
 // It ends with 0 once the match-result screen has settled the battle, and with 1 and an "error"
 // line when something does not happen in time.
@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -76,6 +77,7 @@ struct Options {
     std::string server;
     int stake = 50;
     std::uint64_t seed = 1;
+    std::filesystem::path dataFolder;
     /// Quits through the pause menu after that many turn changes; 0 plays to the end.
     int giveUpAfterTurns = 0;
     /// Game time per real time from the search on.
@@ -509,6 +511,7 @@ void PlayOneBattle(const Options& options) {
     DriverOptions driver = WithMenus(options.server);
     driver.game.embedServer = false;
     driver.seed = options.seed;
+    driver.game.dataFolder = options.dataFolder;
     GameDriver game(driver);
     const NetworkTrail trail;
     LogIn(game);
@@ -532,6 +535,8 @@ int main(int argc, char** argv) {
     app.add_option("--server", options.server, "The server's address")->required();
     app.add_option("--stake", options.stake, "Coins at stake");
     app.add_option("--seed", options.seed, "Seed of the game's generator");
+    app.add_option("--data-dir", options.dataFolder,
+                   "Play on this data folder (default: a new temporary one)");
     app.add_option("--give-up-after-turns", options.giveUpAfterTurns,
                    "Quit through the pause menu after that many turn changes");
     app.add_option("--speed", options.speed, "Game seconds per real second in the battle")

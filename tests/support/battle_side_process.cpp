@@ -38,7 +38,8 @@ BattleSideProcess::BattleSideProcess(const std::string& serverUrl, std::uint64_t
     const auto program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("battle-side");
     arguments.insert(arguments.begin(),
-                     {program.string(), "--server", serverUrl, "--seed", std::to_string(seed)});
+                     {program.string(), "--server", serverUrl, "--seed", std::to_string(seed),
+                      "--data-dir", data_.Path().string()});
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

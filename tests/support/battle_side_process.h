@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/formats/json.h"
+#include "support/temporary_folder.h"
 
 namespace dravelin {
 
@@ -45,6 +46,8 @@ private:
     bool ReadLines(std::chrono::milliseconds wait);
     std::string LogTail() const;
 
+    /// Made here rather than in the side, so that it goes also when the side is killed.
+    TemporaryFolder data_;
     int pid_ = 0;
     int output_ = -1;
     std::string pending_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match/hud/hud_stack.h"
+#include "match/rules/match_types.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 
@@ -47,7 +48,7 @@ public:
 private:
     /// What hides the picture now, in pixels, grown by `grow` on every side.
     std::vector<Rect> Covered(float grow) const;
-    void Point(Image& pointer, int slot, const Camera* camera) const;
+    void Point(Image& pointer, int slot, const Camera* camera);
     struct Hidden {
         /// Where to point, in pixels.
         Vec2 aim;
@@ -55,8 +56,13 @@ private:
         /// the camera, in pixels.
         std::optional<Rect> extent;
     };
-    /// While too little of the figure's ring or body is in sight.
-    std::optional<Hidden> HiddenPart(const Stick& figure, const Camera& camera) const;
+    /// While less than `enough` of the figure's ring or of its body is in sight.
+    std::optional<Hidden> HiddenPart(const Stick& figure, const Camera& camera, float enough) const;
+
+    /// By player, the figure that his arrow points at now.
+    std::array<int, kPlayers> pointedAt_{kNobody, kNobody, kNobody, kNobody};
+    /// By player, the seconds for which his arrow has pointed at that figure.
+    std::array<float, kPlayers> shownFor_{};
 };
 
 /// Hidden until they point. Call once everything they keep clear of has been built.

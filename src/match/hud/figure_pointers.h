@@ -20,9 +20,10 @@ class UiRect;
 
 /// For each human player, an arrow that points at his figure while it cannot be seen well: while
 /// much of its ring or of its body is beyond the picture, at its very edge, or under the top bar, a
-/// button, a banner or a touch control. It stands at
-/// the edge of the screen nearest the figure, or beside the element that hides it, and always clear
-/// of everything the display draws and of the figure itself, in the colour of the figure's ring.
+/// button, a banner or a touch control. Once it points, it stays a moment and until all of the
+/// figure is in sight again, so that it never blinks. It stands at the edge of the screen nearest
+/// the figure, or beside the element that hides it, and always clear of everything the display
+/// draws and of the figure itself, in the colour of the figure's ring.
 class FigurePointers : public Component {
 public:
     /// Once the display and the touch controls have taken their places for the frame.

@@ -158,7 +158,7 @@ void AddNoviceBench(CLI::App& app) {
     novice
         .add_option("--minutes", options->minutes,
                     "Of play, one of " + CLI::detail::join(lengths, ", ") +
-                        "; a newcomer's first quick game is the shortest")
+                        "; a newcomer's first quick game lasts as long as the default")
         ->check(CLI::IsMember(std::vector<float>(kMatchMinutes.begin(), kMatchMinutes.end())))
         ->capture_default_str();
     novice.add_option("--skill", options->skill)->check(CLI::IsMember({"novice", "practised"}));

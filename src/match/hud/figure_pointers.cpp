@@ -11,6 +11,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/ui_rect.h"
 #include "platform/render/camera.h"
+#include "platform/scene/time.h"
 #include "platform/system/screen.h"
 
 namespace dravelin {
@@ -26,6 +27,14 @@ constexpr int kRingPoints = 8, kBodyPoints = 5;
 /// Less of the ring or of the body than this in sight, and the arrow points at it: a ring half
 /// off the screen is not enough to tell whom one steers.
 constexpr float kEnoughInSight = 0.75f;
+/// Once it points, the arrow stays until all of the ring and of the body are in sight again, so
+/// that a figure that sways at the edge of what hides it does not make it blink.
+constexpr float kAllInSight = 1;
+/// Once it shows, the arrow stays at least this long, so that a figure only glimpsed beyond the
+/// edge, as it runs into the picture or as the camera catches up after a cut, brings no flash.
+constexpr float kLeastShownSeconds = 0.3f;
+/// More of the ring or of the body in sight than there is: the arrow points however much shows.
+constexpr float kAlways = 2;
 /// A part of the figure this near the screen's edge, or to what the display draws, in canvas
 /// units, is taken as out of sight.
 constexpr float kSightMargin = 8;
@@ -125,18 +134,24 @@ std::vector<Rect> FigurePointers::Covered(float grow) const {
     return covered;
 }
 
-void FigurePointers::Point(Image& pointer, int slot, const Camera* camera) const {
+void FigurePointers::Point(Image& pointer, int slot, const Camera* camera) {
     const GameProfile& profile = *game->pp;
     const int who =
         slot < profile.players && IsSet(profile.playersTeam[slot]) ? game->hasCtrl[slot] : kNobody;
     // It points wherever the ring would be seen, were it not hidden.
     const bool ringed = who != kNobody && game->stick[who]->control->IsActiveSelf();
     const float unit = Canvas::PixelsPerUnit();
+    const bool pointing = pointer.GetNode().IsActiveSelf();
+    const bool atThisOne = pointing && pointedAt_[slot] == who;
+    const float enough = !atThisOne                             ? kEnoughInSight
+                         : shownFor_[slot] < kLeastShownSeconds ? kAlways
+                                                                : kAllInSight;
     const std::optional<Hidden> hidden =
-        ringed && camera ? HiddenPart(*game->stick[who], *camera) : std::nullopt;
-    if (pointer.GetNode().IsActiveSelf() != hidden.has_value()) {
-        pointer.GetNode().SetActive(hidden.has_value());
-    }
+        ringed && camera ? HiddenPart(*game->stick[who], *camera, enough) : std::nullopt;
+    // A switch to another figure starts afresh: the arrow goes at once when the new one is seen.
+    shownFor_[slot] = hidden && atThisOne ? shownFor_[slot] + Time::Delta() : 0;
+    if (pointing != hidden.has_value()) pointer.GetNode().SetActive(hidden.has_value());
+    pointedAt_[slot] = hidden ? who : kNobody;
     if (!hidden) return;
 
     const Vec2 screen(Engine::Get<Screen>().size);
@@ -155,7 +170,8 @@ void FigurePointers::Point(Image& pointer, int slot, const Camera* camera) const
 }
 
 std::optional<FigurePointers::Hidden> FigurePointers::HiddenPart(const Stick& figure,
-                                                                 const Camera& camera) const {
+                                                                 const Camera& camera,
+                                                                 float enough) const {
     // The ring tells whom the player steers, and the body where he stands and runs.
     const Vec3 feet(figure.pos3d.x, 0, figure.pos3d.z);
     const float margin = kSightMargin * Canvas::PixelsPerUnit();
@@ -163,9 +179,9 @@ std::optional<FigurePointers::Hidden> FigurePointers::HiddenPart(const Stick& fi
     const auto ring = RingPoints(feet);
     const auto body = BodyPoints(feet);
     Vec3 aim;
-    if (ShareInSight(camera, ring, covered, margin) < kEnoughInSight) {
+    if (ShareInSight(camera, ring, covered, margin) < enough) {
         aim = feet;
-    } else if (ShareInSight(camera, body, covered, margin) < kEnoughInSight) {
+    } else if (ShareInSight(camera, body, covered, margin) < enough) {
         aim = feet + Vec3(0, Game::HEADY / 2, 0);
     } else {
         return std::nullopt;

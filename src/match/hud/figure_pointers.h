@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match/hud/hud_stack.h"
+#include "match/rules/match_types.h"
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 
@@ -19,9 +20,10 @@ class UiRect;
 
 /// For each human player, an arrow that points at his figure while it cannot be seen well: while
 /// much of its ring or of its body is beyond the picture, at its very edge, or under the top bar, a
-/// button, a banner or a touch control. It stands at
-/// the edge of the screen nearest the figure, or beside the element that hides it, and always clear
-/// of everything the display draws and of the figure itself, in the colour of the figure's ring.
+/// button, a banner or a touch control. Once it points, it stays a moment and until all of the
+/// figure is in sight again, so that it never blinks. It stands at the edge of the screen nearest
+/// the figure, or beside the element that hides it, and always clear of everything the display
+/// draws and of the figure itself, in the colour of the figure's ring.
 class FigurePointers : public Component {
 public:
     /// Once the display and the touch controls have taken their places for the frame.
@@ -47,7 +49,7 @@ public:
 private:
     /// What hides the picture now, in pixels, grown by `grow` on every side.
     std::vector<Rect> Covered(float grow) const;
-    void Point(Image& pointer, int slot, const Camera* camera) const;
+    void Point(Image& pointer, int slot, const Camera* camera);
     struct Hidden {
         /// Where to point, in pixels.
         Vec2 aim;
@@ -55,8 +57,13 @@ private:
         /// the camera, in pixels.
         std::optional<Rect> extent;
     };
-    /// While too little of the figure's ring or body is in sight.
-    std::optional<Hidden> HiddenPart(const Stick& figure, const Camera& camera) const;
+    /// While less than `enough` of the figure's ring or of its body is in sight.
+    std::optional<Hidden> HiddenPart(const Stick& figure, const Camera& camera, float enough) const;
+
+    /// By player, the figure that his arrow points at now.
+    std::array<int, kPlayers> pointedAt_{kNobody, kNobody, kNobody, kNobody};
+    /// By player, the seconds for which his arrow has pointed at that figure.
+    std::array<float, kPlayers> shownFor_{};
 };
 
 /// Hidden until they point. Call once everything they keep clear of has been built.

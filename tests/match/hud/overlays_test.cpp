@@ -365,6 +365,31 @@ TEST_P(HiddenFigure, IsPointedAtFromBesideWhatHidesItAndNeverUnderTheDisplay) {
     }
 }
 
+// A running figure sways a little from frame to frame; at the edge of the picture the arrow must
+// not come and go with it.
+TEST_P(HiddenFigure, SwayingAtTheEdgeIsPointedAtSteadily) {
+    GiveBall(game, 17, {6, 0, -4});
+    const Node& pointer = game.hud->figurePointers->pointers[0]->GetNode();
+    const float middle = Engine::Get<Screen>().size.y / 2.0f;
+    const auto stepTo = [&](float x) {
+        PlaceFigure(game, game.hasCtrl[0], OnLawn(*game.mainCamera, {x, middle}));
+        driver.RunFrames();
+    };
+    // In from beyond the left edge until the arrow lets go of the figure.
+    float x = -60;
+    for (; x < 400 && (x < 0 || pointer.IsActive()); x += 2) stepTo(x);
+    ASSERT_FALSE(pointer.IsActive()) << "the figure came into sight";
+
+    constexpr float kSway = 6;
+    int changes = 0;
+    bool pointing = pointer.IsActive();
+    for (int frame = 0; frame < 40; ++frame) {
+        stepTo(x + (frame % 2 == 0 ? -kSway : kSway));
+        changes += std::exchange(pointing, pointer.IsActive()) != pointing;
+    }
+    EXPECT_LE(changes, 1) << "swaying " << kSway << " pixels about x = " << x;
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEveryScreen, HiddenFigure, testing::ValuesIn(kScreens),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" +

@@ -3,6 +3,7 @@
 
 #include "online/game_synchronizer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "account/backend/account_backend.h"
@@ -113,6 +114,7 @@ void GameSynchronizer::OnFrame() {
     timeSinceLastChatMessageSend += Time::Delta();
     WatchOpponentHeartbeat();
     WatchOpponentSilence();
+    WatchOpponentOvertime();
 }
 
 // Who is who
@@ -178,8 +180,7 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
     if (method == "ReceiveSyncData") {
         auto timed = DecodeSyncData(args);
         if (!timed) return drop();
-        // The stream moves on only with what has not come yet.
-        if (timed->streamTime > maxSyncTimeReceived) HeardFrom(senderActor);
+        if (MovesTheStreamOn(senderActor, *timed)) HeardFrom(senderActor);
         return ReceiveSyncData(std::move(timed->data), timed->streamTime);
     }
     NetworkPlayer* sender = networkManager->GetPlayer(senderActor);
@@ -190,6 +191,7 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
         if (!timer || !score) return drop();
         // Part of a turn change, which moves the battle on only once the turn has changed.
         if (!sender) return;
+        if (sender == Opponent()) opponentTimeToldBack_ += std::max(0.0f, *timer - sender->timer);
         sender->timer = *timer;
         sender->score = *score;
         return;
@@ -235,6 +237,20 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
         return drop();
     }
     if (movedOn) HeardFrom(senderActor);
+}
+
+// Only the side with the turn streams, and only what has not come yet moves its stream on. A state
+// does so once this side has the stream's lead, from which on the opponent's clock runs here; an
+// end marker once a turn, when it closes states that have come and the turn is not asked for yet.
+bool GameSynchronizer::MovesTheStreamOn(int senderActor, const TimedSyncData& timed) const {
+    const NetworkPlayer* opponent = Opponent();
+    if (!isMatchRunning || !opponent || senderActor != opponent->id || !opponent->hasTurn) {
+        return false;
+    }
+    if (timed.streamTime <= maxSyncTimeReceived) return false;
+    if (!timed.data.IsEndMarker()) return timed.streamTime > kPlaybackLead;
+    return !syncEndReceived && !turnChangeRequested &&
+           (!syncData.Empty() || stateReceivedThisTurn_);
 }
 
 void GameSynchronizer::HeardFrom(int senderActor) {
@@ -308,6 +324,24 @@ void GameSynchronizer::WatchOpponentSilence() {
     if (opponentSilence_ <= kOpponentSilenceLimit) return;
     LogWarning("GameSynchronizer: the opponent has not moved the battle on for {} s, so it ends",
                kOpponentSilenceLimit);
+    PlayerLeftGame(*Opponent(), false);
+}
+
+// A stream that plays on keeps the silence away, but not the opponent's clock: once that is over,
+// the opponent's turn ends within a minute, or the battle does, as though it had left.
+void GameSynchronizer::WatchOpponentOvertime() {
+    const NetworkPlayer* opponent = Opponent();
+    const bool timeOver = opponent && opponent->timer - opponentTimeToldBack_ <= 0;
+    if (!timeOver || !WaitsForOpponent() || !opponent->hasTurn) {
+        opponentOvertime_ = 0;
+        return;
+    }
+    opponentOvertime_ += Time::Delta(TimeBase::Unscaled);
+    if (opponentOvertime_ <= kOpponentOvertimeLimit) return;
+    LogWarning(
+        "GameSynchronizer: the opponent's time has been over for {} s and it still holds "
+        "the turn, so the battle ends",
+        kOpponentOvertimeLimit);
     PlayerLeftGame(*Opponent(), false);
 }
 

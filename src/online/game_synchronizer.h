@@ -59,6 +59,10 @@ public:
     /// for a few seconds, and a player who steps away from the game keeps the connection for a
     /// minute at most, past which it drops anyway.
     static constexpr float kOpponentSilenceLimit = 60;
+    /// Once the opponent's time is over, as this side runs its clock, its turn is waited for this
+    /// many seconds more, however it streams: a side whose time runs out ends its turn at once,
+    /// and its battle with it.
+    static constexpr float kOpponentOvertimeLimit = kOpponentSilenceLimit;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -170,6 +174,9 @@ private:
     /// This side can go on only once the other does something.
     bool WaitsForOpponent() const;
     void WatchOpponentSilence();
+    void WatchOpponentOvertime();
+    /// A state or end marker of the opponent's turn that moves its stream on.
+    bool MovesTheStreamOn(int senderActor, const TimedSyncData& timed) const;
     /// A call from the opponent that moves the battle on.
     void HeardFrom(int senderActor);
     void DoLeaveGame();
@@ -192,6 +199,12 @@ private:
     bool listening_ = false;
     /// Seconds of waiting on the opponent since it last moved the battle on.
     float opponentSilence_ = 0;
+    /// How much the timers that the opponent told have put on its clock here, in 1/60 s. A side's
+    /// own clock only runs down, so what it tells may shorten its time as this side counts it, but
+    /// never lengthen it.
+    float opponentTimeToldBack_ = 0;
+    /// Seconds of the opponent's turn waited since its time was over.
+    float opponentOvertime_ = 0;
     Ticket pendingLeave_;
     Ticket pendingRoomLeave_;
 };

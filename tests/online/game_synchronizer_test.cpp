@@ -131,12 +131,25 @@ protected:
         ASSERT_TRUE(synchronizer->isMatchRunning);
     }
 
-    /// The peer plays on, a state a second, for that long or until `until` holds.
-    void PlayOn(
+    /// The peer keeps the turn with turns of half a second, each ended by a lost ball and the
+    /// master's turn change, for that long or until `until` holds. Its clock never runs here,
+    /// since no turn gives the watcher its lead.
+    void PlayShortTurns(
         int seconds, const std::function<bool()>& until = [] { return false; }) {
-        for (int i = 0; i < seconds && !until(); ++i) {
-            peer->Send("ReceiveSyncData", EncodeSyncData(State(), streamTime += 1));
-            Step(60);
+        constexpr int kTurnFrames = 5 * 60;
+        for (int frames = 0; frames < seconds * 60 && !until(); frames += kTurnFrames) {
+            streamTime = 0;
+            StreamStates(30);
+            const int requests = peer->Count("OnRequestTurnChange");
+            peer->Send("ReceiveSyncData",
+                       EncodeSyncData(EndMarker(Out::OnlineLostBall), streamTime += 0.02f));
+            int played = 30;
+            for (; played < kTurnFrames && peer->Count("OnRequestTurnChange") == requests;
+                 ++played) {
+                Step();
+            }
+            peer->Send("OnChangeTurn", Json::array(), RpcTarget::AllViaServer);
+            Step(kTurnFrames - played);
         }
     }
 
@@ -298,10 +311,16 @@ TEST_F(Battle, AnOpponentThatWithholdsItsFinalScoreIsWaitedForOnlyAsLongAsItsTim
     peer->Send("OnSendTimerAndScore", Json::array({6000.0f, 1}));
     StepUntil([&] { return Local().hasFinished; }, 10, "our time is over");
     ASSERT_FALSE(Opponent().hasFinished);
-    // The opponent's whole time, 7,236 frames, is over long before; it plays on all the same.
-    PlayOn(2 * 60);
+    // The opponent takes the turn for good, and moves the battle on with turns so short that its
+    // clock stands; it never ends its time.
+    peer->Send("OnRequestTurnChange", Json::array(), RpcTarget::AllViaServer);
+    Step(2);
+    peer->Send("OnChangeTurn", Json::array(), RpcTarget::AllViaServer);
+    Step(2);
+    ASSERT_TRUE(Opponent().hasTurn);
+    PlayShortTurns(2 * 60);
     EXPECT_FALSE(GameProfile::Instance()->multiplayerResult) << "still waiting";
-    PlayOn(61, [] { return GameProfile::Instance()->multiplayerResult != nullptr; });
+    PlayShortTurns(65, [] { return GameProfile::Instance()->multiplayerResult != nullptr; });
     const auto& result = GameProfile::Instance()->multiplayerResult;
     ASSERT_TRUE(result);
     EXPECT_EQ(result->reason, Reason::MatchEnd);
@@ -537,6 +556,99 @@ TEST_P(StalledBattle, IsWaitedForAMinuteAndThenEndsAsTheOpponentsLeave) {
 INSTANTIATE_TEST_SUITE_P(When, StalledBattle,
                          testing::Values(Stall::NeverReady, Stall::InItsTurn,
                                          Stall::NeverTakesTheTurn),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+/// How a peer keeps the game waiting with its stream: now and then a newer state or end marker,
+/// never a turn that ends.
+enum class StreamStall {
+    OneStateEveryFiftySeconds,
+    AndTellsItsWholeTimeAgain,
+    StatesThatNeverReachTheLead,
+    StatesOutOfItsTurn,
+    EndsItsTurnAgainAndAgain,
+};
+
+const char* NameOf(StreamStall stall) {
+    switch (stall) {
+        case StreamStall::OneStateEveryFiftySeconds: return "OneStateEveryFiftySeconds";
+        case StreamStall::AndTellsItsWholeTimeAgain: return "AndTellsItsWholeTimeAgain";
+        case StreamStall::StatesThatNeverReachTheLead: return "StatesThatNeverReachTheLead";
+        case StreamStall::StatesOutOfItsTurn: return "StatesOutOfItsTurn";
+        case StreamStall::EndsItsTurnAgainAndAgain: return "EndsItsTurnAgainAndAgain";
+    }
+    return "?";
+}
+
+void PrintTo(StreamStall stall, std::ostream* out) { *out << NameOf(stall); }
+
+class StreamingStalledBattle : public Battle, public testing::WithParamInterface<StreamStall> {};
+
+// A stream moves the battle on only in its sender's turn, and only once it gives this side the lead
+// that starts the sender's clock here. Once that clock is at 0, the turn is waited for a minute
+// more, whatever the sender tells of its time; then the battle ends as the opponent's leave.
+TEST_P(StreamingStalledBattle, EndsAsTheOpponentsLeaveAMinuteAfterItsTimeOrItsLastMove) {
+    const StreamStall stall = GetParam();
+    const bool endsOnTheClock = stall == StreamStall::OneStateEveryFiftySeconds ||
+                                stall == StreamStall::AndTellsItsWholeTimeAgain;
+    StartBattle();
+    if (stall == StreamStall::StatesOutOfItsTurn) {
+        WatchATurn(Out::OnlineGoal);
+        ChangeTurn();
+        game->out_ = Out::Throwin2;
+        game->timer = 0;
+        StepUntil([&] { return synchronizer->syncEndSent; }, 5 * 60, "the turn's end");
+    } else if (stall == StreamStall::EndsItsTurnAgainAndAgain) {
+        WatchATurn(Out::OnlineLostBall);
+    } else {
+        StreamStates(30);
+    }
+
+    const auto stallFor = [&](int second) {
+        switch (stall) {
+            case StreamStall::AndTellsItsWholeTimeAgain:
+                peer->Send("OnSendTimerAndScore", Json::array({Defs::kOnlineMatchTime, 0}));
+                [[fallthrough]];
+            case StreamStall::OneStateEveryFiftySeconds:
+            case StreamStall::StatesOutOfItsTurn:
+                peer->Send("ReceiveSyncData", EncodeSyncData(State(), streamTime += 1));
+                break;
+            case StreamStall::StatesThatNeverReachTheLead:
+                peer->Send("ReceiveSyncData",
+                           EncodeSyncData(State(), 0.5f + 0.001f * static_cast<float>(second)));
+                break;
+            case StreamStall::EndsItsTurnAgainAndAgain:
+                peer->Send("ReceiveSyncData", EncodeSyncData(State(), 0.5f));
+                peer->Send("ReceiveSyncData", EncodeSyncData(EndMarker(Out::OnlineGoal), 0.6f));
+                break;
+        }
+    };
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    int endedAt = -1;
+    for (int second = 0; second < 300 && endedAt < 0; ++second) {
+        peer->Send("OnHeartbeat");
+        if (second % 50 == 0) stallFor(second);
+        Step(60);
+        if (result) endedAt = second;
+    }
+    ASSERT_GE(endedAt, 0) << "still waiting after 300 s";
+    Step(2);
+    // The clock starts with the first state past the lead, and runs the opponent's whole time.
+    const float waited = (endsOnTheClock ? Defs::kOnlineMatchTime / 60 : 0) +
+                         GameSynchronizer::kOpponentSilenceLimit;
+    EXPECT_NEAR(static_cast<float>(endedAt), waited, 2);
+    EXPECT_EQ(result->reason, Reason::GiveUpOpponent);
+    EXPECT_TRUE(result->win);
+    EXPECT_TRUE(GameProfile::Instance()->matchResults.didGiveUpRemote);
+    EXPECT_EQ(peer->Count("OnFinalScore"), 1);
+    EXPECT_NE(game->endMatch, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(When, StreamingStalledBattle,
+                         testing::Values(StreamStall::OneStateEveryFiftySeconds,
+                                         StreamStall::AndTellsItsWholeTimeAgain,
+                                         StreamStall::StatesThatNeverReachTheLead,
+                                         StreamStall::StatesOutOfItsTurn,
+                                         StreamStall::EndsItsTurnAgainAndAgain),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
 /// The game hosts, so it is the master client and plays first.

@@ -87,11 +87,12 @@ using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 /// Cuts the connection on its own thread, unless it has gone.
 template <class Connection>
-Seats::Cut CutFrom(std::weak_ptr<Connection> connection, auto executor) {
-    return [connection = std::move(connection), executor] {
+Seats::Cut CutFrom(std::weak_ptr<Connection> connection, auto executor,
+                   void (Connection::*cut)() = &Connection::Cut) {
+    return [connection = std::move(connection), executor, cut] {
         if (connection.expired()) return false;
-        asio::post(executor, [connection] {
-            if (auto alive = connection.lock()) alive->Cut();
+        asio::post(executor, [connection, cut] {
+            if (auto alive = connection.lock()) ((*alive).*cut)();
         });
         return true;
     };
@@ -124,6 +125,7 @@ public:
         session_ = make(*this);
         ws_.async_accept(message, [self = this->shared_from_this()](error_code error) {
             if (error) return self->End();
+            self->NoteUse();
             self->Read();
         });
     }
@@ -226,6 +228,7 @@ private:
 
     void OnRead(error_code error) {
         if (error) return End();
+        NoteUse();
         if (!closeAsked_) {
             Hand(std::string_view(static_cast<const char*>(in_.data().data()), in_.size()));
         }
@@ -247,8 +250,11 @@ private:
     void OnControlFrame(std::size_t bytes) {
         if (closeAsked_ || ended_) return;
         if (!CountFrame()) return Cut();
+        NoteUse();
         if (session_) session_->OnControlFrame(bytes);
     }
+
+    void NoteUse() { setting_.seat->NoteUse(Seats::Use::kWebSocket); }
 
     /// False once the frames of this second pass the rate that a client may send.
     bool CountFrame() {
@@ -282,6 +288,7 @@ private:
 
     void OnWritten(error_code error) {
         if (error) return Cut();
+        NoteUse();
         unsent_ -= queue_.front()->size();
         pending_ -= queue_.front()->size();
         queue_.pop_front();
@@ -446,6 +453,7 @@ private:
     }
 
     void HandOver(http::request<http::string_body> message) {
+        setting_.seat->NoteUse(Seats::Use::kRequests);
         const bool isPost = message.method() == http::verb::post;
         if (!isPost && message.method() != http::verb::get) {
             return Refuse({BackendError::kInvalidRequest, "Only GET and POST are served"});
@@ -495,8 +503,12 @@ private:
         response_.body() = std::move(body);
         response_.prepare_payload();
         Tcp().expires_after(setting_.timeLimit);
-        http::async_write(stream_, response_,
-                          Then(keepAlive_ ? &Connection::Read : &Connection::Close));
+        http::async_write(stream_, response_, Then(&Connection::OnWritten));
+    }
+
+    void OnWritten(error_code error) {
+        if (!error) setting_.seat->NoteUse(Seats::Use::kRequests);
+        keepAlive_ ? Read(error) : Close(error);
     }
 
     /// A large answer of its own counts until it is sent; one for which there is no room is

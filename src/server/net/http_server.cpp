@@ -122,6 +122,10 @@ public:
             OnControlFrame(payload.size());
         });
         setting_.seats.CanCut(*setting_.seat, CutFrom(this->weak_from_this(), ws_.get_executor()));
+        // Once the budget of unsent bytes is all taken, one whose frame has waited longest to go
+        // is cut to make room, as one that falls behind.
+        holder_ = std::make_shared<UnsentBytes::Holder>(
+            CutFrom(this->weak_from_this(), ws_.get_executor(), &SocketConnection::FallBehind));
         session_ = make(*this);
         ws_.async_accept(message, [self = this->shared_from_this()](error_code error) {
             if (error) return self->End();
@@ -196,7 +200,7 @@ private:
     /// False when the budget of the address, or of all, has no room for what waits unsent.
     bool HoldUnsentInBudget() {
         while (unsent_ > kMaxSmallAnswerBytes + budget_.size() * kUnsentFramesStep) {
-            auto share = setting_.unsentAnswers.Take(peer_, kUnsentFramesStep);
+            auto share = setting_.unsentAnswers.Take(peer_, kUnsentFramesStep, holder_);
             if (!share) return false;
             budget_.push_back(std::move(share));
         }
@@ -280,6 +284,7 @@ private:
         stallTimer_.async_wait([self = this->shared_from_this()](error_code error) {
             if (!error) self->FallBehind();
         });
+        holder_->NoteSending();
         ws_.async_write(asio::buffer(*queue_.front()),
                         [self = this->shared_from_this()](error_code error, std::size_t) {
                             self->OnWritten(error);
@@ -328,6 +333,7 @@ private:
     beast::flat_buffer in_;
     std::deque<Frame> queue_;
     std::size_t unsent_ = 0;
+    std::shared_ptr<UnsentBytes::Holder> holder_;
     /// The shares of the budget of unsent bytes that the queue holds.
     std::vector<std::shared_ptr<void>> budget_;
     /// What was handed over and is not written yet, read from any thread.
@@ -516,7 +522,12 @@ private:
     SharedBody::value_type BodyToSend(HttpResponse& response) {
         if (response.sharedBody) return std::move(response.sharedBody);
         if (response.body.size() > kMaxSmallAnswerBytes) {
-            unsentAnswer_ = setting_.unsentAnswers.Take(peer_, response.body.size());
+            if (!holder_) {
+                holder_ = std::make_shared<UnsentBytes::Holder>(
+                    CutFrom(this->weak_from_this(), stream_.get_executor()));
+            }
+            holder_->NoteSending();
+            unsentAnswer_ = setting_.unsentAnswers.Take(peer_, response.body.size(), holder_);
             if (!unsentAnswer_) {
                 keepAlive_ = false;
                 response = ErrorResponse({BackendError::kUnavailable, "The server is busy"});
@@ -548,6 +559,7 @@ private:
     /// Whose request it is; behind a proxy, that changes from one request to the next.
     std::string peer_;
     std::shared_ptr<void> largeBody_;
+    std::shared_ptr<UnsentBytes::Holder> holder_;
     std::shared_ptr<void> unsentAnswer_;
     asio::steady_timer bodyWait_{stream_.get_executor()};
     std::chrono::steady_clock::time_point bodyWaitEnd_;

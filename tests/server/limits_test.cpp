@@ -9,6 +9,7 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 #include <fmt/core.h>
+#include <netinet/tcp.h>
 #include <unistd.h>
 
 #include "server/content/content.h"
@@ -23,6 +24,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using boost::asio::ip::tcp;
+using SegmentSize = boost::asio::detail::socket_option::integer<IPPROTO_TCP, TCP_MAXSEG>;
+/// As a real link has, far below loopback's, so that the system takes little of what waits.
+constexpr int kNarrowSegmentBytes = 1024;
 
 TEST(PeerAddress, CountsIpv6ByItsSlash64AndBelievesOnlyTheProxysOwnHop) {
     struct Case {
@@ -84,6 +88,43 @@ TEST(UnsentBytes, HoldsEachPeerAndAllTogetherToTheirBudgetsUntilGivenBack) {
     EXPECT_FALSE(empty.Take("b", 1));
 }
 
+TEST(UnsentBytes, RoomForANewcomerIsMadeByCuttingWhoHasTakenNothingForLongest) {
+    server::UnsentBytes budget(300, 100);
+    std::vector<std::string> cut;
+    const auto holder = [&](std::string name) {
+        auto made = std::make_shared<server::UnsentBytes::Holder>(
+            [&cut, name] { return cut.push_back(name), true; });
+        made->NoteSending();
+        // So that each begins to send after the one before.
+        std::this_thread::sleep_for(2ms);
+        return made;
+    };
+    const auto early = holder("early"), late = holder("late"), prompt = holder("prompt");
+    auto a = budget.Take("a", 100, early);
+    auto b = budget.Take("b", 100, late);
+    auto c = budget.Take("c", 100, prompt);
+    ASSERT_TRUE(a && b && c);
+    auto d = budget.Take("d", 60);
+    ASSERT_TRUE(d) << "all is taken, but one has taken nothing for long";
+    EXPECT_EQ(cut, std::vector<std::string>{"early"});
+    EXPECT_EQ(budget.Held(), 360u) << "until what it holds is gone, it counts in all";
+    const auto e = budget.Take("e", 40);
+    EXPECT_TRUE(e) << "and no more against newcomers";
+    EXPECT_FALSE(budget.Take("h", 10, early)) << "one that was cut takes no more";
+
+    late->NoteSending();
+    EXPECT_FALSE(budget.Take("b", 1, late)) << "past its own budget, nobody is cut for it";
+    const auto f = budget.Take("f", 50);
+    EXPECT_TRUE(f);
+    EXPECT_EQ(cut, (std::vector<std::string>{"early", "prompt"})) << "late has been sending since";
+    a.reset();
+    c.reset();
+    EXPECT_EQ(budget.Held(), 250u);
+    EXPECT_EQ(budget.HeldBy("a"), 0u);
+    EXPECT_FALSE(budget.Take("g", 100, prompt));
+    EXPECT_TRUE(budget.Take("g", 50, holder("next")));
+}
+
 class ServerLimits : public ServerTest {
 protected:
     WireClient From(const std::string& address) {
@@ -98,11 +139,13 @@ protected:
         ann.Ask("AddCredentials",
                 {{"Username", "Ann"}, {"Email", "ann@example.org"}, {"Password", "first secret"}});
     }
-    /// Connected from `address`, with a receive buffer so small that an answer waits unsent.
+    /// Connected from `address`, with a receive buffer so small, and over a link so narrow, that
+    /// an answer waits unsent.
     tcp::socket SlowReader(boost::asio::io_context& context, const char* address) const {
         tcp::socket socket(context);
         socket.open(tcp::v4());
         socket.set_option(boost::asio::socket_base::receive_buffer_size(2048));
+        socket.set_option(SegmentSize(kNarrowSegmentBytes));
         socket.bind({boost::asio::ip::make_address(address), 0});
         socket.connect(Endpoint());
         return socket;
@@ -357,6 +400,8 @@ TEST_F(ServerLimits, LargeAnswersThatWaitUnreadAreBoundedByAddress) {
 
 // The players of a room leave calls for those who join later, some 960 KB, which the server sends a
 // joiner at once: a joiner that reads nothing holds them unsent, in the budget of large answers.
+// Once that is all taken, those who have taken nothing for longest are cut to make room, so that
+// strangers who stall cannot hold it against players who read.
 TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
     Json titleData = Json::parse(std::ifstream(options.contentFolder / "backend/title_data.json"));
     // Past an address's 4 MiB, and ten of them just within the 64 MiB of all.
@@ -377,7 +422,8 @@ TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
     std::this_thread::sleep_for(500ms);
     const auto joinsFrom = [&](const std::string& address) {
         auto joiner = std::make_unique<SocketClient>(
-            ann.url, "/realtime", SocketClient::Options{.stalls = true, .sourceAddress = address});
+            ann.url, "/realtime",
+            SocketClient::Options{.stalls = true, .narrow = true, .sourceAddress = address});
         joiner->Send({{"op", "Hello"}, {"Ticket", ann.ticket}, {"Version", "1.0"}});
         joiner->Send(hall);
         std::this_thread::sleep_for(300ms);
@@ -391,12 +437,14 @@ TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
     struct Case {
         const char* name;
         std::vector<const char*> readers;
+        bool isJoinerKept;
     };
     const Case cases[] = {
-        {"the address's", {"127.0.4.2"}},
+        {"the address's", {"127.0.4.2"}, false},
         {"all",
          {"127.0.5.2", "127.0.5.3", "127.0.5.4", "127.0.5.5", "127.0.5.6", "127.0.5.7", "127.0.5.8",
-          "127.0.5.9", "127.0.5.10", "127.0.5.11"}},
+          "127.0.5.9", "127.0.5.10", "127.0.5.11"},
+         true},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(joinsFrom("127.0.4.2")) << c.name << ": the budget has room";
@@ -407,8 +455,45 @@ TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
             boost::asio::write(readers.back(), boost::asio::buffer(ask));
             ASSERT_EQ(StatusOf(readers.back()), 200) << c.name;
         }
-        EXPECT_FALSE(joinsFrom("127.0.4.2")) << c.name << ": the budget is taken";
+        EXPECT_EQ(joinsFrom("127.0.4.2"), c.isJoinerKept) << c.name << ": the budget is taken";
     }
+}
+
+TEST_F(ServerLimits, StrangersWhoStallCannotHoldTheBudgetOfLargeAnswersAgainstOthers) {
+    Json titleData = Json::parse(std::ifstream(options.contentFolder / "backend/title_data.json"));
+    // Ten of them just within the 64 MiB of all.
+    const std::string big(6'650'000, 'b');
+    titleData["Big"] = big;
+    WriteContent("backend/title_data.json", titleData.dump());
+    Restart();
+    ann.LogIn("ann");
+    const std::string ask = fmt::format(
+        "POST /api/GetTitleData HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+        "Content-Length: 2\r\n\r\n{{}}",
+        ann.ticket);
+    boost::asio::io_context context;
+    std::vector<tcp::socket> strangers;
+    for (int i = 0; i < 10; ++i) {
+        strangers.push_back(SlowReader(context, fmt::format("127.0.6.{}", i + 1).c_str()));
+        boost::asio::write(strangers.back(), boost::asio::buffer(ask));
+        ASSERT_EQ(StatusOf(strangers.back()), 200) << i;
+        std::this_thread::sleep_for(20ms);
+    }
+    WireClient player = From("127.0.7.1");
+    player.ticket = ann.ticket;
+    const Json answer = player.Ask("GetTitleData");
+    EXPECT_TRUE(answer.contains("Data")) << "an address that holds nothing: " << answer.dump();
+    // Whether the server ends the connection before its answer is all read.
+    const auto isCut = [&](tcp::socket& reader) {
+        std::vector<char> bytes(1 << 16);
+        std::size_t read = 0;
+        boost::system::error_code error;
+        while (!error && read < big.size())
+            read += reader.read_some(boost::asio::buffer(bytes), error);
+        return static_cast<bool>(error);
+    };
+    EXPECT_TRUE(isCut(strangers[0])) << "the one that has taken nothing for longest";
+    EXPECT_FALSE(isCut(strangers[1]));
 }
 
 TEST_F(ServerLimits, ARequestThatTricklesInIsCut) {

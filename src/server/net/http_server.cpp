@@ -87,11 +87,12 @@ using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 /// Cuts the connection on its own thread, unless it has gone.
 template <class Connection>
-Seats::Cut CutFrom(std::weak_ptr<Connection> connection, auto executor) {
-    return [connection = std::move(connection), executor] {
+Seats::Cut CutFrom(std::weak_ptr<Connection> connection, auto executor,
+                   void (Connection::*cut)() = &Connection::Cut) {
+    return [connection = std::move(connection), executor, cut] {
         if (connection.expired()) return false;
-        asio::post(executor, [connection] {
-            if (auto alive = connection.lock()) alive->Cut();
+        asio::post(executor, [connection, cut] {
+            if (auto alive = connection.lock()) ((*alive).*cut)();
         });
         return true;
     };
@@ -121,9 +122,14 @@ public:
             OnControlFrame(payload.size());
         });
         setting_.seats.CanCut(*setting_.seat, CutFrom(this->weak_from_this(), ws_.get_executor()));
+        // Once the budget of unsent bytes is all taken, one whose frame has waited longest to go
+        // is cut to make room, as one that falls behind.
+        holder_ = std::make_shared<UnsentBytes::Holder>(
+            CutFrom(this->weak_from_this(), ws_.get_executor(), &SocketConnection::FallBehind));
         session_ = make(*this);
         ws_.async_accept(message, [self = this->shared_from_this()](error_code error) {
             if (error) return self->End();
+            self->NoteUse();
             self->Read();
         });
     }
@@ -194,7 +200,7 @@ private:
     /// False when the budget of the address, or of all, has no room for what waits unsent.
     bool HoldUnsentInBudget() {
         while (unsent_ > kMaxSmallAnswerBytes + budget_.size() * kUnsentFramesStep) {
-            auto share = setting_.unsentAnswers.Take(peer_, kUnsentFramesStep);
+            auto share = setting_.unsentAnswers.Take(peer_, kUnsentFramesStep, holder_);
             if (!share) return false;
             budget_.push_back(std::move(share));
         }
@@ -226,6 +232,7 @@ private:
 
     void OnRead(error_code error) {
         if (error) return End();
+        NoteUse();
         if (!closeAsked_) {
             Hand(std::string_view(static_cast<const char*>(in_.data().data()), in_.size()));
         }
@@ -247,8 +254,11 @@ private:
     void OnControlFrame(std::size_t bytes) {
         if (closeAsked_ || ended_) return;
         if (!CountFrame()) return Cut();
+        NoteUse();
         if (session_) session_->OnControlFrame(bytes);
     }
+
+    void NoteUse() { setting_.seat->NoteUse(Seats::Use::kWebSocket); }
 
     /// False once the frames of this second pass the rate that a client may send.
     bool CountFrame() {
@@ -274,6 +284,7 @@ private:
         stallTimer_.async_wait([self = this->shared_from_this()](error_code error) {
             if (!error) self->FallBehind();
         });
+        holder_->NoteSending();
         ws_.async_write(asio::buffer(*queue_.front()),
                         [self = this->shared_from_this()](error_code error, std::size_t) {
                             self->OnWritten(error);
@@ -282,6 +293,7 @@ private:
 
     void OnWritten(error_code error) {
         if (error) return Cut();
+        NoteUse();
         unsent_ -= queue_.front()->size();
         pending_ -= queue_.front()->size();
         queue_.pop_front();
@@ -321,6 +333,7 @@ private:
     beast::flat_buffer in_;
     std::deque<Frame> queue_;
     std::size_t unsent_ = 0;
+    std::shared_ptr<UnsentBytes::Holder> holder_;
     /// The shares of the budget of unsent bytes that the queue holds.
     std::vector<std::shared_ptr<void>> budget_;
     /// What was handed over and is not written yet, read from any thread.
@@ -446,6 +459,7 @@ private:
     }
 
     void HandOver(http::request<http::string_body> message) {
+        setting_.seat->NoteUse(Seats::Use::kRequests);
         const bool isPost = message.method() == http::verb::post;
         if (!isPost && message.method() != http::verb::get) {
             return Refuse({BackendError::kInvalidRequest, "Only GET and POST are served"});
@@ -495,8 +509,12 @@ private:
         response_.body() = std::move(body);
         response_.prepare_payload();
         Tcp().expires_after(setting_.timeLimit);
-        http::async_write(stream_, response_,
-                          Then(keepAlive_ ? &Connection::Read : &Connection::Close));
+        http::async_write(stream_, response_, Then(&Connection::OnWritten));
+    }
+
+    void OnWritten(error_code error) {
+        if (!error) setting_.seat->NoteUse(Seats::Use::kRequests);
+        keepAlive_ ? Read(error) : Close(error);
     }
 
     /// A large answer of its own counts until it is sent; one for which there is no room is
@@ -504,7 +522,12 @@ private:
     SharedBody::value_type BodyToSend(HttpResponse& response) {
         if (response.sharedBody) return std::move(response.sharedBody);
         if (response.body.size() > kMaxSmallAnswerBytes) {
-            unsentAnswer_ = setting_.unsentAnswers.Take(peer_, response.body.size());
+            if (!holder_) {
+                holder_ = std::make_shared<UnsentBytes::Holder>(
+                    CutFrom(this->weak_from_this(), stream_.get_executor()));
+            }
+            holder_->NoteSending();
+            unsentAnswer_ = setting_.unsentAnswers.Take(peer_, response.body.size(), holder_);
             if (!unsentAnswer_) {
                 keepAlive_ = false;
                 response = ErrorResponse({BackendError::kUnavailable, "The server is busy"});
@@ -536,6 +559,7 @@ private:
     /// Whose request it is; behind a proxy, that changes from one request to the next.
     std::string peer_;
     std::shared_ptr<void> largeBody_;
+    std::shared_ptr<UnsentBytes::Holder> holder_;
     std::shared_ptr<void> unsentAnswer_;
     asio::steady_timer bodyWait_{stream_.get_executor()};
     std::chrono::steady_clock::time_point bodyWaitEnd_;

@@ -1,5 +1,9 @@
 #include "server/net/seats.h"
 
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
 #include "server/net/peer_address.h"
 
 namespace dravelin::server {
@@ -23,7 +27,7 @@ bool Seats::GiveTo(Seat& seat, const std::string& peer) {
     if (seat.peer_ == peer) return true;
     const auto held = byPeer_.find(peer);
     if (held != byPeer_.end() && held->second >= maxConnectionsOfPeer_) return false;
-    Cut cut;
+    Cuttable cut;
     const auto group = byGroup_.find(NetworkOf(seat.peer_));
     if (group != byGroup_.end()) {
         const auto found = group->second.cuts.find(seat.number_);
@@ -32,14 +36,14 @@ bool Seats::GiveTo(Seat& seat, const std::string& peer) {
     Leave(seat.peer_, seat.number_);
     seat.peer_ = peer;
     Join(peer);
-    if (cut) byGroup_[NetworkOf(peer)].cuts[seat.number_] = std::move(cut);
+    if (cut.cut) byGroup_[NetworkOf(peer)].cuts[seat.number_] = std::move(cut);
     return true;
 }
 
 void Seats::CanCut(const Seat& seat, Cut cut) {
     const std::lock_guard lock(mutex_);
     const auto found = byGroup_.find(NetworkOf(seat.peer_));
-    if (found != byGroup_.end()) found->second.cuts[seat.number_] = std::move(cut);
+    if (found != byGroup_.end()) found->second.cuts[seat.number_] = {std::move(cut), &seat};
 }
 
 bool Seats::MakeRoomFor(const std::string& group) {
@@ -52,12 +56,45 @@ bool Seats::MakeRoomFor(const std::string& group) {
                 heaviest = &held;
             }
         }
-        if (!heaviest || heaviest->count <= newcomerCount + 1) return false;
-        const Cut cut = std::move(heaviest->cuts.begin()->second);
-        heaviest->cuts.erase(heaviest->cuts.begin());
+        if (!heaviest) return false;
+        const bool holdsTooMany =
+            heaviest->count > std::max(kConnectionsOfOneGame, newcomerCount + 1);
+        // One whose own network holds as much as a game does may displace only a heavier one.
+        if (!holdsTooMany && newcomerCount >= kConnectionsOfOneGame) return false;
+        const auto [network, least] = LeastUsed(holdsTooMany ? heaviest : nullptr);
+        if (!network) return false;
+        const Cut cut = std::move(least->second.cut);
+        network->cuts.erase(least);
         // Its seat is free once the cut connection has ended, so until then there are more.
         if (cut()) return true;
     }
+}
+
+std::pair<Seats::Held*, std::map<std::uint64_t, Seats::Cuttable>::iterator> Seats::LeastUsed(
+    Held* network) {
+    using Rank = std::tuple<Use, Clock::rep, std::uint64_t>;
+    const auto rank = [](const auto& entry) {
+        const Seat& seat = *entry.second.seat;
+        return Rank{seat.use_.load(std::memory_order_relaxed),
+                    seat.lastUse_.load(std::memory_order_relaxed), entry.first};
+    };
+    std::pair<Held*, std::map<std::uint64_t, Cuttable>::iterator> least{};
+    std::optional<Rank> leastRank;
+    const auto search = [&](Held& held) {
+        for (auto entry = held.cuts.begin(); entry != held.cuts.end(); ++entry) {
+            const Rank candidate = rank(*entry);
+            if (!leastRank || candidate < *leastRank) {
+                leastRank = candidate;
+                least = {&held, entry};
+            }
+        }
+    };
+    if (network) {
+        search(*network);
+    } else {
+        for (auto& [name, held] : byGroup_) search(held);
+    }
+    return least;
 }
 
 void Seats::Release(const Seat& seat) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -14,12 +15,12 @@
 namespace dravelin::server {
 
 /// Slow work of many owners on a few threads, one job at a time each, by turns: the job that runs
-/// next is that of the owner whose last turn lies furthest back, an owner who has had none of late
-/// going first, and the earliest among equals. So however many owners keep it busy, a newcomer
-/// waits for no more than the jobs under way, and owners who keep asking take turns in a round.
-/// An owner who asks for more than its share, or who is turned away from a full queue, counts as
-/// having had a turn then, so that a flood from many new owners at once goes behind one who asks
-/// once.
+/// next is that of the owner whose last turn lies furthest back, the earliest among equals; but
+/// of the owners who have had none of late, the latest to come goes first. So however many owners
+/// keep it busy, a newcomer waits for no more than the jobs under way, even behind a flood from
+/// many new owners at once, and owners who keep asking take turns in a round. An owner who asks
+/// for more than its share, or who is turned away from a full queue, counts as having had a turn
+/// then, so that a flood goes behind one who asks once.
 template <class Job>
 class FairQueue {
 public:
@@ -38,8 +39,8 @@ public:
 
     /// False when the owner of `job` has its share already, or the queue is finished, and `job`
     /// is then itself turned away. False too when the queue is full, and `job` is then the one
-    /// turned away: the latest waiting job of the owner whose last turn is the latest, if it is
-    /// later than that of the owner of `job`, which takes its place; else `job` itself.
+    /// turned away: the latest waiting job of the owner who would go last, if the owner of `job`
+    /// would go before it, and `job` takes its place; else `job` itself.
     [[nodiscard]] bool Offer(Job& job) {
         const std::lock_guard lock(mutex_);
         const std::string owner = ownerOf_(job);
@@ -49,15 +50,17 @@ public:
             return false;
         }
         if (waiting_.size() >= capacity_) {
-            const auto served = LatestServed();
-            if (LastTurnOf(ownerOf_(*served)) <= LastTurnOf(owner)) {
+            const auto last = LatestOfTheLast();
+            const std::string lastOwner = ownerOf_(*last);
+            if (lastOwner == owner || !GoesBefore(owner, lastOwner)) {
                 NoteTurn(owner);
                 return false;
             }
-            Hold(ownerOf_(*served), -1);
+            Hold(lastOwner, -1);
+            NoteTurn(lastOwner);
             Hold(owner, +1);
-            std::swap(*served, job);
-            std::rotate(served, served + 1, waiting_.end());
+            std::swap(*last, job);
+            std::rotate(last, last + 1, waiting_.end());
             return false;
         }
         Hold(owner, +1);
@@ -100,8 +103,12 @@ private:
     }
 
     Job TakeNext() {
-        const auto next = std::ranges::min_element(
-            waiting_, {}, [this](const Job& job) { return LastTurnOf(ownerOf_(job)); });
+        auto next = waiting_.end();
+        for (const auto first : FirstOfEachOwner()) {
+            if (next == waiting_.end() || GoesBefore(ownerOf_(*first), ownerOf_(*next))) {
+                next = first;
+            }
+        }
         Job job = std::move(*next);
         waiting_.erase(next);
         Hold(ownerOf_(job), -1);
@@ -123,14 +130,36 @@ private:
         std::erase_if(lastTurns_, [&](const auto& entry) { return entry.second < *kept; });
     }
 
-    /// The latest waiting job of those whose owner had the latest turn.
-    auto LatestServed() {
-        auto latest = waiting_.end() - 1;
-        for (auto it = latest; it != waiting_.begin();) {
-            --it;
-            if (LastTurnOf(ownerOf_(*it)) > LastTurnOf(ownerOf_(*latest))) latest = it;
+    /// Whether the first waiting job of `later`, an owner who came after `earlier`, goes before
+    /// that of `earlier`.
+    bool GoesBefore(const std::string& later, const std::string& earlier) const {
+        const std::uint64_t turn = LastTurnOf(later);
+        return turn < LastTurnOf(earlier) || turn == 0;
+    }
+
+    /// Of each owner who has jobs waiting, the first, in the order in which they came.
+    std::vector<typename std::vector<Job>::iterator> FirstOfEachOwner() {
+        std::vector<typename std::vector<Job>::iterator> firsts;
+        std::set<std::string> owners;
+        for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+            if (owners.insert(ownerOf_(*it)).second) firsts.push_back(it);
         }
-        return latest;
+        return firsts;
+    }
+
+    /// The latest waiting job of the owner who would go last.
+    auto LatestOfTheLast() {
+        auto last = waiting_.end();
+        for (const auto first : FirstOfEachOwner()) {
+            if (last == waiting_.end() || !GoesBefore(ownerOf_(*first), ownerOf_(*last))) {
+                last = first;
+            }
+        }
+        const std::string owner = ownerOf_(*last);
+        for (auto it = waiting_.end(); it != last;) {
+            if (ownerOf_(*--it) == owner) return it;
+        }
+        return last;
     }
 
     /// 0 for an owner who has had no turn of late.

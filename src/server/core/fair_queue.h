@@ -4,11 +4,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <mutex>
-#include <set>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -52,7 +53,7 @@ public:
         if (waiting_.size() >= capacity_) {
             const auto last = LatestOfTheLast();
             const std::string lastOwner = ownerOf_(*last);
-            if (lastOwner == owner || !GoesBefore(owner, lastOwner)) {
+            if (lastOwner == owner || !GoesBefore(LastTurnOf(owner), LastTurnOf(lastOwner))) {
                 NoteTurn(owner);
                 return false;
             }
@@ -103,14 +104,13 @@ private:
     }
 
     Job TakeNext() {
-        auto next = waiting_.end();
-        for (const auto first : FirstOfEachOwner()) {
-            if (next == waiting_.end() || GoesBefore(ownerOf_(*first), ownerOf_(*next))) {
-                next = first;
-            }
+        const auto firsts = FirstOfEachOwner();
+        auto next = firsts.front();
+        for (const Place& first : firsts) {
+            if (GoesBefore(first.turn, next.turn)) next = first;
         }
-        Job job = std::move(*next);
-        waiting_.erase(next);
+        Job job = std::move(*next.job);
+        waiting_.erase(next.job);
         Hold(ownerOf_(job), -1);
         NoteTurn(ownerOf_(job));
         return job;
@@ -130,36 +130,44 @@ private:
         std::erase_if(lastTurns_, [&](const auto& entry) { return entry.second < *kept; });
     }
 
-    /// Whether the first waiting job of `later`, an owner who came after `earlier`, goes before
-    /// that of `earlier`.
-    bool GoesBefore(const std::string& later, const std::string& earlier) const {
-        const std::uint64_t turn = LastTurnOf(later);
-        return turn < LastTurnOf(earlier) || turn == 0;
+    /// Whether the first waiting job of an owner with the last turn `later`, who came after one
+    /// with `earlier`, goes before that one's.
+    static bool GoesBefore(std::uint64_t later, std::uint64_t earlier) {
+        return later < earlier || later == 0;
     }
 
-    /// Of each owner who has jobs waiting, the first, in the order in which they came.
-    std::vector<typename std::vector<Job>::iterator> FirstOfEachOwner() {
-        std::vector<typename std::vector<Job>::iterator> firsts;
-        std::set<std::string> owners;
+    struct Place {
+        typename std::vector<Job>::iterator job;
+        std::uint64_t turn;
+    };
+
+    /// Of each owner who has jobs waiting, the first and the owner's last turn, in the order in
+    /// which they came; not empty.
+    std::vector<Place> FirstOfEachOwner() {
+        std::vector<Place> firsts;
+        firsts.reserve(waiting_.size());
+        std::unordered_set<std::string_view> owners;
         for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
-            if (owners.insert(ownerOf_(*it)).second) firsts.push_back(it);
+            const std::string& owner = ownerOf_(*it);
+            if (jobsOfOwner_ == 1 || owners.insert(owner).second) {
+                firsts.push_back({it, LastTurnOf(owner)});
+            }
         }
         return firsts;
     }
 
     /// The latest waiting job of the owner who would go last.
     auto LatestOfTheLast() {
-        auto last = waiting_.end();
-        for (const auto first : FirstOfEachOwner()) {
-            if (last == waiting_.end() || !GoesBefore(ownerOf_(*first), ownerOf_(*last))) {
-                last = first;
-            }
+        const auto firsts = FirstOfEachOwner();
+        auto last = firsts.front();
+        for (const Place& first : firsts) {
+            if (!GoesBefore(first.turn, last.turn)) last = first;
         }
-        const std::string owner = ownerOf_(*last);
-        for (auto it = waiting_.end(); it != last;) {
+        const std::string& owner = ownerOf_(*last.job);
+        for (auto it = waiting_.end(); it != last.job;) {
             if (ownerOf_(*--it) == owner) return it;
         }
-        return last;
+        return last.job;
     }
 
     /// 0 for an owner who has had no turn of late.
@@ -184,8 +192,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Job> waiting_;
-    std::map<std::string, int> held_;
-    std::map<std::string, std::uint64_t> lastTurns_;
+    std::unordered_map<std::string, int> held_;
+    std::unordered_map<std::string, std::uint64_t> lastTurns_;
     std::uint64_t turn_ = 0;
     bool finished_ = false;
     std::vector<std::thread> threads_;

@@ -63,10 +63,10 @@ private:
 
 TEST(FairQueue, OwnersTakeTurnsAndOneWithoutATurnGoesFirst) {
     HeldQueue queue(16, 2);
-    // x had its turn, a and b come next, and then x and a again.
+    // x had its turn; a and b, who had none, come next, the latest first; then x and a again.
     queue.Offer({{"x", 1}, {"a", 1}, {"b", 1}, {"a", 2}});
     queue.GoOn();
-    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "a1", "b1", "x1", "a2"}));
+    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "b1", "a1", "x1", "a2"}));
 }
 
 TEST(FairQueue, AskingForMoreThanOnesShareCountsAsATurn) {
@@ -77,13 +77,15 @@ TEST(FairQueue, AskingForMoreThanOnesShareCountsAsATurn) {
     EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "b1", "x1", "a1", "a2"}));
 }
 
-TEST(FairQueue, AFullQueueTurnsAwayTheOwnerWhoseTurnCameLatest) {
+// As a flood from many new owners at once: a newcomer goes before all who waited.
+TEST(FairQueue, AFullQueueTurnsAwayTheOwnerWhoWouldGoLast) {
     HeldQueue queue(3, 8);
-    // c takes the place of x, which had a turn; d finds none that had one, and is turned away.
-    queue.Offer({{"a", 1}, {"x", 1}, {"b", 1}, {"c", 1}, {"d", 1}});
+    // c takes the place of x, which had a turn; d that of a, the first to come of those who had
+    // none, and a then counts as having had one.
+    queue.Offer({{"a", 1}, {"x", 1}, {"b", 1}, {"c", 1}, {"d", 1}, {"a", 2}});
     queue.GoOn();
-    EXPECT_EQ(queue.refused, (std::vector<std::string>{"x1", "d1"}));
-    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "a1", "b1", "c1"}));
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"x1", "a1", "a2"}));
+    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "d1", "c1", "b1"}));
 }
 
 /// One thread that holds each job until the test lets it end.
@@ -122,12 +124,12 @@ TEST(FairQueue, OneTurnedAwayFromAFullQueueMakesWayForANewcomerOnceItWaits) {
     queue.Offer({"x", 0});
     queue.AwaitTaken();
     queue.Offer({"a", 1});
-    queue.Offer({"b", 1});  // finds the queue full
-    queue.EndOne();         // a is taken, and b comes again
-    queue.Offer({"b", 2});
+    queue.Offer({"x", 1});  // had a turn, and finds the queue full
+    queue.EndOne();         // a is taken, and x comes again
+    queue.Offer({"x", 2});
     queue.Offer({"n", 1});  // a newcomer, who has been turned away nowhere
     queue.EndOne();
-    EXPECT_EQ(queue.refused, (std::vector<std::string>{"b1", "b2"}));
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"x1", "x2"}));
     EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "a1", "n1"}));
 }
 

@@ -207,5 +207,31 @@ TEST(TurnQueue, AmongOwnersWhoHoldAsManyTheOneWhoTookTheMostIsTurnedAway) {
     EXPECT_EQ(queue.Done(), (std::vector<std::string>{"x0", "b1", "a1", "c1", "h1", "d1", "b2"}));
 }
 
+// A flood from more owners than there are places, each asking again at once when turned away: h,
+// who took more of the thread than any of them once, keeps its place once they have.
+TEST(TurnQueue, OwnersWhoAreTurnedAwayAndAskAgainAtOnceCannotTurnAwayOneWhoAsksForLittle) {
+    HeldQueue queue(Limits(2, milliseconds(100), milliseconds(1)));
+    queue.Offer({{"h", 1, 2}, {"t", 1, 0}});
+    int round = 0;
+    const auto flood = [&] {
+        ++round;
+        for (const char* owner : {"k", "m", "g"}) queue.Offer({{owner, round}});
+    };
+    queue.whileRunning = [&](const Job& job) {
+        if (job.Name() == "t1") {
+            queue.Offer({{"f", 1}, {"g", 1}});
+            for (int i = 0; i < 4; ++i) flood();
+        }
+        if (job.Name() == "f1") {
+            queue.Offer({{"k", 9}});
+            queue.Offer({{"h", 2}});
+            for (int i = 0; i < 4; ++i) flood();
+        }
+    };
+    queue.GoOn(6);
+    EXPECT_EQ(std::ranges::count(queue.refused, "h2"), 0);
+    EXPECT_EQ(std::ranges::count(queue.Done(), "h2"), 1);
+}
+
 }  // namespace
 }  // namespace dravelin::server

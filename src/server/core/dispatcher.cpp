@@ -14,8 +14,11 @@ namespace {
 /// writes to disk a flood of changes takes, but the longer the first of its steps waits. A write
 /// takes 25 to 30 ms under a flood of new accounts, so a transaction runs for six times as long as
 /// the last write took, which then takes about a seventh of the thread, but for 30 ms at least and
-/// 120 ms at most: a write that takes 75 ms, as one does at times on a busy disk, then still
-/// leaves an answer within a quarter of a second.
+/// 60 ms at most. A write takes longer the more the transaction wrote: one of 120 ms of new
+/// accounts from a thousand addresses took 80 ms, one of 60 ms about 40, so that a request that
+/// comes as a transaction begins, as the next of a player's requests does, waits for about 100 ms
+/// rather than 200, and a write of 75 ms, as one takes at times on a busy disk, still leaves an
+/// answer within a quarter of a second.
 constexpr TurnLimits kTransactions{
     .capacity = 1024,
     .batchTime = std::chrono::milliseconds(30),
@@ -23,7 +26,7 @@ constexpr TurnLimits kTransactions{
     // About what the quickest requests take of the thread, all told.
     .leastTurn = std::chrono::microseconds(100),
     .batchPerClosing = 6,
-    .longestBatch = std::chrono::milliseconds(120),
+    .longestBatch = std::chrono::milliseconds(60),
 };
 /// The steps that change nothing take their turns in the same way, each answered at once.
 constexpr TurnLimits kReads{

@@ -4,22 +4,24 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace dravelin::server {
 
 /// Slow work of many owners on a few threads, one job at a time each, by turns: the job that runs
-/// next is that of the owner whose last turn lies furthest back, an owner who has had none of late
-/// going first, and the earliest among equals. So however many owners keep it busy, a newcomer
-/// waits for no more than the jobs under way, and owners who keep asking take turns in a round.
-/// An owner who asks for more than its share, or who is turned away from a full queue, counts as
-/// having had a turn then, so that a flood from many new owners at once goes behind one who asks
-/// once.
+/// next is that of the owner whose last turn lies furthest back, the earliest among equals; but
+/// of the owners who have had none of late, the latest to come goes first. So however many owners
+/// keep it busy, a newcomer waits for no more than the jobs under way, even behind a flood from
+/// many new owners at once, and owners who keep asking take turns in a round. An owner who asks
+/// for more than its share, or who is turned away from a full queue, counts as having had a turn
+/// then, so that a flood goes behind one who asks once.
 template <class Job>
 class FairQueue {
 public:
@@ -38,8 +40,8 @@ public:
 
     /// False when the owner of `job` has its share already, or the queue is finished, and `job`
     /// is then itself turned away. False too when the queue is full, and `job` is then the one
-    /// turned away: the latest waiting job of the owner whose last turn is the latest, if it is
-    /// later than that of the owner of `job`, which takes its place; else `job` itself.
+    /// turned away: the latest waiting job of the owner who would go last, if the owner of `job`
+    /// would go before it, and `job` takes its place; else `job` itself.
     [[nodiscard]] bool Offer(Job& job) {
         const std::lock_guard lock(mutex_);
         const std::string owner = ownerOf_(job);
@@ -49,15 +51,17 @@ public:
             return false;
         }
         if (waiting_.size() >= capacity_) {
-            const auto served = LatestServed();
-            if (LastTurnOf(ownerOf_(*served)) <= LastTurnOf(owner)) {
+            const auto last = LatestOfTheLast();
+            const std::string lastOwner = ownerOf_(*last);
+            if (lastOwner == owner || !GoesBefore(LastTurnOf(owner), LastTurnOf(lastOwner))) {
                 NoteTurn(owner);
                 return false;
             }
-            Hold(ownerOf_(*served), -1);
+            Hold(lastOwner, -1);
+            NoteTurn(lastOwner);
             Hold(owner, +1);
-            std::swap(*served, job);
-            std::rotate(served, served + 1, waiting_.end());
+            std::swap(*last, job);
+            std::rotate(last, last + 1, waiting_.end());
             return false;
         }
         Hold(owner, +1);
@@ -100,10 +104,13 @@ private:
     }
 
     Job TakeNext() {
-        const auto next = std::ranges::min_element(
-            waiting_, {}, [this](const Job& job) { return LastTurnOf(ownerOf_(job)); });
-        Job job = std::move(*next);
-        waiting_.erase(next);
+        const auto firsts = FirstOfEachOwner();
+        auto next = firsts.front();
+        for (const Place& first : firsts) {
+            if (GoesBefore(first.turn, next.turn)) next = first;
+        }
+        Job job = std::move(*next.job);
+        waiting_.erase(next.job);
         Hold(ownerOf_(job), -1);
         NoteTurn(ownerOf_(job));
         return job;
@@ -123,14 +130,44 @@ private:
         std::erase_if(lastTurns_, [&](const auto& entry) { return entry.second < *kept; });
     }
 
-    /// The latest waiting job of those whose owner had the latest turn.
-    auto LatestServed() {
-        auto latest = waiting_.end() - 1;
-        for (auto it = latest; it != waiting_.begin();) {
-            --it;
-            if (LastTurnOf(ownerOf_(*it)) > LastTurnOf(ownerOf_(*latest))) latest = it;
+    /// Whether the first waiting job of an owner with the last turn `later`, who came after one
+    /// with `earlier`, goes before that one's.
+    static bool GoesBefore(std::uint64_t later, std::uint64_t earlier) {
+        return later < earlier || later == 0;
+    }
+
+    struct Place {
+        typename std::vector<Job>::iterator job;
+        std::uint64_t turn;
+    };
+
+    /// Of each owner who has jobs waiting, the first and the owner's last turn, in the order in
+    /// which they came; not empty.
+    std::vector<Place> FirstOfEachOwner() {
+        std::vector<Place> firsts;
+        firsts.reserve(waiting_.size());
+        std::unordered_set<std::string_view> owners;
+        for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+            const std::string& owner = ownerOf_(*it);
+            if (jobsOfOwner_ == 1 || owners.insert(owner).second) {
+                firsts.push_back({it, LastTurnOf(owner)});
+            }
         }
-        return latest;
+        return firsts;
+    }
+
+    /// The latest waiting job of the owner who would go last.
+    auto LatestOfTheLast() {
+        const auto firsts = FirstOfEachOwner();
+        auto last = firsts.front();
+        for (const Place& first : firsts) {
+            if (!GoesBefore(first.turn, last.turn)) last = first;
+        }
+        const std::string& owner = ownerOf_(*last.job);
+        for (auto it = waiting_.end(); it != last.job;) {
+            if (ownerOf_(*--it) == owner) return it;
+        }
+        return last.job;
     }
 
     /// 0 for an owner who has had no turn of late.
@@ -155,8 +192,8 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Job> waiting_;
-    std::map<std::string, int> held_;
-    std::map<std::string, std::uint64_t> lastTurns_;
+    std::unordered_map<std::string, int> held_;
+    std::unordered_map<std::string, std::uint64_t> lastTurns_;
     std::uint64_t turn_ = 0;
     bool finished_ = false;
     std::vector<std::thread> threads_;

@@ -43,7 +43,9 @@ struct TurnLimits {
 /// last turn ended if that is later, and the next job is the one whose turn starts first, the
 /// earliest to come among equals. So an owner who asks for much, or for what is slow, holds up
 /// one who asks for little by about that one's own time, however many such owners there are, and
-/// the job of one who has been away goes before those of owners who keep the thread busy.
+/// the job of one who has been away goes before those of owners who keep the thread busy. Once
+/// more owners ask than there are places, a turn of the least length is what being turned away
+/// costs, so that those who ask again at once fall behind and are the ones turned away.
 /// Jobs of nobody (an empty owner) are the server's own, and go first, in their order.
 template <class Job>
 class TurnQueue {
@@ -98,18 +100,24 @@ public:
 
     /// False when the queue is full or finished, with `job` then the one turned away: itself, or
     /// the latest job of the owner who has the most waiting, if more than the owner of `job`,
-    /// which takes its place. So a full queue turns away those who fill it.
+    /// which takes its place. Among owners who would hold as many, it is the job whose turn would
+    /// start last, `job` itself unless another's starts no earlier. Its owner is charged the
+    /// least turn.
     [[nodiscard]] bool Offer(Job& job) {
         const std::lock_guard lock(mutex_);
         if (finished_) return false;
         const std::string owner = ownerOf_(job);
         if (waiting_ >= limits_.capacity) {
             const auto crowding = MostCrowding(owner);
-            if (crowding == waitingOf_.end()) return false;
+            if (crowding == waitingOf_.end()) {
+                ChargeTurnedAway(owner);
+                return false;
+            }
             std::optional<Job> turnedAway;
             Change(crowding, [&](Owner& crowded) {
                 turnedAway = std::move(crowded.jobs.back().job);
                 crowded.jobs.pop_back();
+                crowded.end = StartOf(crowded) + limits_.leastTurn;
             });
             Add(owner, std::move(job));
             job = std::move(*turnedAway);
@@ -295,16 +303,41 @@ private:
         crowding_.erase(std::tuple(waiting.jobs.size(), waiting.end, owner->first));
     }
 
-    /// The owner with the most waiting jobs, if they have more than `newcomer`; among equals the
-    /// one whose turns reach furthest ahead, who has taken the most of the thread, so that many
-    /// owners of one job each turn away one another rather than one who asks for little.
+    /// The owner with the most waiting jobs, if they have more than `newcomer`, the one whose turn
+    /// starts last among equals; but if `newcomer` would hold as many once its job is in, only if
+    /// that turn starts no earlier than the newcomer's. So owners of one job each who are turned
+    /// away and ask again at once turn away one another, or themselves, rather than one who asks
+    /// for little.
     auto MostCrowding(const std::string& newcomer) {
         const auto own = waitingOf_.find(newcomer);
         const std::size_t ownCount = own == waitingOf_.end() ? 0 : own->second.jobs.size();
-        if (crowding_.empty() || std::get<0>(*crowding_.rbegin()) <= ownCount) {
-            return waitingOf_.end();
+        if (crowding_.empty()) return waitingOf_.end();
+        const auto& [count, end, crowded] = *crowding_.rbegin();
+        const bool turnsAway =
+            count > ownCount + 1 ||
+            (count == ownCount + 1 && std::max(end, clock_) >= std::max(clock_, EndOf(newcomer)));
+        return turnsAway ? waitingOf_.find(crowded) : waitingOf_.end();
+    }
+
+    /// Where the owner's last turn ended, if it is remembered.
+    Duration EndOf(const std::string& owner) const {
+        if (const auto waiting = waitingOf_.find(owner); waiting != waitingOf_.end()) {
+            return waiting->second.end;
         }
-        return waitingOf_.find(std::get<2>(*crowding_.rbegin()));
+        const auto remembered = endOf_.find(owner);
+        return remembered == endOf_.end() ? Duration() : remembered->second;
+    }
+
+    void ChargeTurnedAway(const std::string& owner) {
+        if (owner.empty()) return;
+        const auto waiting = waitingOf_.find(owner);
+        if (waiting != waitingOf_.end()) {
+            return Change(waiting, [&](Owner& turnedAway) {
+                turnedAway.end = StartOf(turnedAway) + limits_.leastTurn;
+            });
+        }
+        endOf_[owner] = std::max(clock_, EndOf(owner)) + limits_.leastTurn;
+        if (endOf_.size() > kRememberedOwners) Forget();
     }
 
     Limits limits_;

@@ -29,6 +29,11 @@ protected:
                                             {"Stats2", 200},
                                             {"PriceMoney", 999999}});
     }
+    /// What the connection sent before has reached the server: its pong comes after.
+    static void Flush(SocketClient& client) {
+        client.Send({{"op", "Ping"}, {"T", 1}});
+        ASSERT_FALSE(client.NextOf("Pong").is_null());
+    }
     static int Coins(WireClient& player) {
         return player.Ask("GetInventory")["VirtualCurrency"]["CN"];
     }
@@ -126,7 +131,9 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
         // room, `D` his connection drops, `B` he reports the end, `A` Ann reports it. `G` both
         // send final scores that say nothing. `S` and `T` are `F` with Ann sending a second final
         // score, one that the games cannot read and one that they can; in `M` his is unreadable.
-        // `O` Ann sends a final score of 9 on a view that no game reads, `W` Bob alone sends his.
+        // `O` Ann sends a final score of 9 on a view that no game reads, `W` Bob alone sends his,
+        // `E` Ann alone sends hers of 2, which reaches Bob only if he is still there. `P` 170 s
+        // pass, less than Ann's time with its stoppages may last after his.
         const char* steps;
         Report ann, bob;
         int annCoins, bobCoins, annWins, annLoses;
@@ -154,6 +161,17 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
         // Ann may still have time to play, which his going must not take from her.
         {"left after his own final score", "WLAB", {0, 1, false, true}, {1, 0}, 1100, 900, 1, 0},
         {"dropped after his own final score", "WDAB", {0, 1, false, true}, {1, 0}, 1100, 900, 1, 0},
+        // Bob is behind when his time is over: he tells his own score, claims a win and goes, and
+        // her game, which sees him go, ends and tells hers.
+        {"told his own, claimed a win and left",
+         "WBLEA",
+         {2, 1, false, true},
+         {3, 0},
+         1100,
+         900,
+         1,
+         0},
+        {"left so during her last play", "WPBLEA", {2, 1, false, true}, {3, 0}, 1100, 900, 1, 0},
         {"one report alone waits", "A", {3, 0}, {}, 900, 900, 0, 0},
         {"a claim that the other gave up, with no leave",
          "AB",
@@ -215,6 +233,11 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
                 ASSERT_FALSE(bobs->NextOf("Rpc").is_null()) << c.name;
             }
             if (step == 'W') call(*bobs, *anns, "OnFinalScore", {1, 0, 0, 0, 0});
+            if (step == 'E') {
+                anns->Send(RpcMessage("OnFinalScore", "Others", {2, 0, 0, 0, 0}));
+                Flush(*anns);
+            }
+            if (step == 'P') Wait(170s);
             if (step == 'T') call(*anns, *bobs, "OnFinalScore", {5, 0, 0, 0, 0});
             if (step == 'Q') call(*bobs, *anns, "OnLeaveGame", Json::array());
             if (step == 'M') call(*bobs, *anns, "OnFinalScore", {"one", 0, 0, 0, 0});
@@ -266,14 +289,20 @@ TEST_F(Stakes, AReportThatTheOtherSideNeverAnswersIsVoidAfterItsTimeOut) {
 
 // Bob's time is over and he has sent his final score; Ann never sends hers.
 TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
+    /// How Bob's game stops waiting for Ann's final score, reports and leaves.
+    enum class Goes {
+        kNot,
+        /// After a minute without a call from her that moves the battle on.
+        kOnHerSilence,
+        /// Once she has had all the time that she can have.
+        kOnceSheHadAllHerTime,
+    };
     struct Case {
         const char* name;
         /// Bob quits from the pause menu and reports a give-up, and Ann reports a win.
         bool bobQuits;
-        /// Bob's game waits as long as Ann's time can last, then leaves and reports.
-        bool bobLeavesLate = false;
-        /// Bob's game gives up waiting on a silent Ann, reports and leaves, and then she tells
-        /// her score.
+        Goes goes = Goes::kNot;
+        /// Once Bob has gone, Ann tells her score after all.
         bool annScoresOnceBobHasGone = false;
         /// Bob reports a win and leaves before either has told a final score, and then Ann tells
         /// hers: his leave must not void it.
@@ -290,9 +319,10 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
     };
     for (const Case& c :
          {Case{"Ann stays silent", false}, Case{"Bob quits waiting", true},
-          Case{"Bob leaves once Ann had all her time", false, true},
-          Case{"Ann scores once Bob has gone", false, false, true},
-          Case{"Bob claims a win and goes before Ann scores", false, false, false, true}}) {
+          Case{"Bob stops waiting on her silence", false, Goes::kOnHerSilence},
+          Case{"Bob leaves once Ann had all her time", false, Goes::kOnceSheHadAllHerTime},
+          Case{"Ann scores once Bob has gone at the end", false, Goes::kOnceSheHadAllHerTime, true},
+          Case{"Bob claims a win and goes before Ann scores", false, Goes::kNot, false, true}}) {
         WireClient anne = LoggedIn(fmt::format("{}-ann", c.name));
         WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name));
         auto [anns, bobs] = Meet(anne, bobby, true, false, c.name);
@@ -301,6 +331,7 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             bobs->Send({{"op", "Leave"}});
             ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
             anns->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
+            Flush(*anns);
             EXPECT_EQ(ErrorOf(Finish(anne, 1, 0)), Json()) << c.name;
             EXPECT_EQ(CoinsAfterTheTimeOut(anne), 1100) << c.name;
             EXPECT_EQ(Coins(bobby), 900) << c.name;
@@ -319,15 +350,16 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             EXPECT_EQ(Coins(bobby), 900) << c.name;
             continue;
         }
-        if (c.bobLeavesLate) {
-            Wait(server::kOwnEndGrace + 1s);
+        if (c.goes == Goes::kOnHerSilence) Wait(60s);
+        if (c.goes == Goes::kOnceSheHadAllHerTime) Wait(server::kOwnEndGrace + 1s);
+        const bool goes = c.goes != Goes::kNot;
+        EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0, false, /*giveUpRemote=*/goes)), Json()) << c.name;
+        if (goes) {
             bobs->Send({{"op", "Leave"}});
             ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
         }
-        EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0)), Json()) << c.name;
+        // No game reads it, and Bob's own had waited long enough for it.
         if (c.annScoresOnceBobHasGone) {
-            bobs->Send({{"op", "Leave"}});
-            ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
             anns->Send(RpcMessage("OnFinalScore", "Others", {5, 0, 0, 0, 0}));
         }
         EXPECT_EQ(Coins(bobby), 900) << c.name << ": waits for the time-out";

@@ -619,8 +619,31 @@ TEST_F(Stakes, LogsThePairingTheStakesADropAndWhatEachSideIsPaid) {
     ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null());
     Finish(stayer, 0, 1, false, /*giveUpRemote=*/true);
     Finish(leaver, 1, 0, /*giveUp=*/true);
+    // A leave once the side has reported gives nothing up, and the log says so.
+    anns->Send({{"op", "Leave"}});
+    ASSERT_FALSE(anns->NextOf("Left").is_null());
+    WireClient reporter = LoggedIn("log-cid"), other = LoggedIn("log-dee");
+    {
+        auto [reporters, others] = Pair(reporter, other);
+        ASSERT_EQ(ErrorOf(Start(reporter)), Json());
+        ASSERT_EQ(ErrorOf(Start(other)), Json());
+        Finish(reporter, 2, 0);
+        reporters->Send({{"op", "Leave"}});
+        ASSERT_FALSE(others->NextOf("PlayerLeft").is_null());
+        Coins(reporter);
+    }
 
     const std::lock_guard lock(log->mutex);
+    const std::string reporterLeft =
+        fmt::format(": {} left after its report, which gives nothing up", reporter.playerId);
+    EXPECT_EQ(std::ranges::count_if(log->lines,
+                                    [&](const auto& line) { return line.ends_with(reporterLeft); }),
+              1)
+        << fmt::format("{}", fmt::join(log->lines, "\n"));
+    std::erase_if(log->lines, [&](const auto& line) {
+        return line.find(reporter.playerId) != std::string::npos ||
+               line.find(other.playerId) != std::string::npos;
+    });
     ASSERT_EQ(log->lines.size(), 8u) << fmt::format("{}", fmt::join(log->lines, "\n"));
     const std::string battle = log->lines[0].substr(0, log->lines[0].find(':'));
     const std::string ann = stayer.playerId, bob = leaver.playerId;

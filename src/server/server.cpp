@@ -181,7 +181,7 @@ struct Server::Parts {
     /// does not count.
     void NoteFinalScore(const std::string& battle, const std::string& player, int goals) {
         Record([battle, player, goals](Call& call) {
-            call.storage.NoteFinalScore(battle, player, goals);
+            call.storage.NoteFinalScore(battle, player, goals, call.now);
         });
     }
 

@@ -1,3 +1,5 @@
+#include "server/economy/stakes.h"
+
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -36,6 +38,25 @@ protected:
     }
     static int Coins(WireClient& player) {
         return player.Ask("GetInventory")["VirtualCurrency"]["CN"];
+    }
+    /// The player's balance once it is no longer `before`, or `before` when no sweep changes it in
+    /// a while: the server sweeps the battles that wait every few seconds.
+    static int CoinsOnceSwept(WireClient& player, int before = 900) {
+        const auto limit = std::chrono::steady_clock::now() + 15s;
+        while (Coins(player) == before && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(100ms);
+        }
+        return Coins(player);
+    }
+    /// A report of any match sweeps the battles that wait, as the server does every few seconds.
+    void Sweep() {
+        ASSERT_EQ(ErrorOf(carl.Run("StartMatch", {{"GameMode", "Quick"},
+                                                  {"Difficulty", 0},
+                                                  {"Fee", 0},
+                                                  {"Currency", "CN"},
+                                                  {"Energy", 0}})),
+                  Json());
+        ASSERT_EQ(ErrorOf(Finish(carl, 0, 0)), Json());
     }
 
     /// The two meet in a room, and the first pays its stake; the second pays too when
@@ -308,14 +329,12 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
         /// hers: his leave must not void it.
         bool bobGoesBeforeAnyScore = false;
     };
-    // The sweep pays the side that told its final score soon after the time-out.
+    // The sweep pays the side that told its final score once the report's time-out has passed and
+    // the other has had all the time that its match could still take after that score.
     const auto CoinsAfterTheTimeOut = [&](WireClient& winner) {
-        Wait(61s);
-        const auto limit = std::chrono::steady_clock::now() + 15s;
-        while (Coins(winner) == 900 && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(100ms);
-        }
-        return Coins(winner);
+        Wait(std::max<std::chrono::seconds>(server::kBattleReportTimeOut, server::kOwnEndGrace) +
+             1s);
+        return CoinsOnceSwept(winner);
     };
     for (const Case& c :
          {Case{"Ann stays silent", false}, Case{"Bob quits waiting", true},
@@ -365,6 +384,35 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
         EXPECT_EQ(Coins(bobby), 900) << c.name << ": waits for the time-out";
         EXPECT_EQ(CoinsAfterTheTimeOut(bobby), 1100) << c.name;
         EXPECT_EQ(Coins(anne), 900) << c.name;
+    }
+}
+
+// Bob's time is over first: he tells his score, reports a win a minute later and stays, while Ann
+// plays on through stoppages that may last as long as three minutes past his end. His report's
+// time-out must not take her for one who withholds her score while her match may still go on.
+TEST_F(Stakes, ASideWhoseMatchEndsFirstWinsNothingByReportingAndWaitingOutTheTimeOut) {
+    for (const bool annReports : {true, false}) {
+        const char* name = annReports ? "she reports" : "she never reports";
+        WireClient anne = LoggedIn(fmt::format("{}-ann", name));
+        WireClient bobby = LoggedIn(fmt::format("{}-bob", name));
+        auto [anns, bobs] = Meet(anne, bobby, true, false, name);
+        bobs->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
+        ASSERT_FALSE(anns->NextOf("Rpc").is_null()) << name;
+        Wait(60s);
+        EXPECT_EQ(ErrorOf(Finish(bobby, 3, 0)), Json()) << name;
+        Wait(server::kBattleReportTimeOut + 1s);
+        ASSERT_NO_FATAL_FAILURE(Sweep());
+        EXPECT_EQ(Coins(bobby), 900) << name << ": her time may not be over yet";
+        Wait(29s);
+        anns->Send(RpcMessage("OnFinalScore", "Others", {2, 0, 0, 0, 0}));
+        ASSERT_FALSE(bobs->NextOf("Rpc").is_null()) << name;
+        Flush(*anns);
+        if (annReports) {
+            EXPECT_EQ(ErrorOf(Finish(anne, 2, 1)), Json()) << name;
+        }
+        EXPECT_EQ(CoinsOnceSwept(anne), 1100) << name;
+        EXPECT_EQ(Coins(bobby), 900) << name;
+        EXPECT_EQ(Statistic(bobby, "Wins"), 0) << name;
     }
 }
 

@@ -48,7 +48,8 @@ struct RelayHooks {
 /// over within 180 s of its own end, so that an honest last play of that length is never lost.
 /// The game waits those 180 s for the other's score, then reports, and leaves only once its
 /// report is answered: a game that waited it out has left after the grace, and its leave is the
-/// normal end.
+/// normal end. Nor does a battle's time-out take the other side for one that withholds its final
+/// score before the grace has passed.
 inline constexpr auto kOwnEndGrace = std::chrono::seconds(180);
 
 /// The realtime service of `GET /realtime`: lobbies by version, rooms, their players and

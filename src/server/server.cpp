@@ -168,9 +168,10 @@ struct Server::Parts {
     /// In its turn among the requests, so that it counts only against a report that comes later.
     void NoteLeave(const std::string& battle, const std::string& player, bool dropped) {
         Record([battle, player, dropped](Call& call) {
-            call.storage.MarkLeft(battle, player, dropped);
-            call.Log(fmt::format("Battle {}: {} {} before the end", battle, player,
-                                 dropped ? "dropped out" : "left"));
+            const bool gaveUp = call.storage.MarkLeft(battle, player, dropped);
+            call.Log(fmt::format(
+                "Battle {}: {} {} {}", battle, player, dropped ? "dropped out" : "left",
+                gaveUp ? "before the end" : "after its report, which gives nothing up"));
             // One who left has lost at once; one who dropped out, once either side reports.
             TrySettleBattle(call, battle);
         });
@@ -180,7 +181,7 @@ struct Server::Parts {
     /// does not count.
     void NoteFinalScore(const std::string& battle, const std::string& player, int goals) {
         Record([battle, player, goals](Call& call) {
-            call.storage.NoteFinalScore(battle, player, goals);
+            call.storage.NoteFinalScore(battle, player, goals, call.now);
         });
     }
 

@@ -173,8 +173,9 @@ TEST_F(TwoGamesBattle, AnOpponentWhoPaysAndThenStallsLosesTheStakeToTheSideThatW
     ASSERT_FALSE(result.is_null()) << second->Failure() << Other(*second);
     EXPECT_EQ(result["reason"], "GiveUpOpponent") << result.dump();
     EXPECT_TRUE(result["win"].get<bool>()) << result.dump();
-    // A minute after the report, and the server looks every five seconds.
-    const Json payout = second->Await("payout", 150s);
+    // Three minutes after its final score, all the time that the staller's match could still
+    // have taken, and the server looks every five seconds.
+    const Json payout = second->Await("payout", 270s);
     ASSERT_FALSE(payout.is_null()) << second->Failure();
     EXPECT_EQ(payout["balance"].get<int>() - result["balanceBefore"].get<int>(),
               kStake + result["trophyCoins"].get<int>())

@@ -1,3 +1,5 @@
+#include "server/economy/stakes.h"
+
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -29,8 +31,32 @@ protected:
                                             {"Stats2", 200},
                                             {"PriceMoney", 999999}});
     }
+    /// What the connection sent before has reached the server: its pong comes after.
+    static void Flush(SocketClient& client) {
+        client.Send({{"op", "Ping"}, {"T", 1}});
+        ASSERT_FALSE(client.NextOf("Pong").is_null());
+    }
     static int Coins(WireClient& player) {
         return player.Ask("GetInventory")["VirtualCurrency"]["CN"];
+    }
+    /// The player's balance once it is no longer `before`, or `before` when no sweep changes it in
+    /// a while: the server sweeps the battles that wait every few seconds.
+    static int CoinsOnceSwept(WireClient& player, int before = 900) {
+        const auto limit = std::chrono::steady_clock::now() + 15s;
+        while (Coins(player) == before && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(100ms);
+        }
+        return Coins(player);
+    }
+    /// A report of any match sweeps the battles that wait, as the server does every few seconds.
+    void Sweep() {
+        ASSERT_EQ(ErrorOf(carl.Run("StartMatch", {{"GameMode", "Quick"},
+                                                  {"Difficulty", 0},
+                                                  {"Fee", 0},
+                                                  {"Currency", "CN"},
+                                                  {"Energy", 0}})),
+                  Json());
+        ASSERT_EQ(ErrorOf(Finish(carl, 0, 0)), Json());
     }
 
     /// The two meet in a room, and the first pays its stake; the second pays too when
@@ -126,7 +152,9 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
         // room, `D` his connection drops, `B` he reports the end, `A` Ann reports it. `G` both
         // send final scores that say nothing. `S` and `T` are `F` with Ann sending a second final
         // score, one that the games cannot read and one that they can; in `M` his is unreadable.
-        // `O` Ann sends a final score of 9 on a view that no game reads, `W` Bob alone sends his.
+        // `O` Ann sends a final score of 9 on a view that no game reads, `W` Bob alone sends his,
+        // `E` Ann alone sends hers of 2, which reaches Bob only if he is still there. `P` 170 s
+        // pass, less than Ann's time with its stoppages may last after his.
         const char* steps;
         Report ann, bob;
         int annCoins, bobCoins, annWins, annLoses;
@@ -154,6 +182,17 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
         // Ann may still have time to play, which his going must not take from her.
         {"left after his own final score", "WLAB", {0, 1, false, true}, {1, 0}, 1100, 900, 1, 0},
         {"dropped after his own final score", "WDAB", {0, 1, false, true}, {1, 0}, 1100, 900, 1, 0},
+        // Bob is behind when his time is over: he tells his own score, claims a win and goes, and
+        // her game, which sees him go, ends and tells hers.
+        {"told his own, claimed a win and left",
+         "WBLEA",
+         {2, 1, false, true},
+         {3, 0},
+         1100,
+         900,
+         1,
+         0},
+        {"left so during her last play", "WPBLEA", {2, 1, false, true}, {3, 0}, 1100, 900, 1, 0},
         {"one report alone waits", "A", {3, 0}, {}, 900, 900, 0, 0},
         {"a claim that the other gave up, with no leave",
          "AB",
@@ -215,6 +254,11 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
                 ASSERT_FALSE(bobs->NextOf("Rpc").is_null()) << c.name;
             }
             if (step == 'W') call(*bobs, *anns, "OnFinalScore", {1, 0, 0, 0, 0});
+            if (step == 'E') {
+                anns->Send(RpcMessage("OnFinalScore", "Others", {2, 0, 0, 0, 0}));
+                Flush(*anns);
+            }
+            if (step == 'P') Wait(170s);
             if (step == 'T') call(*anns, *bobs, "OnFinalScore", {5, 0, 0, 0, 0});
             if (step == 'Q') call(*bobs, *anns, "OnLeaveGame", Json::array());
             if (step == 'M') call(*bobs, *anns, "OnFinalScore", {"one", 0, 0, 0, 0});
@@ -266,33 +310,38 @@ TEST_F(Stakes, AReportThatTheOtherSideNeverAnswersIsVoidAfterItsTimeOut) {
 
 // Bob's time is over and he has sent his final score; Ann never sends hers.
 TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
+    /// How Bob's game stops waiting for Ann's final score, reports and leaves.
+    enum class Goes {
+        kNot,
+        /// After a minute without a call from her that moves the battle on.
+        kOnHerSilence,
+        /// Once she has had all the time that she can have.
+        kOnceSheHadAllHerTime,
+    };
     struct Case {
         const char* name;
         /// Bob quits from the pause menu and reports a give-up, and Ann reports a win.
         bool bobQuits;
-        /// Bob's game waits as long as Ann's time can last, then leaves and reports.
-        bool bobLeavesLate = false;
-        /// Bob's game gives up waiting on a silent Ann, reports and leaves, and then she tells
-        /// her score.
+        Goes goes = Goes::kNot;
+        /// Once Bob has gone, Ann tells her score after all.
         bool annScoresOnceBobHasGone = false;
         /// Bob reports a win and leaves before either has told a final score, and then Ann tells
         /// hers: his leave must not void it.
         bool bobGoesBeforeAnyScore = false;
     };
-    // The sweep pays the side that told its final score soon after the time-out.
+    // The sweep pays the side that told its final score once the report's time-out has passed and
+    // the other has had all the time that its match could still take after that score.
     const auto CoinsAfterTheTimeOut = [&](WireClient& winner) {
-        Wait(61s);
-        const auto limit = std::chrono::steady_clock::now() + 15s;
-        while (Coins(winner) == 900 && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(100ms);
-        }
-        return Coins(winner);
+        Wait(std::max<std::chrono::seconds>(server::kBattleReportTimeOut, server::kOwnEndGrace) +
+             1s);
+        return CoinsOnceSwept(winner);
     };
     for (const Case& c :
          {Case{"Ann stays silent", false}, Case{"Bob quits waiting", true},
-          Case{"Bob leaves once Ann had all her time", false, true},
-          Case{"Ann scores once Bob has gone", false, false, true},
-          Case{"Bob claims a win and goes before Ann scores", false, false, false, true}}) {
+          Case{"Bob stops waiting on her silence", false, Goes::kOnHerSilence},
+          Case{"Bob leaves once Ann had all her time", false, Goes::kOnceSheHadAllHerTime},
+          Case{"Ann scores once Bob has gone at the end", false, Goes::kOnceSheHadAllHerTime, true},
+          Case{"Bob claims a win and goes before Ann scores", false, Goes::kNot, false, true}}) {
         WireClient anne = LoggedIn(fmt::format("{}-ann", c.name));
         WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name));
         auto [anns, bobs] = Meet(anne, bobby, true, false, c.name);
@@ -301,6 +350,7 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             bobs->Send({{"op", "Leave"}});
             ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
             anns->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
+            Flush(*anns);
             EXPECT_EQ(ErrorOf(Finish(anne, 1, 0)), Json()) << c.name;
             EXPECT_EQ(CoinsAfterTheTimeOut(anne), 1100) << c.name;
             EXPECT_EQ(Coins(bobby), 900) << c.name;
@@ -319,20 +369,50 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             EXPECT_EQ(Coins(bobby), 900) << c.name;
             continue;
         }
-        if (c.bobLeavesLate) {
-            Wait(server::kOwnEndGrace + 1s);
+        if (c.goes == Goes::kOnHerSilence) Wait(60s);
+        if (c.goes == Goes::kOnceSheHadAllHerTime) Wait(server::kOwnEndGrace + 1s);
+        const bool goes = c.goes != Goes::kNot;
+        EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0, false, /*giveUpRemote=*/goes)), Json()) << c.name;
+        if (goes) {
             bobs->Send({{"op", "Leave"}});
             ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
         }
-        EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0)), Json()) << c.name;
+        // No game reads it, and Bob's own had waited long enough for it.
         if (c.annScoresOnceBobHasGone) {
-            bobs->Send({{"op", "Leave"}});
-            ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
             anns->Send(RpcMessage("OnFinalScore", "Others", {5, 0, 0, 0, 0}));
         }
         EXPECT_EQ(Coins(bobby), 900) << c.name << ": waits for the time-out";
         EXPECT_EQ(CoinsAfterTheTimeOut(bobby), 1100) << c.name;
         EXPECT_EQ(Coins(anne), 900) << c.name;
+    }
+}
+
+// Bob's time is over first: he tells his score, reports a win a minute later and stays, while Ann
+// plays on through stoppages that may last as long as three minutes past his end. His report's
+// time-out must not take her for one who withholds her score while her match may still go on.
+TEST_F(Stakes, ASideWhoseMatchEndsFirstWinsNothingByReportingAndWaitingOutTheTimeOut) {
+    for (const bool annReports : {true, false}) {
+        const char* name = annReports ? "she reports" : "she never reports";
+        WireClient anne = LoggedIn(fmt::format("{}-ann", name));
+        WireClient bobby = LoggedIn(fmt::format("{}-bob", name));
+        auto [anns, bobs] = Meet(anne, bobby, true, false, name);
+        bobs->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
+        ASSERT_FALSE(anns->NextOf("Rpc").is_null()) << name;
+        Wait(60s);
+        EXPECT_EQ(ErrorOf(Finish(bobby, 3, 0)), Json()) << name;
+        Wait(server::kBattleReportTimeOut + 1s);
+        ASSERT_NO_FATAL_FAILURE(Sweep());
+        EXPECT_EQ(Coins(bobby), 900) << name << ": her time may not be over yet";
+        Wait(29s);
+        anns->Send(RpcMessage("OnFinalScore", "Others", {2, 0, 0, 0, 0}));
+        ASSERT_FALSE(bobs->NextOf("Rpc").is_null()) << name;
+        Flush(*anns);
+        if (annReports) {
+            EXPECT_EQ(ErrorOf(Finish(anne, 2, 1)), Json()) << name;
+        }
+        EXPECT_EQ(CoinsOnceSwept(anne), 1100) << name;
+        EXPECT_EQ(Coins(bobby), 900) << name;
+        EXPECT_EQ(Statistic(bobby, "Wins"), 0) << name;
     }
 }
 
@@ -587,8 +667,31 @@ TEST_F(Stakes, LogsThePairingTheStakesADropAndWhatEachSideIsPaid) {
     ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null());
     Finish(stayer, 0, 1, false, /*giveUpRemote=*/true);
     Finish(leaver, 1, 0, /*giveUp=*/true);
+    // A leave once the side has reported gives nothing up, and the log says so.
+    anns->Send({{"op", "Leave"}});
+    ASSERT_FALSE(anns->NextOf("Left").is_null());
+    WireClient reporter = LoggedIn("log-cid"), other = LoggedIn("log-dee");
+    {
+        auto [reporters, others] = Pair(reporter, other);
+        ASSERT_EQ(ErrorOf(Start(reporter)), Json());
+        ASSERT_EQ(ErrorOf(Start(other)), Json());
+        Finish(reporter, 2, 0);
+        reporters->Send({{"op", "Leave"}});
+        ASSERT_FALSE(others->NextOf("PlayerLeft").is_null());
+        Coins(reporter);
+    }
 
     const std::lock_guard lock(log->mutex);
+    const std::string reporterLeft =
+        fmt::format(": {} left after its report, which gives nothing up", reporter.playerId);
+    EXPECT_EQ(std::ranges::count_if(log->lines,
+                                    [&](const auto& line) { return line.ends_with(reporterLeft); }),
+              1)
+        << fmt::format("{}", fmt::join(log->lines, "\n"));
+    std::erase_if(log->lines, [&](const auto& line) {
+        return line.find(reporter.playerId) != std::string::npos ||
+               line.find(other.playerId) != std::string::npos;
+    });
     ASSERT_EQ(log->lines.size(), 8u) << fmt::format("{}", fmt::join(log->lines, "\n"));
     const std::string battle = log->lines[0].substr(0, log->lines[0].find(':'));
     const std::string ann = stayer.playerId, bob = leaver.playerId;

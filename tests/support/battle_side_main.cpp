@@ -60,9 +60,10 @@ constexpr double kSearchLimit = 120;
 // A battle is two turn budgets of 120.6 s of game time; this allows for a machine that runs the
 // game slower than real time.
 constexpr double kBattleLimit = 900;
-// The server settles a battle that one side never reports a minute after the other's report, and
+// The server settles a battle that one side never reports a minute after the other's report, but
+// against a side that never told its final score only once the other's is three minutes old, and
 // looks for such battles every five seconds.
-constexpr double kPayoutLimit = 120;
+constexpr double kPayoutLimit = 240;
 constexpr double kPayoutPoll = 5;
 
 // Team 1 attacks towards +x for the whole of an online battle.

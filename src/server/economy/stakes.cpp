@@ -6,11 +6,22 @@
 
 #include "server/economy/boards.h"
 #include "server/economy/wallet.h"
+#include "server/relay/relay.h"
 
 namespace dravelin::server {
 namespace {
 
 using Outcomes = std::array<BattleOutcome, 2>;
+
+/// How far the server has waited on a battle's end.
+enum class Waited {
+    /// As long as the rule says, at each report, leave and sweep.
+    kNotYet,
+    /// Past the time-out after the first report.
+    kTimeOut,
+    /// For ever: the server's stop cut the battle off.
+    kCutOff,
+};
 
 Outcomes ByScore(int goals, int goalsAgainst) {
     using enum BattleOutcome;
@@ -30,11 +41,11 @@ struct Verdict {
 /// for a refund. The other side's win comes first: until it reports, or the time-out, nothing is
 /// decided, so that a loser cannot cut its own connection to have its stake back.
 std::optional<Verdict> OneWentOf(const BattleSeat& gone, int goneIndex, const BattleSeat& other,
-                                 bool last) {
+                                 Waited waited) {
     using enum BattleOutcome;
     const Outcomes outcomes = goneIndex == 0 ? Outcomes{Lost, Won} : Outcomes{Won, Lost};
     if (!gone.dropped || other.reportedAt) return Verdict{outcomes};
-    if (!last) return std::nullopt;
+    if (waited == Waited::kNotYet) return std::nullopt;
     const bool refunded = gone.reportedAt && gone.claimedGiveUp;
     return Verdict{outcomes, refunded ? goneIndex : -1};
 }
@@ -44,6 +55,17 @@ std::optional<Verdict> OneWentOf(const BattleSeat& gone, int goneIndex, const Ba
 bool AwaitsTheRelay(const BattleSeat& seat, UtcTime now) {
     return seat.claimedDrop && !seat.dropped && seat.reportedAt &&
            now < *seat.reportedAt + kDropNoticeWait;
+}
+
+/// A side whose own match is over first may report at once, and the other's time, with its
+/// stoppages, may go on for as long as `kOwnEndGrace` after that end. Only past it has the other
+/// withheld its final score; a seat kept by an older server, which has no time for its final score,
+/// counts from the first report.
+bool HadAllItsTime(const BattleSeat& one, const BattleSeat& other, UtcTime now) {
+    const BattleSeat& told = one.finalScore ? one : other;
+    const UtcTime firstReport = std::min(one.reportedAt.value_or(UtcTime::max()),
+                                         other.reportedAt.value_or(UtcTime::max()));
+    return now - kOwnEndGrace >= told.finalScoreAt.value_or(firstReport);
 }
 
 /// At the time-out, a side that has not told the other its final score while the other has, loses:
@@ -58,12 +80,14 @@ Outcomes WithheldOrVoid(const BattleSeat& one, const BattleSeat& other) {
 
 /// What the server knows of the battle's end, if it knows enough to settle it.
 std::optional<Verdict> VerdictOf(const BattleSeat& one, const BattleSeat& other, UtcTime now,
-                                 bool last) {
+                                 Waited waited) {
     using enum BattleOutcome;
-    if (!last && (AwaitsTheRelay(one, now) || AwaitsTheRelay(other, now))) return std::nullopt;
+    if (waited == Waited::kNotYet && (AwaitsTheRelay(one, now) || AwaitsTheRelay(other, now))) {
+        return std::nullopt;
+    }
     if (one.gaveUp && other.gaveUp) return Verdict{{Void, Void}};
-    if (one.gaveUp) return OneWentOf(one, 0, other, last);
-    if (other.gaveUp) return OneWentOf(other, 1, one, last);
+    if (one.gaveUp) return OneWentOf(one, 0, other, waited);
+    if (other.gaveUp) return OneWentOf(other, 1, one, waited);
     if (one.finalScore && other.finalScore) {
         return Verdict{ByScore(*one.finalScore, *other.finalScore)};
     }
@@ -74,8 +98,12 @@ std::optional<Verdict> VerdictOf(const BattleSeat& one, const BattleSeat& other,
     // A side that withholds its final score cannot void the battle with a claim of its own.
     const bool withheld = one.finalScore.has_value() != other.finalScore.has_value();
     if (bothReported && !withheld) return Verdict{{Void, Void}};
-    if (last) return Verdict{WithheldOrVoid(one, other)};
-    return std::nullopt;
+    if (waited == Waited::kNotYet) return std::nullopt;
+    // The time-out waits on, the sweep coming again, while the other's match may still go on.
+    if (waited == Waited::kTimeOut && withheld && !HadAllItsTime(one, other, now)) {
+        return std::nullopt;
+    }
+    return Verdict{WithheldOrVoid(one, other)};
 }
 
 std::string Telling(const BattleSeat& seat, BattleOutcome outcome, int coins) {
@@ -127,9 +155,7 @@ void Settle(const Call& call, std::array<BattleSeat*, 2> seats, const Verdict& v
     for (int i : {0, 1}) Pay(call, *seats[i], verdict.outcomes[i], coins[i]);
 }
 
-}  // namespace
-
-void TrySettleBattle(const Call& call, const std::string& battle, bool last) {
+void SettleIfDue(const Call& call, const std::string& battle, Waited waited) {
     std::vector<BattleSeat> seats = call.storage.BattleSeats(battle);
     if (std::ranges::all_of(seats, &BattleSeat::settled)) return;
     if (std::ranges::any_of(seats, &BattleSeat::settled)) {
@@ -147,15 +173,21 @@ void TrySettleBattle(const Call& call, const std::string& battle, bool last) {
     const bool bothPaid = seats.size() == 2 && seats[0].paid && seats[1].paid;
     if (!bothPaid) {
         // Against a stake never paid there is nothing to win or lose.
-        if (!last) return;
+        if (waited == Waited::kNotYet) return;
         for (BattleSeat& seat : seats) {
             if (seat.paid) Pay(call, seat, BattleOutcome::Void, seat.stake);
         }
         return;
     }
-    if (const auto verdict = VerdictOf(seats[0], seats[1], call.now, last)) {
+    if (const auto verdict = VerdictOf(seats[0], seats[1], call.now, waited)) {
         Settle(call, {&seats[0], &seats[1]}, *verdict);
     }
+}
+
+}  // namespace
+
+void TrySettleBattle(const Call& call, const std::string& battle, bool last) {
+    SettleIfDue(call, battle, last ? Waited::kTimeOut : Waited::kNotYet);
 }
 
 void SettleOverdueBattles(const Call& call) {
@@ -196,7 +228,7 @@ void CountBattleOutcome(const Call& call, BattleSeat& seat) {
 void ReturnStakesOfCutOffBattles(const Call& call) {
     for (const std::string& battle : call.storage.UnsettledBattles()) {
         call.Log(fmt::format("Battle {}: the server stopped during it", battle));
-        TrySettleBattle(call, battle, /*last=*/true);
+        SettleIfDue(call, battle, Waited::kCutOff);
     }
 }
 

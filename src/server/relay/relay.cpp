@@ -123,6 +123,8 @@ struct Relay::State {
         std::map<int, UtcTime> finished;
         /// Members of the battle who have said that they give up; a quitter sends its score too.
         std::set<int> quitting;
+        /// Members of the battle whose leave was the normal end of it, as it stood when they left.
+        std::set<int> leftAtTheEnd;
         /// The rank of the creator's account, which `C0` holds where the creator gave one. While
         /// the server looks the account up, no filter reads the room's `C0`.
         std::optional<int> creatorRank;
@@ -596,11 +598,11 @@ private:
             state_.hooks.left(room.battle, Player(), /*dropped=*/false);
         }
         // The games show the first final score that they can read, and so does the server. One
-        // that comes once the other side has left after its own final score reaches no game:
-        // the other had stopped waiting on this one. A side that left before its own final score
-        // has it still counted against it.
+        // that comes once the other side's leave was the normal end of the battle counts for
+        // nothing: the other had waited all the time that this one could have. After any other
+        // leave it still counts, since the leaver went while this side's match was going on.
         if (method != kFinalScoreMethod || room.finished.contains(actor) ||
-            room.quitting.contains(actor) || HasLeftAtItsEnd(room)) {
+            room.quitting.contains(actor) || OtherLeftAtTheEnd(room)) {
             return;
         }
         const auto score = FinalScoreIn(message["Args"]);
@@ -609,11 +611,9 @@ private:
         if (state_.hooks.finished) state_.hooks.finished(room.battle, Player(), score->Goals());
     }
 
-    /// The other side of a battle has left the room, after its own final score.
-    bool HasLeftAtItsEnd(const Room& room) const {
-        return !room.battle.empty() && room.members.size() < 2 &&
-               std::ranges::any_of(room.finished,
-                                   [this](const auto& each) { return each.first != actor; });
+    /// The other side of the battle has left the room, and its leave was the normal end.
+    bool OtherLeftAtTheEnd(const Room& room) const {
+        return std::ranges::any_of(room.leftAtTheEnd, [this](int each) { return each != actor; });
     }
 
     /// The final score that a call's arguments hold, read as the games read it. Arguments that
@@ -647,8 +647,10 @@ private:
     /// `fellBehind` when this member's link was cut for what it did not take of what it was sent.
     void LeaveRoom(bool dropped, bool fellBehind = false) {
         Room& room = *room_;
+        const bool normalEnd = !room.battle.empty() && IsNormalEnd(room);
+        if (normalEnd) room.leftAtTheEnd.insert(actor);
         // A quitter's give-up was told as it quit.
-        if (!room.battle.empty() && room.members.size() > 1 && !IsNormalEnd(room) &&
+        if (!room.battle.empty() && room.members.size() > 1 && !normalEnd &&
             !room.quitting.contains(actor) && state_.hooks.left) {
             Member* other = OtherSideOf(room);
             if (fellBehind && other && !room.quitting.contains(other->actor) &&

@@ -43,10 +43,14 @@ struct RelayHooks {
     std::function<UtcTime()> now;
 };
 
-/// How long after a side's own final score its leave still gives up: the other side's time, with
-/// its stoppages, is over well within it, and the game waits longer for the other's score before
-/// it gives up waiting and leaves.
-inline constexpr auto kOwnEndGrace = std::chrono::seconds(150);
+/// How long after a side's own final score its leave still gives up, and the other's final score
+/// after that leave still counts. The game takes the other side's time, with its stoppages, to be
+/// over within 180 s of its own end, so that an honest last play of that length is never lost.
+/// The game waits those 180 s for the other's score, then reports, and leaves only once its
+/// report is answered: a game that waited it out has left after the grace, and its leave is the
+/// normal end. Nor does a battle's time-out take the other side for one that withholds its final
+/// score before the grace has passed.
+inline constexpr auto kOwnEndGrace = std::chrono::seconds(180);
 
 /// The realtime service of `GET /realtime`: lobbies by version, rooms, their players and
 /// properties, the master client and calls between players, as docs/protocol.md describes.

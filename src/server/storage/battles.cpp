@@ -7,8 +7,8 @@ using std::string;
 
 #define DRAVELIN_SELECT_SEATS                                                                      \
     "SELECT battle_id, player_id, stake, paid, dropped, paid_out, settled, gave_up, reported_at, " \
-    "goals, goals_against, claimed_give_up, claimed_drop, final_score, outcome, counted "          \
-    "FROM battle_seats "
+    "goals, goals_against, claimed_give_up, claimed_drop, final_score, final_score_at, outcome, "  \
+    "counted FROM battle_seats "
 
 struct SeatRow {
     string battle, player;
@@ -16,6 +16,7 @@ struct SeatRow {
     std::optional<UtcTime> reportedAt;
     int goals = 0, goalsAgainst = 0, claimedGiveUp = 0, claimedDrop = 0;
     std::optional<int> finalScore;
+    std::optional<UtcTime> finalScoreAt;
     int outcome = 0, counted = 0;
 
     BattleSeat Seat() && {
@@ -33,6 +34,7 @@ struct SeatRow {
                 .claimedGiveUp = claimedGiveUp != 0,
                 .claimedDrop = claimedDrop != 0,
                 .finalScore = finalScore,
+                .finalScoreAt = finalScoreAt,
                 .outcome = static_cast<BattleOutcome>(outcome),
                 .counted = counted != 0};
     }
@@ -42,7 +44,8 @@ std::vector<BattleSeat> ReadSeats(Database& db, Sql sql, const auto&... paramete
     std::vector<BattleSeat> seats;
     for (SeatRow& row :
          db.All<SeatRow, string, string, int, int, int, int, int, int, std::optional<UtcTime>, int,
-                int, int, int, std::optional<int>, int, int>(sql, parameters...)) {
+                int, int, int, std::optional<int>, std::optional<UtcTime>, int, int>(
+             sql, parameters...)) {
         seats.push_back(std::move(row).Seat());
     }
     return seats;
@@ -74,12 +77,12 @@ void Storage::SetBattleSeat(const BattleSeat& seat) {
     db_.Run(
         "UPDATE battle_seats SET paid = ?, dropped = ?, paid_out = ?, settled = ?, gave_up = ?, "
         "reported_at = ?, goals = ?, goals_against = ?, claimed_give_up = ?, claimed_drop = ?, "
-        "final_score = ?, outcome = ?, counted = ? "
+        "final_score = ?, final_score_at = ?, outcome = ?, counted = ? "
         "WHERE battle_id = ? AND player_id = ?",
         int(seat.paid), int(seat.dropped), seat.paidOut, int(seat.settled), int(seat.gaveUp),
         seat.reportedAt, seat.goals, seat.goalsAgainst, int(seat.claimedGiveUp),
-        int(seat.claimedDrop), seat.finalScore, int(seat.outcome), int(seat.counted), seat.battle,
-        seat.player);
+        int(seat.claimedDrop), seat.finalScore, seat.finalScoreAt, int(seat.outcome),
+        int(seat.counted), seat.battle, seat.player);
 }
 
 #undef DRAVELIN_SELECT_SEATS
@@ -96,20 +99,26 @@ std::vector<std::string> Storage::UnsettledBattles(std::optional<UtcTime> report
         "SELECT DISTINCT battle_id FROM battle_seats WHERE paid = 1 AND settled = 0");
 }
 
-void Storage::MarkLeft(Text battle, Text player, bool dropped) {
+bool Storage::MarkLeft(Text battle, Text player, bool dropped) {
     // Once the player has reported the end, leaving is no longer giving up.
+    const bool givesUp =
+        db_.One<int>(
+               "SELECT reported_at IS NULL FROM battle_seats WHERE battle_id = ? AND player_id = ?",
+               battle, player)
+            .value_or(0) != 0;
     db_.Run(
         "UPDATE battle_seats SET dropped = dropped OR ?, "
         "gave_up = gave_up OR reported_at IS NULL WHERE battle_id = ? AND player_id = ?",
         int(dropped), battle, player);
+    return givesUp;
 }
 
-void Storage::NoteFinalScore(Text battle, Text player, int goals) {
+void Storage::NoteFinalScore(Text battle, Text player, int goals, UtcTime at) {
     // The first stands, as it does in both games.
     db_.Run(
-        "UPDATE battle_seats SET final_score = ? "
+        "UPDATE battle_seats SET final_score = ?, final_score_at = ? "
         "WHERE battle_id = ? AND player_id = ? AND final_score IS NULL",
-        goals, battle, player);
+        goals, at, battle, player);
 }
 
 }  // namespace dravelin::server

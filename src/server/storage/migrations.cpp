@@ -165,6 +165,9 @@ constexpr Sql kMigrations[] = {
     R"(
     ALTER TABLE battle_seats ADD COLUMN claimed_drop INTEGER NOT NULL DEFAULT 0;
     )",
+    R"(
+    ALTER TABLE battle_seats ADD COLUMN final_score_at BIGINT;
+    )",
 };
 
 }  // namespace

@@ -88,8 +88,10 @@ struct BattleSeat {
     bool claimedGiveUp = false;
     /// The report said that the player's own connection to the relay was lost.
     bool claimedDrop = false;
-    /// The own goals that the player's game told the other's at its end, as the relay passed it on.
+    /// The own goals that the player's game told the other's at its end, as the relay passed it on,
+    /// and when. A seat kept by an older server may have the score without the time.
     std::optional<int> finalScore;
+    std::optional<UtcTime> finalScoreAt;
     BattleOutcome outcome = BattleOutcome::Lost;
     /// The player's statistics count the outcome.
     bool counted = false;
@@ -197,10 +199,11 @@ public:
     std::vector<BattleSeat> BattleSeats(Text battle);
     void SetBattleSeat(const BattleSeat& seat);
     /// The player left the battle's room, or dropped out of it, while the other was still there.
-    void MarkLeft(Text battle, Text player, bool dropped);
-    /// What the player's game told the other's of its own goals at the end of its match; the first
-    /// time stands.
-    void NoteFinalScore(Text battle, Text player, int goals);
+    /// Whether that gave the battle up: it does unless the player had reported the end.
+    bool MarkLeft(Text battle, Text player, bool dropped);
+    /// What the player's game told the other's of its own goals at the end of its match, at `at`;
+    /// the first time stands.
+    void NoteFinalScore(Text battle, Text player, int goals, UtcTime at);
     /// The battles with a paid seat that is not settled; with `reportedBefore`, only those of them
     /// that a seat reported before that time.
     std::vector<std::string> UnsettledBattles(std::optional<UtcTime> reportedBefore = {});

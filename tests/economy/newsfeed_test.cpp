@@ -4,14 +4,18 @@
 
 #include "data/definitions/game_mode_definition.h"
 #include "data/profile/game_profile.h"
+#include "economy/ads/house_advert.h"
 #include "economy/newsfeed/newsfeed_menu.h"
+#include "economy/rewards/menu_reward_popup.h"
 #include "framework/input/input.h"
 #include "framework/storage/storage.h"
+#include "menus/staged_result.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
-#include "ui/menu/game_engine_menu_manager.h"
+#include "ui/menu/menu_manager.h"
+#include "ui/menu/menu_notifications_pacing.h"
 
 namespace dravelin {
 namespace {
@@ -19,7 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 
 GameEngineNewsfeed& Newsfeed() { return *GameEngineNewsfeed::Instance(); }
-GameEngineMenuManager& Menus() { return *GameEngineMenuManager::menuManager(); }
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
 
 void OpenHub(GameDriver& game) {
     PassTheGate(game);
@@ -74,20 +78,32 @@ TEST(NewsfeedJourney, TheHostedNewsShowsOverTheHubAfterTheQuietStartAndClosesByK
     EXPECT_TRUE(focused && focused->IsWithin(Menus().menuGameMode->GetNode()));
 }
 
+/// Where the picture's lime PLAY NOW is, on a screen of its own shape.
+void TapPlayNow(GameDriver& game) { game.Tap(Vec2(245, 640 - 400)); }
+
+bool TheWorldCupIsUp() {
+    const GameEngineMenu* current = Menus().CurrentMenu.Get();
+    return !Newsfeed().isShowing && current && current->GetNode().name == "MenuSeasonSelect" &&
+           current->IsInteractable();
+}
+
+/// The names of the screens and popups that are drawn.
+std::string Drawn() {
+    std::string names;
+    for (const Node* node : Menus().GetNode().Parent()->Children()) {
+        if (node->IsActiveSelf() && node->Get<GameEngineMenu>()) names += node->name + " ";
+    }
+    return names;
+}
+
 TEST(NewsfeedJourney, PlayNowOnTheHostedNewsLeadsToTheWorldCupThatItShows) {
     GameDriver game(WithMenus());
     ASSERT_NO_FATAL_FAILURE(OpenHub(game));
     game.LeaveFor(1h);
     ASSERT_TRUE(game.RunUntil([] { return Newsfeed().isShowing; }));
     game.RunSeconds(0.5f);
-    // Where the picture's lime PLAY NOW is, on a screen of its own shape.
-    game.Tap(Vec2(245, 640 - 400));
-
-    ASSERT_TRUE(game.RunUntil([] {
-        const GameEngineMenu* current = Menus().CurrentMenu.Get();
-        return !Newsfeed().isShowing && current && current->GetNode().name == "MenuSeasonSelect" &&
-               current->IsInteractable();
-    }));
+    TapPlayNow(game);
+    ASSERT_TRUE(game.RunUntil(TheWorldCupIsUp));
     const GameModeDefinition* mode = GameProfile::Instance()->selectedGameModeDefinition;
     ASSERT_TRUE(mode);
     EXPECT_EQ(mode->gameMode, GameMode::Worldcup);
@@ -98,6 +114,52 @@ TEST(NewsfeedJourney, PlayNowOnTheHostedNewsLeadsToTheWorldCupThatItShows) {
     game.Press(Key::Escape);
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
     EXPECT_FALSE(Newsfeed().isShowing);
+}
+
+TEST(NewsfeedJourney, PlayNowOverPopupsBeneathItOpensTheWorldCupAloneAndBackFindsTheHub) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    // The news is due as the hub opens, and the welcome gift comes up under it.
+    game.LeaveFor(2h);
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    ASSERT_TRUE(game.RunUntil([] {
+        return Newsfeed().isShowing && Menus().CurrentMenu == Menus().menuRewardPopup.Get();
+    }));
+    // The hub's advert plays over both first.
+    game.RunSeconds(HouseAdvert::kSeconds + 1);
+    TapPlayNow(game);
+    ASSERT_TRUE(game.RunUntil(TheWorldCupIsUp));
+    game.RunSeconds(1);
+    EXPECT_EQ(Drawn(), "MenuSeasonSelect ") << "nothing shows through";
+    EXPECT_FALSE(Menus().IsCovered(*Menus().menuGameMode));
+
+    // Back leads to the hub, over which the gift that waited comes again.
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsOpen(); }));
+    EXPECT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    EXPECT_FALSE(Menus().menuWheel->IsOpen());
+}
+
+TEST(NewsfeedJourney, InTheFirstHourNothingMoreComesUpAfterAMatchOnTheWayBackFromPlayNow) {
+    GameDriver game(WithMenus());
+    ASSERT_NO_THROW(ReachTheHub(game));
+    staged::ReturnFromMatch(game, {.home = 1, .away = 1});
+    TapWhenReady(game, "CONTINUE");
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("NEXT"); }));
+    // A player who installed the game a while ago and has played little comes to the hub, where
+    // the news and the welcome offer are both due.
+    GameEngineStorage::Instance()->installDate -= 2h;
+    Menus().ShowMenu(Menus().menuGameMode.Get());
+    ASSERT_TRUE(game.RunUntil([] { return Newsfeed().isShowing; }));
+    ASSERT_LT(GameEngineStorage::Instance()->playedSeconds(), PopupPacing::kFirstHour);
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(Drawn(), "MenuGameMode ") << "the news is this match's one pop-up";
+    TapPlayNow(game);
+    ASSERT_TRUE(game.RunUntil(TheWorldCupIsUp));
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+    game.RunSeconds(3);
+    EXPECT_EQ(Drawn(), "MenuGameMode ") << "nor on the way back";
 }
 
 TEST(Newsfeed, ShowsWhereItsListsAllowIt) {

@@ -143,8 +143,8 @@ TEST(WheelJourney, AGamepadAloneSpinsCollectsAndTurnsTheVideoDown) {
     game.Press(pad, GamepadButton::East);
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("ONE MORE FREE TRY"); }));
     game.RunSeconds(0.5f);
-    ASSERT_EQ(Focused(), "YES, WATCH VIDEO");
-    MoveFocusTo(game, pad, GamepadButton::Left, "NO, THANKS");
+    // A video nobody asked for is not one press away.
+    ASSERT_EQ(Focused(), "NO, THANKS");
     game.Press(pad, GamepadButton::South);
     EXPECT_TRUE(game.RunUntil(
         [] { return Current() == GameEngineMenuManager::menuManager()->menuGameMode.Get(); }));
@@ -197,7 +197,7 @@ TEST(WheelJourney, AVideoAfterTheFreeSpinBuysOneMoreTryThatTheWheelOffersAtOnce)
     game.Press(Key::Escape);
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("ONE MORE FREE TRY"); }));
     game.RunSeconds(0.5f);
-    ASSERT_EQ(Focused(), "YES, WATCH VIDEO");
+    MoveFocusTo(game, Key::Right, "YES, WATCH VIDEO");
     game.Press(Key::Enter);
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("REWARD IN 5"); }, 600));
     game.RunSeconds(HouseAdvert::kSeconds + 0.5f);

@@ -21,6 +21,7 @@
 #include "platform/canvas/clipper.h"
 #include "platform/canvas/events/selection.h"
 #include "platform/canvas/text/text.h"
+#include "platform/canvas/ui_rect.h"
 #include "platform/canvas/widget.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_loader.h"
@@ -193,17 +194,50 @@ TEST(Hub, OnlineShowsThePlayerAndKeepsTheSharedHeaderFromScreenToScreen) {
     EXPECT_FALSE(Header().canvasHeaderPanel->interactable);
 }
 
-TEST(Hub, TheShopTileSaysOnARibbonWhenThereIsNewStuffToBuy) {
-    GameDriver game(WithMenus());
+/// The badges and ribbons that are shown on the screens and the header, with where they are drawn.
+std::vector<std::pair<std::string, Rect>> ShownMarks() {
+    std::vector<std::pair<std::string, Rect>> marks;
+    for (UiRect* rect : MenuCanvas(Menus()).GetAllInChildren<UiRect>()) {
+        Node& node = rect->GetNode();
+        if (node.name != "Badge" && node.name != "Tag") continue;
+        const Text* label = node.GetInChildren<Text>();
+        marks.emplace_back(label ? label->GetText() : node.name, DrawnScreenRect(node));
+    }
+    return marks;
+}
+
+class HubMarks : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(HubMarks, TheShopTileSaysOnARibbonWhenThereIsNewStuffToBuyAndNoMarkCoversAnother) {
+    DriverOptions options = WithMenus();
+    options.screenSize = GetParam();
+    GameDriver game(options);
     PassTheGate(game);
     OpenHub(game);
+    game.RunSeconds(1);
     const auto& shop = HubButton<MenuButtonShop>();
     ASSERT_TRUE(PlayerAccount::Instance()->CanPurchaseAnyItemWithCashVirtualCurrency({}))
         << "a new player's cash buys something";
     EXPECT_TRUE(shop.panelSlidingText->IsActive());
     EXPECT_TRUE(game.Shows(MenuButtonShop::kNewStuff));
     EXPECT_TRUE(shop.imageAvailable->IsActive());
+
+    const auto marks = ShownMarks();
+    EXPECT_GE(marks.size(), 4u) << "the shop's two, the header's and the leagues' prizes";
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        for (std::size_t j = i + 1; j < marks.size(); ++j) {
+            EXPECT_TRUE(marks[i].second.Intersection(marks[j].second).IsEmpty())
+                << marks[i].first << " and " << marks[j].first;
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEveryScreen, HubMarks,
+                         testing::Values(Vec2i{1136, 640}, Vec2i{960, 720}, Vec2i{1680, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" +
+                                    std::to_string(info.param.y);
+                         });
 
 TEST(Hub, AWatchedVideoPaysTheRewardOfTheRankWithFlyingCoins) {
     GameDriver game(WithMenus());

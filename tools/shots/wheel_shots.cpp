@@ -1,9 +1,13 @@
 #include "account/player_account.h"
+#include "economy/ads/house_advert.h"
 #include "economy/newsfeed/newsfeed.h"
+#include "economy/newsfeed/newsfeed_menu.h"
 #include "economy/offers/offer_item.h"
+#include "economy/rewards/menu_reward_popup.h"
 #include "economy/wheel/menu_wheel_fortune.h"
 #include "economy/wheel/wheel_of_fortune.h"
 #include "menus/title/menu_main.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/ui_rect.h"
 #include "shots.h"
 #include "support/menu_steps.h"
@@ -103,6 +107,33 @@ Shot NewsShot(std::string name, float seconds) {
             WithMenus()};
 }
 
+/// The news that is due as the hub first opens, over the welcome gift that came up under it, and
+/// the World Cup that its PLAY NOW opens; with `back`, the way back from there.
+Shot NewsPlayNowShot(std::string name, bool back) {
+    return {
+        std::move(name),
+        [back](GameDriver& game) {
+            PassTheGate(game);
+            game.LeaveFor(std::chrono::hours(2));
+            Menus().ShowMenu(Menus().menuGameMode.Get());
+            Await(game, [] {
+                return GameEngineNewsfeed::Instance()->isShowing &&
+                       Menus().CurrentMenu == Menus().menuRewardPopup.Get();
+            });
+            // The hub's advert plays over both first.
+            game.RunSeconds(HouseAdvert::kSeconds + 1);
+            game.Tap(
+                GameEngineNewsfeed::Instance()->gameEngineNewsFeedMenu->newsFeedImage->GetNode());
+            game.RunSeconds(1.5f);
+            if (back) {
+                game.Press(Key::Escape);
+                game.RunSeconds(1.5f);
+            }
+            return game.Screenshot();
+        },
+        WithMenus()};
+}
+
 }  // namespace
 
 Shots WheelShots() {
@@ -188,6 +219,8 @@ Shots WheelShots() {
          WithMenus()},
         NewsShot("news", 0.5f),
         NewsShot("news-close", 3.5f),
+        NewsPlayNowShot("news-play-now", false),
+        NewsPlayNowShot("news-play-now-back", true),
     };
 }
 

@@ -57,6 +57,11 @@ bool Open(std::string_view url) {
         LogWarning("No way into the game at {}", url);
         return false;
     }
+    // The news may lie over pop-ups that came up beneath it. They close unanswered, and come again
+    // as they do, so that the way in leaves from the screen under them and nothing stays drawn
+    // under the screen that it opens.
+    GameEngineMenuManager& menus = *GameEngineMenuManager::menuManager();
+    while (menus.GetMenuOwner()) menus.PopMenu(true);
     card->OnClicked();
     return true;
 }

@@ -154,9 +154,10 @@ void MenuWheelFortune::OfferVideoSpin(Menu* menu) {
     dialog.labelText->SetText({});
     dialog.dontCloseOnButtonClick = true;
     dialog.dontCloseOnLeftClick = dialog.dontCloseOnRightClick = true;
-    // The cancel key says no.
+    // The cancel key says no, and so does a key pressed on the way out before the question was
+    // read: the player did not ask for a video.
     dialog.onCloseIsLeft = true;
-    dialog.initialSelectedObject = dialog.panelButtonRight;
+    dialog.initialSelectedObject = dialog.panelButtonLeft;
     dialog.onLeftButton = Guarded([this, menu](Dialog& shown) { MissWatchVideo(shown, menu); });
     dialog.onRightButton = Guarded([this](Dialog& shown) { WatchVideo(shown); });
     menuManager->PushMenu(&dialog);

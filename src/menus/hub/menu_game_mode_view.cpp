@@ -169,6 +169,26 @@ void AddFreeCoins(MenuGameMode& menu, Box row) {
     button.coinMover = mover;
 }
 
+/// What is new to buy, on a ribbon over the top edge of the shop's tile while there is any. It runs
+/// from the tile's left end to short of the badge on its upper right corner, and its words shrink
+/// to that room on a narrow tile.
+void AddNewStuffRibbon(MenuButtonShop& shop) {
+    constexpr float kHeight = 26;
+    // The badge stands out over the corner by a little less than its own width.
+    constexpr float kBadgeRoom = 30;
+    const auto ribbon =
+        Box(shop.GetNode())
+            .SlantedBar(Tone::Lime)
+            .Named("Tag")
+            .Dock(Align::Top, kHeight, {.left = -4, .top = -kHeight / 2, .right = kBadgeRoom})
+            .Padded(Insets::Symmetric(10, 0));
+    const auto news = ribbon.Label({}, Type::Subheading).Centered().Grow();
+    news.Tinted(ColorsOf(Tone::Lime).ink)->SetFontSize(18);
+    shop.labelSlidingText = news;
+    shop.panelSlidingText = ribbon.node();
+    ribbon.node().SetActive(false);
+}
+
 }  // namespace
 
 void BuildMenuGameMode(MenuGameMode& menu) {
@@ -202,11 +222,7 @@ void BuildMenuGameMode(MenuGameMode& menu) {
     AddTile<MenuButtonTeamEditor>(menu, tiles, "TEAM EDITOR", picture::kShirt, true);
     auto& shop = AddTile<MenuButtonShop>(menu, tiles, "SHOP", picture::kShop, true);
     shop.imageAvailable = Box(shop.GetNode()).Badge("!").Hidden().node();
-    // What is new to buy, on a ribbon over the top of the tile while there is any.
-    const auto news = Box(shop.GetNode()).Tag({}, Tone::Lime).Pin(Align::Top, {0, 26}, {0, 13});
-    shop.labelSlidingText = news;
-    shop.panelSlidingText = news.node();
-    news.node().SetActive(false);
+    AddNewStuffRibbon(shop);
     AddTile<MenuButtonHallOfFame>(menu, tiles, "HALL OF FAME", picture::kTrophy, true);
     AddTile<MenuButtonRanking>(menu, tiles, "RANKING", picture::kRanking, true);
     AddTile<MenuButtonTutorial>(menu, tiles, "TRAINING", picture::kBall, false);

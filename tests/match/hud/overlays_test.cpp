@@ -7,6 +7,7 @@
 
 #include "data/profile/game_profile.h"
 #include "framework/storage/storage.h"
+#include "match/ball/ball.h"
 #include "match/control/joypad.h"
 #include "match/control/switch_hint.h"
 #include "match/figure/stick.h"
@@ -208,6 +209,58 @@ TEST_F(Steering, WhileKeysAreInUseNoControlCoversTheControlledFigureOrAKeeper) {
             EXPECT_LT(AlphaOf(*control), 0.05f) << control->name << " over figure " << who;
         }
     }
+}
+
+TEST_F(Steering, WhileKeysAreInUseAControlGivesWayToAnyPartOfPlayUntilPlayHasLeftIt) {
+    const Joypad& joypad = *game.joypad;
+    const int mate = game.hasCtrl[0] == 5 ? 6 : 5;
+    const auto hold = [&](Node& control, const std::function<void(Vec3)>& put) {
+        // Held under the control for a moment, as the camera moves.
+        for (int frame = 0; frame < 20; ++frame) {
+            put(OnLawn(*game.mainCamera, UiRect::Of(control).ScreenRect().Center()));
+            driver.RunFrames();
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Vec3)> put;
+    };
+    const std::array cases{Case{"a team-mate", [&](Vec3 at) { PlaceFigure(game, mate, at); }},
+                           Case{"an opponent", [&](Vec3 at) { PlaceFigure(game, 15, at); }},
+                           Case{"the ball", [&](Vec3 at) {
+                                    game.hasBall = game.getBall = kNobody;
+                                    game.ball->Reset(at.x, 0, at.z);
+                                }}};
+    // Everything gathers in the middle of the picture for a moment.
+    const auto leave = [&] {
+        for (int frame = 0; frame < 24; ++frame) {
+            const Vec3 middle = OnLawn(*game.mainCamera, Vec2(Engine::Get<Screen>().size) / 2.0f);
+            for (int who = 0; who < Game::sticks; ++who) {
+                PlaceFigure(game, who, middle + Vec3(who % 5 - 2, 0, who / 5 - 2));
+            }
+            game.referee->pos3d = game.referee->runTo = middle;
+            GiveBall(game, 17, game.stick[17]->pos3d);
+            driver.RunFrames();
+        }
+    };
+
+    driver.Press(Key::Right, 30);
+    for (Node* control :
+         {&joypad.joyBack->GetNode(), &joypad.button2go->GetNode(), &joypad.button3go->GetNode()}) {
+        for (const Case& c : cases) {
+            hold(*control, c.put);
+            EXPECT_LT(AlphaOf(*control), 0.05f) << control->name << " over " << c.what;
+            leave();
+            EXPECT_GT(AlphaOf(*control), 0.5f) << control->name << " once " << c.what << " left";
+        }
+    }
+
+    // Under a thumb only the steered figure and the keepers count.
+    driver.Tap(Vec2(Engine::Get<Screen>().size) * Vec2(0.1f, 0.2f));
+    ASSERT_EQ(joypad.DeviceInUse(0), ControlDevice::Touch);
+    Node& shoot = joypad.button2go->GetNode();
+    hold(shoot, cases[1].put);
+    EXPECT_GT(AlphaOf(shoot), 0.5f) << "an opponent under the shoot button";
 }
 
 TEST_F(Steering, TheControlsStandAsideForKeysAndComeBackOnTouch) {

@@ -161,6 +161,41 @@ TEST_F(Steering, AFigureOutOfThePictureIsPointedAtFromTheEdge) {
     EXPECT_LT(drawn.Center().x, screen.x / 2);
 }
 
+TEST_F(Steering, NothingIsPointedAtInACloseUpOrAReplay) {
+    const Node& pointer = game.hud->figurePointers->pointers[0]->GetNode();
+    struct Case {
+        const char* what;
+        std::function<void()> begin;
+        std::function<bool()> shows;
+    };
+    const std::array cases{Case{"the close-up of a shooter who missed",
+                                [&] {
+                                    game.closeUpStick = game.lastShot = 17;
+                                    game.timerCloseUp = 0;
+                                    game.out_ = Out::Closeup2;
+                                },
+                                [&] { return game.cameraCloseUp->IsEnabled(); }},
+                           Case{"a goal's replay",
+                                [&] {
+                                    game.goal = Team::Team2;
+                                    driver.RunSeconds(1);
+                                    driver.Press(Key::J, 2);
+                                },
+                                [&] { return Game::playbackModeActive(); }}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(driver.RunUntil([&] { return game.isGameRunning(); }, 1200)) << c.what;
+        DefendFromAfar();
+        driver.RunFrames(2);
+        ASSERT_TRUE(pointer.IsActive()) << "the figure is beyond the picture before " << c.what;
+        c.begin();
+        ASSERT_TRUE(driver.RunUntil(c.shows, 240)) << c.what;
+        for (int frame = 0; frame < 30; ++frame) {
+            driver.RunFrames();
+            EXPECT_FALSE(pointer.IsActive()) << c.what << ", frame " << frame;
+        }
+    }
+}
+
 TEST(TwoPlayers, EachHasARingAndAPointerInAColourOfTheirOwn) {
     GameDriver driver;
     driver.PlugGamepad();

@@ -32,18 +32,21 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// Plays the first half out on Easy and starts the second, as a player does.
-void BeginSecondHalf(GameDriver& driver, Game& game) {
+// Plays the period out on Easy and starts the next, as a player does.
+void BeginNextPeriod(GameDriver& driver, Game& game) {
+    const int next = game.period + 1;
     driver.RunSeconds(2);
-    game.time = (Game::timeTable[1] + 6) * Game::kUnitsPerMinute;
+    game.time = (Game::timeTable[game.period] + 6) * Game::kUnitsPerMinute;
     ASSERT_TRUE(driver.RunUntil([&] { return game.end != 0; }, 3000));
-    for (int tries = 0; tries < 60 && game.period == 1; ++tries) {
+    for (int tries = 0; tries < 60 && game.period < next; ++tries) {
         driver.RunFrames(10);
         driver.Press(Key::J, 2);
     }
-    ASSERT_EQ(game.period, 2);
+    ASSERT_EQ(game.period, next);
     driver.RunFrames(2);
 }
+
+void BeginSecondHalf(GameDriver& driver, Game& game) { BeginNextPeriod(driver, game); }
 
 TEST(Banners, TheKickoffHintIsForThePlayersOwnKickoffAndNeverUnderABanner) {
     GameDriver driver;
@@ -66,6 +69,33 @@ TEST(Banners, TheKickoffHintIsForThePlayersOwnKickoffAndNeverUnderABanner) {
     ASSERT_EQ(game.kickoff, Team::Team2);
     EXPECT_TRUE(driver.Shows("YOU NOW ATTACK TO THE"));
     EXPECT_FALSE(hint.IsActive()) << "the computer kicks off";
+}
+
+TEST(Banners, TheNewEndsAreAnnouncedUntilTheKickoffAndNoLonger) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, {.difficulty = 0});
+    ASSERT_TRUE(game.overtime);
+    BeginSecondHalf(driver, game);
+    driver.RunSeconds(5.5f);
+    ASSERT_FALSE(game.hud->panelOverlay->Visible()) << "the second half's banner has closed";
+    ASSERT_NO_FATAL_FAILURE(BeginNextPeriod(driver, game)) << "extra time, at a level score";
+    const PanelOverlay& banner = *game.hud->panelOverlay;
+    ASSERT_TRUE(banner.Visible());
+    EXPECT_TRUE(driver.Shows("EXTRA TIME"));
+    ASSERT_EQ(game.kickoff, Team::Team1);
+
+    // The teams go to their places at once, and the player kicks off as soon as he may.
+    driver.Press(Key::J, 2);
+    int frames = 2;
+    while (IsSet(game.kickoff) && frames < 600) {
+        driver.Press(Key::J, 6);
+        driver.RunFrames(4);
+        frames += 10;
+    }
+    ASSERT_FALSE(IsSet(game.kickoff));
+    ASSERT_LT(frames, 150) << "well before the banner would close by itself";
+    driver.RunSeconds(1.1f);
+    EXPECT_FALSE(banner.Visible()) << "gone once play is on";
 }
 
 TEST(Banners, AKickoffHintShownAgainWhileItFadesStaysUp) {

@@ -198,6 +198,8 @@ private:
     /// 0 with touch, 1 out of the way; it moves between them in a quarter of a second.
     float compact_ = 0;
     PlayInSight sight_;
+    /// Seconds that each of the stick and the buttons still keeps away after play has left it.
+    std::array<float, 4> stayAway_{};
 };
 
 /// The on-screen stick and buttons, filling `parent`.

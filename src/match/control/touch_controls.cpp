@@ -80,8 +80,15 @@ void Joypad::KeepControlsOutOfTheWay() {
     const PlayInSight& play = SeePlay(controllerInUse);
     const std::array<const UiRect*, 4> controls{joyBack, &button1go->GetRect(),
                                                 &button2go->GetRect(), &button3go->GetRect()};
+    // For keys a control stays away a moment after play has left it, so that a figure running
+    // along its edge does not make it flicker.
+    constexpr float kSettleSeconds = 0.4f;
+    const float settle = controllerInUse ? kSettleSeconds : 0;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const float wanted = Covers(*controls[i], play) ? covering : open;
+        const bool covers = Covers(*controls[i], play);
+        float& away = stayAway_[i];
+        away = covers ? settle : std::max(0.0f, away - Time::Delta(TimeBase::Unscaled));
+        const float wanted = covers || away > 0 ? covering : open;
         fades[i]->alpha = Approach(fades[i]->alpha, wanted, 2 * step);
     }
 }

@@ -191,7 +191,7 @@ TEST_F(Steering, AFigureOutOfThePictureIsPointedAtFromTheEdge) {
     EXPECT_LT(drawn.Center().x, screen.x / 2);
 }
 
-TEST_F(Steering, NothingIsPointedAtInACloseUpOrAReplay) {
+TEST_F(Steering, PointersRestDuringACloseUpOrAReplay) {
     const Node& pointer = game.hud->figurePointers->pointers[0]->GetNode();
     struct Case {
         const char* what;
@@ -276,7 +276,7 @@ TEST_F(Steering, WhileKeysAreInUseNoControlCoversTheControlledFigureOrAKeeper) {
     }
 }
 
-TEST_F(Steering, WhileKeysAreInUseAControlGivesWayToAnyPartOfPlayUntilPlayHasLeftIt) {
+TEST_F(Steering, WhileKeysAreInUseTheControlsGiveWayToAnyPartOfPlayUntilItHasLeftThem) {
     const Joypad& joypad = *game.joypad;
     const int mate = game.hasCtrl[0] == 5 ? 6 : 5;
     const auto hold = [&](Node& control, const std::function<void(Vec3)>& put) {
@@ -296,9 +296,11 @@ TEST_F(Steering, WhileKeysAreInUseAControlGivesWayToAnyPartOfPlayUntilPlayHasLef
                                     game.hasBall = game.getBall = kNobody;
                                     game.ball->Reset(at.x, 0, at.z);
                                 }}};
-    // Everything gathers in the middle of the picture for a moment.
+    // Everything gathers in the middle of the picture for a moment, once a ball put beyond a
+    // line is back in play.
     const auto leave = [&] {
-        for (int frame = 0; frame < 24; ++frame) {
+        ASSERT_TRUE(driver.RunUntil([&] { return game.isGameRunning(); }, 1800));
+        for (int frame = 0; frame < 45; ++frame) {
             const Vec3 middle = OnLawn(*game.mainCamera, Vec2(Engine::Get<Screen>().size) / 2.0f);
             for (int who = 0; who < Game::sticks; ++who) {
                 PlaceFigure(game, who, middle + Vec3(who % 5 - 2, 0, who / 5 - 2));
@@ -315,6 +317,9 @@ TEST_F(Steering, WhileKeysAreInUseAControlGivesWayToAnyPartOfPlayUntilPlayHasLef
         for (const Case& c : cases) {
             hold(*control, c.put);
             EXPECT_LT(AlphaOf(*control), 0.05f) << control->name << " over " << c.what;
+            // Not at once, so that play along its edge does not make it flicker.
+            driver.RunFrames(12);
+            EXPECT_LT(AlphaOf(*control), 0.05f) << control->name << " as " << c.what << " leaves";
             leave();
             EXPECT_GT(AlphaOf(*control), 0.5f) << control->name << " once " << c.what << " left";
         }

@@ -92,6 +92,31 @@ Shot HiddenFigure(std::string name, std::function<Vec2(Game&)> pixel) {
             }};
 }
 
+// Keys steer, and an opponent stands under the shoot button and a team-mate under the stick.
+Picture KeysOverFigures(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    driver.Press(Key::Right, 30);
+    GiveBall(game, 17, {6, 0, -4});
+    const int mate = game.hasCtrl[0] == 5 ? 6 : 5;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Camera& camera = *game.mainCamera;
+        const Joypad& joypad = *game.joypad;
+        PlaceFigure(game, 15, OnLawn(camera, joypad.button2go->GetRect().ScreenRect().Center()));
+        PlaceFigure(game, mate, OnLawn(camera, joypad.joyBack->ScreenRect().Center()));
+        driver.RunFrames();
+    }
+    return driver.Screenshot();
+}
+
+// Keys steer, and an opponent holds the ball near the goal at the right of the screen.
+void KeysAtTheGoal(GameDriver& driver, Game& game) {
+    driver.Press(Key::Right, 30);
+    for (int frame = 0; frame < 90; ++frame) {
+        GiveBall(game, 17, {46, 0, -8});
+        driver.RunFrames();
+    }
+}
+
 // A goal has just gone in, and the player's figure is far out of the picture.
 void DeadBall(GameDriver& driver, Game& game) {
     driver.Press(Key::Right);
@@ -173,6 +198,8 @@ Shots HudShots() {
                    driver.Press(Key::Right, 30);
                    GiveBall(game, 17, {-30, 0, 0});
                }),
+        {"hud-keyboard-over-figures", KeysOverFigures},
+        InPlay("hud-keyboard-at-the-goal", KeysAtTheGoal),
         {"hud-touch", WithTouch},
         {"hud-switch-hint", SwitchingHint},
         {"hud-switch-hint-pad-idle", SwitchingHintBesideAPad},

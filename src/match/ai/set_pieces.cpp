@@ -5,6 +5,7 @@
 #include "match/ai/play.h"
 #include "match/hud/easy_game_hint.h"
 #include "match/hud/hud.h"
+#include "match/hud/panel_overlay.h"
 
 namespace dravelin {
 namespace {
@@ -113,6 +114,9 @@ void TakeKickoff(const Taker& taker) {
     game.header = game.fallrueck = false;
     FinishKick(taker, game.stick[partner]);
     game.hud->panelEasyGameHint->Hide();
+    // Play is on again, and what was announced before it is over: the new ends too.
+    PanelOverlay& banner = *game.hud->panelOverlay;
+    if (banner.Visible() && !banner.Closing()) banner.Close();
 }
 
 void TakeGoalKick(const Taker& taker) {

@@ -175,7 +175,17 @@ private:
     static Rect StickArea();
     void KeepControlsOutOfTheWay();
     void SetCompact(float compact);
-    bool CoversPlay(const UiRect& control) const;
+    /// What of play shows on the screen, in pixels.
+    struct PlayInSight {
+        std::vector<Vec2> points;
+        std::vector<Rect> areas;
+        /// Around each control, in pixels.
+        float margin = 0;
+    };
+    /// With `everything`, every figure, the ball and the goal mouths; else the figures that a
+    /// control must not hide from a thumb.
+    const PlayInSight& SeePlay(bool everything);
+    bool Covers(const UiRect& control, const PlayInSight& play) const;
 
     GameProfile* profile_ = nullptr;
     GameEngineInput* input_ = nullptr;
@@ -187,6 +197,9 @@ private:
     std::optional<ControlDevice> lastController_;
     /// 0 with touch, 1 out of the way; it moves between them in a quarter of a second.
     float compact_ = 0;
+    PlayInSight sight_;
+    /// Seconds that each of the stick and the buttons still keeps away after play has left it.
+    std::array<float, 4> stayAway_{};
 };
 
 /// The on-screen stick and buttons, filling `parent`.

@@ -1,7 +1,10 @@
 // The on-screen stick and buttons: what fingers do with them, and how they answer.
 
+#include <span>
+
 #include "data/profile/game_profile.h"
 #include "framework/input/input.h"
+#include "match/ball/ball.h"
 #include "match/control/joypad.h"
 #include "match/figure/stick.h"
 #include "match/rules/game.h"
@@ -61,7 +64,7 @@ void Joypad::ShowTouchControls() {
 }
 
 // While keys or a pad steer, the stick and the buttons shrink into the lower corners and fade, and
-// their key names keep their size. Whatever would cover a keeper or a player's figure fades away.
+// their key names keep their size. Whatever would cover play fades away until play has left it.
 void Joypad::KeepControlsOutOfTheWay() {
     constexpr float kCompactAlpha = 0.75f, kSeconds = 0.25f;
     const float step = Time::Delta(TimeBase::Unscaled) / kSeconds;
@@ -74,10 +77,18 @@ void Joypad::KeepControlsOutOfTheWay() {
     // A thumb still finds a faded button; keys need no button at all.
     const float covering = controllerInUse ? 0 : 0.3f;
     const float open = Lerp(1.0f, kCompactAlpha, compact_);
+    const PlayInSight& play = SeePlay(controllerInUse);
     const std::array<const UiRect*, 4> controls{joyBack, &button1go->GetRect(),
                                                 &button2go->GetRect(), &button3go->GetRect()};
+    // For keys a control stays away a moment after play has left it, so that a figure running
+    // along its edge does not make it flicker.
+    constexpr float kSettleSeconds = 0.4f;
+    const float settle = controllerInUse ? kSettleSeconds : 0;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const float wanted = CoversPlay(*controls[i]) ? covering : open;
+        const bool covers = Covers(*controls[i], play);
+        float& away = stayAway_[i];
+        away = covers ? settle : std::max(0.0f, away - Time::Delta(TimeBase::Unscaled));
+        const float wanted = covers || away > 0 ? covering : open;
         fades[i]->alpha = Approach(fades[i]->alpha, wanted, 2 * step);
     }
 }
@@ -93,27 +104,72 @@ void Joypad::SetCompact(float compact) {
     for (Node* cap : keyCaps) cap->SetLocalScale({1 / scale, 1 / scale, 1});
 }
 
-// Feet or head of a keeper or of a figure that a player steers, within the control's bounds.
-bool Joypad::CoversPlay(const UiRect& control) const {
+// A thumb on the controls needs them, so under touch they give way only to the feet or head of a
+// keeper or of a figure that a player steers. Keys need none of them, so they give way to every
+// figure, the ball and both goal mouths, and with a margin, as play moves on under them.
+const Joypad::PlayInSight& Joypad::SeePlay(bool everything) {
+    // In canvas units around each control.
+    constexpr float kMargin = 12;
+    constexpr std::array kWholeFigure{0.0f, Game::CHESTY, Game::HEADY};
+    constexpr std::array kFeetAndHead{0.0f, Game::HEADY};
+    // Kept from frame to frame, so that a frame allocates nothing.
+    PlayInSight& play = sight_;
+    play.points.clear();
+    play.areas.clear();
+    play.margin = 0;
     const Camera* camera = game->mainCamera;
-    if (!camera || !camera->IsEnabled() || !control.GetNode().IsActive()) return false;
-    const Rect bounds = control.ScreenRect();
-    const auto covers = [&](const Stick& figure) {
-        if (!figure.active) return false;
-        for (const float height : {0.0f, Game::HEADY}) {
-            const Vec3 point = camera->WorldToScreen(figure.pos3d + Vec3(0, height, 0));
-            if (point.z > 0 && bounds.Contains(Vec2(point))) return true;
-        }
-        return false;
+    if (!camera || !camera->IsEnabled()) return play;
+    play.margin = everything ? kMargin * Canvas::PixelsPerUnit() : 0;
+    const auto see = [&](Vec3 point) {
+        const Vec3 at = camera->WorldToScreen(point);
+        if (at.z > 0) play.points.emplace_back(at);
     };
-    for (const Team team : {Team::Team1, Team::Team2}) {
-        if (covers(*game->stick[Game::KeeperOf(team)])) return true;
+    const auto seeFigure = [&](const Stick& figure) {
+        if (!figure.active) return;
+        const std::span<const float> heights =
+            everything ? std::span<const float>(kWholeFigure) : kFeetAndHead;
+        for (const float height : heights) see(figure.pos3d + Vec3(0, height, 0));
+    };
+
+    if (!everything) {
+        for (const Team team : {Team::Team1, Team::Team2}) {
+            seeFigure(*game->stick[Game::KeeperOf(team)]);
+        }
+        for (int slot = 0; slot < std::min<int>(profile_->players, kNeutralSlot); ++slot) {
+            const int who = game->hasCtrl[slot];
+            if (who != kNobody) seeFigure(*game->stick[who]);
+        }
+        return play;
     }
-    for (int slot = 0; slot < std::min<int>(profile_->players, kNeutralSlot); ++slot) {
-        const int who = game->hasCtrl[slot];
-        if (who != kNobody && covers(*game->stick[who])) return true;
+    for (const Stick* figure : game->stick) seeFigure(*figure);
+    if (game->referee) seeFigure(*game->referee);
+    see(game->ball->Position());
+    for (const float end : {-Game::HALFX, Game::HALFX}) {
+        std::optional<Rect> mouth;
+        for (const float z : {-Game::GOALZ, Game::GOALZ}) {
+            for (const float y : {0.0f, Game::GOALY}) {
+                const Vec3 at = camera->WorldToScreen({end, y, z});
+                if (at.z <= 0) continue;
+                const Vec2 corner(at);
+                mouth = mouth ? Rect{glm::min(mouth->min, corner), glm::max(mouth->max, corner)}
+                              : Rect{corner, corner};
+            }
+        }
+        if (mouth) play.areas.push_back(*mouth);
     }
-    return false;
+    return play;
+}
+
+bool Joypad::Covers(const UiRect& control, const PlayInSight& play) const {
+    if (!control.GetNode().IsActive()) return false;
+    const Rect drawn = control.ScreenRect();
+    const Rect bounds{drawn.min - Vec2(play.margin), drawn.max + Vec2(play.margin)};
+    const auto overlaps = [&](const Rect& area) {
+        return area.min.x < bounds.max.x && bounds.min.x < area.max.x &&
+               area.min.y < bounds.max.y && bounds.min.y < area.max.y;
+    };
+    return std::ranges::any_of(play.points, [&](Vec2 point) { return bounds.Contains(point); }) ||
+           std::ranges::any_of(play.areas, overlaps);
 }
 
 void Joypad::ReadTouches() {

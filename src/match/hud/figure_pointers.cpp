@@ -86,13 +86,11 @@ float ShareInSight(const Camera& camera, std::span<const Vec3> points,
     return static_cast<float>(inSight) / static_cast<float>(points.size());
 }
 
-// The cut-aways show the live pitch too.
+// Only the view of open play lets the player find his figure: a close-up, a booking or a replay
+// shows figures larger than life or in a moment gone by, and nobody steers through them.
 const Camera* LiveCamera(const Game& game) {
-    for (const Camera* camera :
-         {game.mainCamera, game.cameraCloseUp, game.cameraFoul, game.cameraCenter}) {
-        if (camera && camera->IsEnabled()) return camera;
-    }
-    return nullptr;
+    const Camera* camera = game.mainCamera;
+    return camera && camera->IsEnabled() && !Game::playbackModeActive() ? camera : nullptr;
 }
 
 }  // namespace

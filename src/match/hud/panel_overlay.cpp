@@ -19,10 +19,12 @@ void PanelOverlay::Show(TeamDefinition* team, std::string textMain,
     labelTextSub->GetNode().Parent()->SetActive(!Trimmed(labelTextSub->GetText()).empty());
     if (autoHide != kNoAutoHide) After(autoHide, [this] { Close(); });
     hiding_.CancelCalls();
+    closing_ = false;
 }
 
 void PanelOverlay::Close() {
     animator->Play(kHideState);
+    closing_ = true;
     hiding_.After(1, Guarded([this] { Hide(); }));
 }
 

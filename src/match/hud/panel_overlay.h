@@ -27,8 +27,13 @@ public:
               float autoHide);
     /// Slides out, and counts as visible for another second.
     void Close();
-    void Hide() { GetNode().SetActive(false); }
+    void Hide() {
+        closing_ = false;
+        GetNode().SetActive(false);
+    }
     bool Visible() const { return GetNode().IsActiveSelf(); }
+    /// Slides out.
+    bool Closing() const { return closing_; }
 
     GameEngineSpriteResource* imageTeamLogo = nullptr;
     Text* labelTextMain = nullptr;
@@ -39,6 +44,7 @@ public:
 private:
     /// Owns the pending calls of `Hide`, which a new showing cancels while closings stay.
     Owner hiding_;
+    bool closing_ = false;
 };
 
 PanelOverlay& BuildPanelOverlay(Node& parent);

@@ -7,6 +7,7 @@
 
 #include "data/profile/game_profile.h"
 #include "framework/storage/storage.h"
+#include "match/ball/ball.h"
 #include "match/control/joypad.h"
 #include "match/control/switch_hint.h"
 #include "match/figure/stick.h"
@@ -31,18 +32,21 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// Plays the first half out on Easy and starts the second, as a player does.
-void BeginSecondHalf(GameDriver& driver, Game& game) {
+// Plays the period out on Easy and starts the next, as a player does.
+void BeginNextPeriod(GameDriver& driver, Game& game) {
+    const int next = game.period + 1;
     driver.RunSeconds(2);
-    game.time = (Game::timeTable[1] + 6) * Game::kUnitsPerMinute;
+    game.time = (Game::timeTable[game.period] + 6) * Game::kUnitsPerMinute;
     ASSERT_TRUE(driver.RunUntil([&] { return game.end != 0; }, 3000));
-    for (int tries = 0; tries < 60 && game.period == 1; ++tries) {
+    for (int tries = 0; tries < 60 && game.period < next; ++tries) {
         driver.RunFrames(10);
         driver.Press(Key::J, 2);
     }
-    ASSERT_EQ(game.period, 2);
+    ASSERT_EQ(game.period, next);
     driver.RunFrames(2);
 }
+
+void BeginSecondHalf(GameDriver& driver, Game& game) { BeginNextPeriod(driver, game); }
 
 TEST(Banners, TheKickoffHintIsForThePlayersOwnKickoffAndNeverUnderABanner) {
     GameDriver driver;
@@ -65,6 +69,33 @@ TEST(Banners, TheKickoffHintIsForThePlayersOwnKickoffAndNeverUnderABanner) {
     ASSERT_EQ(game.kickoff, Team::Team2);
     EXPECT_TRUE(driver.Shows("YOU NOW ATTACK TO THE"));
     EXPECT_FALSE(hint.IsActive()) << "the computer kicks off";
+}
+
+TEST(Banners, TheNewEndsAreAnnouncedUntilTheKickoffAndNoLonger) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, {.difficulty = 0});
+    ASSERT_TRUE(game.overtime);
+    BeginSecondHalf(driver, game);
+    driver.RunSeconds(5.5f);
+    ASSERT_FALSE(game.hud->panelOverlay->Visible()) << "the second half's banner has closed";
+    ASSERT_NO_FATAL_FAILURE(BeginNextPeriod(driver, game)) << "extra time, at a level score";
+    const PanelOverlay& banner = *game.hud->panelOverlay;
+    ASSERT_TRUE(banner.Visible());
+    EXPECT_TRUE(driver.Shows("EXTRA TIME"));
+    ASSERT_EQ(game.kickoff, Team::Team1);
+
+    // The teams go to their places at once, and the player kicks off as soon as he may.
+    driver.Press(Key::J, 2);
+    int frames = 2;
+    while (IsSet(game.kickoff) && frames < 600) {
+        driver.Press(Key::J, 6);
+        driver.RunFrames(4);
+        frames += 10;
+    }
+    ASSERT_FALSE(IsSet(game.kickoff));
+    ASSERT_LT(frames, 150) << "well before the banner would close by itself";
+    driver.RunSeconds(1.1f);
+    EXPECT_FALSE(banner.Visible()) << "gone once play is on";
 }
 
 TEST(Banners, AKickoffHintShownAgainWhileItFadesStaysUp) {
@@ -160,6 +191,41 @@ TEST_F(Steering, AFigureOutOfThePictureIsPointedAtFromTheEdge) {
     EXPECT_LT(drawn.Center().x, screen.x / 2);
 }
 
+TEST_F(Steering, PointersRestDuringACloseUpOrAReplay) {
+    const Node& pointer = game.hud->figurePointers->pointers[0]->GetNode();
+    struct Case {
+        const char* what;
+        std::function<void()> begin;
+        std::function<bool()> shows;
+    };
+    const std::array cases{Case{"the close-up of a shooter who missed",
+                                [&] {
+                                    game.closeUpStick = game.lastShot = 17;
+                                    game.timerCloseUp = 0;
+                                    game.out_ = Out::Closeup2;
+                                },
+                                [&] { return game.cameraCloseUp->IsEnabled(); }},
+                           Case{"a goal's replay",
+                                [&] {
+                                    game.goal = Team::Team2;
+                                    driver.RunSeconds(1);
+                                    driver.Press(Key::J, 2);
+                                },
+                                [&] { return Game::playbackModeActive(); }}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(driver.RunUntil([&] { return game.isGameRunning(); }, 1200)) << c.what;
+        DefendFromAfar();
+        driver.RunFrames(2);
+        ASSERT_TRUE(pointer.IsActive()) << "the figure is beyond the picture before " << c.what;
+        c.begin();
+        ASSERT_TRUE(driver.RunUntil(c.shows, 240)) << c.what;
+        for (int frame = 0; frame < 30; ++frame) {
+            driver.RunFrames();
+            EXPECT_FALSE(pointer.IsActive()) << c.what << ", frame " << frame;
+        }
+    }
+}
+
 TEST(TwoPlayers, EachHasARingAndAPointerInAColourOfTheirOwn) {
     GameDriver driver;
     driver.PlugGamepad();
@@ -208,6 +274,63 @@ TEST_F(Steering, WhileKeysAreInUseNoControlCoversTheControlledFigureOrAKeeper) {
             EXPECT_LT(AlphaOf(*control), 0.05f) << control->name << " over figure " << who;
         }
     }
+}
+
+TEST_F(Steering, WhileKeysAreInUseTheControlsGiveWayToAnyPartOfPlayUntilItHasLeftThem) {
+    const Joypad& joypad = *game.joypad;
+    const int mate = game.hasCtrl[0] == 5 ? 6 : 5;
+    const auto hold = [&](Node& control, const std::function<void(Vec3)>& put) {
+        // Held under the control for a moment, as the camera moves.
+        for (int frame = 0; frame < 20; ++frame) {
+            put(OnLawn(*game.mainCamera, UiRect::Of(control).ScreenRect().Center()));
+            driver.RunFrames();
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Vec3)> put;
+    };
+    const std::array cases{Case{"a team-mate", [&](Vec3 at) { PlaceFigure(game, mate, at); }},
+                           Case{"an opponent", [&](Vec3 at) { PlaceFigure(game, 15, at); }},
+                           Case{"the ball", [&](Vec3 at) {
+                                    game.hasBall = game.getBall = kNobody;
+                                    game.ball->Reset(at.x, 0, at.z);
+                                }}};
+    // Everything gathers in the middle of the picture for a moment, once a ball put beyond a
+    // line is back in play.
+    const auto leave = [&] {
+        ASSERT_TRUE(driver.RunUntil([&] { return game.isGameRunning(); }, 1800));
+        for (int frame = 0; frame < 45; ++frame) {
+            const Vec3 middle = OnLawn(*game.mainCamera, Vec2(Engine::Get<Screen>().size) / 2.0f);
+            for (int who = 0; who < Game::sticks; ++who) {
+                PlaceFigure(game, who, middle + Vec3(who % 5 - 2, 0, who / 5 - 2));
+            }
+            game.referee->pos3d = game.referee->runTo = middle;
+            GiveBall(game, 17, game.stick[17]->pos3d);
+            driver.RunFrames();
+        }
+    };
+
+    driver.Press(Key::Right, 30);
+    for (Node* control :
+         {&joypad.joyBack->GetNode(), &joypad.button2go->GetNode(), &joypad.button3go->GetNode()}) {
+        for (const Case& c : cases) {
+            hold(*control, c.put);
+            EXPECT_LT(AlphaOf(*control), 0.05f) << control->name << " over " << c.what;
+            // Not at once, so that play along its edge does not make it flicker.
+            driver.RunFrames(12);
+            EXPECT_LT(AlphaOf(*control), 0.05f) << control->name << " as " << c.what << " leaves";
+            leave();
+            EXPECT_GT(AlphaOf(*control), 0.5f) << control->name << " once " << c.what << " left";
+        }
+    }
+
+    // Under a thumb only the steered figure and the keepers count.
+    driver.Tap(Vec2(Engine::Get<Screen>().size) * Vec2(0.1f, 0.2f));
+    ASSERT_EQ(joypad.DeviceInUse(0), ControlDevice::Touch);
+    Node& shoot = joypad.button2go->GetNode();
+    hold(shoot, cases[1].put);
+    EXPECT_GT(AlphaOf(shoot), 0.5f) << "an opponent under the shoot button";
 }
 
 TEST_F(Steering, TheControlsStandAsideForKeysAndComeBackOnTouch) {

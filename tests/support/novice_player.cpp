@@ -241,7 +241,13 @@ void NovicePlayer::Play(GameDriver& driver, int gamepad, const ScreenView& view)
     }
     while (static_cast<int>(seen_.size()) > delay_ + 1) seen_.pop_front();
 
-    const PadState wanted = Decide(seen_.front(), frame_++);
+    PadState wanted = Decide(seen_.front(), frame_++);
+    if (keys && wanted.stick != Vec2(0)) {
+        // Each arrow key puts its axis all the way, and two of them make a diagonal.
+        const float step = kPi / 4;
+        const float angle = std::round(std::atan2(wanted.stick.y, wanted.stick.x) / step) * step;
+        wanted.stick = {std::round(std::cos(angle)), std::round(std::sin(angle))};
+    }
     if (wanted.stick != sent_.stick) driver.SetLeftStick(gamepad, wanted.stick);
     const auto button = [&](bool now, bool before, GamepadButton which) {
         if (now == before) return;

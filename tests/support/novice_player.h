@@ -87,6 +87,9 @@ public:
     /// frame, before the frame runs.
     void Play(GameDriver& driver, int gamepad, const ScreenView& view);
 
+    /// Steers in the eight directions of the arrow keys, each axis at rest or all the way.
+    bool keys = false;
+
     /// The decision on one picture; `frame` counts the frames played.
     PadState Decide(const ScreenView& view, int frame);
 

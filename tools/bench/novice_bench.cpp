@@ -32,6 +32,9 @@ struct Options {
     float minutes = kMatchMinutes[kDefaultMatchTime];
     /// Where to write a strip of open play of the first match; empty draws nothing.
     std::filesystem::path film;
+    /// A line for every shot, after the match's own.
+    bool shotLog = false;
+    bool keys = false;
 };
 
 /// Open play, half a second apart, from the third minute of the first half on.
@@ -112,6 +115,7 @@ int PlayMatch(const Options& options, std::uint64_t seed) {
     const Game& game = *Global::global()->game;
 
     NovicePlayer player(options.skill == "novice" ? Skill::Novice : Skill::Practised, seed);
+    player.keys = options.keys;
     ShotTally shots;
     ScreenMemory memory;
     int frames = 0;
@@ -141,6 +145,21 @@ int PlayMatch(const Options& options, std::uint64_t seed) {
     if (!IsPastNinetyMinutes(game)) figures["fault"] = "the match stalled";
     if (!film.pictures.empty()) SavePng(ContactSheet(film.pictures, Film::kColumns), options.film);
     Report(figures);
+    for (const ShotTally::Shot& shot : shots.log) {
+        if (!options.shotLog) break;
+        Report({{"shot", shot.team == 1 ? "player" : "computer"},
+                {"seed", seed},
+                {"range", shot.range},
+                {"angle", shot.angle},
+                {"lineZ", shot.lineZ},
+                {"keeperGap", shot.keeperGap},
+                {"keeperOut", shot.keeperOut},
+                {"speed", shot.speed},
+                {"power", shot.power},
+                {"keeperDelay", shot.keeperDelay},
+                {"onTarget", shot.onTarget},
+                {"end", shot.end}});
+    }
     return (result.score[1] > result.score[2]) - (result.score[1] < result.score[2]);
 }
 
@@ -162,6 +181,8 @@ void AddNoviceBench(CLI::App& app) {
         ->check(CLI::IsMember(std::vector<float>(kMatchMinutes.begin(), kMatchMinutes.end())))
         ->capture_default_str();
     novice.add_option("--skill", options->skill)->check(CLI::IsMember({"novice", "practised"}));
+    novice.add_flag("--shots", options->shotLog, "Print a line for every shot");
+    novice.add_flag("--keys", options->keys, "Steer in the eight directions of the arrow keys");
     novice.add_option("--film", options->film, "Write a strip of the first match's open play here");
     novice.callback([options] {
         int wins = 0, draws = 0, losses = 0;

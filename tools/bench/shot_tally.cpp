@@ -5,6 +5,7 @@
 #include "data/profile/game_profile.h"
 #include "data/profile/match_result.h"
 #include "match/ball/ball.h"
+#include "match/figure/stick.h"
 #include "match/rules/game.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/engine.h"
@@ -31,7 +32,29 @@ bool IsOnTarget(Vec3 place, Vec3 velocity, float sign, float gravity) {
 
 }  // namespace
 
+ShotTally::Shot ShotTally::Launched(const Game& game, int team) {
+    const Team side = team == 1 ? Team::Team1 : Team::Team2;
+    const float goalX = Game::HALFX * game.AttackSign(side);
+    const Ball& ball = *game.ball;
+    const Vec3 from = ball.Position(), velocity = ball.Velocity();
+    Shot shot{.team = team};
+    const float ahead = std::abs(goalX - from.x);
+    shot.range = std::hypot(ahead, from.z);
+    shot.angle = std::atan2(std::abs(from.z), ahead) * 180 / kPi;
+    const float towards = velocity.x * game.AttackSign(side);
+    shot.lineZ = towards > 0 ? from.z + velocity.z * ahead / towards : 99;
+    const Stick& keeper =
+        *game.stick[Game::KeeperOf(side == Team::Team1 ? Team::Team2 : Team::Team1)];
+    shot.keeperGap = std::abs(keeper.pos3d.z - shot.lineZ);
+    shot.keeperOut = std::abs(goalX - keeper.pos3d.x);
+    shot.speed = glm::length(velocity);
+    shot.power = std::hypot(velocity.x, velocity.z) / 30;
+    shot.keeperDelay = game.goalieDelay;
+    return shot;
+}
+
 void ShotTally::Settle(bool onTarget) {
+    log.back().onTarget = log.back().onTarget || onTarget;
     if (onTarget && !flight_->counted) ++onGoal[flight_->team];
     flight_->counted = flight_->counted || onTarget;
     flight_->settled = true;
@@ -42,14 +65,21 @@ void ShotTally::Watch(const Game& game) {
     for (const int team : {1, 2}) {
         // A goal soon after the side's last shot, touched on the way or not.
         const bool fresh = flight_ && flight_->frames <= kFlightFrames;
-        if (result.score[team] > scored_[team] && fresh && flight_->team == team) Settle(true);
+        if (result.score[team] > scored_[team] && fresh && flight_->team == team) {
+            Settle(true);
+            log.back().end = "goal";
+        }
         scored_[team] = result.score[team];
         // The match counts a shot the moment the ball leaves the shooter's foot, and a rebound
         // may follow within the same frames.
         if (result.shotsOnGoal[team] > launched_[team]) {
-            if (flight_ && !flight_->settled) Settle(flight_->onTarget);
+            if (flight_ && !flight_->settled) {
+                Settle(flight_->onTarget);
+                log.back().end = "again";
+            }
             shots[team] += result.shotsOnGoal[team] - launched_[team];
             flight_ = Flight{team};
+            log.push_back(Launched(game, team));
         }
         launched_[team] = result.shotsOnGoal[team];
     }
@@ -66,8 +96,12 @@ void ShotTally::Watch(const Game& game) {
     if (touched || ++flight_->frames > kFlightFrames) {
         // A keeper's hands or a defender's leg: it counts as it was flying just before.
         Settle(flight_->onTarget);
+        const int by = game.hasBall != kNobody ? game.hasBall : game.lastTouch;
+        const int keeper = Game::KeeperOf(flight_->team == 1 ? Team::Team2 : Team::Team1);
+        log.back().end = !touched ? "died" : by == keeper ? "keeper" : "blocked";
     } else if (out) {
         Settle(IsOnTarget(place, ball.Velocity(), sign, 0));
+        log.back().end = "off";
     } else {
         const float gravity = Engine::Get<PhysicsWorld>().Gravity().y;
         flight_->onTarget = IsOnTarget(place, ball.Velocity(), sign, gravity);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/math/math.h"
 
@@ -20,6 +22,26 @@ public:
     std::array<int, 3> shots{};
     std::array<int, 3> onGoal{};
 
+    /// One shot as it left the foot, and how it ended.
+    struct Shot {
+        int team = 0;
+        /// From where the ball left to the middle of the goal, and the angle off the goal's axis
+        /// in degrees.
+        float range = 0, angle = 0;
+        /// Where the ball, flying flat, would cross the goal line (99 when it flies away from it),
+        /// how far the keeper stood from that point across the pitch, and how far off his line.
+        float lineZ = 0, keeperGap = 0, keeperOut = 0;
+        /// The ball's speed, the kick's power (its speed along the ground over 30) and the
+        /// keeper's delay before he reacts, in seconds.
+        float speed = 0, power = 0, keeperDelay = 0;
+        bool onTarget = false;
+        /// "goal", "keeper" (held or parried), "blocked" (by any other figure), "off" (out of
+        /// play without a goal), "again" (another shot came first, as from a rebound) or "died"
+        /// (still loose after four seconds).
+        std::string end;
+    };
+    std::vector<Shot> log;
+
 private:
     struct Flight {
         int team = 0;
@@ -32,6 +54,7 @@ private:
     };
 
     void Settle(bool onTarget);
+    static Shot Launched(const Game& game, int team);
 
     std::array<int, 3> launched_{};
     std::array<int, 3> scored_{};

@@ -25,6 +25,9 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kPadOfThePlayer = 0;
 /// The pad takes a new press only a few frames after the last was let go.
 constexpr int kFramesBetweenPresses = 6;
+/// After a shot the hands rest a moment, as a person's do while the kick is taken: a press during
+/// its wind-up would start the shot's charge afresh.
+constexpr int kFramesAfterAShot = 18;
 /// Where a figure is looked for in the picture: at its middle, not its feet.
 constexpr float kFigureMiddle = 1;
 
@@ -228,7 +231,7 @@ int NovicePlayer::ReactionFrames() {
 }
 
 void NovicePlayer::Tap(int frame, bool pass, bool shoot, float seconds) {
-    if (press_ || frame < released_ + kFramesBetweenPresses) return;
+    if (press_ || frame < released_ + rest_) return;
     press_ = Press{frame + std::max(2, static_cast<int>(seconds * kFramesPerSecond)), pass, shoot};
     lastPress_ = frame;
 }
@@ -261,6 +264,7 @@ void NovicePlayer::Play(GameDriver& driver, int gamepad, const ScreenView& view)
 
 PadState NovicePlayer::Decide(const ScreenView& view, int frame) {
     if (press_ && frame >= press_->until) {
+        rest_ = press_->shoot ? kFramesAfterAShot : kFramesBetweenPresses;
         press_.reset();
         released_ = frame;
     }
@@ -374,7 +378,7 @@ PadState NovicePlayer::OffTheBall(const ScreenView& view, const ScreenView::Figu
     if (view.carrier && !ours && mine < habits.pressesWithin) {
         // Holding Pass without the ball presses the carrier; held past half a second, so that it
         // does not switch.
-        const bool free = !press_ && frame >= released_ + kFramesBetweenPresses;
+        const bool free = !press_ && frame >= released_ + rest_;
         if (free && mine < habits.slideWithin && Uniform(0, 1) < habits.slideChance) {
             Tap(frame, false, true, 0.1f);
         } else {

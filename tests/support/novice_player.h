@@ -118,6 +118,8 @@ private:
     int lastSwitch_ = -1000;
     int lastPress_ = -1000;
     int released_ = -1000;
+    /// Frames from `released_` before the next press.
+    int rest_ = 0;
     std::optional<Vec2> lastBall_;
     PadState sent_;
 };

@@ -178,6 +178,27 @@ protected:
         peer->Send("OnChangeTurn", Json::array(), RpcTarget::AllViaServer);
         Step(2);
     }
+
+    /// The peer's turn, then the game's own, played to its end: the peer is asked for the turn.
+    void PlayOwnTurnToItsEnd() {
+        WatchATurn(Out::OnlineGoal);
+        ChangeTurn();
+        ASSERT_TRUE(Local().hasTurn);
+        game->out_ = Out::Throwin2;
+        game->timer = 0;
+        StepUntil([&] { return synchronizer->syncEndSent; }, 5 * 60, "the turn's end");
+    }
+
+    /// The battle has ended as the opponent's leave: a win, and this side's final score sent once.
+    void ExpectEndedAsTheOpponentsLeave() {
+        const auto& result = GameProfile::Instance()->multiplayerResult;
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->reason, Reason::GiveUpOpponent);
+        EXPECT_TRUE(result->win);
+        EXPECT_TRUE(GameProfile::Instance()->matchResults.didGiveUpRemote);
+        EXPECT_EQ(peer->Count("OnFinalScore"), 1);
+        EXPECT_NE(game->endMatch, 0);
+    }
 };
 
 TEST_F(Battle, TheWatcherPlaysTheTurnMirroredAndAsksForTheTurnOnce) {
@@ -519,12 +540,7 @@ TEST_P(StalledBattle, IsWaitedForAMinuteAndThenEndsAsTheOpponentsLeave) {
             break;
         case Stall::NeverTakesTheTurn:
             StartBattle();
-            WatchATurn(Out::OnlineGoal);
-            ChangeTurn();
-            ASSERT_TRUE(Local().hasTurn);
-            game->out_ = Out::Throwin2;
-            game->timer = 0;
-            StepUntil([&] { return synchronizer->syncEndSent; }, 5 * 60, "the turn's end");
+            ASSERT_NO_FATAL_FAILURE(PlayOwnTurnToItsEnd());
             break;
     }
     // Each second a call that changes nothing: a heartbeat, a timer and score out of a turn
@@ -545,12 +561,7 @@ TEST_P(StalledBattle, IsWaitedForAMinuteAndThenEndsAsTheOpponentsLeave) {
     EXPECT_FALSE(result) << "still waiting";
     EXPECT_EQ(peer->Count("OnFinalScore"), 0);
     heartbeats(3);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->reason, Reason::GiveUpOpponent);
-    EXPECT_TRUE(result->win);
-    EXPECT_TRUE(GameProfile::Instance()->matchResults.didGiveUpRemote);
-    EXPECT_EQ(peer->Count("OnFinalScore"), 1);
-    EXPECT_NE(game->endMatch, 0);
+    ExpectEndedAsTheOpponentsLeave();
 }
 
 INSTANTIATE_TEST_SUITE_P(When, StalledBattle,
@@ -592,11 +603,7 @@ TEST_P(StreamingStalledBattle, EndsAsTheOpponentsLeaveAMinuteAfterItsTimeOrItsLa
                                 stall == StreamStall::AndTellsItsWholeTimeAgain;
     StartBattle();
     if (stall == StreamStall::StatesOutOfItsTurn) {
-        WatchATurn(Out::OnlineGoal);
-        ChangeTurn();
-        game->out_ = Out::Throwin2;
-        game->timer = 0;
-        StepUntil([&] { return synchronizer->syncEndSent; }, 5 * 60, "the turn's end");
+        ASSERT_NO_FATAL_FAILURE(PlayOwnTurnToItsEnd());
     } else if (stall == StreamStall::EndsItsTurnAgainAndAgain) {
         WatchATurn(Out::OnlineLostBall);
     } else {
@@ -636,11 +643,7 @@ TEST_P(StreamingStalledBattle, EndsAsTheOpponentsLeaveAMinuteAfterItsTimeOrItsLa
     const float waited = (endsOnTheClock ? Defs::kOnlineMatchTime / 60 : 0) +
                          GameSynchronizer::kOpponentSilenceLimit;
     EXPECT_NEAR(static_cast<float>(endedAt), waited, 2);
-    EXPECT_EQ(result->reason, Reason::GiveUpOpponent);
-    EXPECT_TRUE(result->win);
-    EXPECT_TRUE(GameProfile::Instance()->matchResults.didGiveUpRemote);
-    EXPECT_EQ(peer->Count("OnFinalScore"), 1);
-    EXPECT_NE(game->endMatch, 0);
+    ExpectEndedAsTheOpponentsLeave();
 }
 
 INSTANTIATE_TEST_SUITE_P(When, StreamingStalledBattle,

@@ -150,6 +150,20 @@ protected:
         socket.connect(Endpoint());
         return socket;
     }
+    /// Serves title data with a member of `bytes` bytes, more than the system's buffers take, and
+    /// logs Ann in: the request for it, written as it goes on the wire.
+    std::string AskForLargeTitleData(std::size_t bytes) {
+        Json titleData =
+            Json::parse(std::ifstream(options.contentFolder / "backend/title_data.json"));
+        titleData["Big"] = std::string(bytes, 'b');
+        WriteContent("backend/title_data.json", titleData.dump());
+        Restart();
+        ann.LogIn("ann");
+        return fmt::format(
+            "POST /api/GetTitleData HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+            "Content-Length: 2\r\n\r\n{{}}",
+            ann.ticket);
+    }
     /// The status of the answer, of which it reads only the first line.
     static int StatusOf(tcp::socket& socket) {
         char line[13] = {};
@@ -363,16 +377,7 @@ TEST_F(ServerLimits, ConnectionsThatDoNotReadAHostedPictureHoldNoCopiesOfIt) {
 }
 
 TEST_F(ServerLimits, LargeAnswersThatWaitUnreadAreBoundedByAddress) {
-    Json titleData = Json::parse(std::ifstream(options.contentFolder / "backend/title_data.json"));
-    // More than the system's buffers take, so that the answer waits.
-    titleData["Big"] = std::string(6 << 20, 'b');
-    WriteContent("backend/title_data.json", titleData.dump());
-    Restart();
-    ann.LogIn("ann");
-    const std::string ask = fmt::format(
-        "POST /api/GetTitleData HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
-        "Content-Length: 2\r\n\r\n{{}}",
-        ann.ticket);
+    const std::string ask = AskForLargeTitleData(6 << 20);
     boost::asio::io_context context;
     std::vector<tcp::socket> readers;
     std::map<int, int> statuses;
@@ -403,12 +408,8 @@ TEST_F(ServerLimits, LargeAnswersThatWaitUnreadAreBoundedByAddress) {
 // Once that is all taken, those who have taken nothing for longest are cut to make room, so that
 // strangers who stall cannot hold it against players who read.
 TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
-    Json titleData = Json::parse(std::ifstream(options.contentFolder / "backend/title_data.json"));
     // Past an address's 4 MiB, and ten of them just within the 64 MiB of all.
-    titleData["Big"] = std::string(6'650'000, 'b');
-    WriteContent("backend/title_data.json", titleData.dump());
-    Restart();
-    ann.LogIn("ann");
+    const std::string ask = AskForLargeTitleData(6'650'000);
     const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 0}};
     std::vector<std::unique_ptr<SocketClient>> hosts;
     for (int i = 0; i < 4; ++i) {
@@ -430,10 +431,6 @@ TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
         joiner->Resume();
         return !joiner->Ends(1s);
     };
-    const std::string ask = fmt::format(
-        "POST /api/GetTitleData HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
-        "Content-Length: 2\r\n\r\n{{}}",
-        ann.ticket);
     struct Case {
         const char* name;
         std::vector<const char*> readers;
@@ -460,17 +457,9 @@ TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
 }
 
 TEST_F(ServerLimits, StrangersWhoStallCannotHoldTheBudgetOfLargeAnswersAgainstOthers) {
-    Json titleData = Json::parse(std::ifstream(options.contentFolder / "backend/title_data.json"));
     // Ten of them just within the 64 MiB of all.
-    const std::string big(6'650'000, 'b');
-    titleData["Big"] = big;
-    WriteContent("backend/title_data.json", titleData.dump());
-    Restart();
-    ann.LogIn("ann");
-    const std::string ask = fmt::format(
-        "POST /api/GetTitleData HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
-        "Content-Length: 2\r\n\r\n{{}}",
-        ann.ticket);
+    constexpr std::size_t kBig = 6'650'000;
+    const std::string ask = AskForLargeTitleData(kBig);
     boost::asio::io_context context;
     std::vector<tcp::socket> strangers;
     for (int i = 0; i < 10; ++i) {
@@ -488,8 +477,7 @@ TEST_F(ServerLimits, StrangersWhoStallCannotHoldTheBudgetOfLargeAnswersAgainstOt
         std::vector<char> bytes(1 << 16);
         std::size_t read = 0;
         boost::system::error_code error;
-        while (!error && read < big.size())
-            read += reader.read_some(boost::asio::buffer(bytes), error);
+        while (!error && read < kBig) read += reader.read_some(boost::asio::buffer(bytes), error);
         return static_cast<bool>(error);
     };
     EXPECT_TRUE(isCut(strangers[0])) << "the one that has taken nothing for longest";

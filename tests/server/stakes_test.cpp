@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include <fmt/ranges.h>
@@ -413,6 +414,121 @@ TEST_F(Stakes, ASideWhoseMatchEndsFirstWinsNothingByReportingAndWaitingOutTheTim
         EXPECT_EQ(CoinsOnceSwept(anne), 1100) << name;
         EXPECT_EQ(Coins(bobby), 900) << name;
         EXPECT_EQ(Statistic(bobby, "Wins"), 0) << name;
+    }
+}
+
+// Bob's match is over first and Ann plays on, but each of her turn changes still needs him: as the
+// watcher he asks for it once he has played the end of her turn, and as the master client he
+// answers. Her clock stands while she waits, so what he holds back is added to her time, and only
+// what he takes past an honest game's second or so counts.
+TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToFinish) {
+    struct Case {
+        const char* name;
+        /// Bob is the master client, unless Ann is.
+        bool annIsMaster;
+        // Steps, apart: `F` Bob sends his final score of 0, `T` Ann ends a turn, a state of its
+        // stream and its end marker twice, as a game repeats it until the change, `m` one more of
+        // her markers, `r` Bob asks for the turn change, `a` he answers it, `A` she does, `B` he
+        // reports a win of 1:0 that he never had, `L` he leaves, `S` Ann sends her final score of
+        // 1, `N` she reports 1:0, `x` a sweep that pays nobody yet; a number is that many seconds.
+        std::string steps;
+        int annCoins, bobCoins;
+        /// The relay drops her final score, and the log says why.
+        bool dropped;
+    };
+    const auto repeated = [](int times, const std::string& steps) {
+        std::string all;
+        for (int i = 0; i < times; ++i) all += steps;
+        return all;
+    };
+    // Both start with 1000 coins and stake 100. Bob's 180 s after his own end are over at `B L`.
+    const Case cases[] = {
+        {"he holds each answer 50 s", false, "F " + repeated(3, "T 1 r 50 a 5 ") + "12 B L 5 S N",
+         1100, 900, false},
+        {"she never scores", false, "F " + repeated(3, "T 1 r 50 a 5 ") + "12 B L 61 x 90", 900,
+         1100, false},
+        {"his answer never comes", false, "F T 1 r 60 B 170 x L S N", 1100, 900, false},
+        {"quick answers", false, "F " + repeated(20, "T 1 r a m 7 ") + "20 B L 5 S N 61", 900, 1100,
+         true},
+        {"she is master and holds her own answer", true,
+         "F " + repeated(3, "T 1 r 50 A 5 ") + "12 B L 5 S N 61", 900, 1100, true},
+        {"she is master and he holds his request", true,
+         "F " + repeated(3, "T 50 r A 6 ") + "12 B L 5 S N", 1100, 900, false},
+    };
+    struct Log {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    const auto log = std::make_shared<Log>();
+    options.log = [log](const std::string& line) {
+        const std::lock_guard lock(log->mutex);
+        log->lines.push_back(line);
+    };
+    Restart();
+    carl.url = ann.url;
+    const Json state = Json::array({std::string(200, 'x')});
+    const Json marker = {40,      {0, 0, 0}, {0, 0, 0}, nullptr, nullptr, nullptr,
+                         nullptr, nullptr,   "",        1.0,     5.0};
+    for (const Case& c : cases) {
+        const std::string address = fmt::format("127.0.1.{}", 2 + (&c - cases));
+        WireClient anne = LoggedIn(fmt::format("{}-ann", c.name), address);
+        WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name), address);
+        auto [master, other] = c.annIsMaster ? Pair(anne, bobby) : Pair(bobby, anne);
+        SocketClient& anns = c.annIsMaster ? *master : *other;
+        SocketClient& bobs = c.annIsMaster ? *other : *master;
+        ASSERT_EQ(ErrorOf(Start(anne)), Json()) << c.name;
+        ASSERT_EQ(ErrorOf(Start(bobby)), Json()) << c.name;
+        // Each call has reached the relay before the clock moves on.
+        const auto call = [](SocketClient& from, const char* method, const char* target,
+                             const Json& args) {
+            from.Send(RpcMessage(method, target, args));
+            Flush(from);
+        };
+        std::istringstream steps(c.steps);
+        for (std::string step; steps >> step;) {
+            if (std::isdigit(static_cast<unsigned char>(step[0]))) {
+                Wait(std::chrono::seconds(std::stoi(step)));
+            } else if (step == "F") {
+                call(bobs, "OnFinalScore", "Others", {0, 0, 0, 0, 0});
+            } else if (step == "T") {
+                call(anns, "ReceiveSyncData", "Others", state);
+                call(anns, "ReceiveSyncData", "Others", marker);
+                call(anns, "ReceiveSyncData", "Others", marker);
+            } else if (step == "m") {
+                call(anns, "ReceiveSyncData", "Others", marker);
+            } else if (step == "r") {
+                call(bobs, "OnRequestTurnChange", "AllViaServer", Json::array());
+            } else if (step == "a" || step == "A") {
+                call(step == "a" ? bobs : anns, "OnChangeTurn", "AllViaServer", Json::array());
+            } else if (step == "B") {
+                EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0)), Json()) << c.name;
+            } else if (step == "L") {
+                bobs.Send({{"op", "Leave"}});
+                ASSERT_FALSE(anns.NextOf("PlayerLeft").is_null()) << c.name;
+            } else if (step == "S") {
+                call(anns, "OnFinalScore", "Others", {1, 0, 0, 0, 0});
+            } else if (step == "N") {
+                EXPECT_EQ(ErrorOf(Finish(anne, 1, 0)), Json()) << c.name;
+            } else if (step == "x") {
+                ASSERT_NO_FATAL_FAILURE(Sweep());
+                EXPECT_EQ(Coins(bobby), 900) << c.name << ": her time may not be over yet";
+                EXPECT_EQ(Coins(anne), 900) << c.name << ": her time may not be over yet";
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(Sweep());
+        WireClient& winner = c.annCoins > c.bobCoins ? anne : bobby;
+        EXPECT_EQ(CoinsOnceSwept(winner), std::max(c.annCoins, c.bobCoins)) << c.name;
+        EXPECT_EQ(Coins(anne), c.annCoins) << c.name;
+        EXPECT_EQ(Coins(bobby), c.bobCoins) << c.name;
+        const std::lock_guard lock(log->mutex);
+        const auto says = [&](const std::string& line) {
+            return line.find(fmt::format("the final score of {} counts for nothing",
+                                         anne.playerId)) != std::string::npos &&
+                   line.find(bobby.playerId) != std::string::npos;
+        };
+        EXPECT_EQ(std::ranges::count_if(log->lines, says), c.dropped ? 1 : 0)
+            << c.name << "\n"
+            << fmt::format("{}", fmt::join(log->lines, "\n"));
     }
 }
 

@@ -42,15 +42,22 @@ struct Server::Parts {
     explicit Parts(ServerOptions given)
         : options(std::move(given)),
           content(LoadContent(options.contentFolder)),
-          relay({.checkTicket = CheckTicketer(),
-                 .paired = [this](const auto& battle, const auto& seats) { Pair(battle, seats); },
-                 .left = [this](const auto& battle, const auto& player,
-                                bool dropped) { NoteLeave(battle, player, dropped); },
-                 .finished = [this](const auto& battle, const auto& player,
-                                    int goals) { NoteFinalScore(battle, player, goals); },
-                 .describe = [this](const auto& player,
-                                    auto then) { Describe(player, std::move(then)); },
-                 .now = [this] { return options.clock(); }}),
+          relay(
+              {.checkTicket = CheckTicketer(),
+               .paired = [this](const auto& battle, const auto& seats) { Pair(battle, seats); },
+               .left = [this](const auto& battle, const auto& player,
+                              bool dropped) { NoteLeave(battle, player, dropped); },
+               .finished = [this](const auto& battle, const auto& player,
+                                  int goals) { NoteFinalScore(battle, player, goals); },
+               .describe = [this](const auto& player,
+                                  auto then) { Describe(player, std::move(then)); },
+               .heldTurnChanges = [this](const auto& battle, const auto& player,
+                                         const auto& held) { NoteTurnsHeld(battle, player, held); },
+               .log =
+                   [this](const std::string& line) {
+                       Record([line](Call& call) { call.Log(line); });
+                   },
+               .now = [this] { return options.clock(); }}),
           chat(CheckTicketer(), FriendsFinder()),
           hostedFiles(options.contentFolder),
           http(options.listen),
@@ -182,6 +189,14 @@ struct Server::Parts {
     void NoteFinalScore(const std::string& battle, const std::string& player, int goals) {
         Record([battle, player, goals](Call& call) {
             call.storage.NoteFinalScore(battle, player, goals, call.now);
+        });
+    }
+
+    /// The time of the other side's match after this one's own end grows by what this one holds.
+    void NoteTurnsHeld(const std::string& battle, const std::string& player,
+                       const TurnChangesHeld& held) {
+        Record([battle, player, held](Call& call) {
+            call.storage.NoteTurnsHeld(battle, player, held.done, held.since);
         });
     }
 

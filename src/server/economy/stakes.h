@@ -21,7 +21,8 @@ inline constexpr auto kDropNoticeWait = std::chrono::seconds(12);
 
 /// Settles the battle if the rule allows it now, or, with `last`, as the time-out does: in any
 /// case, but against a side that has not told its final score only once the other's is older than
-/// `kOwnEndGrace`. Pays both sides and counts the outcome for each side that has reported.
+/// this side's time to finish (`OtherSidesTime`). Pays both sides and counts the outcome for each
+/// side that has reported.
 void TrySettleBattle(const Call& call, const std::string& battle, bool last = false);
 
 /// The battles whose first report has waited for the other side too long, and those whose

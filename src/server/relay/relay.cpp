@@ -8,6 +8,8 @@
 #include <mutex>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "protocol/errors.h"
 #include "protocol/final_score.h"
 #include "protocol/message_pack.h"
@@ -45,6 +47,11 @@ constexpr double kMaxBattleOverrunBytes = 512 << 10;
 /// The calls by which a battle's side says that its own match is over, and that it gives up.
 constexpr std::string_view kFinalScoreMethod = "OnFinalScore";
 constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
+/// The calls of a turn change: the stream of the side with the turn, which a marker ends, the
+/// watcher's request once it has played the marker, and the master client's answer.
+constexpr std::string_view kStreamMethod = "ReceiveSyncData";
+constexpr std::string_view kRequestTurnChangeMethod = "OnRequestTurnChange";
+constexpr std::string_view kChangeTurnMethod = "OnChangeTurn";
 /// The player's property that names their account.
 constexpr const char* kBackendIdProperty = "BackendId";
 constexpr const char* kRankProperty = "Rank";
@@ -125,6 +132,10 @@ struct Relay::State {
         std::set<int> quitting;
         /// Members of the battle whose leave was the normal end of it, as it stood when they left.
         std::set<int> leftAtTheEnd;
+        /// The players of the battle, by actor, also once they have left.
+        std::map<int, std::string> sides;
+        /// The battle's turn changes, and what a finished side held of them.
+        TurnChangeWatch turnChanges;
         /// The rank of the creator's account, which `C0` holds where the creator gave one. While
         /// the server looks the account up, no filter reads the room's `C0`.
         std::optional<int> creatorRank;
@@ -577,6 +588,7 @@ private:
         room.battle = RandomHex(8);
         std::vector<BattleSeatClaim> seats;
         for (const Member* member : room.members) {
+            room.sides[member->actor] = member->Player();
             const auto bet = member->properties.find("Bet");
             const bool isStake = bet != member->properties.end() && bet->is_number_integer() &&
                                  bet->get<std::int64_t>() >= 0 &&
@@ -590,6 +602,7 @@ private:
         // The games read a battle's calls on their synchronisers' view alone.
         if (message["View"] != kBattleCallsView) return;
         const std::string method = NeedText(message, "Method", kMaxNameBytes);
+        NoteTurnChange(room, method, message["Args"]);
         // Before its own match is over a side that says it leaves has given up, also while it
         // stays in the room; a quitter sends its score after its leave, and that score ends
         // nothing.
@@ -597,23 +610,121 @@ private:
             room.quitting.insert(actor).second && room.members.size() > 1 && state_.hooks.left) {
             state_.hooks.left(room.battle, Player(), /*dropped=*/false);
         }
-        // The games show the first final score that they can read, and so does the server. One
-        // that comes once the other side's leave was the normal end of the battle counts for
-        // nothing: the other had waited all the time that this one could have. After any other
-        // leave it still counts, since the leaver went while this side's match was going on.
-        if (method != kFinalScoreMethod || room.finished.contains(actor) ||
-            room.quitting.contains(actor) || OtherLeftAtTheEnd(room)) {
-            return;
+        if (method == kFinalScoreMethod) NoteFinalScore(room, message["Args"]);
+        WatchWhoHoldsTheTurnChange(room);
+    }
+
+    /// The games show the first final score that they can read, and so does the server. One that
+    /// comes once the other side's leave was the normal end of the battle counts only while this
+    /// side's time after the other's own end lasts. After any other leave it still counts, since
+    /// the leaver went while this side's match was going on.
+    void NoteFinalScore(Room& room, const Json& args) const {
+        if (room.finished.contains(actor)) return;
+        if (room.quitting.contains(actor)) {
+            return Tell(room, fmt::format("{} had quit the battle against {} before it", Player(),
+                                          OtherPlayerOf(room)));
         }
-        const auto score = FinalScoreIn(message["Args"]);
-        if (!score) return;
+        const auto score = FinalScoreIn(args);
+        if (!score) {
+            return Tell(room, fmt::format("it holds nothing that the game of {} can read",
+                                          OtherPlayerOf(room)));
+        }
+        if (const auto late = WhyTooLate(room)) return Tell(room, *late);
         room.finished.emplace(actor, Now());
         if (state_.hooks.finished) state_.hooks.finished(room.battle, Player(), score->Goals());
     }
 
-    /// The other side of the battle has left the room, and its leave was the normal end.
-    bool OtherLeftAtTheEnd(const Room& room) const {
-        return std::ranges::any_of(room.leftAtTheEnd, [this](int each) { return each != actor; });
+    /// Why this side's final score comes too late, if it does: the other side left at the end,
+    /// and this side's time after the other's own end is over.
+    std::optional<std::string> WhyTooLate(const Room& room) const {
+        using Seconds = std::chrono::duration<double>;
+        for (const int other : room.leftAtTheEnd) {
+            const auto end = room.finished.find(other);
+            if (other == actor || end == room.finished.end()) continue;
+            const TurnChangesHeld held = room.turnChanges.HeldBy(other);
+            const auto time = OtherSidesTime(held, Now());
+            if (Now() < end->second + time) continue;
+            const std::string leaver = SideOf(room, other);
+            return fmt::format(
+                "it came {:.1f} s after that of {}, who left at the end, and the time of {} could "
+                "last {:.1f} s after it, {:.1f} s of them for the turn changes that {} held",
+                Seconds(Now() - end->second).count(), leaver, Player(), Seconds(time).count(),
+                Seconds(held.By(Now())).count(), leaver);
+        }
+        return std::nullopt;
+    }
+
+    /// Says in the server's log why this side's final score counts for nothing.
+    void Tell(const Room& room, const std::string& why) const {
+        if (!state_.hooks.log) return;
+        state_.hooks.log(fmt::format("Battle {}: the final score of {} counts for nothing: {}",
+                                     room.battle, Player(), why));
+    }
+
+    std::string OtherPlayerOf(const Room& room) const {
+        for (const auto& [side, player] : room.sides) {
+            if (side != actor) return player;
+        }
+        return {};
+    }
+
+    /// The player of the battle who is or was that actor; empty for one who came in later.
+    static std::string SideOf(const Room& room, int side) {
+        const auto found = room.sides.find(side);
+        return found == room.sides.end() ? std::string() : found->second;
+    }
+
+    /// Follows a turn change through the calls that the relay passes on. A side whose match is
+    /// over never has the turn again, so only the other's stream ends turns then; the games take
+    /// the answer of the master client alone.
+    void NoteTurnChange(Room& room, std::string_view method, const Json& args) const {
+        TurnChangeWatch& watch = room.turnChanges;
+        if (method == kStreamMethod) {
+            const Member* other = OtherSideOf(room);
+            if (other && !room.finished.contains(actor)) {
+                watch.Streamed(IsEndMarker(args), other->actor);
+            }
+        } else if (method == kRequestTurnChangeMethod) {
+            watch.Requested(room.master);
+        } else if (method == kChangeTurnMethod && actor == room.master) {
+            watch.Answered();
+        }
+    }
+
+    /// The finished side holds the turn change under way while the change waits for its call and
+    /// the other side, still playing, is in the room with it. The server hears of each start and
+    /// end of a hold.
+    void WatchWhoHoldsTheTurnChange(Room& room) const {
+        TurnChangeWatch& watch = room.turnChanges;
+        const int awaited = watch.Awaited();
+        const auto isAwaited = [awaited](const Member* member) { return member->actor == awaited; };
+        const bool owes = room.finished.contains(awaited) &&
+                          room.members.size() == kBattlePlayers &&
+                          std::ranges::any_of(room.members, isAwaited) &&
+                          std::ranges::all_of(room.members, [&](const Member* member) {
+                              return isAwaited(member) || !room.finished.contains(member->actor);
+                          });
+        const int was = watch.Holder();
+        const int holder = owes ? awaited : 0;
+        if (!watch.Hold(holder, Now()) || !state_.hooks.heldTurnChanges) return;
+        for (const int side : {was, holder}) {
+            if (side != 0) {
+                state_.hooks.heldTurnChanges(room.battle, SideOf(room, side), watch.HeldBy(side));
+            }
+        }
+    }
+
+    /// The marker that ends the stream of a turn: a few bytes, the figures' five lists nil. A
+    /// state of the stream is far larger, so it is not read at all.
+    static bool IsEndMarker(const Json& args) {
+        constexpr std::size_t kMaxBytes = 128;
+        constexpr std::ptrdiff_t kFields = 11, kFirstList = 3, kLists = 5;
+        const auto& bytes = args.get_binary();
+        if (bytes.size() > kMaxBytes) return false;
+        const Json read = Json::from_msgpack(bytes, true, false);
+        return read.is_array() && std::ssize(read) == kFields &&
+               std::all_of(read.begin() + kFirstList, read.begin() + kFirstList + kLists,
+                           [](const Json& value) { return value.is_null(); });
     }
 
     /// The final score that a call's arguments hold, read as the games read it. Arguments that
@@ -664,6 +775,7 @@ private:
             }
         }
         std::erase(room.members, this);
+        if (!room.battle.empty()) WatchWhoHoldsTheTurnChange(room);
         room_ = nullptr;
         const int leaver = actor.exchange(0);
         ToRoom(room, WriteFrame({{"op", "PlayerLeft"}, {"Actor", leaver}, {"Dropped", dropped}}));

@@ -8,6 +8,7 @@
 
 #include "protocol/wire_types.h"
 #include "server/net/greeted_session.h"
+#include "server/relay/turn_changes.h"
 
 namespace dravelin::server {
 
@@ -39,18 +40,17 @@ struct RelayHooks {
     /// Looks the player up, and later hands their card to `then`, from any thread.
     std::function<void(const std::string& player, std::function<void(RelayPlayerCard)> then)>
         describe;
+    /// A player of that battle whose own match is over has held the other's turn changes as
+    /// `held` says, which lengthens the other's time to finish: told as it starts holding one and
+    /// as it stops.
+    std::function<void(const std::string& battle, const std::string& player,
+                       const TurnChangesHeld& held)>
+        heldTurnChanges;
+    /// A line for the server's log: why the relay took a battle's call for nothing.
+    std::function<void(const std::string& line)> log;
     /// The server's clock, by which a side's own end grows old.
     std::function<UtcTime()> now;
 };
-
-/// How long after a side's own final score its leave still gives up, and the other's final score
-/// after that leave still counts. The game takes the other side's time, with its stoppages, to be
-/// over within 180 s of its own end, so that an honest last play of that length is never lost.
-/// The game waits those 180 s for the other's score, then reports, and leaves only once its
-/// report is answered: a game that waited it out has left after the grace, and its leave is the
-/// normal end. Nor does a battle's time-out take the other side for one that withholds its final
-/// score before the grace has passed.
-inline constexpr auto kOwnEndGrace = std::chrono::seconds(180);
 
 /// The realtime service of `GET /realtime`: lobbies by version, rooms, their players and
 /// properties, the master client and calls between players, as docs/protocol.md describes.

@@ -8,7 +8,7 @@ using std::string;
 #define DRAVELIN_SELECT_SEATS                                                                      \
     "SELECT battle_id, player_id, stake, paid, dropped, paid_out, settled, gave_up, reported_at, " \
     "goals, goals_against, claimed_give_up, claimed_drop, final_score, final_score_at, outcome, "  \
-    "counted FROM battle_seats "
+    "counted, turns_held, turn_held_since FROM battle_seats "
 
 struct SeatRow {
     string battle, player;
@@ -18,6 +18,8 @@ struct SeatRow {
     std::optional<int> finalScore;
     std::optional<UtcTime> finalScoreAt;
     int outcome = 0, counted = 0;
+    std::int64_t turnsHeld = 0;
+    std::optional<UtcTime> turnHeldSince;
 
     BattleSeat Seat() && {
         return {.battle = std::move(battle),
@@ -35,6 +37,8 @@ struct SeatRow {
                 .claimedDrop = claimedDrop != 0,
                 .finalScore = finalScore,
                 .finalScoreAt = finalScoreAt,
+                .turnsHeld = std::chrono::microseconds(turnsHeld),
+                .turnHeldSince = turnHeldSince,
                 .outcome = static_cast<BattleOutcome>(outcome),
                 .counted = counted != 0};
     }
@@ -44,8 +48,8 @@ std::vector<BattleSeat> ReadSeats(Database& db, Sql sql, const auto&... paramete
     std::vector<BattleSeat> seats;
     for (SeatRow& row :
          db.All<SeatRow, string, string, int, int, int, int, int, int, std::optional<UtcTime>, int,
-                int, int, int, std::optional<int>, std::optional<UtcTime>, int, int>(
-             sql, parameters...)) {
+                int, int, int, std::optional<int>, std::optional<UtcTime>, int, int, std::int64_t,
+                std::optional<UtcTime>>(sql, parameters...)) {
         seats.push_back(std::move(row).Seat());
     }
     return seats;
@@ -77,12 +81,13 @@ void Storage::SetBattleSeat(const BattleSeat& seat) {
     db_.Run(
         "UPDATE battle_seats SET paid = ?, dropped = ?, paid_out = ?, settled = ?, gave_up = ?, "
         "reported_at = ?, goals = ?, goals_against = ?, claimed_give_up = ?, claimed_drop = ?, "
-        "final_score = ?, final_score_at = ?, outcome = ?, counted = ? "
-        "WHERE battle_id = ? AND player_id = ?",
+        "final_score = ?, final_score_at = ?, outcome = ?, counted = ?, turns_held = ?, "
+        "turn_held_since = ? WHERE battle_id = ? AND player_id = ?",
         int(seat.paid), int(seat.dropped), seat.paidOut, int(seat.settled), int(seat.gaveUp),
         seat.reportedAt, seat.goals, seat.goalsAgainst, int(seat.claimedGiveUp),
         int(seat.claimedDrop), seat.finalScore, seat.finalScoreAt, int(seat.outcome),
-        int(seat.counted), seat.battle, seat.player);
+        int(seat.counted), std::int64_t(seat.turnsHeld.count()), seat.turnHeldSince, seat.battle,
+        seat.player);
 }
 
 #undef DRAVELIN_SELECT_SEATS
@@ -119,6 +124,14 @@ void Storage::NoteFinalScore(Text battle, Text player, int goals, UtcTime at) {
         "UPDATE battle_seats SET final_score = ?, final_score_at = ? "
         "WHERE battle_id = ? AND player_id = ? AND final_score IS NULL",
         goals, at, battle, player);
+}
+
+void Storage::NoteTurnsHeld(Text battle, Text player, std::chrono::microseconds held,
+                            std::optional<UtcTime> since) {
+    db_.Run(
+        "UPDATE battle_seats SET turns_held = ?, turn_held_since = ? "
+        "WHERE battle_id = ? AND player_id = ?",
+        std::int64_t(held.count()), since, battle, player);
 }
 
 }  // namespace dravelin::server

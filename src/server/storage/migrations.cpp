@@ -168,6 +168,10 @@ constexpr Sql kMigrations[] = {
     R"(
     ALTER TABLE battle_seats ADD COLUMN final_score_at BIGINT;
     )",
+    R"(
+    ALTER TABLE battle_seats ADD COLUMN turns_held BIGINT NOT NULL DEFAULT 0;
+    ALTER TABLE battle_seats ADD COLUMN turn_held_since BIGINT;
+    )",
 };
 
 }  // namespace

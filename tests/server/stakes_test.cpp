@@ -428,9 +428,10 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
         bool annIsMaster;
         // Steps, apart: `F` Bob sends his final score of 0, `T` Ann ends a turn, a state of its
         // stream and its end marker twice, as a game repeats it until the change, `m` one more of
-        // her markers, `r` Bob asks for the turn change, `a` he answers it, `A` she does, `B` he
-        // reports a win of 1:0 that he never had, `L` he leaves, `S` Ann sends her final score of
-        // 1, `N` she reports 1:0, `x` a sweep that pays nobody yet; a number is that many seconds.
+        // her markers, `b` Bob streams a state of his own turn, `r` Bob asks for the turn change,
+        // `R` Ann does, `a` he answers it, `A` she does, `B` he reports a win of 1:0 that he never
+        // had, `L` he leaves, `S` Ann sends her final score of 1, `N` she reports 1:0, `x` a sweep
+        // that pays nobody yet; a number is that many seconds.
         std::string steps;
         int annCoins, bobCoins;
         /// The relay drops her final score, and the log says why.
@@ -454,6 +455,10 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
          "F " + repeated(3, "T 1 r 50 A 5 ") + "12 B L 5 S N 61", 900, 1100, true},
         {"she is master and he holds his request", true,
          "F " + repeated(3, "T 50 r A 6 ") + "12 B L 5 S N", 1100, 900, false},
+        // A marker of her turn reaches the relay after he has begun his, and his time ends in it.
+        // She is slow to ask for the change, which is not his doing.
+        {"she is slow to ask once his time ends in his turn", false,
+         "T 1 r a b m F 30 R 1 a 150 B L 5 S N 61", 900, 1100, true},
     };
     struct Log {
         std::mutex mutex;
@@ -496,8 +501,11 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
                 call(anns, "ReceiveSyncData", "Others", marker);
             } else if (step == "m") {
                 call(anns, "ReceiveSyncData", "Others", marker);
-            } else if (step == "r") {
-                call(bobs, "OnRequestTurnChange", "AllViaServer", Json::array());
+            } else if (step == "b") {
+                call(bobs, "ReceiveSyncData", "Others", state);
+            } else if (step == "r" || step == "R") {
+                call(step == "r" ? bobs : anns, "OnRequestTurnChange", "AllViaServer",
+                     Json::array());
             } else if (step == "a" || step == "A") {
                 call(step == "a" ? bobs : anns, "OnChangeTurn", "AllViaServer", Json::array());
             } else if (step == "B") {

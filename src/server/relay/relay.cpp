@@ -682,7 +682,7 @@ private:
         if (method == kStreamMethod) {
             const Member* other = OtherSideOf(room);
             if (other && !room.finished.contains(actor)) {
-                watch.Streamed(IsEndMarker(args), other->actor);
+                watch.Streamed(actor, IsEndMarker(args), other->actor);
             }
         } else if (method == kRequestTurnChangeMethod) {
             watch.Requested(room.master);

@@ -23,13 +23,13 @@ std::chrono::microseconds OtherSidesTime(const TurnChangesHeld& held, UtcTime no
     return kOwnEndGrace + held.By(now);
 }
 
-void TurnChangeWatch::Streamed(bool endMarker, int watcher) {
+void TurnChangeWatch::Streamed(int sender, bool endMarker, int watcher) {
     if (!endMarker) {
-        streamed_ = true;
+        streamer_ = sender;
         return;
     }
-    if (!streamed_ || awaited_ != 0) return;
-    streamed_ = false;
+    if (sender != streamer_ || awaited_ != 0) return;
+    streamer_ = 0;
     awaited_ = watcher;
 }
 
@@ -37,7 +37,7 @@ void TurnChangeWatch::Requested(int master) { awaited_ = master; }
 
 void TurnChangeWatch::Answered() {
     awaited_ = 0;
-    streamed_ = false;
+    streamer_ = 0;
 }
 
 bool TurnChangeWatch::Hold(int holder, UtcTime now) {

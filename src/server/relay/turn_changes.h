@@ -20,8 +20,9 @@ namespace dravelin::server {
 inline constexpr auto kOwnEndGrace = std::chrono::seconds(180);
 /// What a finished side may take over one turn change that it owes without lengthening the other's
 /// time. An honest game plays the end of the other's turn 1 s behind the stream, then asks, and as
-/// master answers within a frame: on the relay over loopback the whole took 1.03 to 1.11 s, the
-/// answer 17 ms at most. The rest is for two round trips of a slow link of up to 400 ms.
+/// master answers within a frame and a round trip. Measured on the relay in battles of two games:
+/// over loopback 1.01 to 1.11 s, the answer within 17 ms; over a link of 150 ms each way, give or
+/// take 50, 1.30 to 1.45 s as the watcher and 1.61 to 1.82 s as both watcher and master.
 inline constexpr auto kTurnChangeAllowance = std::chrono::milliseconds(2000);
 /// At most this much of one turn change counts: a game that waits a minute for the other's call
 /// ends the battle itself and sends its final score, so a turn change held longer is not honest
@@ -45,9 +46,9 @@ struct TurnChangesHeld {
 /// watcher's request once the side with the turn has ended its stream, then the master's answer.
 class TurnChangeWatch {
 public:
-    /// A call of the stream of the side with the turn: a state, or the marker that ends the turn,
-    /// which `watcher` then plays.
-    void Streamed(bool endMarker, int watcher);
+    /// A call of the stream of `sender`'s turn: a state, or the marker that ends the turn, which
+    /// `watcher` then plays.
+    void Streamed(int sender, bool endMarker, int watcher);
     /// The watcher asks for the turn change, which `master` is to answer.
     void Requested(int master);
     /// The master has answered: the turn has passed, or stays where it was.
@@ -66,9 +67,10 @@ public:
 
 private:
     int awaited_ = 0;
-    /// The side with the turn has streamed a state since the last turn change, so its marker ends
-    /// a turn; the markers that it repeats until the change come, and those after it, do not.
-    bool streamed_ = false;
+    /// The side that has streamed a state since the last turn change, whose marker then ends its
+    /// turn; the markers that it repeats until the change comes, and those that reach the relay
+    /// after it, do not, also once the other side streams its own turn.
+    int streamer_ = 0;
     int holder_ = 0;
     UtcTime holdSince_{};
     std::map<int, std::chrono::microseconds> done_;

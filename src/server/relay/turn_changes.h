@@ -22,7 +22,7 @@ inline constexpr auto kOwnEndGrace = std::chrono::seconds(180);
 /// time. An honest game plays the end of the other's turn 1 s behind the stream, then asks, and as
 /// master answers within a frame and a round trip. Measured on the relay in battles of two games:
 /// over loopback 1.01 to 1.11 s, the answer within 17 ms; over a link of 150 ms each way, give or
-/// take 50, 1.30 to 1.45 s as the watcher and 1.61 to 1.82 s as both watcher and master.
+/// take 50, 1.29 to 1.45 s as the watcher and 1.61 to 1.82 s as both watcher and master.
 inline constexpr auto kTurnChangeAllowance = std::chrono::milliseconds(2000);
 /// At most this much of one turn change counts: a game that waits a minute for the other's call
 /// ends the battle itself and sends its final score, so a turn change held longer is not honest

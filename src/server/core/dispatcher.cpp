@@ -75,12 +75,15 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
       goodHashingShares_(kMaxWaitingGoodHashes, kMaxHashesOfPeer),
       outsideShares_(kMaxWaitingOutside, kMaxOutsideOfPeer),
       reader_(options.dataFolder),
-      transactions_(kTransactions, &Dispatcher::PeerOfJob,
-                    [this](auto& batch) { Transact(batch); }),
-      reads_(kReads, &Dispatcher::PeerOfJob,
-             [this](auto& batch) {
-                 while (Job* job = batch.Next()) Read(*job);
-             }),
+      transactions_(
+          kTransactions, &Dispatcher::PeerOfJob, [this](auto& batch) { Transact(batch); }, {},
+          BlockOf),
+      reads_(
+          kReads, &Dispatcher::PeerOfJob,
+          [this](auto& batch) {
+              while (Job* job = batch.Next()) Read(*job);
+          },
+          {}, BlockOf),
       goodHashing_(kMaxWaitingGoodHashes, [this](auto& jobs) { RunEachSlowWork(jobs); }),
       outside_(kMaxWaitingOutside, [this](auto& jobs) { RunEachSlowWork(jobs); }),
       hashing_(

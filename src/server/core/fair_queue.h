@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <list>
+#include <map>
 #include <mutex>
+#include <set>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -53,21 +55,19 @@ public:
         newcomer.block = blockOf_ ? blockOf_(newcomer.owner) : newcomer.owner;
         const std::lock_guard lock(mutex_);
         if (finished_) return false;
-        newcomer.arrival = arrivals_ + 1;
+        newcomer.arrival = ++arrivals_;
         if (HeldBy(newcomer.owner) >= jobsOfOwner_) {
-            NoteTurn(newcomer);
+            NoteTurn(newcomer.block, newcomer.owner);
             return false;
         }
         if (waiting_.size() >= capacity_) {
             const auto last = LatestOfTheLast();
             if (last->owner == newcomer.owner || !GoesBefore(newcomer, *last)) {
-                NoteTurn(newcomer);
+                NoteTurn(newcomer.block, newcomer.owner);
                 return false;
             }
-            Hold(last->owner, -1);
-            NoteTurn(*last);
-            Waiting turnedAway = std::move(*last);
-            waiting_.erase(last);
+            Waiting turnedAway = Remove(last);
+            NoteTurn(turnedAway.block, turnedAway.owner);
             std::swap(turnedAway.job, job);
             Add(std::move(newcomer), std::move(turnedAway.job));
             return false;
@@ -80,11 +80,16 @@ public:
     /// Returns when the jobs under way are done. Those that wait go to `turnAway`, or without it
     /// are done first.
     void Finish(const std::function<void(Job&)>& turnAway = {}) {
-        std::vector<Waiting> turnedAway;
+        std::list<Waiting> turnedAway;
         {
             const std::lock_guard lock(mutex_);
             finished_ = true;
-            if (turnAway) turnedAway = std::exchange(waiting_, {});
+            if (turnAway) {
+                turnedAway = std::exchange(waiting_, {});
+                blocks_.clear();
+                blockOrder_.clear();
+                blockCrowding_.clear();
+            }
             changed_.notify_all();
         }
         for (Waiting& waiting : turnedAway) turnAway(waiting.job);
@@ -95,7 +100,7 @@ public:
 
 private:
     /// Owners and blocks whose last turn lies further back than those of so many others count as
-    /// new, so that the turns kept stay few.
+    /// new, so that the turns kept stay few; those that wait are kept all the same.
     static constexpr std::size_t kRemembered = 4096;
 
     struct Waiting {
@@ -104,13 +109,26 @@ private:
         std::uint64_t arrival = 0;
         Job job{};
     };
-    /// When a job would go: by the last turn of its block, when the block's first waiting job
-    /// came, the last turn of its owner and when the job came; the least first. A last turn of 0
-    /// is none of late.
-    using Order = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t>;
-    struct Place {
-        typename std::vector<Waiting>::iterator job;
-        Order order;
+    using Place = typename std::list<Waiting>::iterator;
+
+    /// By the last turn and when the first waiting job came, the next first; and by how many wait,
+    /// the last turn and when the first came, the one that would go last last.
+    using Order = std::tuple<std::uint64_t, std::uint64_t, std::string>;
+    using Crowding = std::tuple<std::size_t, std::uint64_t, std::uint64_t, std::string>;
+
+    struct Owner {
+        /// In the order in which they came.
+        std::deque<Place> jobs;
+        std::uint64_t turn = 0;
+    };
+    struct Block {
+        std::map<std::string, Owner> owners;
+        std::set<Order> order;
+        std::set<Crowding> crowding;
+        /// When the first waiting job of each owner came.
+        std::set<std::uint64_t> fronts;
+        std::size_t count = 0;
+        std::uint64_t turn = 0;
     };
 
     void Run() {
@@ -125,27 +143,91 @@ private:
         }
     }
 
-    void Add(Waiting waiting, Job job) {
-        arrivals_ = waiting.arrival;
-        waiting.job = std::move(job);
-        Hold(waiting.owner, +1);
-        waiting_.push_back(std::move(waiting));
-    }
-
     Job TakeNext() {
-        const std::vector<Place> firsts = FirstOfEachOwner();
-        const auto next = std::ranges::min_element(firsts, {}, &Place::order)->job;
-        Waiting taken = std::move(*next);
-        waiting_.erase(next);
-        Hold(taken.owner, -1);
-        NoteTurn(taken);
+        const Block& block = blocks_.at(std::get<2>(*blockOrder_.begin()));
+        const Owner& owner = block.owners.at(std::get<2>(*block.order.begin()));
+        Waiting taken = Remove(owner.jobs.front());
+        NoteTurn(taken.block, taken.owner);
         return std::move(taken.job);
     }
 
-    void NoteTurn(const Waiting& of) {
+    void Add(Waiting waiting, Job job) {
+        waiting.job = std::move(job);
+        const Place place = waiting_.insert(waiting_.end(), std::move(waiting));
+        const auto [block, isNewBlock] = blocks_.try_emplace(place->block);
+        if (isNewBlock) block->second.turn = LastTurn(blockTurns_, place->block);
+        Change(block, place->owner, [&](Block&, Owner& owner) { owner.jobs.push_back(place); });
+        ++held_[place->owner];
+    }
+
+    Waiting Remove(Place place) {
+        Change(blocks_.find(place->block), place->owner,
+               [&](Block&, Owner& owner) { std::erase(owner.jobs, place); });
+        if (--held_[place->owner] == 0) held_.erase(place->owner);
+        Waiting removed = std::move(*place);
+        waiting_.erase(place);
+        return removed;
+    }
+
+    void NoteTurn(const std::string& block, const std::string& owner) {
         ++turn_;
-        Note(ownerTurns_, of.owner);
-        Note(blockTurns_, of.block);
+        Note(ownerTurns_, owner);
+        Note(blockTurns_, block);
+        const auto waiting = blocks_.find(block);
+        if (waiting == blocks_.end()) return;
+        Change(waiting, owner, [&](Block& changed, Owner& noted) {
+            changed.turn = turn_;
+            noted.turn = turn_;
+        });
+    }
+
+    /// Keeps the block and its owner in the orders while `change` changes them; the owner is
+    /// known from now on, and each is let go of once it has nothing waiting.
+    void Change(typename std::map<std::string, Block>::iterator block, const std::string& owner,
+                const auto& change) {
+        Block& changed = block->second;
+        if (changed.count > 0) {
+            blockOrder_.erase(OrderOf(block->first, changed));
+            blockCrowding_.erase(CrowdingOf(block->first, changed));
+        }
+        const auto [known, isNew] = changed.owners.try_emplace(owner);
+        Owner& changedOwner = known->second;
+        if (isNew) {
+            changedOwner.turn = LastTurn(ownerTurns_, owner);
+        } else {
+            changed.order.erase(OrderOf(owner, changedOwner));
+            changed.crowding.erase(CrowdingOf(owner, changedOwner));
+            changed.fronts.erase(changedOwner.jobs.front()->arrival);
+            changed.count -= changedOwner.jobs.size();
+        }
+        change(changed, changedOwner);
+        if (changedOwner.jobs.empty()) {
+            changed.owners.erase(known);
+        } else {
+            changed.order.insert(OrderOf(owner, changedOwner));
+            changed.crowding.insert(CrowdingOf(owner, changedOwner));
+            changed.fronts.insert(changedOwner.jobs.front()->arrival);
+            changed.count += changedOwner.jobs.size();
+        }
+        if (changed.count == 0) {
+            blocks_.erase(block);
+        } else {
+            blockOrder_.insert(OrderOf(block->first, changed));
+            blockCrowding_.insert(CrowdingOf(block->first, changed));
+        }
+    }
+
+    static Order OrderOf(const std::string& name, const Owner& owner) {
+        return {owner.turn, owner.jobs.front()->arrival, name};
+    }
+    static Crowding CrowdingOf(const std::string& name, const Owner& owner) {
+        return {owner.jobs.size(), owner.turn, owner.jobs.front()->arrival, name};
+    }
+    static Order OrderOf(const std::string& name, const Block& block) {
+        return {block.turn, *block.fronts.begin(), name};
+    }
+    static Crowding CrowdingOf(const std::string& name, const Block& block) {
+        return {block.count, block.turn, *block.fronts.begin(), name};
     }
 
     void Note(std::unordered_map<std::string, std::uint64_t>& turns, const std::string& of) {
@@ -153,7 +235,7 @@ private:
         if (turns.size() >= 2 * kRemembered) ForgetTheEarliest(turns);
     }
 
-    /// Keeps those of the latest turns.
+    /// Keeps those of the latest turns; the turns of those that wait are kept with them.
     static void ForgetTheEarliest(std::unordered_map<std::string, std::uint64_t>& lastTurns) {
         std::vector<std::uint64_t> turns;
         for (const auto& [owner, turn] : lastTurns) turns.push_back(turn);
@@ -162,98 +244,32 @@ private:
         std::erase_if(lastTurns, [&](const auto& entry) { return entry.second < *kept; });
     }
 
-    /// Of each owner who has jobs waiting, the first and when it would go; not empty.
-    std::vector<Place> FirstOfEachOwner() {
-        std::vector<Place> firsts;
-        firsts.reserve(waiting_.size());
-        std::unordered_set<std::string_view> owners;
-        std::unordered_map<std::string_view, std::pair<std::uint64_t, std::uint64_t>> blocks;
-        for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
-            if (jobsOfOwner_ != 1 && !owners.insert(it->owner).second) continue;
-            const auto [block, isNew] = blocks.try_emplace(it->block);
-            if (isNew) block->second = {LastTurn(blockTurns_, it->block), it->arrival};
-            const auto [blockTurn, blockArrival] = block->second;
-            firsts.push_back(
-                {it, {blockTurn, blockArrival, LastTurn(ownerTurns_, it->owner), it->arrival}});
+    /// Whether `newcomer`, once in, would go before the latest job of the owner of `last`, the
+    /// owner who would go last of the block that would go last.
+    bool GoesBefore(const Waiting& newcomer, const Waiting& last) const {
+        const Block& lastBlock = blocks_.at(last.block);
+        if (newcomer.block != last.block) {
+            const auto own = blocks_.find(newcomer.block);
+            const Crowding crowding =
+                own == blocks_.end()
+                    ? Crowding{1, LastTurn(blockTurns_, newcomer.block), newcomer.arrival, ""}
+                    : Crowding{own->second.count + 1, own->second.turn, *own->second.fronts.begin(),
+                               ""};
+            return crowding < CrowdingOf("", lastBlock);
         }
-        return firsts;
-    }
-
-    /// How many wait of the block and of the owner of `of`, and when the first of each would go,
-    /// by which the one that would go last is found: the more waiting, the later the last of them
-    /// goes.
-    struct Crowd {
-        std::size_t ofBlock = 0;
-        std::uint64_t blockTurn = 0, blockArrival = 0;
-        std::size_t ofOwner = 0;
-        std::uint64_t ownerTurn = 0, ownerArrival = 0;
-    };
-
-    Crowd CrowdOf(const Waiting& of) const {
-        Crowd crowd{.blockTurn = LastTurn(blockTurns_, of.block),
-                    .blockArrival = of.arrival,
-                    .ownerTurn = LastTurn(ownerTurns_, of.owner),
-                    .ownerArrival = of.arrival};
-        for (const Waiting& waiting : waiting_) {
-            if (waiting.block != of.block) continue;
-            crowd.blockArrival = std::min(crowd.blockArrival, waiting.arrival);
-            ++crowd.ofBlock;
-            if (waiting.owner != of.owner) continue;
-            crowd.ownerArrival = std::min(crowd.ownerArrival, waiting.arrival);
-            ++crowd.ofOwner;
-        }
-        return crowd;
-    }
-
-    /// Whether `newcomer`, once in, would go before the last job of `waiting`'s owner.
-    bool GoesBefore(const Waiting& newcomer, const Waiting& waiting) const {
-        Crowd own = CrowdOf(newcomer);
-        const Crowd other = CrowdOf(waiting);
-        ++own.ofBlock;
-        ++own.ofOwner;
-        if (newcomer.block != waiting.block) {
-            return std::tie(own.ofBlock, own.blockTurn, own.blockArrival) <
-                   std::tie(other.ofBlock, other.blockTurn, other.blockArrival);
-        }
-        return std::tie(own.ofOwner, own.ownerTurn, own.ownerArrival) <
-               std::tie(other.ofOwner, other.ownerTurn, other.ownerArrival);
+        const auto own = lastBlock.owners.find(newcomer.owner);
+        const Crowding crowding =
+            own == lastBlock.owners.end()
+                ? Crowding{1, LastTurn(ownerTurns_, newcomer.owner), newcomer.arrival, ""}
+                : Crowding{own->second.jobs.size() + 1, own->second.turn,
+                           own->second.jobs.front()->arrival, ""};
+        return crowding < CrowdingOf("", lastBlock.owners.at(last.owner));
     }
 
     /// The latest waiting job of the owner who would go last, of the block that would go last.
-    auto LatestOfTheLast() {
-        std::unordered_map<std::string_view, Crowd> crowds;
-        for (const Waiting& waiting : waiting_) {
-            auto [crowd, isNew] = crowds.try_emplace(waiting.block);
-            if (isNew) {
-                crowd->second = {.blockTurn = LastTurn(blockTurns_, waiting.block),
-                                 .blockArrival = waiting.arrival};
-            }
-            ++crowd->second.ofBlock;
-        }
-        const auto lastBlock =
-            std::ranges::max_element(crowds, {}, [](const auto& entry) {
-                const Crowd& crowd = entry.second;
-                return std::tie(crowd.ofBlock, crowd.blockTurn, crowd.blockArrival);
-            })->first;
-        std::unordered_map<std::string_view, Crowd> owners;
-        for (const Waiting& waiting : waiting_) {
-            if (waiting.block != lastBlock) continue;
-            auto [crowd, isNew] = owners.try_emplace(waiting.owner);
-            if (isNew) {
-                crowd->second = {.ownerTurn = LastTurn(ownerTurns_, waiting.owner),
-                                 .ownerArrival = waiting.arrival};
-            }
-            ++crowd->second.ofOwner;
-        }
-        const auto lastOwner =
-            std::ranges::max_element(owners, {}, [](const auto& entry) {
-                const Crowd& crowd = entry.second;
-                return std::tie(crowd.ofOwner, crowd.ownerTurn, crowd.ownerArrival);
-            })->first;
-        for (auto it = waiting_.end(); it != waiting_.begin();) {
-            if ((--it)->owner == lastOwner) return it;
-        }
-        return waiting_.end();
+    Place LatestOfTheLast() const {
+        const Block& block = blocks_.at(std::get<3>(*blockCrowding_.rbegin()));
+        return block.owners.at(std::get<3>(*block.crowding.rbegin())).jobs.back();
     }
 
     /// 0 for one that has had no turn of late.
@@ -268,10 +284,6 @@ private:
         return found == held_.end() ? 0 : found->second;
     }
 
-    void Hold(const std::string& owner, int change) {
-        if ((held_[owner] += change) == 0) held_.erase(owner);
-    }
-
     std::size_t capacity_;
     int jobsOfOwner_;
     OwnerOf ownerOf_;
@@ -280,7 +292,12 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     /// In the order in which they came.
-    std::vector<Waiting> waiting_;
+    std::list<Waiting> waiting_;
+    /// The blocks that have jobs waiting, and the same in the orders of their turns.
+    std::map<std::string, Block> blocks_;
+    std::set<Order> blockOrder_;
+    std::set<Crowding> blockCrowding_;
+    /// How many jobs of each owner wait.
     std::unordered_map<std::string, int> held_;
     std::unordered_map<std::string, std::uint64_t> ownerTurns_, blockTurns_;
     std::uint64_t turn_ = 0, arrivals_ = 0;

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -367,7 +368,7 @@ private:
     void Forget() {
         if (remembered_ <= 2 * kRemembered && blocks_.size() <= 2 * kRemembered) return;
         const auto isIdle = [](const auto& entry) { return entry.second.Count() == 0; };
-        std::vector<Duration> ownerLeads, blockEnds;
+        std::vector<std::pair<Duration, typename Blocks::iterator>> idleBlocks;
         for (auto block = blocks_.begin(); block != blocks_.end();) {
             Block& of = block->second;
             remembered_ -= std::erase_if(of.owners, [&](const auto& entry) {
@@ -378,30 +379,32 @@ private:
                 block = blocks_.erase(block);
                 continue;
             }
-            for (const auto& owner : of.owners) {
-                if (isIdle(owner)) ownerLeads.push_back(owner.second.end - of.turns.clock);
-            }
-            if (isIdle(*block)) blockEnds.push_back(of.end);
+            if (isIdle(*block)) idleBlocks.emplace_back(of.end, block);
             ++block;
         }
-        const auto latest = [](std::vector<Duration>& ends) {
-            if (ends.size() <= kRemembered) return Duration::min();
-            const auto kept = ends.end() - kRemembered;
-            std::ranges::nth_element(ends, kept);
-            return *kept;
+        // By count rather than by the end that divides them, since many end alike.
+        const auto earliest = [](auto& entries) {
+            const auto surplus = entries.size() - std::min(entries.size(), kRemembered);
+            std::ranges::nth_element(entries, entries.begin() + surplus, {},
+                                     [](const auto& entry) { return entry.first; });
+            return std::span(entries.data(), surplus);
         };
-        const Duration leastLead = latest(ownerLeads), leastEnd = latest(blockEnds);
-        for (auto block = blocks_.begin(); block != blocks_.end();) {
-            Block& of = block->second;
-            if (isIdle(*block) && of.end < leastEnd) {
-                remembered_ -= of.owners.size();
-                block = blocks_.erase(block);
-                continue;
+        for (const auto& [end, block] : earliest(idleBlocks)) {
+            remembered_ -= block->second.owners.size();
+            blocks_.erase(block);
+        }
+        std::vector<std::pair<Duration, std::pair<Block*, OwnerIterator>>> idleOwners;
+        for (auto& [name, of] : blocks_) {
+            for (auto owner = of.owners.begin(); owner != of.owners.end(); ++owner) {
+                if (isIdle(*owner)) {
+                    idleOwners.emplace_back(owner->second.end - of.turns.clock,
+                                            std::pair(&of, owner));
+                }
             }
-            remembered_ -= std::erase_if(of.owners, [&](const auto& entry) {
-                return isIdle(entry) && entry.second.end - of.turns.clock < leastLead;
-            });
-            ++block;
+        }
+        for (const auto& [lead, owner] : earliest(idleOwners)) {
+            owner.first->owners.erase(owner.second);
+            --remembered_;
         }
     }
 

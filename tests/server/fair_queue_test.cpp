@@ -15,18 +15,23 @@ struct Job {
 };
 
 const std::string& OwnerOf(const Job& job) { return job.owner; }
+/// "f" for the owners "f", "fa" and "fb".
+std::string BlockOf(const std::string& owner) { return owner.substr(0, 1); }
 
 /// One thread that holds its first job until the test lets it go on, so that the others wait.
 class HeldQueue {
 public:
     HeldQueue(std::size_t capacity, int jobsOfOwner)
-        : queue_(capacity, jobsOfOwner, 1, OwnerOf, [this](Job& job) {
-              done.push_back(job.Name());
-              if (done.size() == 1) {
-                  firstTaken_.set_value();
-                  mayGoOn_.wait();
-              }
-          }) {
+        : queue_(
+              capacity, jobsOfOwner, 1, OwnerOf,
+              [this](Job& job) {
+                  done.push_back(job.Name());
+                  if (done.size() == 1) {
+                      firstTaken_.set_value();
+                      mayGoOn_.wait();
+                  }
+              },
+              BlockOf) {
         Job first{"x", 0};
         EXPECT_TRUE(queue_.Offer(first));
         firstTaken_.get_future().wait();
@@ -63,10 +68,20 @@ private:
 
 TEST(FairQueue, OwnersTakeTurnsAndOneWithoutATurnGoesFirst) {
     HeldQueue queue(16, 2);
-    // x had its turn; a and b, who had none, come next, the latest first; then x and a again.
+    // x had its turn; a and b, who had none, come next, the first to come first; then x and a.
     queue.Offer({{"x", 1}, {"a", 1}, {"b", 1}, {"a", 2}});
     queue.GoOn();
-    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "b1", "a1", "x1", "a2"}));
+    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "a1", "b1", "x1", "a2"}));
+}
+
+// The owners of one block, as the addresses of one provider, take one turn between them in each
+// round of the blocks, and among themselves go by their own turns.
+TEST(FairQueue, TheBlocksTakeTurnsAndTheOwnersOfEachWithin) {
+    HeldQueue queue(16, 1);
+    queue.Offer({{"fa", 1}, {"fb", 1}, {"fc", 1}, {"a", 1}, {"xb", 1}, {"b", 1}, {"fd", 1}});
+    queue.GoOn();
+    EXPECT_EQ(queue.done,
+              (std::vector<std::string>{"x0", "fa1", "a1", "b1", "xb1", "fb1", "fc1", "fd1"}));
 }
 
 TEST(FairQueue, AskingForMoreThanOnesShareCountsAsATurn) {
@@ -77,26 +92,38 @@ TEST(FairQueue, AskingForMoreThanOnesShareCountsAsATurn) {
     EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "b1", "x1", "a1", "a2"}));
 }
 
-// As a flood from many new owners at once: a newcomer goes before all who waited.
 TEST(FairQueue, AFullQueueTurnsAwayTheOwnerWhoWouldGoLast) {
     HeldQueue queue(3, 8);
-    // c takes the place of x, which had a turn; d that of a, the first to come of those who had
-    // none, and a then counts as having had one.
+    // c takes the place of x, which had a turn; d would go after all who wait, and a's second
+    // job after its first, so both are turned away, and a counts as having had a turn.
     queue.Offer({{"a", 1}, {"x", 1}, {"b", 1}, {"c", 1}, {"d", 1}, {"a", 2}});
     queue.GoOn();
-    EXPECT_EQ(queue.refused, (std::vector<std::string>{"x1", "a1", "a2"}));
-    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "d1", "c1", "b1"}));
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"x1", "d1", "a2"}));
+    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "b1", "c1", "a1"}));
+}
+
+// A flood from ever-new owners of one block fills the queue: a newcomer from another block takes
+// the place of its latest, and it then turns away only its own, and the block goes last.
+TEST(FairQueue, AFullQueueTurnsAwayFromTheBlockThatWouldGoLast) {
+    HeldQueue queue(3, 1);
+    queue.Offer({{"fa", 1}, {"fb", 1}, {"fc", 1}, {"a", 1}, {"fd", 1}, {"fe", 1}, {"b", 1}});
+    queue.GoOn();
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"fc1", "fd1", "fe1", "fb1"}));
+    EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "a1", "b1", "fa1"}));
 }
 
 /// One thread that holds each job until the test lets it end.
 class SteppedQueue {
 public:
     SteppedQueue(std::size_t capacity, int jobsOfOwner)
-        : queue_(capacity, jobsOfOwner, 1, OwnerOf, [this](Job& job) {
-              done.push_back(job.Name());
-              taken_.release();
-              mayEnd_.acquire();
-          }) {}
+        : queue_(
+              capacity, jobsOfOwner, 1, OwnerOf,
+              [this](Job& job) {
+                  done.push_back(job.Name());
+                  taken_.release();
+                  mayEnd_.acquire();
+              },
+              BlockOf) {}
     ~SteppedQueue() {
         mayEnd_.release(64);
         queue_.Finish();
@@ -131,6 +158,22 @@ TEST(FairQueue, OneTurnedAwayFromAFullQueueMakesWayForANewcomerOnceItWaits) {
     queue.EndOne();
     EXPECT_EQ(queue.refused, (std::vector<std::string>{"x1", "x2"}));
     EXPECT_EQ(queue.done, (std::vector<std::string>{"x0", "a1", "n1"}));
+}
+
+// Each step, one job ends and a new owner of the flood's block comes: both who came from
+// elsewhere and a neighbour who has had no turn have theirs soon, however long the flood lasts.
+TEST(FairQueue, AFloodFromEverNewOwnersOfOneBlockHoldsUpNobodyForLong) {
+    SteppedQueue queue(8, 1);
+    queue.Offer({"x", 0});
+    queue.AwaitTaken();
+    for (const char* owner : {"fa", "fb", "fn", "h"}) queue.Offer({owner, 1});
+    for (char newcomer = 'c'; newcomer < 'm'; ++newcomer) {
+        queue.Offer({std::string("f") + newcomer, 1});
+        queue.EndOne();
+    }
+    EXPECT_TRUE(queue.refused.empty());
+    EXPECT_EQ(std::vector(queue.done.begin(), queue.done.begin() + 5),
+              (std::vector<std::string>{"x0", "fa1", "h1", "fb1", "fn1"}));
 }
 
 TEST(FairQueue, AStopTurnsAwayWhatWaitsAndEndsWhatRuns) {

@@ -49,6 +49,9 @@ TEST(PeerAddress, CountsIpv6ByItsSlash64AndBelievesOnlyTheProxysOwnHop) {
     }
     EXPECT_EQ(server::NetworkOf("2001:db8:1:2::/64"), "2001:db8:1::/48");
     EXPECT_EQ(server::NetworkOf("203.0.113.7"), "203.0.113.7");
+    EXPECT_EQ(server::BlockOf("2001:db8:1:2::/64"), "2001:db8::/32");
+    EXPECT_EQ(server::BlockOf("203.0.113.7"), "203.0.0.0/16");
+    EXPECT_EQ(server::BlockOf(""), "");
 
     struct Forwarded {
         const char* header;

@@ -19,13 +19,17 @@ struct Job {
 };
 
 const std::string& OwnerOf(const Job& job) { return job.owner; }
+/// "f" for the owners "f", "fa" and "f1-".
+std::string FirstLetter(const std::string& owner) { return owner.substr(0, 1); }
 
 /// The queue on a clock that stands still but for the time of each job, whose first job holds the
 /// thread until the test lets it go on, so that the others wait.
 class HeldQueue {
 public:
-    explicit HeldQueue(TurnQueue<Job>::Limits limits)
-        : queue_(limits, OwnerOf, [this](auto& batch) { Work(batch); }, {Now(), Now()}) {
+    explicit HeldQueue(TurnQueue<Job>::Limits limits, TurnQueue<Job>::BlockOf blockOf = {})
+        : queue_(
+              limits, OwnerOf, [this](auto& batch) { Work(batch); }, {Now(), Now()},
+              std::move(blockOf)) {
         Job first{"x", 0, 0};
         EXPECT_TRUE(queue_.Offer(first));
         firstTaken_.get_future().wait();
@@ -119,6 +123,27 @@ TEST(TurnQueue, ANewcomerWaitsForOneJobOfEachOwnerWhoFloodsAndABatchForItsTime) 
     }
 }
 
+// The flood's owners are of one block, as the addresses of one provider: it takes one turn in each
+// round of the blocks, and its owners take theirs within it.
+TEST(TurnQueue, ANewcomerWaitsForOneJobOfABlockThatFloodsFromManyOwners) {
+    HeldQueue queue(Limits(1024, milliseconds(5)), FirstLetter);
+    constexpr int kFlooders = 32;
+    for (int i = 0; i < kFlooders; ++i) queue.Offer(JobsOf("f" + std::to_string(i) + "-", 8));
+    int ran = 0;
+    queue.whileRunning = [&](const Job&) {
+        if (++ran == kFlooders + 8) queue.Offer({{"h", 1}, {"g", 1}});
+    };
+    queue.GoOn(1 + kFlooders * 8 + 2);
+
+    const auto done = queue.Done();
+    const auto newcomer = std::ranges::find(done, "h1") - done.begin();
+    EXPECT_LE(newcomer, kFlooders + 8 + 1) << "after the job under way and one of the flood's";
+    EXPECT_EQ(done[newcomer + 1], "g1");
+    for (std::ptrdiff_t i = 0; i < newcomer; ++i) {
+        EXPECT_FALSE(done[i].ends_with("-3")) << "the flood's owners in a round: " << done[i];
+    }
+}
+
 TEST(TurnQueue, ABatchEndsBeforeAnOwnersJobPastItsShare) {
     HeldQueue queue(Limits(1024, milliseconds(100), {}, 2));
     queue.Offer({{"a", 1}, {"a", 2}, {"a", 3}, {"b", 1}});
@@ -192,6 +217,18 @@ TEST(TurnQueue, WhoHoldsTheMostIsCountedAfterTheJobsThatRan) {
     queue.GoOn(6);
     EXPECT_EQ(queue.refused, (std::vector<std::string>{"a2"}));
     EXPECT_EQ(queue.Done(), (std::vector<std::string>{"x0", "b1", "a1", "c1", "b2", "c2"}));
+}
+
+// A flood from ever-new owners of one block, each asking once: newcomers from other blocks take
+// the places of its jobs, and it then turns away its own.
+TEST(TurnQueue, AFullQueueTurnsAwayFromTheBlockThatHoldsTheMost) {
+    HeldQueue queue(Limits(4, milliseconds(100), milliseconds(1)), FirstLetter);
+    queue.Offer({{"fa", 1}, {"fb", 1}, {"fc", 1}, {"fd", 1}, {"h", 1}});
+    queue.Offer({{"fe", 1}, {"ff", 1}, {"fg", 1}, {"k", 1}, {"fh", 1}});
+    queue.GoOn();
+    EXPECT_EQ(queue.refused, (std::vector<std::string>{"fd1", "fc1", "fe1", "ff1", "fg1", "fb1"}));
+    // Each job turned away cost the block a turn, so that it goes last.
+    EXPECT_EQ(queue.Done(), (std::vector<std::string>{"x0", "h1", "k1", "fa1", "fh1"}));
 }
 
 // Many owners of one job each: the one who took the least of the thread keeps its place.

@@ -6,6 +6,7 @@
 
 #include "server/economy/boards.h"
 #include "server/economy/stakes.h"
+#include "server/net/peer_address.h"
 
 namespace dravelin::server {
 namespace {
@@ -35,8 +36,9 @@ constexpr TurnLimits kReads{
     .batchJobsOfOwner = 2,
     .leastTurn = std::chrono::microseconds(100),
 };
-/// Each hash takes 16 MiB and a fifth of a second of one core. The addresses take turns at them,
-/// so that many may wait: a waiting hash holds only what the login needs.
+/// Each hash takes 16 MiB and a fifth of a second of one core. The blocks of addresses take turns
+/// at them, and the addresses of a block, so that many may wait: a waiting hash holds only what the
+/// login needs.
 constexpr int kHashingThreads = 2;
 constexpr std::size_t kMaxWaitingHashes = 256;
 constexpr int kMaxHashesOfPeer = 1;
@@ -73,16 +75,20 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
       goodHashingShares_(kMaxWaitingGoodHashes, kMaxHashesOfPeer),
       outsideShares_(kMaxWaitingOutside, kMaxOutsideOfPeer),
       reader_(options.dataFolder),
-      transactions_(kTransactions, &Dispatcher::PeerOfJob,
-                    [this](auto& batch) { Transact(batch); }),
-      reads_(kReads, &Dispatcher::PeerOfJob,
-             [this](auto& batch) {
-                 while (Job* job = batch.Next()) Read(*job);
-             }),
+      transactions_(
+          kTransactions, &Dispatcher::PeerOfJob, [this](auto& batch) { Transact(batch); }, {},
+          BlockOf),
+      reads_(
+          kReads, &Dispatcher::PeerOfJob,
+          [this](auto& batch) {
+              while (Job* job = batch.Next()) Read(*job);
+          },
+          {}, BlockOf),
       goodHashing_(kMaxWaitingGoodHashes, [this](auto& jobs) { RunEachSlowWork(jobs); }),
       outside_(kMaxWaitingOutside, [this](auto& jobs) { RunEachSlowWork(jobs); }),
-      hashing_(kMaxWaitingHashes, kMaxHashesOfPeer, kHashingThreads, &Dispatcher::PeerOfJob,
-               [this](Job& job) { RunSlowWork(job); }) {
+      hashing_(
+          kMaxWaitingHashes, kMaxHashesOfPeer, kHashingThreads, &Dispatcher::PeerOfJob,
+          [this](Job& job) { RunSlowWork(job); }, BlockOf) {
     reader_.RefuseChanges();
     // The embedded server mostly does not run when a board's time comes.
     storage_.Durably([&] { KeepBoards(true); });

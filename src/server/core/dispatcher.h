@@ -9,9 +9,10 @@
 namespace dravelin::server {
 
 /// Runs the steps of all requests one after another on one thread, so none sees another half done.
-/// Those that arrive together share one write to disk, and are answered after it. The addresses
-/// take turns by the time that their steps take, so that a flood from any number of them holds up
-/// the others by little. Steps that change nothing run beside them on a thread of their own, and
+/// Those that arrive together share one write to disk, and are answered after it. The blocks of
+/// addresses take turns by the time that their steps take, and the addresses of each block among
+/// themselves, so that a flood from any number of addresses of a block holds up the others by
+/// little. Steps that change nothing run beside them on a thread of their own, and
 /// see only what is on disk.
 class Dispatcher {
 public:

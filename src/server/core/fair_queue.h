@@ -3,36 +3,44 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <list>
+#include <map>
 #include <mutex>
+#include <set>
 #include <string>
-#include <string_view>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace dravelin::server {
 
-/// Slow work of many owners on a few threads, one job at a time each, by turns: the job that runs
-/// next is that of the owner whose last turn lies furthest back, the earliest among equals; but
-/// of the owners who have had none of late, the latest to come goes first. So however many owners
-/// keep it busy, a newcomer waits for no more than the jobs under way, even behind a flood from
-/// many new owners at once, and owners who keep asking take turns in a round. An owner who asks
+/// Slow work of many owners on a few threads, one job at a time each, by turns at two levels: the
+/// owners are grouped into blocks, and the job that runs next is of the block whose last turn lies
+/// furthest back, and within it of the owner whose last turn lies furthest back; a block or an
+/// owner that has had none of late goes first, and the earliest to come among equals. So a flood
+/// from one block, however many owners it has, takes one turn in each round of the blocks that
+/// wait, and a newcomer from another block waits for no more than the jobs under way and one job
+/// of each other block whose last turn lies further back than that of its own. An owner who asks
 /// for more than its share, or who is turned away from a full queue, counts as having had a turn
-/// then, so that a flood goes behind one who asks once.
+/// then, as does its block, so that a flood goes behind one who asks once.
 template <class Job>
 class FairQueue {
 public:
     using OwnerOf = std::function<const std::string&(const Job&)>;
+    /// The block of an owner; without it, each owner is a block of its own.
+    using BlockOf = std::function<std::string(const std::string& owner)>;
 
     /// `capacity` counts the waiting jobs, and `jobsOfOwner` those of one owner.
     FairQueue(std::size_t capacity, int jobsOfOwner, int threads, OwnerOf ownerOf,
-              std::function<void(Job&)> work)
+              std::function<void(Job&)> work, BlockOf blockOf = {})
         : capacity_(capacity),
           jobsOfOwner_(jobsOfOwner),
           ownerOf_(std::move(ownerOf)),
+          blockOf_(std::move(blockOf)),
           work_(std::move(work)) {
         for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
     }
@@ -40,32 +48,31 @@ public:
 
     /// False when the owner of `job` has its share already, or the queue is finished, and `job`
     /// is then itself turned away. False too when the queue is full, and `job` is then the one
-    /// turned away: the latest waiting job of the owner who would go last, if the owner of `job`
-    /// would go before it, and `job` takes its place; else `job` itself.
+    /// turned away: the latest waiting job of the owner who would go last, of the block that would
+    /// go last, if `job` would go before it, and `job` takes its place; else `job` itself.
     [[nodiscard]] bool Offer(Job& job) {
+        Waiting newcomer{.owner = ownerOf_(job)};
+        newcomer.block = blockOf_ ? blockOf_(newcomer.owner) : newcomer.owner;
         const std::lock_guard lock(mutex_);
-        const std::string owner = ownerOf_(job);
         if (finished_) return false;
-        if (HeldBy(owner) >= jobsOfOwner_) {
-            NoteTurn(owner);
+        newcomer.arrival = ++arrivals_;
+        if (HeldBy(newcomer.owner) >= jobsOfOwner_) {
+            NoteTurn(newcomer.block, newcomer.owner);
             return false;
         }
         if (waiting_.size() >= capacity_) {
             const auto last = LatestOfTheLast();
-            const std::string lastOwner = ownerOf_(*last);
-            if (lastOwner == owner || !GoesBefore(LastTurnOf(owner), LastTurnOf(lastOwner))) {
-                NoteTurn(owner);
+            if (last->owner == newcomer.owner || !GoesBefore(newcomer, *last)) {
+                NoteTurn(newcomer.block, newcomer.owner);
                 return false;
             }
-            Hold(lastOwner, -1);
-            NoteTurn(lastOwner);
-            Hold(owner, +1);
-            std::swap(*last, job);
-            std::rotate(last, last + 1, waiting_.end());
+            Waiting turnedAway = Remove(last);
+            NoteTurn(turnedAway.block, turnedAway.owner);
+            std::swap(turnedAway.job, job);
+            Add(std::move(newcomer), std::move(turnedAway.job));
             return false;
         }
-        Hold(owner, +1);
-        waiting_.push_back(std::move(job));
+        Add(std::move(newcomer), std::move(job));
         changed_.notify_one();
         return true;
     }
@@ -73,23 +80,56 @@ public:
     /// Returns when the jobs under way are done. Those that wait go to `turnAway`, or without it
     /// are done first.
     void Finish(const std::function<void(Job&)>& turnAway = {}) {
-        std::vector<Job> turnedAway;
+        std::list<Waiting> turnedAway;
         {
             const std::lock_guard lock(mutex_);
             finished_ = true;
-            if (turnAway) turnedAway = std::exchange(waiting_, {});
+            if (turnAway) {
+                turnedAway = std::exchange(waiting_, {});
+                blocks_.clear();
+                blockOrder_.clear();
+                blockCrowding_.clear();
+            }
             changed_.notify_all();
         }
-        for (Job& job : turnedAway) turnAway(job);
+        for (Waiting& waiting : turnedAway) turnAway(waiting.job);
         for (std::thread& thread : threads_) {
             if (thread.joinable()) thread.join();
         }
     }
 
 private:
-    /// Owners whose last turn lies further back than those of so many others count as new, so that
-    /// the turns kept stay few.
-    static constexpr std::size_t kRememberedOwners = 4096;
+    /// Owners and blocks whose last turn lies further back than those of so many others count as
+    /// new, so that the turns kept stay few; those that wait are kept all the same.
+    static constexpr std::size_t kRemembered = 4096;
+
+    struct Waiting {
+        std::string owner, block;
+        /// The count of jobs offered when it came.
+        std::uint64_t arrival = 0;
+        Job job{};
+    };
+    using Place = typename std::list<Waiting>::iterator;
+
+    /// By the last turn and when the first waiting job came, the next first; and by how many wait,
+    /// the last turn and when the first came, the one that would go last last.
+    using Order = std::tuple<std::uint64_t, std::uint64_t, std::string>;
+    using Crowding = std::tuple<std::size_t, std::uint64_t, std::uint64_t, std::string>;
+
+    struct Owner {
+        /// In the order in which they came.
+        std::deque<Place> jobs;
+        std::uint64_t turn = 0;
+    };
+    struct Block {
+        std::map<std::string, Owner> owners;
+        std::set<Order> order;
+        std::set<Crowding> crowding;
+        /// When the first waiting job of each owner came.
+        std::set<std::uint64_t> fronts;
+        std::size_t count = 0;
+        std::uint64_t turn = 0;
+    };
 
     void Run() {
         std::unique_lock lock(mutex_);
@@ -104,76 +144,139 @@ private:
     }
 
     Job TakeNext() {
-        const auto firsts = FirstOfEachOwner();
-        auto next = firsts.front();
-        for (const Place& first : firsts) {
-            if (GoesBefore(first.turn, next.turn)) next = first;
+        const Block& block = blocks_.at(std::get<2>(*blockOrder_.begin()));
+        const Owner& owner = block.owners.at(std::get<2>(*block.order.begin()));
+        Waiting taken = Remove(owner.jobs.front());
+        NoteTurn(taken.block, taken.owner);
+        return std::move(taken.job);
+    }
+
+    void Add(Waiting waiting, Job job) {
+        waiting.job = std::move(job);
+        const Place place = waiting_.insert(waiting_.end(), std::move(waiting));
+        const auto [block, isNewBlock] = blocks_.try_emplace(place->block);
+        if (isNewBlock) block->second.turn = LastTurn(blockTurns_, place->block);
+        Change(block, place->owner, [&](Block&, Owner& owner) { owner.jobs.push_back(place); });
+        ++held_[place->owner];
+    }
+
+    Waiting Remove(Place place) {
+        Change(blocks_.find(place->block), place->owner,
+               [&](Block&, Owner& owner) { std::erase(owner.jobs, place); });
+        if (--held_[place->owner] == 0) held_.erase(place->owner);
+        Waiting removed = std::move(*place);
+        waiting_.erase(place);
+        return removed;
+    }
+
+    void NoteTurn(const std::string& block, const std::string& owner) {
+        ++turn_;
+        Note(ownerTurns_, owner);
+        Note(blockTurns_, block);
+        const auto waiting = blocks_.find(block);
+        if (waiting == blocks_.end()) return;
+        Change(waiting, owner, [&](Block& changed, Owner& noted) {
+            changed.turn = turn_;
+            noted.turn = turn_;
+        });
+    }
+
+    /// Keeps the block and its owner in the orders while `change` changes them; the owner is
+    /// known from now on, and each is let go of once it has nothing waiting.
+    void Change(typename std::map<std::string, Block>::iterator block, const std::string& owner,
+                const auto& change) {
+        Block& changed = block->second;
+        if (changed.count > 0) {
+            blockOrder_.erase(OrderOf(block->first, changed));
+            blockCrowding_.erase(CrowdingOf(block->first, changed));
         }
-        Job job = std::move(*next.job);
-        waiting_.erase(next.job);
-        Hold(ownerOf_(job), -1);
-        NoteTurn(ownerOf_(job));
-        return job;
+        const auto [known, isNew] = changed.owners.try_emplace(owner);
+        Owner& changedOwner = known->second;
+        if (isNew) {
+            changedOwner.turn = LastTurn(ownerTurns_, owner);
+        } else {
+            changed.order.erase(OrderOf(owner, changedOwner));
+            changed.crowding.erase(CrowdingOf(owner, changedOwner));
+            changed.fronts.erase(changedOwner.jobs.front()->arrival);
+            changed.count -= changedOwner.jobs.size();
+        }
+        change(changed, changedOwner);
+        if (changedOwner.jobs.empty()) {
+            changed.owners.erase(known);
+        } else {
+            changed.order.insert(OrderOf(owner, changedOwner));
+            changed.crowding.insert(CrowdingOf(owner, changedOwner));
+            changed.fronts.insert(changedOwner.jobs.front()->arrival);
+            changed.count += changedOwner.jobs.size();
+        }
+        if (changed.count == 0) {
+            blocks_.erase(block);
+        } else {
+            blockOrder_.insert(OrderOf(block->first, changed));
+            blockCrowding_.insert(CrowdingOf(block->first, changed));
+        }
     }
 
-    void NoteTurn(const std::string& owner) {
-        lastTurns_[owner] = ++turn_;
-        if (lastTurns_.size() >= 2 * kRememberedOwners) ForgetTheEarliest();
+    static Order OrderOf(const std::string& name, const Owner& owner) {
+        return {owner.turn, owner.jobs.front()->arrival, name};
+    }
+    static Crowding CrowdingOf(const std::string& name, const Owner& owner) {
+        return {owner.jobs.size(), owner.turn, owner.jobs.front()->arrival, name};
+    }
+    static Order OrderOf(const std::string& name, const Block& block) {
+        return {block.turn, *block.fronts.begin(), name};
+    }
+    static Crowding CrowdingOf(const std::string& name, const Block& block) {
+        return {block.count, block.turn, *block.fronts.begin(), name};
     }
 
-    /// Keeps the owners of the latest turns.
-    void ForgetTheEarliest() {
+    void Note(std::unordered_map<std::string, std::uint64_t>& turns, const std::string& of) {
+        turns[of] = turn_;
+        if (turns.size() >= 2 * kRemembered) ForgetTheEarliest(turns);
+    }
+
+    /// Keeps those of the latest turns; the turns of those that wait are kept with them.
+    static void ForgetTheEarliest(std::unordered_map<std::string, std::uint64_t>& lastTurns) {
         std::vector<std::uint64_t> turns;
-        for (const auto& [owner, turn] : lastTurns_) turns.push_back(turn);
-        const auto kept = turns.end() - kRememberedOwners;
+        for (const auto& [owner, turn] : lastTurns) turns.push_back(turn);
+        const auto kept = turns.end() - kRemembered;
         std::ranges::nth_element(turns, kept);
-        std::erase_if(lastTurns_, [&](const auto& entry) { return entry.second < *kept; });
+        std::erase_if(lastTurns, [&](const auto& entry) { return entry.second < *kept; });
     }
 
-    /// Whether the first waiting job of an owner with the last turn `later`, who came after one
-    /// with `earlier`, goes before that one's.
-    static bool GoesBefore(std::uint64_t later, std::uint64_t earlier) {
-        return later < earlier || later == 0;
-    }
-
-    struct Place {
-        typename std::vector<Job>::iterator job;
-        std::uint64_t turn;
-    };
-
-    /// Of each owner who has jobs waiting, the first and the owner's last turn, in the order in
-    /// which they came; not empty.
-    std::vector<Place> FirstOfEachOwner() {
-        std::vector<Place> firsts;
-        firsts.reserve(waiting_.size());
-        std::unordered_set<std::string_view> owners;
-        for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
-            const std::string& owner = ownerOf_(*it);
-            if (jobsOfOwner_ == 1 || owners.insert(owner).second) {
-                firsts.push_back({it, LastTurnOf(owner)});
-            }
+    /// Whether `newcomer`, once in, would go before the latest job of the owner of `last`, the
+    /// owner who would go last of the block that would go last.
+    bool GoesBefore(const Waiting& newcomer, const Waiting& last) const {
+        const Block& lastBlock = blocks_.at(last.block);
+        if (newcomer.block != last.block) {
+            const auto own = blocks_.find(newcomer.block);
+            const Crowding crowding =
+                own == blocks_.end()
+                    ? Crowding{1, LastTurn(blockTurns_, newcomer.block), newcomer.arrival, ""}
+                    : Crowding{own->second.count + 1, own->second.turn, *own->second.fronts.begin(),
+                               ""};
+            return crowding < CrowdingOf("", lastBlock);
         }
-        return firsts;
+        const auto own = lastBlock.owners.find(newcomer.owner);
+        const Crowding crowding =
+            own == lastBlock.owners.end()
+                ? Crowding{1, LastTurn(ownerTurns_, newcomer.owner), newcomer.arrival, ""}
+                : Crowding{own->second.jobs.size() + 1, own->second.turn,
+                           own->second.jobs.front()->arrival, ""};
+        return crowding < CrowdingOf("", lastBlock.owners.at(last.owner));
     }
 
-    /// The latest waiting job of the owner who would go last.
-    auto LatestOfTheLast() {
-        const auto firsts = FirstOfEachOwner();
-        auto last = firsts.front();
-        for (const Place& first : firsts) {
-            if (!GoesBefore(first.turn, last.turn)) last = first;
-        }
-        const std::string& owner = ownerOf_(*last.job);
-        for (auto it = waiting_.end(); it != last.job;) {
-            if (ownerOf_(*--it) == owner) return it;
-        }
-        return last.job;
+    /// The latest waiting job of the owner who would go last, of the block that would go last.
+    Place LatestOfTheLast() const {
+        const Block& block = blocks_.at(std::get<3>(*blockCrowding_.rbegin()));
+        return block.owners.at(std::get<3>(*block.crowding.rbegin())).jobs.back();
     }
 
-    /// 0 for an owner who has had no turn of late.
-    std::uint64_t LastTurnOf(const std::string& owner) const {
-        const auto found = lastTurns_.find(owner);
-        return found == lastTurns_.end() ? 0 : found->second;
+    /// 0 for one that has had no turn of late.
+    static std::uint64_t LastTurn(const std::unordered_map<std::string, std::uint64_t>& turns,
+                                  const std::string& of) {
+        const auto found = turns.find(of);
+        return found == turns.end() ? 0 : found->second;
     }
 
     int HeldBy(const std::string& owner) const {
@@ -181,20 +284,23 @@ private:
         return found == held_.end() ? 0 : found->second;
     }
 
-    void Hold(const std::string& owner, int change) {
-        if ((held_[owner] += change) == 0) held_.erase(owner);
-    }
-
     std::size_t capacity_;
     int jobsOfOwner_;
     OwnerOf ownerOf_;
+    BlockOf blockOf_;
     std::function<void(Job&)> work_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<Job> waiting_;
+    /// In the order in which they came.
+    std::list<Waiting> waiting_;
+    /// The blocks that have jobs waiting, and the same in the orders of their turns.
+    std::map<std::string, Block> blocks_;
+    std::set<Order> blockOrder_;
+    std::set<Crowding> blockCrowding_;
+    /// How many jobs of each owner wait.
     std::unordered_map<std::string, int> held_;
-    std::unordered_map<std::string, std::uint64_t> lastTurns_;
-    std::uint64_t turn_ = 0;
+    std::unordered_map<std::string, std::uint64_t> ownerTurns_, blockTurns_;
+    std::uint64_t turn_ = 0, arrivals_ = 0;
     bool finished_ = false;
     std::vector<std::thread> threads_;
 };

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -38,20 +39,24 @@ struct TurnLimits {
 /// multiple of the time that the last batch took to close if that is longer, up to `longestBatch`,
 /// and ends before an owner's job past `batchJobsOfOwner`, which waits for the next.
 ///
-/// The owners take turns by the time that their jobs take of the thread, each job counting for at
-/// least `leastTurn`. A job's turn starts where the queue's count stands, or where the owner's
-/// last turn ended if that is later, and the next job is the one whose turn starts first, the
-/// earliest to come among equals. So an owner who asks for much, or for what is slow, holds up
-/// one who asks for little by about that one's own time, however many such owners there are, and
-/// the job of one who has been away goes before those of owners who keep the thread busy. Once
-/// more owners ask than there are places, a turn of the least length is what being turned away
-/// costs, so that those who ask again at once fall behind and are the ones turned away.
-/// Jobs of nobody (an empty owner) are the server's own, and go first, in their order.
+/// The owners are grouped into blocks, and the blocks take turns by the time that their jobs take
+/// of the thread, and the owners of each block among themselves, each job counting for at least
+/// `leastTurn`. At each level, a turn starts where the count of that level stands (the queue's,
+/// or its block's), or where the last turn of the block or owner ended if that is later, and the
+/// next job is the one whose turn starts first, the earliest to come among equals. So a block or an
+/// owner that asks for much, or for what is slow, holds up one that asks for little by about that
+/// one's own time, however many owners the block has and however many such blocks there are, and
+/// the job of one who has been away goes before those of blocks that keep the thread busy. Once
+/// more ask than there are places, a turn of the least length is what being turned away costs the
+/// owner and its block, so that those who ask again at once fall behind and are the ones turned
+/// away. Jobs of nobody (an empty owner) are the server's own, and go first, in their order.
 template <class Job>
 class TurnQueue {
 public:
     using Duration = std::chrono::nanoseconds;
     using OwnerOf = std::function<const std::string&(const Job&)>;
+    /// The block of an owner; without it, each owner is a block of its own.
+    using BlockOf = std::function<std::string(const std::string& owner)>;
     /// A steady count of time.
     using Clock = std::function<Duration()>;
 
@@ -81,50 +86,59 @@ public:
         Duration began_, length_;
         /// When `Next` first found the batch over, once it has.
         std::optional<Duration> over_;
-        /// Of the job that runs, which its owner is charged for once it is done.
-        std::string owner_;
-        Duration start_{}, handedOut_{};
+        /// Of the job that runs, which its owner and block are charged for once it is done.
+        std::string owner_, block_;
+        /// Where its turn started on the queue's count and on its block's.
+        Duration start_{}, ownerStart_{}, handedOut_{};
         bool charges_ = false;
         std::map<std::string, std::size_t> taken_;
     };
 
     using Limits = TurnLimits;
 
-    TurnQueue(Limits limits, OwnerOf ownerOf, std::function<void(Batch&)> work, Clocks clocks = {})
+    TurnQueue(Limits limits, OwnerOf ownerOf, std::function<void(Batch&)> work, Clocks clocks = {},
+              BlockOf blockOf = {})
         : limits_(limits),
           ownerOf_(std::move(ownerOf)),
+          blockOf_(std::move(blockOf)),
           work_(std::move(work)),
           clocks_(std::move(clocks)),
           thread_([this] { Run(); }) {}
     ~TurnQueue() { Finish(); }
 
     /// False when the queue is full or finished, with `job` then the one turned away: itself, or
-    /// the latest job of the owner who has the most waiting, if more than the owner of `job`,
-    /// which takes its place. Among owners who would hold as many, it is the job whose turn would
-    /// start last, `job` itself unless another's starts no earlier. Its owner is charged the
-    /// least turn.
+    /// the latest job of the block that has the most waiting, if more than the block of `job`,
+    /// which takes its place; of that block, the job is that of its owner who has the most waiting.
+    /// Among blocks that would hold as many, it is the block whose turn would start last, that of
+    /// `job` unless another's starts no earlier; and within the block of `job`, the same holds for
+    /// its owners. The owner and the block of the job turned away are charged the least turn.
     [[nodiscard]] bool Offer(Job& job) {
+        std::string owner = ownerOf_(job);
+        std::string block = blockOf_ && !owner.empty() ? blockOf_(owner) : owner;
         const std::lock_guard lock(mutex_);
         if (finished_) return false;
-        const std::string owner = ownerOf_(job);
         if (waiting_ >= limits_.capacity) {
-            const auto crowding = MostCrowding(owner);
-            if (crowding == waitingOf_.end()) {
-                ChargeTurnedAway(owner);
+            const auto crowded = MostCrowding(block, owner);
+            if (!crowded) {
+                ChargeTurnedAway(block, owner);
                 return false;
             }
             std::optional<Job> turnedAway;
-            Change(crowding, [&](Owner& crowded) {
-                turnedAway = std::move(crowded.jobs.back().job);
-                crowded.jobs.pop_back();
-                crowded.end = StartOf(crowded) + limits_.leastTurn;
+            const auto [crowdedBlock, crowdedOwner] = *crowded;
+            ChangeBlock(crowdedBlock, [&](Block& of) {
+                ChangeOwner(of, crowdedOwner, [&](Owner& crowdedOne) {
+                    turnedAway = std::move(crowdedOne.jobs.back().job);
+                    crowdedOne.jobs.pop_back();
+                    crowdedOne.end = of.turns.StartOf(crowdedOne) + limits_.leastTurn;
+                });
+                of.end = turns_.StartOf(of) + limits_.leastTurn;
             });
-            Add(owner, std::move(job));
+            Add(block, owner, std::move(job));
             job = std::move(*turnedAway);
             return false;
         }
         ++waiting_;
-        Add(owner, std::move(job));
+        Add(block, owner, std::move(job));
         changed_.notify_one();
         return true;
     }
@@ -153,15 +167,81 @@ private:
         std::uint64_t arrival;
         Job job;
     };
+
+    /// The members of one level that wait, in the order of their turns: those whose turn would
+    /// start where the level's count stands, by when their first job came, and the others by where
+    /// their last turn ended; and by how many jobs they have waiting, then by where their last
+    /// turn ended.
+    template <class Member>
+    struct Turns {
+        using Members = std::map<std::string, Member>;
+        using Iterator = typename Members::iterator;
+
+        Duration StartOf(const Member& member) const { return std::max(clock, member.end); }
+
+        void Place(Iterator member) {
+            const Member& waiting = member->second;
+            if (waiting.end <= clock) {
+                ready.emplace(waiting.Front(), member);
+            } else {
+                later.emplace(std::pair(waiting.end, waiting.Front()), member);
+            }
+            crowding.emplace(waiting.Count(), waiting.end, member->first);
+        }
+
+        void Unplace(Iterator member) {
+            const Member& waiting = member->second;
+            if (!ready.erase(waiting.Front())) later.erase(std::pair(waiting.end, waiting.Front()));
+            crowding.erase(std::tuple(waiting.Count(), waiting.end, member->first));
+        }
+
+        /// The member whose turn starts first, the earliest to come among equals; one waits.
+        Iterator First() {
+            while (!later.empty() && later.begin()->first.first <= clock) {
+                const auto member = later.begin()->second;
+                later.erase(later.begin());
+                ready.emplace(member->second.Front(), member);
+            }
+            return ready.empty() ? later.begin()->second : ready.begin()->second;
+        }
+
+        /// Where the turn of the latest job handed out started.
+        Duration clock{};
+        std::map<std::uint64_t, Iterator> ready;
+        std::map<std::pair<Duration, std::uint64_t>, Iterator> later;
+        std::set<std::tuple<std::size_t, Duration, std::string>> crowding;
+    };
+
     struct Owner {
+        std::uint64_t Front() const { return jobs.front().arrival; }
+        std::size_t Count() const { return jobs.size(); }
+
         std::deque<Waiting> jobs;
-        /// Where the owner's last turn ended on the queue's count.
+        /// Where the owner's last turn ended on its block's count.
         Duration end{};
     };
 
-    /// Owners with nothing waiting are remembered until the queue's count passes the end of their
-    /// last turn, which is soon; past so many, only those whose turns ended latest.
-    static constexpr std::size_t kRememberedOwners = 4096;
+    struct Block {
+        std::uint64_t Front() const { return *fronts.begin(); }
+        std::size_t Count() const { return waiting; }
+
+        /// Those who have jobs waiting, and of late have had a turn.
+        std::map<std::string, Owner> owners;
+        Turns<Owner> turns;
+        /// When the first waiting job of each owner came.
+        std::set<std::uint64_t> fronts;
+        std::size_t waiting = 0;
+        /// Where the block's last turn ended on the queue's count.
+        Duration end{};
+    };
+
+    using Blocks = std::map<std::string, Block>;
+    using OwnerIterator = typename std::map<std::string, Owner>::iterator;
+
+    /// Blocks and owners with nothing waiting are remembered until the count of their level passes
+    /// the end of their last turn, which is soon; past so many, only those whose turns ended
+    /// latest.
+    static constexpr std::size_t kRemembered = 4096;
 
     void Run() {
         std::unique_lock lock(mutex_);
@@ -202,165 +282,203 @@ private:
             nobodys_.pop_front();
             return &batch.jobs_.back();
         }
-        const auto next = First();
-        std::size_t& taken = batch.taken_[next->first];
+        const auto block = turns_.First();
+        const auto owner = block->second.turns.First();
+        std::size_t& taken = batch.taken_[owner->first];
         if (!isFirst && taken == limits_.batchJobsOfOwner) return nullptr;
         ++taken;
         --waiting_;
-        clock_ = StartOf(next->second);
-        batch.owner_ = next->first;
-        batch.start_ = clock_;
+        turns_.clock = turns_.StartOf(block->second);
+        batch.block_ = block->first;
+        batch.owner_ = owner->first;
+        batch.start_ = turns_.clock;
         batch.charges_ = true;
-        Change(next, [&](Owner& owner) {
-            batch.jobs_.push_back(std::move(owner.jobs.front().job));
-            owner.jobs.pop_front();
+        ChangeBlock(block, [&](Block& of) {
+            of.turns.clock = of.turns.StartOf(owner->second);
+            batch.ownerStart_ = of.turns.clock;
+            ChangeOwner(of, owner, [&](Owner& taking) {
+                batch.jobs_.push_back(std::move(taking.jobs.front().job));
+                taking.jobs.pop_front();
+            });
         });
         batch.handedOut_ = clocks_.turns();
         return &batch.jobs_.back();
     }
 
-    /// The job that the batch handed out last ends its owner's turn.
+    /// The job that the batch handed out last ends its owner's turn, and its block's.
     void Charge(Batch& batch) {
         if (!batch.charges_) return;
         batch.charges_ = false;
-        const Duration end =
-            batch.start_ + std::max(clocks_.turns() - batch.handedOut_, limits_.leastTurn);
-        const auto waiting = waitingOf_.find(batch.owner_);
-        if (waiting != waitingOf_.end()) {
-            Change(waiting, [&](Owner& owner) { owner.end = end; });
-        } else {
-            endOf_[batch.owner_] = end;
-            if (endOf_.size() > kRememberedOwners) Forget();
-        }
+        const Duration length = std::max(clocks_.turns() - batch.handedOut_, limits_.leastTurn);
+        const auto [block, isNew] = blocks_.try_emplace(batch.block_);
+        // Forgotten meanwhile: its own count goes on from there.
+        if (isNew) block->second.turns.clock = batch.ownerStart_;
+        ChangeBlock(block, [&](Block& of) {
+            of.end = batch.start_ + length;
+            ChangeOwner(of, Remember(of, batch.owner_),
+                        [&](Owner& charged) { charged.end = batch.ownerStart_ + length; });
+        });
+        Forget();
     }
 
-    /// Owners whose turn would start where the queue's count stands, and then those whose turns
-    /// ended earliest, past half of `kRememberedOwners`.
-    void Forget() {
-        std::erase_if(endOf_, [this](const auto& entry) { return entry.second <= clock_; });
-        if (endOf_.size() <= kRememberedOwners / 2) return;
-        std::vector<Duration> ends;
-        for (const auto& [owner, end] : endOf_) ends.push_back(end);
-        const auto kept = ends.end() - kRememberedOwners / 2;
-        std::ranges::nth_element(ends, kept);
-        std::erase_if(endOf_, [&](const auto& entry) { return entry.second < *kept; });
-    }
-
-    Duration StartOf(const Owner& owner) const { return std::max(clock_, owner.end); }
-
-    void Add(const std::string& owner, Job job) {
+    void Add(const std::string& block, const std::string& owner, Job job) {
         if (owner.empty()) return nobodys_.push_back(std::move(job));
-        auto [waiting, isNew] = waitingOf_.try_emplace(owner);
-        if (isNew) {
-            const auto remembered = endOf_.find(owner);
-            if (remembered != endOf_.end()) {
-                waiting->second.end = remembered->second;
-                endOf_.erase(remembered);
-            }
-            waiting->second.jobs.push_back({++arrivals_, std::move(job)});
-            return Place(waiting);
-        }
-        Change(waiting, [&](Owner& known) { known.jobs.push_back({++arrivals_, std::move(job)}); });
-    }
-
-    using Owners = std::map<std::string, Owner>;
-
-    /// The owner whose turn starts first, the earliest to come among equals.
-    typename Owners::iterator First() {
-        while (!later_.empty() && later_.begin()->first.first <= clock_) {
-            const auto owner = later_.begin()->second;
-            later_.erase(later_.begin());
-            ready_.emplace(owner->second.jobs.front().arrival, owner);
-        }
-        return ready_.empty() ? later_.begin()->second : ready_.begin()->second;
-    }
-
-    /// Keeps the owner in the orders of turns and of crowding while `change` changes it, and
-    /// remembers where its turn ended once it has nothing waiting.
-    void Change(typename Owners::iterator owner, const auto& change) {
-        Unplace(owner);
-        change(owner->second);
-        if (!owner->second.jobs.empty()) return Place(owner);
-        endOf_[owner->first] = owner->second.end;
-        waitingOf_.erase(owner);
-    }
-
-    void Place(typename Owners::iterator owner) {
-        const Owner& waiting = owner->second;
-        const std::uint64_t arrival = waiting.jobs.front().arrival;
-        if (waiting.end <= clock_) {
-            ready_.emplace(arrival, owner);
-        } else {
-            later_.emplace(std::pair(waiting.end, arrival), owner);
-        }
-        crowding_.emplace(waiting.jobs.size(), waiting.end, owner->first);
-    }
-
-    void Unplace(typename Owners::iterator owner) {
-        const Owner& waiting = owner->second;
-        const std::uint64_t arrival = waiting.jobs.front().arrival;
-        if (!ready_.erase(arrival)) later_.erase(std::pair(waiting.end, arrival));
-        crowding_.erase(std::tuple(waiting.jobs.size(), waiting.end, owner->first));
-    }
-
-    /// The owner with the most waiting jobs, if they have more than `newcomer`, the one whose turn
-    /// starts last among equals; but if `newcomer` would hold as many once its job is in, only if
-    /// that turn starts no earlier than the newcomer's. So owners of one job each who are turned
-    /// away and ask again at once turn away one another, or themselves, rather than one who asks
-    /// for little.
-    auto MostCrowding(const std::string& newcomer) {
-        const auto own = waitingOf_.find(newcomer);
-        const std::size_t ownCount = own == waitingOf_.end() ? 0 : own->second.jobs.size();
-        if (crowding_.empty()) return waitingOf_.end();
-        const auto& [count, end, crowded] = *crowding_.rbegin();
-        const bool turnsAway =
-            count > ownCount + 1 ||
-            (count == ownCount + 1 && std::max(end, clock_) >= std::max(clock_, EndOf(newcomer)));
-        return turnsAway ? waitingOf_.find(crowded) : waitingOf_.end();
-    }
-
-    /// Where the owner's last turn ended, if it is remembered.
-    Duration EndOf(const std::string& owner) const {
-        if (const auto waiting = waitingOf_.find(owner); waiting != waitingOf_.end()) {
-            return waiting->second.end;
-        }
-        const auto remembered = endOf_.find(owner);
-        return remembered == endOf_.end() ? Duration() : remembered->second;
-    }
-
-    void ChargeTurnedAway(const std::string& owner) {
-        if (owner.empty()) return;
-        const auto waiting = waitingOf_.find(owner);
-        if (waiting != waitingOf_.end()) {
-            return Change(waiting, [&](Owner& turnedAway) {
-                turnedAway.end = StartOf(turnedAway) + limits_.leastTurn;
+        ChangeBlock(blocks_.try_emplace(block).first, [&](Block& adding) {
+            ChangeOwner(adding, Remember(adding, owner), [&](Owner& known) {
+                known.jobs.push_back({++arrivals_, std::move(job)});
             });
+        });
+        Forget();
+    }
+
+    /// The owner of the block, remembered from now on.
+    OwnerIterator Remember(Block& block, const std::string& owner) {
+        const auto [found, isNew] = block.owners.try_emplace(owner);
+        if (isNew) ++remembered_;
+        return found;
+    }
+
+    /// Keeps the block in the orders of the queue's turns and of crowding while `change` changes
+    /// it.
+    void ChangeBlock(typename Blocks::iterator block, const auto& change) {
+        if (block->second.waiting > 0) turns_.Unplace(block);
+        change(block->second);
+        if (block->second.waiting > 0) turns_.Place(block);
+    }
+
+    /// The same for an owner in its block, whose change the block's must enclose.
+    void ChangeOwner(Block& block, OwnerIterator owner, const auto& change) {
+        Owner& changing = owner->second;
+        if (!changing.jobs.empty()) {
+            block.turns.Unplace(owner);
+            block.fronts.erase(changing.Front());
+            block.waiting -= changing.Count();
         }
-        endOf_[owner] = std::max(clock_, EndOf(owner)) + limits_.leastTurn;
-        if (endOf_.size() > kRememberedOwners) Forget();
+        change(changing);
+        if (!changing.jobs.empty()) {
+            block.turns.Place(owner);
+            block.fronts.insert(changing.Front());
+            block.waiting += changing.Count();
+        }
+    }
+
+    /// Once more than twice `kRemembered` blocks or owners are remembered: those with nothing
+    /// waiting whose turns would start where the count of their level stands, and then those whose
+    /// turns ended earliest, past `kRemembered` of each.
+    void Forget() {
+        if (remembered_ <= 2 * kRemembered && blocks_.size() <= 2 * kRemembered) return;
+        const auto isIdle = [](const auto& entry) { return entry.second.Count() == 0; };
+        std::vector<std::pair<Duration, typename Blocks::iterator>> idleBlocks;
+        for (auto block = blocks_.begin(); block != blocks_.end();) {
+            Block& of = block->second;
+            remembered_ -= std::erase_if(of.owners, [&](const auto& entry) {
+                return isIdle(entry) && entry.second.end <= of.turns.clock;
+            });
+            if (isIdle(*block) && of.end <= turns_.clock) {
+                remembered_ -= of.owners.size();
+                block = blocks_.erase(block);
+                continue;
+            }
+            if (isIdle(*block)) idleBlocks.emplace_back(of.end, block);
+            ++block;
+        }
+        // By count rather than by the end that divides them, since many end alike.
+        const auto earliest = [](auto& entries) {
+            const auto surplus = entries.size() - std::min(entries.size(), kRemembered);
+            std::ranges::nth_element(entries, entries.begin() + surplus, {},
+                                     [](const auto& entry) { return entry.first; });
+            return std::span(entries.data(), surplus);
+        };
+        for (const auto& [end, block] : earliest(idleBlocks)) {
+            remembered_ -= block->second.owners.size();
+            blocks_.erase(block);
+        }
+        std::vector<std::pair<Duration, std::pair<Block*, OwnerIterator>>> idleOwners;
+        for (auto& [name, of] : blocks_) {
+            for (auto owner = of.owners.begin(); owner != of.owners.end(); ++owner) {
+                if (isIdle(*owner)) {
+                    idleOwners.emplace_back(owner->second.end - of.turns.clock,
+                                            std::pair(&of, owner));
+                }
+            }
+        }
+        for (const auto& [lead, owner] : earliest(idleOwners)) {
+            owner.first->owners.erase(owner.second);
+            --remembered_;
+        }
+    }
+
+    /// Of `crowding`, the member with the most waiting, if it has more than `newcomer`, whose
+    /// count is `newcomersCount`, the one whose turn starts last among equals; but if `newcomer`
+    /// would hold as many once its job is in, only if that turn starts no earlier than the
+    /// newcomer's, which starts at `newcomersStart`. So owners of one job each who are turned away
+    /// and ask again at once turn away one another, or themselves, rather than one who asks for
+    /// little.
+    template <class Member>
+    static std::optional<std::string> MostCrowding(const Turns<Member>& turns,
+                                                   std::size_t newcomersCount,
+                                                   Duration newcomersStart) {
+        if (turns.crowding.empty()) return std::nullopt;
+        const auto& [count, end, crowded] = *turns.crowding.rbegin();
+        const bool turnsAway =
+            count > newcomersCount + 1 ||
+            (count == newcomersCount + 1 && std::max(end, turns.clock) >= newcomersStart);
+        if (!turnsAway) return std::nullopt;
+        return crowded;
+    }
+
+    /// The block and its owner whose latest job makes way for one of `owner` of `block`: from the
+    /// block that crowds most, or else from the newcomer's own, by the same rule among its
+    /// owners.
+    std::optional<std::pair<typename Blocks::iterator, OwnerIterator>> MostCrowding(
+        const std::string& block, const std::string& owner) {
+        const auto own = blocks_.find(block);
+        const std::size_t ownCount = own == blocks_.end() ? 0 : own->second.waiting;
+        const Duration ownEnd = own == blocks_.end() ? Duration() : own->second.end;
+        const auto crowded = MostCrowding(turns_, ownCount, std::max(turns_.clock, ownEnd));
+        if (crowded && *crowded != block) {
+            const auto of = blocks_.find(*crowded);
+            const auto& ownersCrowding = of->second.turns.crowding;
+            return std::pair(of, of->second.owners.find(std::get<2>(*ownersCrowding.rbegin())));
+        }
+        if (own == blocks_.end() || own->second.waiting == 0) return std::nullopt;
+        const Turns<Owner>& ownTurns = own->second.turns;
+        const auto ownOwner = own->second.owners.find(owner);
+        const bool isKnown = ownOwner != own->second.owners.end();
+        const auto inBlock =
+            MostCrowding(ownTurns, isKnown ? ownOwner->second.Count() : 0,
+                         std::max(ownTurns.clock, isKnown ? ownOwner->second.end : Duration()));
+        if (!inBlock) return std::nullopt;
+        return std::pair(own, own->second.owners.find(*inBlock));
+    }
+
+    void ChargeTurnedAway(const std::string& block, const std::string& owner) {
+        if (owner.empty()) return;
+        ChangeBlock(blocks_.try_emplace(block).first, [&](Block& charged) {
+            charged.end = turns_.StartOf(charged) + limits_.leastTurn;
+            ChangeOwner(charged, Remember(charged, owner), [&](Owner& turnedAway) {
+                turnedAway.end = charged.turns.StartOf(turnedAway) + limits_.leastTurn;
+            });
+        });
+        Forget();
     }
 
     Limits limits_;
     OwnerOf ownerOf_;
+    BlockOf blockOf_;
     std::function<void(Batch&)> work_;
     Clocks clocks_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> nobodys_;
-    /// The owners who have jobs waiting.
-    Owners waitingOf_;
-    /// The same by when their turns start: those whose turn would start where the queue's count
-    /// stands, by when their first job came, and the others by where their last turn ended.
-    std::map<std::uint64_t, typename Owners::iterator> ready_;
-    std::map<std::pair<Duration, std::uint64_t>, typename Owners::iterator> later_;
-    /// And by how many jobs they have waiting, then by where their last turn ended.
-    std::set<std::tuple<std::size_t, Duration, std::string>> crowding_;
-    /// Where the last turn ended of owners who have none waiting.
-    std::map<std::string, Duration> endOf_;
+    /// Those who have jobs waiting, and of late have had a turn.
+    Blocks blocks_;
+    /// The blocks that have jobs waiting.
+    Turns<Block> turns_;
+    /// The owners that `blocks_` holds.
+    std::size_t remembered_ = 0;
     std::size_t waiting_ = 0;
     std::uint64_t arrivals_ = 0;
-    /// Where the turn of the latest job handed out started.
-    Duration clock_{};
     /// What the last batch took from its last job to its end. Read and written on the thread.
     Duration closing_{};
     bool finished_ = false;

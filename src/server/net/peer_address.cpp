@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/network_v4.hpp>
 #include <boost/asio/ip/network_v6.hpp>
 
 namespace dravelin::server {
@@ -13,6 +14,8 @@ namespace ip = boost::asio::ip;
 
 constexpr unsigned short kIpv6PeerBits = 64;
 constexpr unsigned short kIpv6NetworkBits = 48;
+constexpr unsigned short kIpv4BlockBits = 16;
+constexpr unsigned short kIpv6BlockBits = 32;
 
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -65,6 +68,18 @@ std::string NetworkOf(const std::string& peer) {
     const ip::network_v6 network = ip::make_network_v6(peer, error);
     if (error) return peer;
     return ip::make_network_v6(network.address(), kIpv6NetworkBits).canonical().to_string();
+}
+
+std::string BlockOf(const std::string& peer) {
+    boost::system::error_code error;
+    if (peer.ends_with('/' + std::to_string(kIpv6PeerBits))) {
+        const ip::network_v6 network = ip::make_network_v6(peer, error);
+        if (error) return {};
+        return ip::make_network_v6(network.address(), kIpv6BlockBits).canonical().to_string();
+    }
+    const ip::address_v4 address = ip::make_address_v4(peer, error);
+    if (error) return {};
+    return ip::make_network_v4(address, kIpv4BlockBits).canonical().to_string();
 }
 
 std::string ForwardedPeer(std::string_view header, std::string_view proxy) {

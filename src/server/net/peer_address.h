@@ -15,6 +15,11 @@ std::string PeerOf(std::string_view address);
 /// one site is given, and an IPv4 address itself.
 std::string NetworkOf(const std::string& peer);
 
+/// The block of a peer, whose addresses take turns together at slow work: the /16 of an IPv4
+/// address and the /32 of an IPv6 /64, about the least that a provider is given, so that however
+/// many addresses a flood has from one provider, they count as one. Empty for what is no peer.
+std::string BlockOf(const std::string& peer);
+
 /// The client that a proxy names in X-Forwarded-For, all its lines joined with commas: the
 /// right-most entry that is not the proxy itself, since each proxy appends the address it heard
 /// from, and the entries before that are the client's own claims. Empty when it is no address.

@@ -238,6 +238,7 @@ private:
     /// Keeps those of the latest turns; the turns of those that wait are kept with them.
     static void ForgetTheEarliest(std::unordered_map<std::string, std::uint64_t>& lastTurns) {
         std::vector<std::uint64_t> turns;
+        turns.reserve(lastTurns.size());
         for (const auto& [owner, turn] : lastTurns) turns.push_back(turn);
         const auto kept = turns.end() - kRemembered;
         std::ranges::nth_element(turns, kept);

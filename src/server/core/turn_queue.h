@@ -124,7 +124,8 @@ public:
                 return false;
             }
             std::optional<Job> turnedAway;
-            const auto [crowdedBlock, crowdedOwner] = *crowded;
+            const auto crowdedBlock = crowded->first;
+            const auto crowdedOwner = crowded->second;
             ChangeBlock(crowdedBlock, [&](Block& of) {
                 ChangeOwner(of, crowdedOwner, [&](Owner& crowdedOne) {
                     turnedAway = std::move(crowdedOne.jobs.back().job);

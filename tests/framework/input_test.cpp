@@ -83,6 +83,24 @@ TEST_F(InputFacade, TheKeyboardPlaysExceptOnATelevision) {
     }
 }
 
+// Two keys lean the stick as far as the content says; one key, or a pad in any corner, as far as
+// they go.
+TEST_F(InputFacade, TwoKeysMakeAShorterDiagonalAndAPadKeepsItsOwn) {
+    Send(GamepadAddedEvent{0, "Pad"});
+    const float diagonal = In().keyboardDiagonal;
+    ASSERT_LT(diagonal, 1);
+    const auto stick = [&] { return In().GetStick("Move Horizontal", "Move Vertical", 0); };
+    Send(KeyEvent{Key::Right});
+    EXPECT_EQ(stick(), Vec2(1, 0));
+    Send(KeyEvent{Key::Down});
+    EXPECT_EQ(stick(), Vec2(diagonal, -diagonal));
+    Send(KeyEvent{Key::Right, false});
+    Send(KeyEvent{Key::Down, false});
+    Send(GamepadAxisEvent{0, GamepadAxis::LeftX, -1});
+    Send(GamepadAxisEvent{0, GamepadAxis::LeftY, 1});
+    EXPECT_EQ(stick(), Vec2(-1, 1));
+}
+
 TEST_F(InputFacade, ConfiguresAfterEverySceneAndPassesEachNoticeOnOnce) {
     Owner listener;
     std::string heard;

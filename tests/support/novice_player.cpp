@@ -245,21 +245,38 @@ void NovicePlayer::Play(GameDriver& driver, int gamepad, const ScreenView& view)
     while (static_cast<int>(seen_.size()) > delay_ + 1) seen_.pop_front();
 
     PadState wanted = Decide(seen_.front(), frame_++);
-    if (keys && wanted.stick != Vec2(0)) {
-        // Each arrow key puts its axis all the way, and two of them make a diagonal.
+    if (keys) {
+        PressKeys(driver, wanted);
+    } else {
+        if (wanted.stick != sent_.stick) driver.SetLeftStick(gamepad, wanted.stick);
+        const auto button = [&](bool now, bool before, GamepadButton which) {
+            if (now == before) return;
+            now ? driver.ButtonDown(gamepad, which) : driver.ButtonUp(gamepad, which);
+        };
+        button(wanted.pass, sent_.pass, GamepadButton::South);
+        button(wanted.shoot, sent_.shoot, GamepadButton::East);
+        button(wanted.sprint, sent_.sprint, GamepadButton::RightShoulder);
+    }
+    sent_ = wanted;
+}
+
+void NovicePlayer::PressKeys(GameDriver& driver, PadState& wanted) {
+    if (wanted.stick != Vec2(0)) {
+        // The arrow key nearest the wanted way, or the two on either side of a diagonal.
         const float step = kPi / 4;
         const float angle = std::round(std::atan2(wanted.stick.y, wanted.stick.x) / step) * step;
         wanted.stick = {std::round(std::cos(angle)), std::round(std::sin(angle))};
     }
-    if (wanted.stick != sent_.stick) driver.SetLeftStick(gamepad, wanted.stick);
-    const auto button = [&](bool now, bool before, GamepadButton which) {
-        if (now == before) return;
-        now ? driver.ButtonDown(gamepad, which) : driver.ButtonUp(gamepad, which);
+    const auto key = [&](bool now, bool before, Key which) {
+        if (now != before) driver.Send(KeyEvent{which, now});
     };
-    button(wanted.pass, sent_.pass, GamepadButton::South);
-    button(wanted.shoot, sent_.shoot, GamepadButton::East);
-    button(wanted.sprint, sent_.sprint, GamepadButton::RightShoulder);
-    sent_ = wanted;
+    key(wanted.stick.x < 0, sent_.stick.x < 0, Key::Left);
+    key(wanted.stick.x > 0, sent_.stick.x > 0, Key::Right);
+    key(wanted.stick.y > 0, sent_.stick.y > 0, Key::Up);
+    key(wanted.stick.y < 0, sent_.stick.y < 0, Key::Down);
+    key(wanted.pass, sent_.pass, Key::J);
+    key(wanted.shoot, sent_.shoot, Key::K);
+    key(wanted.sprint, sent_.sprint, Key::L);
 }
 
 PadState NovicePlayer::Decide(const ScreenView& view, int frame) {

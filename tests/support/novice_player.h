@@ -87,7 +87,8 @@ public:
     /// frame, before the frame runs.
     void Play(GameDriver& driver, int gamepad, const ScreenView& view);
 
-    /// Steers in the eight directions of the arrow keys, each axis at rest or all the way.
+    /// Plays at the keyboard instead: the arrow keys, in eight directions, and J, K and L for pass,
+    /// shoot and sprint.
     bool keys = false;
 
     /// The decision on one picture; `frame` counts the frames played.
@@ -101,6 +102,8 @@ private:
     };
 
     int ReactionFrames();
+    /// Presses and lets go of the keys that differ from those of the last frame.
+    void PressKeys(GameDriver& driver, PadState& wanted);
     void Tap(int frame, bool pass, bool shoot, float seconds);
     PadState OnTheBall(const ScreenView& view, const ScreenView::Figure& me, int frame);
     PadState OffTheBall(const ScreenView& view, const ScreenView::Figure& me, int frame);

@@ -132,7 +132,7 @@ TEST(PopupPacing, InTheFirstHourAtMostOnePopupThatNobodyAskedForFollowsEachMatch
     game.Tap("MENU");
     ASSERT_TRUE(game.RunUntil([] { return CanTap("QUICK GAME") || OnAPopup("COLLECT"); }, 3000));
     AnswerPopups(game);
-    game.LeaveFor(5min);
+    game.LeaveFor(7min);
     AnswerPopups(game);
 
     constexpr int kQuickGames = 4;

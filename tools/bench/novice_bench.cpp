@@ -182,7 +182,8 @@ void AddNoviceBench(CLI::App& app) {
         ->capture_default_str();
     novice.add_option("--skill", options->skill)->check(CLI::IsMember({"novice", "practised"}));
     novice.add_flag("--shots", options->shotLog, "Print a line for every shot");
-    novice.add_flag("--keys", options->keys, "Steer in the eight directions of the arrow keys");
+    novice.add_flag("--keys", options->keys,
+                    "Play at the keyboard: the arrow keys, and J, K and L for the buttons");
     novice.add_option("--film", options->film, "Write a strip of the first match's open play here");
     novice.callback([options] {
         int wins = 0, draws = 0, losses = 0;

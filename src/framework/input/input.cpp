@@ -27,6 +27,7 @@ void GameEngineInput::OnCreate() {
     if (forceDisabledMappedControllers) return;
 
     if (!Mapping().IsReady()) Mapping().SetBindings(ShippedBindings());
+    keyboardDiagonal = ShippedKeyboardDiagonal();
     Mapping().onControllerConnected.Subscribe(*this, [this] { OnControllerConnected(); });
     Mapping().onControllerDisconnected.Subscribe(*this, [this] { OnControllerDisconnected(); });
     InputMappingIsReady();
@@ -133,6 +134,14 @@ bool GameEngineInput::IsAnyButtonDown(int playerId) {
 
 float GameEngineInput::GetAxis(std::string_view axis, int playerId) {
     return InputMappingIsReady() ? Mapping().Action(playerId, axis).axis : 0;
+}
+
+Vec2 GameEngineInput::GetStick(std::string_view horizontal, std::string_view vertical,
+                               int playerId) {
+    const Vec2 stick(GetAxis(horizontal, playerId), GetAxis(vertical, playerId));
+    const bool keys = LastDeviceUsed(playerId) == DeviceType::Keyboard;
+    const bool diagonal = std::abs(stick.x) == 1 && std::abs(stick.y) == 1;
+    return keys && diagonal ? keyboardDiagonal * stick : stick;
 }
 
 void GameEngineInput::SetCategoryActive(std::string_view category, bool active, int playerId) {

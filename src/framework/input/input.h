@@ -27,6 +27,8 @@ public:
     static constexpr int kAnyPlayer = -1;
 
     bool forceDisabledMappedControllers = false;
+    /// From content/settings/input.json.
+    float keyboardDiagonal = 1;
 
     bool IsReady() { return InputMappingIsReady(); }
     /// Also sets the players up when that is due: at first, and after every scene load.
@@ -45,6 +47,10 @@ public:
     bool IsAnyButtonDown(int playerId);
     /// From -1 to 1. 0 for `kAnyPlayer`.
     float GetAxis(std::string_view axis, int playerId);
+    /// Two axes read as one stick. While the keys steer it, a key held on each axis reads as
+    /// `keyboardDiagonal` on both rather than as a square's far corner, so that a diagonal aims a
+    /// shot or a penalty inside the far post as well as the near one.
+    Vec2 GetStick(std::string_view horizontal, std::string_view vertical, int playerId);
 
     void SetCategoryActive(std::string_view category, bool active, int playerId);
     void EnableLayoutForJoystick(int categoryId, int layoutId, bool enable, int playerId);

@@ -74,4 +74,10 @@ InputBindings ReadBindings(const Json& file) {
 
 InputBindings ShippedBindings() { return ReadContentJson("settings/input.json", ReadBindings); }
 
+float ShippedKeyboardDiagonal() {
+    return ReadContentJson("settings/input.json", [](const Json& file) {
+        return file.at("keyboardDiagonal").get<float>();
+    });
+}
+
 }  // namespace dravelin

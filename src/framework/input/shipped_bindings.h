@@ -8,5 +8,8 @@ namespace dravelin {
 /// named as in platform/input/controls.h, with "-" in front when it pushes the negative way.
 /// Throws `ContentError`.
 InputBindings ShippedBindings();
+/// What each axis of a stick reads while a key of each of its two axes is held, from the same file.
+/// Throws `ContentError`.
+float ShippedKeyboardDiagonal();
 
 }  // namespace dravelin

@@ -139,8 +139,9 @@ void Joypad::ReadController(JoypadData& slot) {
     const auto axes = [&](const char* horizontal, const char* vertical) {
         return Vec2(input_->GetAxis(horizontal, player), input_->GetAxis(vertical, player));
     };
-    ReadStick(IsStickIgnored() ? Vec2(0) : axes("Move Horizontal", "Move Vertical"), slot.joyL,
-              slot.runWithJoypad);
+    ReadStick(
+        IsStickIgnored() ? Vec2(0) : input_->GetStick("Move Horizontal", "Move Vertical", player),
+        slot.joyL, slot.runWithJoypad);
     ReadStick(axes("Height Horizontal", "Height Vertical"), slot.joyR, slot.trickWithJoypad);
     bool used = slot.runWithJoypad || slot.trickWithJoypad;
 

@@ -78,10 +78,12 @@ TEST_P(Playing, RunsWhereTheStickPointsAndFasterWithSprint) {
         driver.RunSeconds(1);
         return Vec2(striker.pos3d.x, striker.pos3d.z);
     };
-    for (const Vec2& way : {Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 0)}) {
+    // A diagonal runs as fast as a straight line.
+    for (const Vec2& way : {Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(1, 1),
+                            Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         const Vec2 reached = run(way);
-        EXPECT_GT(glm::dot(reached, way), 4);
-        EXPECT_GT(glm::dot(glm::normalize(reached), way), 0.9f);
+        EXPECT_GT(glm::dot(reached, glm::normalize(way)), 4) << way.x << ", " << way.y;
+        EXPECT_GT(glm::dot(glm::normalize(reached), glm::normalize(way)), 0.9f);
     }
     const float jogged = run({1, 0}).x;
     Hold(kSpeedButton, true);
@@ -212,6 +214,43 @@ std::string NameOf(const testing::TestParamInfo<Hands>& info) {
 
 INSTANTIATE_TEST_SUITE_P(With, Playing,
                          testing::Values(Hands::Touch, Hands::Gamepad, Hands::Keyboard), NameOf);
+
+/// Where the ball, as it flies off the foot, would cross the goal line that Team 1 attacks.
+float CrossesGoalLineAt(GameDriver& driver, const Game& game) {
+    constexpr float kKicked = 5;
+    const Ball& ball = *game.ball;
+    EXPECT_TRUE(driver.RunUntil([&] { return ball.accX() > kKicked; }, 120));
+    return ball.z() + ball.accZ() * (Game::HALFX - ball.x()) / std::max(ball.accX(), kKicked);
+}
+
+// A key on each axis leans the stick no further than a pad's stick pushed that way to its rim, so
+// that the arrow keys aim a shot, and a penalty, at either corner alike.
+TEST(ArrowKeys, TwoHeldAimInsideBothPosts) {
+    for (const bool penalty : {false, true}) {
+        for (const Key across : {Key::Up, Key::Down}) {
+            SCOPED_TRACE(std::string(penalty ? "penalty " : "shot ") +
+                         (across == Key::Up ? "up" : "down"));
+            GameDriver driver;
+            Game& game = StartOpenPlay(driver);
+            for (int who = 0; who < Game::sticks; ++who) PlaceFigure(game, who, {-45 + who, 0, 27});
+            GiveBall(game, kStriker, {42, 0, 0});
+            // A shooter without spread, so that the ball goes where it was aimed.
+            game.stick[kStriker]->shootingAttribute = 1.5f;
+            if (penalty) {
+                game.foul = Team::Team2, game.foulStick = kRival, game.foulPos = {45, 0, 5};
+                ASSERT_TRUE(driver.RunUntil([&] { return IsSet(game.penalty); }));
+                ASSERT_TRUE(driver.RunUntil([&] { return game.timer > 3; }, 1800));
+            }
+            driver.Send(KeyEvent{Key::Right, true});
+            driver.Send(KeyEvent{across, true});
+            driver.RunFrames(2);
+            driver.Press(Key::K, 12);
+            const float along = CrossesGoalLineAt(driver, game) * (across == Key::Up ? 1 : -1);
+            EXPECT_LT(along, Game::GOALZ - Game::BALL_R);
+            EXPECT_GT(along, Game::GOALZ / 3);
+        }
+    }
+}
 
 TEST(TwoPlayers, EachSteersAFigureOfTheirOwnTeam) {
     GameDriver driver;

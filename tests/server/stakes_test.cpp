@@ -429,7 +429,8 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
         // Steps, apart: `F` Bob sends his final score of 0, `T` Ann ends a turn, a state of its
         // stream and its end marker twice, as a game repeats it until the change, `m` one more of
         // her markers, `b` Bob streams a state of his own turn, `r` Bob asks for the turn change,
-        // `R` Ann does, `a` he answers it, `A` she does, `B` he reports a win of 1:0 that he never
+        // `R` Ann does, `a` he answers it, `A` she does, `y` and `z` Bob asks and answers with
+        // calls whose arguments no game reads, `B` he reports a win of 1:0 that he never
         // had, `L` he leaves, `S` Ann sends her final score of 1, `N` she reports 1:0, `x` a sweep
         // that pays nobody yet; a number is that many seconds.
         std::string steps;
@@ -453,6 +454,10 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
          true},
         {"she is master and holds her own answer", true,
          "F " + repeated(3, "T 1 r 50 A 5 ") + "12 B L 5 S N 61", 900, 1100, true},
+        {"he ends each wait with an answer that no game reads", false,
+         "F " + repeated(3, "T 1 z 50 r a 5 ") + "12 B L 5 S N", 1100, 900, false},
+        {"she is master and he asks with a call that no game reads", true,
+         "F " + repeated(3, "T 1 y 50 r A 5 ") + "12 B L 5 S N", 1100, 900, false},
         {"she is master and he holds his request", true,
          "F " + repeated(3, "T 50 r A 6 ") + "12 B L 5 S N", 1100, 900, false},
         // A marker of her turn reaches the relay after he has begun his, and his time ends in it.
@@ -508,6 +513,9 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
                      Json::array());
             } else if (step == "a" || step == "A") {
                 call(step == "a" ? bobs : anns, "OnChangeTurn", "AllViaServer", Json::array());
+            } else if (step == "y" || step == "z") {
+                call(bobs, step == "y" ? "OnRequestTurnChange" : "OnChangeTurn", "AllViaServer",
+                     Json::array({0}));
             } else if (step == "B") {
                 EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0)), Json()) << c.name;
             } else if (step == "L") {

@@ -684,11 +684,20 @@ private:
             if (other && !room.finished.contains(actor)) {
                 watch.Streamed(actor, IsEndMarker(args), other->actor);
             }
-        } else if (method == kRequestTurnChangeMethod) {
+        } else if (method == kRequestTurnChangeMethod && IsEmptyCall(args)) {
             watch.Requested(room.master);
-        } else if (method == kChangeTurnMethod && actor == room.master) {
+        } else if (method == kChangeTurnMethod && actor == room.master && IsEmptyCall(args)) {
             watch.Answered();
         }
+    }
+
+    /// The games act on a turn change's calls only when their arguments are an empty list: one
+    /// that holds anything else is dropped by the other game, and so moves no turn change on.
+    static bool IsEmptyCall(const Json& args) {
+        constexpr std::size_t kMaxBytes = 8;
+        if (!args.is_binary() || args.get_binary().size() > kMaxBytes) return false;
+        const Json read = Json::from_msgpack(args.get_binary(), true, false);
+        return read.is_array() && read.empty();
     }
 
     /// The finished side holds the turn change under way while the change waits for its call and

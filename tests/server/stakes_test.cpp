@@ -450,6 +450,8 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
         {"she never scores", false, "F " + repeated(3, "T 1 r 50 a 5 ") + "12 B L 61 x 90", 900,
          1100, false},
         {"his answer never comes", false, "F T 1 r 60 B 170 x L S N", 1100, 900, false},
+        // No more than 90 s of one turn change counts: her time ends at about 270 s.
+        {"he holds one answer 150 s", false, "F T 1 r 150 a 120 B L 5 S N 61", 900, 1100, true},
         {"quick answers", false, "F " + repeated(20, "T 1 r a m 7 ") + "20 B L 5 S N 61", 900, 1100,
          true},
         {"she is master and holds her own answer", true,

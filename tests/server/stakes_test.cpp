@@ -32,6 +32,22 @@ protected:
                                             {"Stats2", 200},
                                             {"PriceMoney", 999999}});
     }
+    /// The lines of the server's log.
+    struct Log {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    /// Starts the server again, keeping what it logs from then on. Shared, since a connection
+    /// that closes after the test may still tell it.
+    std::shared_ptr<Log> RestartKeepingTheLog() {
+        auto log = std::make_shared<Log>();
+        options.log = [log](const std::string& line) {
+            const std::lock_guard lock(log->mutex);
+            log->lines.push_back(line);
+        };
+        Restart();
+        return log;
+    }
     /// What the connection sent before has reached the server: its pong comes after.
     static void Flush(SocketClient& client) {
         client.Send({{"op", "Ping"}, {"T", 1}});
@@ -467,16 +483,7 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
         {"she is slow to ask once his time ends in his turn", false,
          "T 1 r a b m F 30 R 1 a 150 B L 5 S N 61", 900, 1100, true},
     };
-    struct Log {
-        std::mutex mutex;
-        std::vector<std::string> lines;
-    };
-    const auto log = std::make_shared<Log>();
-    options.log = [log](const std::string& line) {
-        const std::lock_guard lock(log->mutex);
-        log->lines.push_back(line);
-    };
-    Restart();
+    const auto log = RestartKeepingTheLog();
     carl.url = ann.url;
     const Json state = Json::array({std::string(200, 'x')});
     const Json marker = {40,      {0, 0, 0}, {0, 0, 0}, nullptr, nullptr, nullptr,
@@ -782,17 +789,7 @@ TEST_F(Stakes, AStopOfTheServerSettlesWhatItHadSeenAndVoidsTheRest) {
 }
 
 TEST_F(Stakes, LogsThePairingTheStakesADropAndWhatEachSideIsPaid) {
-    struct Log {
-        std::mutex mutex;
-        std::vector<std::string> lines;
-    };
-    // Shared, since a connection that closes after the test may still tell it.
-    const auto log = std::make_shared<Log>();
-    options.log = [log](const std::string& line) {
-        const std::lock_guard lock(log->mutex);
-        log->lines.push_back(line);
-    };
-    Restart();
+    const auto log = RestartKeepingTheLog();
     WireClient stayer = LoggedIn("log-ann"), leaver = LoggedIn("log-bob");
     auto [bobs, anns] = Pair(leaver, stayer);
     ASSERT_EQ(ErrorOf(Start(stayer)), Json());

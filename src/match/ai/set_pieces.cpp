@@ -17,6 +17,8 @@ struct Taker {
 
     Ball& GetBall() const { return *game.ball; }
     Vec2 Joy() const { return game.joypad->joy(); }
+    /// An arrow key aims inside the post, alone as with another.
+    Vec2 Aim() const { return game.joypad->AimingJoy(); }
     int TeamIndex() const { return Index(figure.team); }
     bool IsReleased() const { return game.joypad->ButtonPushEnd(kPassOrShootButton); }
     bool IsUnderWay() const { return game.lastButtonPushed != 0; }
@@ -302,7 +304,7 @@ struct PenaltyKick {
 PenaltyKick ChoosePenaltyKick(const Taker& taker) {
     PenaltyKick kick{};
     if (taker.human) {
-        kick.z = (1.2f * taker.Joy().y + Jitter(0.2f)) * Game::GOALZ;
+        kick.z = (1.2f * taker.Aim().y + Jitter(0.2f)) * Game::GOALZ;
         kick.power = 0.7f + Charge(taker.game.lastButtonTime, 0.8f);
         kick.shot = taker.game.lastButtonPushed != kPassButton;
     } else {

@@ -1,5 +1,7 @@
 #include "match/control/joypad.h"
 
+#include <cmath>
+
 #include "data/profile/game_profile.h"
 #include "framework/input/input.h"
 #include "framework/storage/storage.h"
@@ -160,6 +162,16 @@ void Joypad::ReadController(JoypadData& slot) {
     NoteControllerInUse(true);
     // A pad may lie idle beside the keys, and the keys beside a pad.
     if (const auto device = input_->LastDeviceUsed(player)) NoteDevice(*device, lastController_);
+}
+
+Vec2 Joypad::AimingJoy() const {
+    const JoypadData& slot = Current();
+    const bool keys = slot.indexPlayer >= 0 && slot.runWithJoypad &&
+                      input_->LastDeviceUsed(slot.indexPlayer) == DeviceType::Keyboard;
+    if (!keys) return slot.joyL;
+    const float reach = input_->keyboardDiagonal;
+    const auto lean = [reach](float axis) { return axis == 0 ? 0 : std::copysign(reach, axis); };
+    return {lean(slot.joyL.x), lean(slot.joyL.y)};
 }
 
 bool Joypad::Ask(Query query, int button, bool anyJoypad, Team onlyTeam) const {

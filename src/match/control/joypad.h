@@ -101,6 +101,11 @@ public:
     float lastButtonPressTime() const { return Current().lastButtonPressTime; }
     float timeSinceLastButtonPushed() const { return Current().timeSinceLastButtonPushed; }
     bool trickWithJoypad() const { return Current().trickWithJoypad; }
+    /// The move stick for an aim that goes as far across as the stick leans, such as a penalty's.
+    /// While the keys steer it, an arrow reads as far as two held together do
+    /// (`GameEngineInput::keyboardDiagonal`), alone or not, since a key is either off or at the
+    /// rim; a pad's stick and the touch stick read as they lean.
+    Vec2 AimingJoy() const;
 
     // With `anyJoypad` these ask every human player, or those of `onlyTeam`.
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/input/input.h"
 #include "match/control/tutorial.h"
 #include "match/hud/hud.h"
 #include "support/match_driver.h"
@@ -73,6 +74,25 @@ TEST(Joypad, SticksHaveDeadZonesAndLetGoOfAFingerLiftedInThePause) {
     driver.Press(Key::P);
     driver.RunSeconds(0.5f);
     EXPECT_EQ(stick, Vec2(0));
+}
+
+// A key is either off or at the rim, so an aim at the spot reads one arrow as far as two; a pad's
+// stick leans as far as it is pushed.
+TEST(Joypad, AnArrowAimsAsFarAsTwoAndAPadAsFarAsItLeans) {
+    GameDriver driver;
+    const int pad = driver.PlugGamepad();
+    Game& game = StartOpenPlay(driver);
+    const float diagonal = GameEngineInput::Instance()->keyboardDiagonal;
+    const auto aim = [&](auto input) {
+        input();
+        driver.RunFrames();
+        game.joypad->currentJoypad = 0;
+        return game.joypad->AimingJoy();
+    };
+    EXPECT_EQ(aim([&] { driver.KeyDown(Key::Up); }), Vec2(0, diagonal));
+    EXPECT_EQ(aim([&] { driver.KeyDown(Key::Left); }), Vec2(-diagonal, diagonal));
+    EXPECT_EQ(aim([&] { driver.KeyUp(Key::Up), driver.KeyUp(Key::Left); }), Vec2(0));
+    EXPECT_EQ(aim([&] { driver.SetLeftStick(pad, {0, -1}); }), Vec2(0, -1));
 }
 
 TEST(Tutorial, ShowsThePictureOfTheControllerInUse) {

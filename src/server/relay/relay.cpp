@@ -15,6 +15,7 @@
 #include "protocol/message_pack.h"
 #include "protocol/shown_names.h"
 #include "protocol/socket_limits.h"
+#include "protocol/sync_marker.h"
 #include "server/core/secrets.h"
 #include "server/relay/filter.h"
 
@@ -723,17 +724,13 @@ private:
         }
     }
 
-    /// The marker that ends the stream of a turn: a few bytes, the figures' five lists nil. A
-    /// state of the stream is far larger, so it is not read at all.
+    /// The marker that ends the stream of a turn, as the games read it: a few bytes, the figures'
+    /// five lists nil. A state of the stream is far larger, so it is not read at all.
     static bool IsEndMarker(const Json& args) {
-        constexpr std::size_t kMaxBytes = 128;
-        constexpr std::ptrdiff_t kFields = 11, kFirstList = 3, kLists = 5;
+        constexpr std::size_t kMaxBytes = 256;
         const auto& bytes = args.get_binary();
         if (bytes.size() > kMaxBytes) return false;
-        const Json read = Json::from_msgpack(bytes, true, false);
-        return read.is_array() && std::ssize(read) == kFields &&
-               std::all_of(read.begin() + kFirstList, read.begin() + kFirstList + kLists,
-                           [](const Json& value) { return value.is_null(); });
+        return IsSyncEndMarker(Json::from_msgpack(bytes, true, false));
     }
 
     /// The final score that a call's arguments hold, read as the games read it. Arguments that

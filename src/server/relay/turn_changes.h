@@ -22,9 +22,9 @@ inline constexpr auto kOwnEndGrace = std::chrono::seconds(180);
 /// What one turn change of the side still playing takes at the relay at the least, from the marker
 /// that ends its turn to the master's answer: the watcher plays the stream 1 s behind, then asks,
 /// and the master answers within a frame and a round trip. Measured on the relay in battles of two
-/// games, honest changes took 1.03 to 1.11 s over loopback, and 1.99 to 2.20 s over a link of
-/// 250 ms each way, give or take 50 (one of 53, 7.8 s); so all of a change past this second
-/// counts.
+/// games, honest changes took 1.03 to 1.11 s over loopback, and over a link of 250 ms each way,
+/// give or take 50, 1.99 to 2.26 s (104 of 107; the others 5.2 to 8.3 s); so all of a change past
+/// this second counts.
 inline constexpr auto kWatcherLag = std::chrono::milliseconds(1000);
 /// At most this much of one turn change counts: a game that waits a minute for the other's call
 /// ends the battle itself and sends its final score, so a turn change held longer is not honest

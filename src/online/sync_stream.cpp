@@ -4,42 +4,18 @@
 #include <cmath>
 
 #include "platform/formats/json.h"
+#include "protocol/sync_marker.h"
 
 namespace dravelin {
 namespace {
 
-constexpr std::size_t kFields = 11;
-/// The longest name of a sound that may travel.
-constexpr std::size_t kMaxAudioName = 64;
 /// The loudest a synchronised clip plays, as the match's own gain.
 constexpr float kFullVolume = 1;
 
-bool IsKnownReason(int value) {
-    constexpr std::array kReasons{Out::NotSet,       Out::Goalkick1,   Out::Goalkick2,
-                                  Out::Closeup1,     Out::Closeup2,    Out::Corner1,
-                                  Out::Corner2,      Out::Throwin1,    Out::Throwin2,
-                                  Out::ThrowinDone,  Out::PenaltyMiss, Out::OnlineLostBall,
-                                  Out::OnlineTimeup, Out::OnlineGoal,  Out::OnlineNoTurnChange};
-    return std::ranges::any_of(kReasons,
-                               [value](Out reason) { return static_cast<int>(reason) == value; });
-}
-
-std::optional<float> ReadFloat(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double number = value.get<double>();
-    if (!std::isfinite(number) || std::abs(number) > 1e6) return std::nullopt;
-    return static_cast<float>(number);
-}
-
 std::optional<Vec3> ReadVector(const Json& value) {
-    if (!value.is_array() || value.size() != 3) return std::nullopt;
-    Vec3 vector;
-    for (int i = 0; i < 3; ++i) {
-        const auto component = ReadFloat(value[i]);
-        if (!component) return std::nullopt;
-        vector[i] = *component;
-    }
-    return vector;
+    const auto read = ReadSyncVector(value);
+    if (!read) return std::nullopt;
+    return Vec3((*read)[0], (*read)[1], (*read)[2]);
 }
 
 bool IsFigureList(const Json& value) {
@@ -64,7 +40,7 @@ std::optional<SyncData::Figures> ReadFigures(const Json& positions, const Json& 
     SyncData::Figures figures;
     for (int i = 0; i < SyncData::kFigures; ++i) {
         const auto position = ReadVector(positions[i]);
-        const auto rotation = ReadFloat(rotations[i]);
+        const auto rotation = ReadSyncNumber(rotations[i]);
         const auto state = ReadAnimationState(states[i]);
         if (!position || !rotation || !state) return std::nullopt;
         if (!run[i].is_boolean() || !kick[i].is_boolean()) return std::nullopt;
@@ -110,12 +86,10 @@ Json EncodeSyncData(const SyncData& data, float streamTime) {
 }
 
 std::optional<TimedSyncData> DecodeSyncData(const Json& args) {
-    if (!args.is_array() || args.size() != kFields) return std::nullopt;
+    if (!args.is_array() || args.size() != kSyncFields) return std::nullopt;
     if (!args[0].is_number_integer()) return std::nullopt;
     const auto reason = args[0].get<std::int64_t>();
-    if (reason < 0 || reason > 1000 || !IsKnownReason(static_cast<int>(reason))) {
-        return std::nullopt;
-    }
+    if (!IsKnownSyncReason(reason)) return std::nullopt;
     TimedSyncData timed;
     SyncData& data = timed.data;
     data.reason = static_cast<Out>(reason);
@@ -125,8 +99,9 @@ std::optional<TimedSyncData> DecodeSyncData(const Json& args) {
     data.ballPosition = *ballPosition;
     data.ballRotation = *ballRotation;
 
-    const bool endMarker = std::all_of(args.begin() + 3, args.begin() + 8,
-                                       [](const Json& value) { return value.is_null(); });
+    const auto lists = args.begin() + kSyncFirstList;
+    const bool endMarker =
+        std::all_of(lists, lists + kSyncLists, [](const Json& value) { return value.is_null(); });
     if (!endMarker) {
         data.figures = ReadFigures(args[3], args[4], args[5], args[6], args[7]);
         if (!data.figures) return std::nullopt;
@@ -136,10 +111,10 @@ std::optional<TimedSyncData> DecodeSyncData(const Json& args) {
     if (!args[8].is_null()) {
         if (!args[8].is_string()) return std::nullopt;
         data.audio = args[8].get<std::string>();
-        if (data.audio.size() > kMaxAudioName) return std::nullopt;
+        if (data.audio.size() > kMaxSyncSoundBytes) return std::nullopt;
     }
-    const auto volume = ReadFloat(args[9]);
-    const auto streamTime = ReadFloat(args[10]);
+    const auto volume = ReadSyncNumber(args[9]);
+    const auto streamTime = ReadSyncNumber(args[10]);
     if (!volume || *volume < 0 || !streamTime || *streamTime < 0) return std::nullopt;
     // No sender plays a clip louder than full volume; a peer's larger gain is taken as full.
     data.audioVolume = data.audio.empty() ? 1 : std::min(*volume, kFullVolume);

@@ -51,8 +51,8 @@ struct Server::Parts {
                                   int goals) { NoteFinalScore(battle, player, goals); },
                .describe = [this](const auto& player,
                                   auto then) { Describe(player, std::move(then)); },
-               .heldTurnChanges = [this](const auto& battle, const auto& player,
-                                         const auto& held) { NoteTurnsHeld(battle, player, held); },
+               .turnChanges = [this](const auto& battle, const auto& player,
+                                     const auto& taken) { NoteTurnChanges(battle, player, taken); },
                .log =
                    [this](const std::string& line) {
                        Record([line](Call& call) { call.Log(line); });
@@ -192,11 +192,12 @@ struct Server::Parts {
         });
     }
 
-    /// The time of the other side's match after this one's own end grows by what this one holds.
-    void NoteTurnsHeld(const std::string& battle, const std::string& player,
-                       const TurnChangesHeld& held) {
-        Record([battle, player, held](Call& call) {
-            call.storage.NoteTurnsHeld(battle, player, held.done, held.since);
+    /// The time of the other side's match after this one's own end grows by what its turn
+    /// changes take.
+    void NoteTurnChanges(const std::string& battle, const std::string& player,
+                         const TurnChangesTaken& taken) {
+        Record([battle, player, taken](Call& call) {
+            call.storage.NoteTurnChanges(battle, player, taken.done, taken.since);
         });
     }
 

@@ -6,6 +6,7 @@
 
 #include "online/multiplayer_result.h"
 #include "platform/formats/json.h"
+#include "protocol/sync_marker.h"
 
 namespace dravelin {
 namespace {
@@ -141,6 +142,43 @@ TEST(SyncWire, DropsAnyMessageThatIsNotAWellFormedState) {
         {"a time that is no number", with([](Json& a) { a[10] = NAN; })},
     };
     for (const Case& c : cases) EXPECT_FALSE(DecodeSyncData(c.args)) << c.what;
+}
+
+// The server follows a battle's turns by their end markers, and must take one only where the other
+// game plays it.
+TEST(SyncWire, TheServerTakesAnEndMarkerExactlyWhereTheGameDoes) {
+    const Json good = EncodeSyncData(EndMarker(Out::OnlineGoal), 3);
+    const auto with = [&good](const std::function<void(Json&)>& change) {
+        Json args = good;
+        change(args);
+        return args;
+    };
+    std::vector<Json> cases = {
+        good,
+        EncodeSyncData(State(), 1),
+        with([](Json& a) { a[8] = nullptr; }),
+        with([](Json& a) { a[8] = std::string(kMaxSyncSoundBytes, 'a'); }),
+        with([](Json& a) { a[8] = std::string(kMaxSyncSoundBytes + 1, 'a'); }),
+        with([](Json& a) { a[8] = 7; }),
+        with([](Json& a) { a[1] = "x"; }),
+        with([](Json& a) { a[2][1] = 2e6; }),
+        with([](Json& a) { a[3] = Json::array(); }),
+        with([](Json& a) { a[9] = -1; }),
+        with([](Json& a) { a[10] = "5"; }),
+        with([](Json& a) { a.push_back(0); }),
+        with([](Json& a) { a[0] = 40.5; }),
+    };
+    for (int reason = -2; reason <= 1002; ++reason) {
+        cases.push_back(with([reason](Json& a) { a[0] = reason; }));
+    }
+    int markers = 0;
+    for (const Json& args : cases) {
+        const auto decoded = DecodeSyncData(args);
+        const bool played = decoded && decoded->data.IsEndMarker();
+        EXPECT_EQ(IsSyncEndMarker(args), played) << args.dump();
+        markers += played;
+    }
+    EXPECT_EQ(markers, 3 + std::ssize(kSyncReasons)) << "the good one, two sounds and each reason";
 }
 
 TEST(MultiplayerResult, DecidesByReasonOrElseByScore) {

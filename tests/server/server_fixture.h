@@ -36,7 +36,7 @@ protected:
         ann.url = server.emplace(options).Url();
     }
 
-    void Wait(std::chrono::seconds time) { now = now.load() + time; }
+    void Wait(std::chrono::microseconds time) { now = now.load() + time; }
 
     /// From another loopback address, `sourceAddress`, for more accounts than one address may make.
     WireClient LoggedIn(const std::string& device, const std::string& sourceAddress = {}) {

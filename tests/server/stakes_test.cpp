@@ -1,5 +1,6 @@
 #include "server/economy/stakes.h"
 
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -434,10 +435,11 @@ TEST_F(Stakes, ASideWhoseMatchEndsFirstWinsNothingByReportingAndWaitingOutTheTim
 }
 
 // Bob's match is over first and Ann plays on, but each of her turn changes still needs him: as the
-// watcher he asks for it once he has played the end of her turn, and as the master client he
-// answers. Her clock stands while she waits, so what he holds back is added to her time, and only
-// what he takes past an honest game's second or so counts.
-TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToFinish) {
+// watcher he asks for it once he has played the end of her turn, and one of them answers as the
+// master client. Her clock stands while she waits, so all that a change takes past the watcher's
+// second is added to her time, whoever takes it, and only calls that the other game acts on move a
+// change on.
+TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
     struct Case {
         const char* name;
         /// Bob is the master client, unless Ann is.
@@ -446,9 +448,10 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
         // stream and its end marker twice, as a game repeats it until the change, `m` one more of
         // her markers, `b` Bob streams a state of his own turn, `r` Bob asks for the turn change,
         // `R` Ann does, `a` he answers it, `A` she does, `y` and `z` Bob asks and answers with
-        // calls whose arguments no game reads, `B` he reports a win of 1:0 that he never
-        // had, `L` he leaves, `S` Ann sends her final score of 1, `N` she reports 1:0, `x` a sweep
-        // that pays nobody yet; a number is that many seconds.
+        // calls whose arguments no game reads, `X` Ann streams a state and a marker that no game
+        // plays, `B` he reports a win of 1:0 that he never had, `L` he leaves, `S` Ann sends her
+        // final score of 1, `N` she reports 1:0, `x` a sweep that pays nobody yet; a number is
+        // that many seconds.
         std::string steps;
         int annCoins, bobCoins;
         /// The relay drops her final score, and the log says why.
@@ -470,8 +473,22 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
         {"he holds one answer 150 s", false, "F T 1 r 150 a 120 B L 5 S N 61", 900, 1100, true},
         {"quick answers", false, "F " + repeated(20, "T 1 r a m 7 ") + "20 B L 5 S N 61", 900, 1100,
          true},
-        {"she is master and holds her own answer", true,
-         "F " + repeated(3, "T 1 r 50 A 5 ") + "12 B L 5 S N 61", 900, 1100, true},
+        // Her own stalls lengthen her own time, and so delay the pay-out.
+        {"she is master and holds her own answers", true,
+         "F " + repeated(3, "T 1 r 50 A 5 ") + "12 B L 5 S N", 1100, 900, false},
+        // Over a slow link her own changes take 2.5 s each at the relay, of which he takes 1.5 s.
+        {"her changes take 2.5 s each over a slow link", true,
+         "F " + repeated(24, "T 1.5 r 1 A 5 ") + "7 B L 1 S N", 1100, 900, false},
+        {"he takes 1.9 s of each change", false,
+         "F " + repeated(25, "T 1.9 r a 5.1 ") + "8 B L 2 S N", 1100, 900, false},
+        {"her markers that no game plays", false,
+         "F " + repeated(3, "X 49 T 1 r a 6 ") + "12 B L 5 S N 61", 900, 1100, true},
+        {"her requests that the change does not await", false,
+         "F " + repeated(3, "T 1 r a R 50 T 1 r a 4 ") + "12 B L 5 S N 61", 900, 1100, true},
+        // He reports at once and holds every answer 90 s: all the changes together lengthen her
+        // time by no more than 180 s.
+        {"he holds every answer 90 s", false, "F B " + repeated(3, "T 1 r 89 a 1 ") + "83 x 6", 900,
+         1100, false},
         {"he ends each wait with an answer that no game reads", false,
          "F " + repeated(3, "T 1 z 50 r a 5 ") + "12 B L 5 S N", 1100, 900, false},
         {"she is master and he asks with a call that no game reads", true,
@@ -488,6 +505,13 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
     const Json state = Json::array({std::string(200, 'x')});
     const Json marker = {40,      {0, 0, 0}, {0, 0, 0}, nullptr, nullptr, nullptr,
                          nullptr, nullptr,   "",        1.0,     5.0};
+    // Markers that the games drop: an unknown reason, a ball that is no vector, a sound that is no
+    // name.
+    std::vector<Json> unplayed(3, marker);
+    unplayed[0][0] = 5;
+    unplayed[1][1] = "x";
+    unplayed[2][8] = 7;
+    std::size_t unplayedSent = 0;
     for (const Case& c : cases) {
         const std::string address = fmt::format("127.0.1.{}", 2 + (&c - cases));
         WireClient anne = LoggedIn(fmt::format("{}-ann", c.name), address);
@@ -506,13 +530,17 @@ TEST_F(Stakes, AFinishedSideThatHoldsBackTheOthersTurnChangesLengthensHerTimeToF
         std::istringstream steps(c.steps);
         for (std::string step; steps >> step;) {
             if (std::isdigit(static_cast<unsigned char>(step[0]))) {
-                Wait(std::chrono::seconds(std::stoi(step)));
+                Wait(std::chrono::microseconds(std::llround(std::stod(step) * 1e6)));
             } else if (step == "F") {
                 call(bobs, "OnFinalScore", "Others", {0, 0, 0, 0, 0});
             } else if (step == "T") {
+                for (const Json* args : {&state, &marker, &marker}) {
+                    anns.Send(RpcMessage("ReceiveSyncData", "Others", *args));
+                }
+                Flush(anns);
+            } else if (step == "X") {
                 call(anns, "ReceiveSyncData", "Others", state);
-                call(anns, "ReceiveSyncData", "Others", marker);
-                call(anns, "ReceiveSyncData", "Others", marker);
+                call(anns, "ReceiveSyncData", "Others", unplayed[unplayedSent++ % unplayed.size()]);
             } else if (step == "m") {
                 call(anns, "ReceiveSyncData", "Others", marker);
             } else if (step == "b") {

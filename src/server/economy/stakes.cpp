@@ -59,15 +59,15 @@ bool AwaitsTheRelay(const BattleSeat& seat, UtcTime now) {
 
 /// A side whose own match is over first may report at once, and the other's time, with its
 /// stoppages, may go on for as long as `kOwnEndGrace` after that end, and as long again as the
-/// finished side held back the other's turn changes. Only past it has the other withheld its final
+/// other's turn changes took past the watcher's lag. Only past it has the other withheld its final
 /// score; a seat kept by an older server, which has no time for its final score, counts from the
 /// first report.
 bool HadAllItsTime(const BattleSeat& one, const BattleSeat& other, UtcTime now) {
     const BattleSeat& told = one.finalScore ? one : other;
     const UtcTime firstReport = std::min(one.reportedAt.value_or(UtcTime::max()),
                                          other.reportedAt.value_or(UtcTime::max()));
-    const TurnChangesHeld held{told.turnsHeld, told.turnHeldSince};
-    return now - OtherSidesTime(held, now) >= told.finalScoreAt.value_or(firstReport);
+    const TurnChangesTaken taken{told.turnChangesOver, told.turnChangeSince};
+    return now - OtherSidesTime(taken, now) >= told.finalScoreAt.value_or(firstReport);
 }
 
 /// At the time-out, a side that has not told the other its final score while the other has, loses:

@@ -15,6 +15,7 @@
 #include "protocol/message_pack.h"
 #include "protocol/shown_names.h"
 #include "protocol/socket_limits.h"
+#include "protocol/sync_marker.h"
 #include "server/core/secrets.h"
 #include "server/relay/filter.h"
 
@@ -134,7 +135,7 @@ struct Relay::State {
         std::set<int> leftAtTheEnd;
         /// The players of the battle, by actor, also once they have left.
         std::map<int, std::string> sides;
-        /// The battle's turn changes, and what a finished side held of them.
+        /// The battle's turn changes, and what they took once a side had finished.
         TurnChangeWatch turnChanges;
         /// The rank of the creator's account, which `C0` holds where the creator gave one. While
         /// the server looks the account up, no filter reads the room's `C0`.
@@ -611,7 +612,7 @@ private:
             state_.hooks.left(room.battle, Player(), /*dropped=*/false);
         }
         if (method == kFinalScoreMethod) NoteFinalScore(room, message["Args"]);
-        WatchWhoHoldsTheTurnChange(room);
+        WatchTheTurnChange(room);
     }
 
     /// The games show the first final score that they can read, and so does the server. One that
@@ -641,15 +642,14 @@ private:
         for (const int other : room.leftAtTheEnd) {
             const auto end = room.finished.find(other);
             if (other == actor || end == room.finished.end()) continue;
-            const TurnChangesHeld held = room.turnChanges.HeldBy(other);
-            const auto time = OtherSidesTime(held, Now());
+            const TurnChangesTaken taken = room.turnChanges.TakenAfter(other);
+            const auto time = OtherSidesTime(taken, Now());
             if (Now() < end->second + time) continue;
-            const std::string leaver = SideOf(room, other);
             return fmt::format(
                 "it came {:.1f} s after that of {}, who left at the end, and the time of {} could "
-                "last {:.1f} s after it, {:.1f} s of them for the turn changes that {} held",
-                Seconds(Now() - end->second).count(), leaver, Player(), Seconds(time).count(),
-                Seconds(held.By(Now())).count(), leaver);
+                "last {:.1f} s after it, {:.1f} s of them in turn changes",
+                Seconds(Now() - end->second).count(), SideOf(room, other), Player(),
+                Seconds(time).count(), Seconds(taken.By(Now())).count());
         }
         return std::nullopt;
     }
@@ -674,9 +674,10 @@ private:
         return found == room.sides.end() ? std::string() : found->second;
     }
 
-    /// Follows a turn change through the calls that the relay passes on. A side whose match is
-    /// over never has the turn again, so only the other's stream ends turns then; the games take
-    /// the answer of the master client alone.
+    /// Follows a turn change through the calls that the relay passes on, as the other game acts
+    /// on them. A side whose match is over never has the turn again, so only the other's stream
+    /// ends turns then; the change awaits the request of the watcher, and the games take the
+    /// answer of the master client alone.
     void NoteTurnChange(Room& room, std::string_view method, const Json& args) const {
         TurnChangeWatch& watch = room.turnChanges;
         if (method == kStreamMethod) {
@@ -685,7 +686,7 @@ private:
                 watch.Streamed(actor, IsEndMarker(args), other->actor);
             }
         } else if (method == kRequestTurnChangeMethod && IsEmptyCall(args)) {
-            watch.Requested(room.master);
+            watch.Requested(actor, room.master);
         } else if (method == kChangeTurnMethod && actor == room.master && IsEmptyCall(args)) {
             watch.Answered();
         }
@@ -700,40 +701,35 @@ private:
         return read.is_array() && read.empty();
     }
 
-    /// The finished side holds the turn change under way while the change waits for its call and
-    /// the other side, still playing, is in the room with it. The server hears of each start and
-    /// end of a hold.
-    void WatchWhoHoldsTheTurnChange(Room& room) const {
+    /// Once one side has sent its final score, each turn change of the other, who plays on in the
+    /// room with it, counts for the finished side's time, from the marker that ends the turn to
+    /// the master's answer, whoever takes it. The server hears as each starts and ends.
+    void WatchTheTurnChange(Room& room) const {
         TurnChangeWatch& watch = room.turnChanges;
-        const int awaited = watch.Awaited();
-        const auto isAwaited = [awaited](const Member* member) { return member->actor == awaited; };
-        const bool owes = room.finished.contains(awaited) &&
-                          room.members.size() == kBattlePlayers &&
-                          std::ranges::any_of(room.members, isAwaited) &&
-                          std::ranges::all_of(room.members, [&](const Member* member) {
-                              return isAwaited(member) || !room.finished.contains(member->actor);
-                          });
-        const int was = watch.Holder();
-        const int holder = owes ? awaited : 0;
-        if (!watch.Hold(holder, Now()) || !state_.hooks.heldTurnChanges) return;
-        for (const int side : {was, holder}) {
+        int finisher = 0;
+        if (watch.Awaited() != 0 && room.members.size() == kBattlePlayers) {
+            const auto finished = [&room](const Member* member) {
+                return room.finished.contains(member->actor);
+            };
+            const auto done = std::ranges::find_if(room.members, finished);
+            if (std::ranges::count_if(room.members, finished) == 1) finisher = (*done)->actor;
+        }
+        const int was = watch.CountsFor();
+        if (!watch.CountFor(finisher, Now()) || !state_.hooks.turnChanges) return;
+        for (const int side : {was, finisher}) {
             if (side != 0) {
-                state_.hooks.heldTurnChanges(room.battle, SideOf(room, side), watch.HeldBy(side));
+                state_.hooks.turnChanges(room.battle, SideOf(room, side), watch.TakenAfter(side));
             }
         }
     }
 
-    /// The marker that ends the stream of a turn: a few bytes, the figures' five lists nil. A
-    /// state of the stream is far larger, so it is not read at all.
+    /// The marker that ends the stream of a turn, as the games read it: a few bytes, the figures'
+    /// five lists nil. A state of the stream is far larger, so it is not read at all.
     static bool IsEndMarker(const Json& args) {
-        constexpr std::size_t kMaxBytes = 128;
-        constexpr std::ptrdiff_t kFields = 11, kFirstList = 3, kLists = 5;
+        constexpr std::size_t kMaxBytes = 256;
         const auto& bytes = args.get_binary();
         if (bytes.size() > kMaxBytes) return false;
-        const Json read = Json::from_msgpack(bytes, true, false);
-        return read.is_array() && std::ssize(read) == kFields &&
-               std::all_of(read.begin() + kFirstList, read.begin() + kFirstList + kLists,
-                           [](const Json& value) { return value.is_null(); });
+        return IsSyncEndMarker(Json::from_msgpack(bytes, true, false));
     }
 
     /// The final score that a call's arguments hold, read as the games read it. Arguments that
@@ -784,7 +780,7 @@ private:
             }
         }
         std::erase(room.members, this);
-        if (!room.battle.empty()) WatchWhoHoldsTheTurnChange(room);
+        if (!room.battle.empty()) WatchTheTurnChange(room);
         room_ = nullptr;
         const int leaver = actor.exchange(0);
         ToRoom(room, WriteFrame({{"op", "PlayerLeft"}, {"Actor", leaver}, {"Dropped", dropped}}));

@@ -40,12 +40,11 @@ struct RelayHooks {
     /// Looks the player up, and later hands their card to `then`, from any thread.
     std::function<void(const std::string& player, std::function<void(RelayPlayerCard)> then)>
         describe;
-    /// A player of that battle whose own match is over has held the other's turn changes as
-    /// `held` says, which lengthens the other's time to finish: told as it starts holding one and
-    /// as it stops.
+    /// The other side's turn changes since that player's final score have taken what `taken`
+    /// says, which lengthens the other's time to finish: told as each starts and ends.
     std::function<void(const std::string& battle, const std::string& player,
-                       const TurnChangesHeld& held)>
-        heldTurnChanges;
+                       const TurnChangesTaken& taken)>
+        turnChanges;
     /// A line for the server's log: why the relay took a battle's call for nothing.
     std::function<void(const std::string& line)> log;
     /// The server's clock, by which a side's own end grows old.

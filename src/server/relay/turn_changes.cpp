@@ -5,22 +5,23 @@
 namespace dravelin::server {
 namespace {
 
-/// What one turn change held for `took` adds to the other's time.
-std::chrono::microseconds PastTheAllowance(std::chrono::microseconds took) {
+/// What one turn change that took `took` adds to the other's time.
+std::chrono::microseconds PastTheLag(std::chrono::microseconds took) {
     const std::chrono::microseconds counted =
-        std::min<std::chrono::microseconds>(took, kMaxHeldTurnChange);
-    return std::max<std::chrono::microseconds>(counted - kTurnChangeAllowance, {});
+        std::min<std::chrono::microseconds>(took, kMaxCountedTurnChange);
+    return std::max<std::chrono::microseconds>(counted - kWatcherLag, {});
 }
 
 }  // namespace
 
-std::chrono::microseconds TurnChangesHeld::By(UtcTime now) const {
-    if (!since || now <= *since) return done;
-    return done + PastTheAllowance(now - *since);
+std::chrono::microseconds TurnChangesTaken::By(UtcTime now) const {
+    const std::chrono::microseconds under =
+        since && now > *since ? PastTheLag(now - *since) : std::chrono::microseconds{};
+    return std::min<std::chrono::microseconds>(done + under, kMaxCountedTurnChanges);
 }
 
-std::chrono::microseconds OtherSidesTime(const TurnChangesHeld& held, UtcTime now) {
-    return kOwnEndGrace + held.By(now);
+std::chrono::microseconds OtherSidesTime(const TurnChangesTaken& taken, UtcTime now) {
+    return kOwnEndGrace + taken.By(now);
 }
 
 void TurnChangeWatch::Streamed(int sender, bool endMarker, int watcher) {
@@ -33,26 +34,31 @@ void TurnChangeWatch::Streamed(int sender, bool endMarker, int watcher) {
     awaited_ = watcher;
 }
 
-void TurnChangeWatch::Requested(int master) { awaited_ = master; }
+void TurnChangeWatch::Requested(int sender, int master) {
+    if (sender == awaited_) awaited_ = master;
+}
 
 void TurnChangeWatch::Answered() {
     awaited_ = 0;
     streamer_ = 0;
 }
 
-bool TurnChangeWatch::Hold(int holder, UtcTime now) {
-    if (holder == holder_) return false;
-    if (holder_ != 0) done_[holder_] += PastTheAllowance(now - holdSince_);
-    holder_ = holder;
-    holdSince_ = now;
+bool TurnChangeWatch::CountFor(int finisher, UtcTime now) {
+    if (finisher == finisher_) return false;
+    if (finisher_ != 0) {
+        done_[finisher_] = std::min<std::chrono::microseconds>(
+            done_[finisher_] + PastTheLag(now - countSince_), kMaxCountedTurnChanges);
+    }
+    finisher_ = finisher;
+    countSince_ = now;
     return true;
 }
 
-TurnChangesHeld TurnChangeWatch::HeldBy(int actor) const {
-    TurnChangesHeld held;
-    if (const auto found = done_.find(actor); found != done_.end()) held.done = found->second;
-    if (actor != 0 && actor == holder_) held.since = holdSince_;
-    return held;
+TurnChangesTaken TurnChangeWatch::TakenAfter(int finisher) const {
+    TurnChangesTaken taken;
+    if (const auto found = done_.find(finisher); found != done_.end()) taken.done = found->second;
+    if (finisher != 0 && finisher == finisher_) taken.since = countSince_;
+    return taken;
 }
 
 }  // namespace dravelin::server

@@ -8,62 +8,73 @@
 
 // Once one side of a battle has sent its final score, the other plays on alone, but each of its
 // turn changes still needs the finished side: as the watcher, it plays the end of the other's turn
-// and asks for the change, and as the master client it answers. The other's clock stands while it
-// waits, so whatever the finished side holds back lengthens the other's remaining time. The relay
-// measures that by its own clock, from what it passes on, and believes no time that a game tells.
+// and asks for the change, and one of the two answers as the master client. The other's clock
+// stands while it waits, so what its turn changes take lengthens its remaining time, whoever takes
+// it: its own link, a finished side that holds back, or its own stalls. The relay measures each
+// change by its own clock, from what it passes on, and believes no time that a game tells.
 
 namespace dravelin::server {
 
-/// How long after a side's own final score the other's time, with its stoppages, can last when the
-/// finished side holds back none of its turn changes. The game waits those 180 s for the other's
-/// score, then reports, and leaves only once its report is answered.
+/// How long after a side's own final score the other's time can last, beyond what its turn changes
+/// take past `kWatcherLag`. The game waits those 180 s for the other's score, then reports, and
+/// leaves only once its report is answered.
 inline constexpr auto kOwnEndGrace = std::chrono::seconds(180);
-/// What a finished side may take over one turn change that it owes without lengthening the other's
-/// time. An honest game plays the end of the other's turn 1 s behind the stream, then asks, and as
-/// master answers within a frame and a round trip. Measured on the relay in battles of two games:
-/// over loopback 1.01 to 1.11 s, the answer within 17 ms; over a link of 150 ms each way, give or
-/// take 50, 1.29 to 1.45 s as the watcher and 1.61 to 1.82 s as both watcher and master.
-inline constexpr auto kTurnChangeAllowance = std::chrono::milliseconds(2000);
+/// What one turn change of the side still playing takes at the relay at the least, from the marker
+/// that ends its turn to the master's answer: the watcher plays the stream 1 s behind, then asks,
+/// and the master answers within a frame and a round trip. Measured on the relay in battles of two
+/// games, honest changes took 1.03 to 1.11 s over loopback, and over a link of 250 ms each way,
+/// give or take 50, 1.99 to 2.26 s (104 of 107; the others 5.2 to 8.3 s); so all of a change past
+/// this second counts.
+inline constexpr auto kWatcherLag = std::chrono::milliseconds(1000);
 /// At most this much of one turn change counts: a game that waits a minute for the other's call
 /// ends the battle itself and sends its final score, so a turn change held longer is not honest
-/// play, and the battle still ends within a bound.
-inline constexpr auto kMaxHeldTurnChange = std::chrono::seconds(90);
+/// play.
+inline constexpr auto kMaxCountedTurnChange = std::chrono::seconds(90);
+/// At most this much of all turn changes counts, so that a side that stalls its own changes delays
+/// the pay-out by no more than that: the other's time ends within six minutes of the first final
+/// score. An honest change counts about 1.1 s over a link of 250 ms each way, where the messages
+/// of a change cross it four times, and some 2.1 s over one of 500 ms; the other's clock, of two
+/// minutes at the most, held some 30 changes, and twice as many of them over the slower link
+/// would count about 130 s.
+inline constexpr auto kMaxCountedTurnChanges = std::chrono::seconds(180);
 
-/// What a finished side has held of the other's turn changes past the allowance: those it has
-/// done with, and the one that it holds now, if any, since it came to owe it.
-struct TurnChangesHeld {
+/// What the other side's turn changes have taken past the watcher's lag since a side's final
+/// score: those that are done, and the one under way, if any, since it began to count.
+struct TurnChangesTaken {
     std::chrono::microseconds done{0};
     std::optional<UtcTime> since;
 
-    /// In all, the one still held counting up to `now`.
+    /// In all, the one under way counting up to `now`, and no more than `kMaxCountedTurnChanges`.
     [[nodiscard]] std::chrono::microseconds By(UtcTime now) const;
 };
 
 /// How long after a side's own final score the other's may still come and count, at `now`.
-[[nodiscard]] std::chrono::microseconds OtherSidesTime(const TurnChangesHeld& held, UtcTime now);
+[[nodiscard]] std::chrono::microseconds OtherSidesTime(const TurnChangesTaken& taken, UtcTime now);
 
 /// The turn changes of one battle as the relay passes them on, and whose call each waits for: the
 /// watcher's request once the side with the turn has ended its stream, then the master's answer.
+/// Only a call that the other game acts on moves a change on.
 class TurnChangeWatch {
 public:
     /// A call of the stream of `sender`'s turn: a state, or the marker that ends the turn, which
     /// `watcher` then plays.
     void Streamed(int sender, bool endMarker, int watcher);
-    /// The watcher asks for the turn change, which `master` is to answer.
-    void Requested(int master);
+    /// `sender` asks for the turn change, which `master` is to answer; taken only from the watcher
+    /// whose request the change awaits.
+    void Requested(int sender, int master);
     /// The master has answered: the turn has passed, or stays where it was.
     void Answered();
-    /// Whose call the turn change under way waits for, or 0.
+    /// Whose call the turn change under way waits for, or 0 when none is under way.
     [[nodiscard]] int Awaited() const { return awaited_; }
 
-    /// From `now` on, the finished side `holder` holds the turn change under way, or nobody does
-    /// (0). Counts what the side that held it until now took past the allowance. True when what
-    /// some side holds has changed.
-    bool Hold(int holder, UtcTime now);
-    /// The finished side that holds the turn change under way, or 0.
-    [[nodiscard]] int Holder() const { return holder_; }
-    /// What the side has held so far.
-    [[nodiscard]] TurnChangesHeld HeldBy(int actor) const;
+    /// From `now` on, the turn change under way counts for the finished side `finisher`, or for
+    /// nobody (0). Counts what it took for the side that it counted for until now. True when that
+    /// has changed.
+    bool CountFor(int finisher, UtcTime now);
+    /// The side that the turn change under way counts for, or 0.
+    [[nodiscard]] int CountsFor() const { return finisher_; }
+    /// What the other's turn changes have taken since the finished side's final score.
+    [[nodiscard]] TurnChangesTaken TakenAfter(int finisher) const;
 
 private:
     int awaited_ = 0;
@@ -71,8 +82,8 @@ private:
     /// turn; the markers that it repeats until the change comes, and those that reach the relay
     /// after it, do not, also once the other side streams its own turn.
     int streamer_ = 0;
-    int holder_ = 0;
-    UtcTime holdSince_{};
+    int finisher_ = 0;
+    UtcTime countSince_{};
     std::map<int, std::chrono::microseconds> done_;
 };
 

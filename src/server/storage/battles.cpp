@@ -8,7 +8,7 @@ using std::string;
 #define DRAVELIN_SELECT_SEATS                                                                      \
     "SELECT battle_id, player_id, stake, paid, dropped, paid_out, settled, gave_up, reported_at, " \
     "goals, goals_against, claimed_give_up, claimed_drop, final_score, final_score_at, outcome, "  \
-    "counted, turns_held, turn_held_since FROM battle_seats "
+    "counted, turn_changes_over, turn_change_since FROM battle_seats "
 
 struct SeatRow {
     string battle, player;
@@ -18,8 +18,8 @@ struct SeatRow {
     std::optional<int> finalScore;
     std::optional<UtcTime> finalScoreAt;
     int outcome = 0, counted = 0;
-    std::int64_t turnsHeld = 0;
-    std::optional<UtcTime> turnHeldSince;
+    std::int64_t turnChangesOver = 0;
+    std::optional<UtcTime> turnChangeSince;
 
     BattleSeat Seat() && {
         return {.battle = std::move(battle),
@@ -37,8 +37,8 @@ struct SeatRow {
                 .claimedDrop = claimedDrop != 0,
                 .finalScore = finalScore,
                 .finalScoreAt = finalScoreAt,
-                .turnsHeld = std::chrono::microseconds(turnsHeld),
-                .turnHeldSince = turnHeldSince,
+                .turnChangesOver = std::chrono::microseconds(turnChangesOver),
+                .turnChangeSince = turnChangeSince,
                 .outcome = static_cast<BattleOutcome>(outcome),
                 .counted = counted != 0};
     }
@@ -81,13 +81,13 @@ void Storage::SetBattleSeat(const BattleSeat& seat) {
     db_.Run(
         "UPDATE battle_seats SET paid = ?, dropped = ?, paid_out = ?, settled = ?, gave_up = ?, "
         "reported_at = ?, goals = ?, goals_against = ?, claimed_give_up = ?, claimed_drop = ?, "
-        "final_score = ?, final_score_at = ?, outcome = ?, counted = ?, turns_held = ?, "
-        "turn_held_since = ? WHERE battle_id = ? AND player_id = ?",
+        "final_score = ?, final_score_at = ?, outcome = ?, counted = ?, turn_changes_over = ?, "
+        "turn_change_since = ? WHERE battle_id = ? AND player_id = ?",
         int(seat.paid), int(seat.dropped), seat.paidOut, int(seat.settled), int(seat.gaveUp),
         seat.reportedAt, seat.goals, seat.goalsAgainst, int(seat.claimedGiveUp),
         int(seat.claimedDrop), seat.finalScore, seat.finalScoreAt, int(seat.outcome),
-        int(seat.counted), std::int64_t(seat.turnsHeld.count()), seat.turnHeldSince, seat.battle,
-        seat.player);
+        int(seat.counted), std::int64_t(seat.turnChangesOver.count()), seat.turnChangeSince,
+        seat.battle, seat.player);
 }
 
 #undef DRAVELIN_SELECT_SEATS
@@ -126,12 +126,12 @@ void Storage::NoteFinalScore(Text battle, Text player, int goals, UtcTime at) {
         goals, at, battle, player);
 }
 
-void Storage::NoteTurnsHeld(Text battle, Text player, std::chrono::microseconds held,
-                            std::optional<UtcTime> since) {
+void Storage::NoteTurnChanges(Text battle, Text player, std::chrono::microseconds over,
+                              std::optional<UtcTime> since) {
     db_.Run(
-        "UPDATE battle_seats SET turns_held = ?, turn_held_since = ? "
+        "UPDATE battle_seats SET turn_changes_over = ?, turn_change_since = ? "
         "WHERE battle_id = ? AND player_id = ?",
-        std::int64_t(held.count()), since, battle, player);
+        std::int64_t(over.count()), since, battle, player);
 }
 
 }  // namespace dravelin::server

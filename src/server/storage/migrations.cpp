@@ -172,6 +172,14 @@ constexpr Sql kMigrations[] = {
     ALTER TABLE battle_seats ADD COLUMN turns_held BIGINT NOT NULL DEFAULT 0;
     ALTER TABLE battle_seats ADD COLUMN turn_held_since BIGINT;
     )",
+    // What all of the other's turn changes took past the watcher's lag, where the columns before
+    // held only the finished side's part past 2 s; a seat keeps what was counted so far, which is
+    // no more than the new count. The columns before are no longer written.
+    R"(
+    ALTER TABLE battle_seats ADD COLUMN turn_changes_over BIGINT NOT NULL DEFAULT 0;
+    ALTER TABLE battle_seats ADD COLUMN turn_change_since BIGINT;
+    UPDATE battle_seats SET turn_changes_over = turns_held, turn_change_since = turn_held_since;
+    )",
 };
 
 }  // namespace

@@ -92,11 +92,11 @@ struct BattleSeat {
     /// and when. A seat kept by an older server may have the score without the time.
     std::optional<int> finalScore;
     std::optional<UtcTime> finalScoreAt;
-    /// Once its own match was over: what the player held of the other's turn changes past what an
-    /// honest game takes, as the relay measured it, and since when it holds the one under way, if
-    /// it does. A seat kept by an older server held nothing.
-    std::chrono::microseconds turnsHeld{0};
-    std::optional<UtcTime> turnHeldSince;
+    /// Once its own match was over: what the other's turn changes took past the watcher's lag, as
+    /// the relay measured it, and since when the one under way counts, if one does. A seat kept by
+    /// an older server has what that server counted, the part that this player held past 2 s.
+    std::chrono::microseconds turnChangesOver{0};
+    std::optional<UtcTime> turnChangeSince;
     BattleOutcome outcome = BattleOutcome::Lost;
     /// The player's statistics count the outcome.
     bool counted = false;
@@ -209,10 +209,10 @@ public:
     /// What the player's game told the other's of its own goals at the end of its match, at `at`;
     /// the first time stands.
     void NoteFinalScore(Text battle, Text player, int goals, UtcTime at);
-    /// What the player, its own match over, has held of the other's turn changes (see
-    /// `BattleSeat::turnsHeld`).
-    void NoteTurnsHeld(Text battle, Text player, std::chrono::microseconds held,
-                       std::optional<UtcTime> since);
+    /// What the other's turn changes have taken since the player's own match was over (see
+    /// `BattleSeat::turnChangesOver`).
+    void NoteTurnChanges(Text battle, Text player, std::chrono::microseconds over,
+                         std::optional<UtcTime> since);
     /// The battles with a paid seat that is not settled; with `reportedBefore`, only those of them
     /// that a seat reported before that time.
     std::vector<std::string> UnsettledBattles(std::optional<UtcTime> reportedBefore = {});

@@ -12,6 +12,16 @@ namespace {
 /// The loudest a synchronised clip plays, as the match's own gain.
 constexpr float kFullVolume = 1;
 
+/// The reasons that the wire knows are those that the match gives its stream.
+constexpr auto Reasons(auto... reasons) {
+    return std::array{static_cast<std::int64_t>(reasons)...};
+}
+static_assert(kSyncReasons == Reasons(Out::NotSet, Out::Goalkick1, Out::Goalkick2, Out::Closeup1,
+                                      Out::Closeup2, Out::Corner1, Out::Corner2, Out::Throwin1,
+                                      Out::Throwin2, Out::ThrowinDone, Out::PenaltyMiss,
+                                      Out::OnlineLostBall, Out::OnlineTimeup, Out::OnlineGoal,
+                                      Out::OnlineNoTurnChange));
+
 std::optional<Vec3> ReadVector(const Json& value) {
     const auto read = ReadSyncVector(value);
     if (!read) return std::nullopt;

@@ -485,10 +485,14 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
          "F " + repeated(3, "X 49 T 1 r a 6 ") + "12 B L 5 S N 61", 900, 1100, true},
         {"her requests that the change does not await", false,
          "F " + repeated(3, "T 1 r a R 50 T 1 r a 4 ") + "12 B L 5 S N 61", 900, 1100, true},
-        // He reports at once and holds every answer 90 s: all the changes together lengthen her
-        // time by no more than 180 s.
-        {"he holds every answer 90 s", false, "F B " + repeated(3, "T 1 r 89 a 1 ") + "83 x 6", 900,
-         1100, false},
+        // However many changes he holds, each lengthens her time: a bound in all would let him
+        // hold the rest unseen.
+        {"he holds eight answers 50 s each", false,
+         "F " + repeated(8, "T 1 r 50 a 5 ") + "B L 5 S N", 1100, 900, false},
+        // She stalls her own answers as long as a game could, then he leaves at the end: her time
+        // ends with 180 s and what her changes took while he stayed.
+        {"she is master and stalls until he has left", true,
+         "F " + repeated(2, "T 1 r 89 A 1 ") + "B L 200 S N 61", 900, 1100, true},
         {"he ends each wait with an answer that no game reads", false,
          "F " + repeated(3, "T 1 z 50 r a 5 ") + "12 B L 5 S N", 1100, 900, false},
         {"she is master and he asks with a call that no game reads", true,

@@ -17,7 +17,7 @@ std::chrono::microseconds PastTheLag(std::chrono::microseconds took) {
 std::chrono::microseconds TurnChangesTaken::By(UtcTime now) const {
     const std::chrono::microseconds under =
         since && now > *since ? PastTheLag(now - *since) : std::chrono::microseconds{};
-    return std::min<std::chrono::microseconds>(done + under, kMaxCountedTurnChanges);
+    return done + under;
 }
 
 std::chrono::microseconds OtherSidesTime(const TurnChangesTaken& taken, UtcTime now) {
@@ -46,8 +46,7 @@ void TurnChangeWatch::Answered() {
 bool TurnChangeWatch::CountFor(int finisher, UtcTime now) {
     if (finisher == finisher_) return false;
     if (finisher_ != 0) {
-        done_[finisher_] = std::min<std::chrono::microseconds>(
-            done_[finisher_] + PastTheLag(now - countSince_), kMaxCountedTurnChanges);
+        done_[finisher_] += PastTheLag(now - countSince_);
     }
     finisher_ = finisher;
     countSince_ = now;

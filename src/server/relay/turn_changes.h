@@ -28,23 +28,18 @@ inline constexpr auto kOwnEndGrace = std::chrono::seconds(180);
 inline constexpr auto kWatcherLag = std::chrono::milliseconds(1000);
 /// At most this much of one turn change counts: a game that waits a minute for the other's call
 /// ends the battle itself and sends its final score, so a turn change held longer is not honest
-/// play.
+/// play. There is no bound in all: a change counts only while both sides are in the room, and a
+/// finished game leaves once it has waited its three minutes and reported, so the side still
+/// playing cannot stretch its own time past the other's stay; a bound in all would let a finished
+/// side that stays hold each change unseen once the bound is reached.
 inline constexpr auto kMaxCountedTurnChange = std::chrono::seconds(90);
-/// At most this much of all turn changes counts, so that a side that stalls its own changes delays
-/// the pay-out by no more than that: the other's time ends within six minutes of the first final
-/// score. An honest change counts about 1.1 s over a link of 250 ms each way, where the messages
-/// of a change cross it four times, and some 2.1 s over one of 500 ms; the other's clock, of two
-/// minutes at the most, held some 30 changes, and twice as many of them over the slower link
-/// would count about 130 s.
-inline constexpr auto kMaxCountedTurnChanges = std::chrono::seconds(180);
-
 /// What the other side's turn changes have taken past the watcher's lag since a side's final
 /// score: those that are done, and the one under way, if any, since it began to count.
 struct TurnChangesTaken {
     std::chrono::microseconds done{0};
     std::optional<UtcTime> since;
 
-    /// In all, the one under way counting up to `now`, and no more than `kMaxCountedTurnChanges`.
+    /// In all, the one under way counting up to `now`.
     [[nodiscard]] std::chrono::microseconds By(UtcTime now) const;
 };
 

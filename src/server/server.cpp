@@ -185,10 +185,11 @@ struct Server::Parts {
     }
 
     /// Both games see the scores that each tells the other, so a report that says otherwise
-    /// does not count.
+    /// does not count. The time is the relay's, as it passed the score on: the other side's time
+    /// to finish runs from then, however long the record waits for its turn.
     void NoteFinalScore(const std::string& battle, const std::string& player, int goals) {
-        Record([battle, player, goals](Call& call) {
-            call.storage.NoteFinalScore(battle, player, goals, call.now);
+        Record([battle, player, goals, at = options.clock()](Call& call) {
+            call.storage.NoteFinalScore(battle, player, goals, at);
         });
     }
 

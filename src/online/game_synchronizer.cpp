@@ -553,7 +553,12 @@ void GameSynchronizer::EndAtTheOpponentsNormalEnd() {
     opponentLeftAtTheEnd_ = true;
     NetworkPlayer* local = Local();
     if (local->hasFinished) return;
-    LogInfo("GameSynchronizer: the opponent left at the end of its time, so the battle ends");
+    const std::chrono::duration<double> since =
+        Engine::Get<Clock>().UtcNow() - *opponentFinishedAt_;
+    LogInfo(
+        "GameSynchronizer: the opponent left {:.1f} s after its final score, at the end of its "
+        "time, so the battle ends",
+        since.count());
     // Nobody else is left to take the turn.
     local->hasTurn = true;
     Opponent()->hasTurn = false;

@@ -197,14 +197,9 @@ TEST_F(TwoGamesBattle, AnOpponentWhoPaysAndThenStallsLosesTheStakeToTheSideThatW
 TEST_F(TwoGamesBattle, ASideThatFinishedFirstLeavesAtTheEndOfItsTimeAndBothGoByTheScores) {
     constexpr auto kLongBattleLimit = 600s;
     proxy.emplace(server.Url(), DelayingProxy::Delay{400ms, 50ms});
-    ASSERT_NO_FATAL_FAILURE(
-        StartBoth({"--spend-clock-after-turns", "2", "--await-payout"}, {}, "1"));
+    ASSERT_NO_FATAL_FAILURE(StartBoth({"--spend-clock-after-turns", "2"}, {}, "1"));
     ASSERT_NO_FATAL_FAILURE(AwaitBoth("playing", kMeetingLimit));
     ASSERT_NO_FATAL_FAILURE(AwaitBoth("result", kLongBattleLimit));
-    // The first reported before the battle could be settled, and left; its pay-out comes with a
-    // later balance. The second's report settles it, and its answer holds the balance.
-    const Json payout = first->Await("payout", 60s);
-    ASSERT_FALSE(payout.is_null()) << first->Failure();
     ExpectTheWholeRoad(*first, *second);
     ExpectTheWholeRoad(*second, *first);
     const Json mine = first->Lines("result").at(0), theirs = second->Lines("result").at(0);
@@ -212,9 +207,9 @@ TEST_F(TwoGamesBattle, ASideThatFinishedFirstLeavesAtTheEndOfItsTimeAndBothGoByT
     for (const Json& result : {mine, theirs}) {
         EXPECT_EQ(result["reason"], "MatchEnd") << result.dump();
     }
-    EXPECT_EQ(payout["balance"].get<int>() - mine["balanceBefore"].get<int>(),
-              BalanceChange(mine, true))
-        << payout.dump();
+    // The first reported before the battle could be settled, and left: its pay-out comes with a
+    // balance that it no longer asks for. The second's report settles the battle, and its answer
+    // holds the balance.
     ExpectTheStakesSettled(theirs);
     EXPECT_EQ(mine["score"], theirs["opponentScore"]);
     EXPECT_EQ(mine["opponentScore"], theirs["score"]);

@@ -24,6 +24,7 @@
 #include "platform/formats/log.h"
 #include "platform/scene/time.h"
 #include "platform/services/realtime/realtime_client.h"
+#include "platform/system/clock.h"
 #include "platform/system/device.h"
 #include "protocol/final_score.h"
 
@@ -142,7 +143,9 @@ bool GameSynchronizer::IsMultiPlayer() const { return networkManager->IsMultiPla
 
 bool GameSynchronizer::HasLocalPlayerDisconnected() const { return HasLeftOrDropped(Local()); }
 
-bool GameSynchronizer::HasOpponentDisconnected() const { return HasLeftOrDropped(Opponent()); }
+bool GameSynchronizer::HasOpponentDisconnected() const {
+    return !opponentLeftAtTheEnd_ && HasLeftOrDropped(Opponent());
+}
 
 bool GameSynchronizer::HasLocalPlayerFinishedOrDisconnected() const {
     return HasLocalPlayerDisconnected() || Local()->hasFinished;
@@ -219,7 +222,11 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
     } else if (method == "OnHeartbeat") {
         OnHeartbeatReceived();
     } else if (method == "OnLeaveGame") {
-        if (sender) PlayerLeftGame(*sender, false);
+        if (sender && sender == Opponent()) {
+            OnOpponentLeaving(*sender);
+        } else if (sender) {
+            PlayerLeftGame(*sender, false);
+        }
     } else if (method == "OnRequestTurnChange") {
         OnRequestTurnChangeReceived();
     } else if (method == "OnChangeTurn") {
@@ -427,6 +434,7 @@ void GameSynchronizer::OnFinalScoreReceived(NetworkPlayer& sender,
     result.corners[kOpponentSide] = values[4];
     sender.hasFinished = true;
     sender.timer = 0;
+    if (&sender == Opponent()) opponentFinishedAt_ = Engine::Get<Clock>().UtcNow();
 }
 
 void GameSynchronizer::TryShowSummary() {
@@ -518,7 +526,43 @@ void GameSynchronizer::PlayerLeftGame(NetworkPlayer& player, bool localDisconnec
 }
 
 void GameSynchronizer::OnNetworkPlayerDisconnected(NetworkPlayer& player) {
-    if (&player == Opponent()) PlayerLeftGame(player, false);
+    if (&player == Opponent()) OnOpponentLeaving(player);
+}
+
+void GameSynchronizer::OnOpponentLeaving(NetworkPlayer& opponent) {
+    if (IsOpponentsNormalEnd()) return EndAtTheOpponentsNormalEnd();
+    PlayerLeftGame(opponent, false);
+}
+
+// As the server rules it; a quitter has left already, and its leave ended the battle then. Where
+// the two clocks disagree about the time since the final score, this one errs towards the normal
+// end by the leeway, so that an honest side's leave, which comes only once that time is over, is
+// never shown as a give-up that the server does not pay. A leave within the leeway before it,
+// which the server takes as a give-up, is shown by the scores, though the server pays the win.
+bool GameSynchronizer::IsOpponentsNormalEnd() const {
+    const NetworkPlayer* local = Local();
+    const NetworkPlayer* opponent = Opponent();
+    if (!local || !opponent || opponent->leftGame || !opponentFinishedAt_) return false;
+    if (local->hasFinished) return true;
+    return Engine::Get<Clock>().UtcNow() + kOwnEndLeeway >= *opponentFinishedAt_ + kOwnEndGrace;
+}
+
+// This side's match ends as its time running out ends it, so its final score goes to the server as
+// at any end, and the result goes by the two scores.
+void GameSynchronizer::EndAtTheOpponentsNormalEnd() {
+    opponentLeftAtTheEnd_ = true;
+    NetworkPlayer* local = Local();
+    if (local->hasFinished) return;
+    const std::chrono::duration<double> since =
+        Engine::Get<Clock>().UtcNow() - *opponentFinishedAt_;
+    LogInfo(
+        "GameSynchronizer: the opponent left {:.1f} s after its final score, at the end of its "
+        "time, so the battle ends",
+        since.count());
+    // Nobody else is left to take the turn.
+    local->hasTurn = true;
+    Opponent()->hasTurn = false;
+    local->timer = 0;
 }
 
 void GameSynchronizer::OnNetworkDisconnected() {

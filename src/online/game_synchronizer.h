@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,15 @@ public:
     /// many seconds more, however it streams: a side whose time runs out ends its turn at once,
     /// and its battle with it.
     static constexpr float kOpponentOvertimeLimit = kOpponentSilenceLimit;
+    /// A side whose own match is over gives up by leaving while the other plays on, but no longer
+    /// once this long has passed since its final score: the server then takes its leave as the
+    /// normal end of the battle, since the other has had all the time that its match could take.
+    static constexpr std::chrono::seconds kOwnEndGrace{180};
+    /// The server counts that time between the final score and the leave as it passed them on,
+    /// this device between their coming here; the link may hold back the one more than the other.
+    /// A leave this much sooner by this device's clock still counts as the normal end, since the
+    /// side that finished leaves only once that time is over and its report is answered.
+    static constexpr std::chrono::seconds kOwnEndLeeway{5};
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -110,6 +120,7 @@ public:
 
     void PlayerReady();
     bool HasLocalPlayerDisconnected() const;
+    /// Gone, and so given up: a leave at the normal end of the battle does not count.
     bool HasOpponentDisconnected() const;
     bool HasLocalPlayerFinishedOrDisconnected() const;
     bool HasOpponentFinishedOrDisconnected() const;
@@ -168,6 +179,12 @@ private:
     void OnRequestTurnChangeReceived();
     void OnChangeTurnReceived();
     void OnFinalScoreReceived(NetworkPlayer& sender, const std::array<int, 5>& values);
+    /// The opponent says it leaves, or the room says it has gone.
+    void OnOpponentLeaving(NetworkPlayer& opponent);
+    /// The opponent's leave now would give nothing up: its own match is over and it did not quit
+    /// before that, and either ours is over too or its time after its final score has passed.
+    bool IsOpponentsNormalEnd() const;
+    void EndAtTheOpponentsNormalEnd();
 
     void UpdateHeartbeat();
     void WatchOpponentHeartbeat();
@@ -196,6 +213,11 @@ private:
     bool startMatchSent_ = false;
     /// The actors whose final score has come: the first stands, as it does for the server.
     std::set<int> finalScoreFrom_;
+    /// When the opponent's final score came, by this device's clock.
+    std::optional<std::chrono::sys_time<std::chrono::microseconds>> opponentFinishedAt_;
+    /// The opponent left at the normal end of the battle, as the server takes it: it gave
+    /// nothing up.
+    bool opponentLeftAtTheEnd_ = false;
     bool listening_ = false;
     /// Seconds of waiting on the opponent since it last moved the battle on.
     float opponentSilence_ = 0;

@@ -397,5 +397,54 @@ TEST_F(RealBattleTest, AnOpponentWhoLeavesTheMatchLeavesThePotToThePlayer) {
     EXPECT_EQ(own.winsTotal(), wins + 1);
 }
 
+// The rival's own match is over in its first turn, and it leaves once the time after its final
+// score is over, which the server takes as the normal end of the battle: the player's match ends
+// there, and the result is the draw that the server settles, with the stake back.
+TEST_F(RealBattleTest, AnOpponentWhoLeavesAtTheEndOfItsTimeLeavesTheResultToTheScores) {
+    HostTheOpponent(50);
+    ReachTheStake(50);
+    const int before = Coins();
+    FindOpponent();
+    ASSERT_TRUE(Until([] { return InScene("Level_Stadium1"); }));
+    const std::string mode = GameProfile::Instance()->selectedGameModeDefinition->itemName;
+    ASSERT_EQ(
+        other.Run("StartMatch", {{"GameMode", mode}, {"Difficulty", 1}, {"Fee", 50}})["Error"],
+        Json());
+    const auto call = [&](const char* method, RpcTarget target, const Json& args = Json::array()) {
+        rival.client->SendRpc(GameSynchronizer::kViewId, method, args, target);
+    };
+    call("OnPlayerReady", RpcTarget::AllBuffered);
+    call("OnStartMatch", RpcTarget::AllBuffered);
+    ASSERT_TRUE(Until([] {
+        const Global* global = Global::global();
+        return global && global->gameSynchronizer && global->gameSynchronizer->isMatchRunning;
+    }));
+    call("OnTimeOver", RpcTarget::Others);
+    call("OnFinalScore", RpcTarget::Others, Json::array({0, 0, 0, 0, 0}));
+    call("OnChangeTurn", RpcTarget::AllViaServer);
+    ASSERT_TRUE(Until([] { return Network().localPlayer->hasTurn; }));
+
+    // The player plays on while the rival's time after its final score passes; then the rival
+    // reports the draw that it saw, and leaves.
+    Engine::Get<Clock>().Advance(std::chrono::seconds(181));
+    game.RunFrames(1);
+    ASSERT_EQ(other.Run("FinishedMatch",
+                        {{"Score1", 0}, {"Score2", 0}, {"Stats1", 200}, {"Stats2", 200}})["Error"],
+              Json());
+    rival.client->LeaveRoom(false);
+    ASSERT_TRUE(Until([] { return CanTap("MENU"); }));
+    game.Tap("MENU");
+    ASSERT_TRUE(Until([] {
+        const MenuMatchResult* screen = FindMenu<MenuMatchResult>();
+        return screen && screen->buttonNext->IsInteractable();
+    }));
+    EXPECT_TRUE(game.Shows("IT'S A DRAW"));
+    EXPECT_FALSE(game.Shows("YOU WON THE MATCH"));
+    WireClient self{Engine::Get<BackendAddress>().url};
+    self.ticket = Backend::Current().sessionTicket;
+    EXPECT_EQ(self.Ask("GetInventory")["VirtualCurrency"]["CN"], before) << "each stake came back";
+    EXPECT_EQ(Coins(), before) << "the balance that the game shows";
+}
+
 }  // namespace
 }  // namespace dravelin

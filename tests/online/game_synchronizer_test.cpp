@@ -18,6 +18,7 @@
 #include "platform/canvas/text/text.h"
 #include "platform/formats/json.h"
 #include "platform/scene/scene.h"
+#include "platform/system/clock.h"
 #include "support/account_driver.h"
 #include "support/fake_realtime.h"
 #include "support/match_driver.h"
@@ -509,6 +510,73 @@ TEST_F(Battle, AnOpponentWhoLeftFirstKeepsTheWinWhenTheConnectionIsLostLater) {
     EXPECT_TRUE(result->win);
     EXPECT_FALSE(result->refundableDisconnect);
 }
+
+/// The opponent's own match is over first, and it goes while the game's match goes on.
+struct FinishedOpponentLeave {
+    const char* name;
+    /// From its final score to its leave, by the game's clock.
+    int seconds;
+    /// It says that it leaves before the room tells it.
+    bool saysItLeaves;
+    /// Its leave is the normal end of the battle, as the server takes it: nothing is given up.
+    bool normalEnd;
+};
+
+void PrintTo(const FinishedOpponentLeave& leave, std::ostream* out) { *out << leave.name; }
+
+class FinishedOpponent : public Battle,
+                         public testing::WithParamInterface<FinishedOpponentLeave> {};
+
+// While the game's match goes on, the leave of a side whose own match is over gives up, but not
+// once the time after its final score is over: the game's match then ends as at its time, its
+// final score goes out, and the result goes by the two scores, as the server settles it.
+TEST_P(FinishedOpponent, GivesUpByLeavingUntilItsTimeAfterItsFinalScoreIsOver) {
+    const FinishedOpponentLeave& leave = GetParam();
+    StartBattle();
+    WatchATurn(Out::OnlineTimeup);
+    peer->Send("OnTimeOver");
+    peer->Send("OnFinalScore", Json::array({1, 4, 9, 7, 2}));
+    peer->Send("OnSendTimerAndScore", Json::array({0.0f, 1}));
+    peer->Send("OnChangeTurn", Json::array(), RpcTarget::AllViaServer);
+    Step(2);
+    ASSERT_TRUE(Local().hasTurn);
+    ASSERT_FALSE(Local().hasFinished);
+
+    Engine::Get<Clock>().Advance(std::chrono::seconds(leave.seconds));
+    if (leave.saysItLeaves) peer->Send("OnLeaveGame");
+    peer->client->LeaveRoom(false);
+    StepUntil([&] { return game->endMatch != 0; }, 10, "the end of the match");
+
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    ASSERT_TRUE(result);
+    // The peer no longer hears it.
+    EXPECT_TRUE(Local().timeOver && Local().hasFinished) << "its final score went out";
+    EXPECT_EQ(GameProfile::Instance()->matchResults.didGiveUpRemote, !leave.normalEnd);
+    if (leave.normalEnd) {
+        EXPECT_EQ(result->reason, Reason::MatchEnd);
+        EXPECT_EQ(result->score, 0);
+        EXPECT_EQ(result->opponentScore, 1);
+        EXPECT_FALSE(result->win);
+        EXPECT_FALSE(result->draw);
+        EXPECT_FALSE(synchronizer->showedOpponentLeave) << "it did not give up";
+    } else {
+        EXPECT_EQ(result->reason, Reason::GiveUpOpponent);
+        EXPECT_TRUE(result->win);
+    }
+}
+
+// The server counts the time from the final score to the leave as it passed them on, the game
+// from their coming; a leave a little sooner by the game's clock is still the end.
+const FinishedOpponentLeave kFinishedOpponentLeaves[] = {
+    {"LeavesWhileThatTimeLasts", 100, false, false},
+    {"LeavesBeyondTheLeeway", 174, false, false},
+    {"LeavesWithinTheLeeway", 177, false, true},
+    {"LeavesOnceThatTimeIsOver", 181, false, true},
+    {"SaysItLeavesOnceThatTimeIsOver", 181, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(When, FinishedOpponent, testing::ValuesIn(kFinishedOpponentLeaves),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// How a peer that has paid keeps the game waiting, with nothing but its heartbeat.
 enum class Stall { NeverReady, InItsTurn, NeverTakesTheTurn };

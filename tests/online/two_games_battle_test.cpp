@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -69,10 +70,10 @@ protected:
     std::string Url() const { return proxy ? proxy->Url() : server.Url(); }
 
     void StartBoth(std::vector<std::string> firstArguments = {},
-                   std::vector<std::string> secondArguments = {}) {
+                   std::vector<std::string> secondArguments = {}, const char* speed = kSpeed) {
         for (auto* arguments : {&firstArguments, &secondArguments}) {
             arguments->insert(arguments->end(),
-                              {"--stake", std::to_string(kStake), "--speed", kSpeed});
+                              {"--stake", std::to_string(kStake), "--speed", speed});
         }
         first.emplace(Url(), 1, logs / "first.log", firstArguments);
         ASSERT_FALSE(first->Await("searching", kMenusLimit).is_null()) << first->Failure();
@@ -187,6 +188,37 @@ TEST_F(TwoGamesBattle, AnOpponentWhoPaysAndThenStallsLosesTheStakeToTheSideThatW
     EXPECT_EQ(stalled["balanceAfter"].get<int>() - stalled["balanceBefore"].get<int>(),
               -kStake + stalled["trophyCoins"].get<int>())
         << stalled.dump();
+}
+
+// The first side's time is spent early, and the second plays on alone over a slow link for longer
+// than the three minutes after the first's final score, at whose end the first leaves: the server
+// takes that leave as the normal end, and both games show the result that it settles, by the
+// scores. In real time, since the server counts those minutes on its own clock.
+TEST_F(TwoGamesBattle, ASideThatFinishedFirstLeavesAtTheEndOfItsTimeAndBothGoByTheScores) {
+    constexpr auto kLongBattleLimit = 600s;
+    proxy.emplace(server.Url(), DelayingProxy::Delay{400ms, 50ms});
+    ASSERT_NO_FATAL_FAILURE(StartBoth({"--spend-clock-after-turns", "2"}, {}, "1"));
+    ASSERT_NO_FATAL_FAILURE(AwaitBoth("playing", kMeetingLimit));
+    ASSERT_NO_FATAL_FAILURE(AwaitBoth("result", kLongBattleLimit));
+    ExpectTheWholeRoad(*first, *second);
+    ExpectTheWholeRoad(*second, *first);
+    const Json mine = first->Lines("result").at(0), theirs = second->Lines("result").at(0);
+    std::cout << "First: " << mine.dump() << "\nSecond: " << theirs.dump() << "\n";
+    for (const Json& result : {mine, theirs}) {
+        EXPECT_EQ(result["reason"], "MatchEnd") << result.dump();
+    }
+    // The first reported before the battle could be settled, and left: its pay-out comes with a
+    // balance that it no longer asks for. The second's report settles the battle, and its answer
+    // holds the balance.
+    ExpectTheStakesSettled(theirs);
+    EXPECT_EQ(mine["score"], theirs["opponentScore"]);
+    EXPECT_EQ(mine["opponentScore"], theirs["score"]);
+    std::ifstream log(logs / "second.log");
+    const std::string said{std::istreambuf_iterator<char>(log), {}};
+    const std::size_t end = said.find("at the end of its time, so the battle ends");
+    ASSERT_NE(end, std::string::npos) << "the second was still playing when the first left";
+    const std::size_t from = said.rfind('\n', end) + 1;
+    std::cout << said.substr(from, said.find('\n', end) - from) << "\n";
 }
 
 /// Whoever is left once a game or the server has gone.

@@ -4,7 +4,8 @@
 // so that a parent can follow it, or end it at a chosen stage.
 //
 //   battle-side --server URL [--stake COINS] [--seed N] [--data-dir FOLDER] [--speed X]
-//               [--give-up-after-turns N] [--stall] [--await-payout]
+//               [--give-up-after-turns N] [--spend-clock-after-turns N] [--stall]
+//               [--await-payout]
 //
 // It ends with 0 once the match-result screen has settled the battle, and with 1 and an "error"
 // line when something does not happen in time.
@@ -81,6 +82,9 @@ struct Options {
     std::filesystem::path dataFolder;
     /// Quits through the pause menu after that many turn changes; 0 plays to the end.
     int giveUpAfterTurns = 0;
+    /// Its own clock runs out in its first turn after that many turn changes, as for a player who
+    /// has spent the time; 0 plays with the whole clock.
+    int spendClockAfterTurns = 0;
     /// Game time per real time from the search on.
     double speed = 2;
     /// Once the stake is paid, runs no frames until SIGUSR1 comes: the connection stays open on
@@ -397,7 +401,7 @@ void WatchTheTurnEnd(const Game& match) {
 }
 
 /// Plays until the match has ended and its summary offers the way back.
-void PlayTheBattle(GameDriver& game, int giveUpAfterTurns) {
+void PlayTheBattle(GameDriver& game, const Options& options) {
     const int pad = game.PlugGamepad();
     Hands hands(game, pad);
     // A battle whose other side has gone, or never gets ready, ends before it begins.
@@ -432,11 +436,15 @@ void PlayTheBattle(GameDriver& game, int giveUpAfterTurns) {
                      {"timeLeft", local.timer * kFrameSeconds},
                      {"score", local.score},
                      {"opponentScore", Network().opponentPlayer->score}});
-                if (giveUpAfterTurns > 0 && turns == giveUpAfterTurns) {
+                if (options.giveUpAfterTurns > 0 && turns == options.giveUpAfterTurns) {
                     hands.Rest();
                     GiveUp(game);
                     return false;
                 }
+            }
+            if (options.spendClockAfterTurns > 0 && turns >= options.spendClockAfterTurns &&
+                local.hasTurn && !local.hasFinished) {
+                Network().localPlayer->timer = 0;
             }
             if (local.hasTurn) WatchTheTurnEnd(*match);
             hands.Play(*match, local.hasTurn && !local.hasFinished);
@@ -522,7 +530,7 @@ void PlayOneBattle(const Options& options) {
     Search(game, options.stake);
     if (MeetAndPay(game, balance, options.stake)) {
         if (options.stall) Stall();
-        PlayTheBattle(game, options.giveUpAfterTurns);
+        PlayTheBattle(game, options);
     }
     Settle(game, balance, trophyCoins, options.awaitPayout);
 }
@@ -540,6 +548,8 @@ int main(int argc, char** argv) {
                    "Play on this data folder (default: a new temporary one)");
     app.add_option("--give-up-after-turns", options.giveUpAfterTurns,
                    "Quit through the pause menu after that many turn changes");
+    app.add_option("--spend-clock-after-turns", options.spendClockAfterTurns,
+                   "Run out of time in the first own turn after that many turn changes");
     app.add_option("--speed", options.speed, "Game seconds per real second in the battle")
         ->check(CLI::Range(0.1, 3.0));
     app.add_flag("--stall", options.stall,

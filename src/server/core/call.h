@@ -24,6 +24,10 @@ struct Call {
     UtcTime now;
     /// Whose ticket the request carries.
     PlayerId player;
+    /// How `player` proved who they are in this step, if it did: by which the block of the
+    /// address earns its standing at the turns (see `Standing`).
+    enum class Proof { None, Ticket, Password };
+    Proof proof = Proof::None;
 
     /// A record that the server keeps about the player, and never shows.
     template <class T>
@@ -68,8 +72,9 @@ struct Reply {
         return reply;
     }
 
-    /// Hashing for one whose address has not failed of late, which has a thread kept for it, so
-    /// that a flood of wrong passwords from elsewhere does not hold up an honest login.
+    /// Hashing for a name whose right password came of late from the block of the address, which
+    /// has not failed, with a thread kept for it, so that a flood of wrong passwords from
+    /// elsewhere does not hold up an honest login.
     Reply& OfAGoodAddress() {
         ofAGoodAddress = true;
         return *this;

@@ -45,6 +45,13 @@ constexpr int kMaxHashesOfPeer = 1;
 /// One more thread hashes only for addresses that have not failed of late.
 constexpr std::size_t kMaxWaitingGoodHashes = 16;
 constexpr std::size_t kMaxWaitingOutside = 4;
+/// A block stands at one more than the players who proved themselves from it of late: those who
+/// gave their right password at a login within an hour count for the hashes, and those whose
+/// valid tickets its requests carried within ten minutes count for the requests.
+constexpr int kMostStanding = FairQueue<int>::kMostStanding;
+static_assert(kMostStanding == TurnQueue<int>::kMostStanding);
+constexpr std::chrono::seconds kRightPasswordsCountFor = std::chrono::hours(1);
+constexpr std::chrono::seconds kTicketsCountFor = std::chrono::minutes(10);
 constexpr int kMaxOutsideOfPeer = 2;
 
 HttpResponse Busy() { return ErrorResponse({BackendError::kUnavailable, "The server is busy"}); }
@@ -72,6 +79,8 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
     : options_(options),
       content_(content),
       storage_(options.dataFolder),
+      rightPasswords_(kMostStanding, kRightPasswordsCountFor),
+      tickets_(kMostStanding, kTicketsCountFor),
       goodHashingShares_(kMaxWaitingGoodHashes, kMaxHashesOfPeer),
       outsideShares_(kMaxWaitingOutside, kMaxOutsideOfPeer),
       reader_(options.dataFolder),
@@ -114,9 +123,13 @@ void Dispatcher::SubmitRead(HttpRequest request, Step step, Respond respond) {
     Enqueue(reads_, job);
 }
 
-void Dispatcher::Enqueue(auto& queue, Job& job) {
-    if (queue.Offer(job)) return;
+void Dispatcher::Enqueue(TurnQueue<Job>& queue, Job& job) {
+    if (queue.Offer(job, StandingOf(job, tickets_))) return;
     job.respond(Busy());
+}
+
+int Dispatcher::StandingOf(const Job& job, const Standing& proved) const {
+    return proved.Of(BlockOf(job.request.peer), options_.clock());
 }
 
 void Dispatcher::Transact(TurnQueue<Job>::Batch& batch) {
@@ -173,9 +186,9 @@ void Dispatcher::EnqueueSlow(Job& job) {
         job.share.reset();
     }
     if (isHashing) {
-        if (hashing_.Offer(job)) return;
+        if (hashing_.Offer(job, StandingOf(job, rightPasswords_))) return;
     } else if ((job.share = outsideShares_.Take(job.request.peer))) {
-        return Enqueue(outside_, job);
+        if (outside_.Offer(job)) return;
     }
     job.respond(Busy());
 }
@@ -195,6 +208,10 @@ void Dispatcher::RunStep(Job& job, Storage& storage, Throttle& throttle) {
         FailureOf([&] { storage.Atomically([&] { job.reply = job.step(call); }); });
     if (failure) job.reply = {*failure};
     job.player = call.player;
+    if (call.proof != Call::Proof::None) {
+        Standing& proved = call.proof == Call::Proof::Password ? rightPasswords_ : tickets_;
+        proved.Note(BlockOf(job.request.peer), call.player, call.now);
+    }
 }
 
 void Dispatcher::KeepBoards(bool starting) {

@@ -2,6 +2,7 @@
 #include "server/core/secrets.h"
 #include "server/economy/wallet.h"
 #include "server/functions/functions.h"
+#include "server/net/peer_address.h"
 #include "server/requests/requests.h"
 
 namespace dravelin::server {
@@ -27,10 +28,11 @@ constexpr AttemptLimit kFailuresForAttackedNameFromPeer{kFailuresForNameFromPeer
 constexpr AttemptLimit kFailuresForName{"password failures for a name", 20, 5min, true};
 constexpr AttemptLimit kFailuresOfPeer{"password failures of a peer", 30, 5min, true};
 constexpr AttemptLimit kAccountsOfPeer{"accounts of a peer", 60, 1h};
-/// Where a name's right password came from of late: logins from there have a hashing thread of
-/// their own, which a flood from addresses that never knew it cannot fill.
-constexpr AttemptLimit kRightPasswordsForNameFromPeer{"right passwords for a name from a peer", 1,
-                                                      24h};
+/// The block of addresses where a name's right password came from of late: logins from there have a
+/// hashing thread of their own, which a flood from addresses that never knew it cannot fill. By
+/// block rather than by address, since a provider gives a player a new address of its block often.
+constexpr AttemptLimit kRightPasswordsForNameFromBlock{"right passwords for a name from a block", 1,
+                                                       24h};
 
 struct Provider {
     IdentityProvider provider;
@@ -159,8 +161,8 @@ void ForgiveFailedLogins(const Call& call, const std::string& username) {
 }
 
 void NoteRightPassword(const Call& call, const std::string& username) {
-    call.throttle.Add(kRightPasswordsForNameFromPeer, NameFromPeer(username, call.http.peer),
-                      call.now);
+    call.throttle.Add(kRightPasswordsForNameFromBlock,
+                      NameFromPeer(username, BlockOf(call.http.peer)), call.now);
 }
 
 Reply handle::LoginWithDevice(Call& call, const Arguments& arguments) {
@@ -191,13 +193,14 @@ Reply handle::LoginWithPassword(Call& call, const Arguments& arguments) {
             }
             next.throttle.Forgive(kFailuresForNameFromPeer, NameFromPeer(username, next.http.peer));
             NoteRightPassword(next, username);
+            next.proof = Call::Proof::Password;
             return LogIn(next, known.player, flags);
         };
     });
     const bool isGood =
         call.throttle.Attempts(kFailuresOfPeer, call.http.peer, call.now) == 0 &&
-        call.throttle.Attempts(kRightPasswordsForNameFromPeer,
-                               NameFromPeer(username, call.http.peer), call.now) > 0;
+        call.throttle.Attempts(kRightPasswordsForNameFromBlock,
+                               NameFromPeer(username, BlockOf(call.http.peer)), call.now) > 0;
     return isGood ? reply.OfAGoodAddress() : reply;
 }
 

@@ -319,6 +319,45 @@ TEST_F(ServerLimits, ABlockWherePlayersGaveTheirRightPasswordsTakesMoreHashesInE
     EXPECT_LT(last, thirdRound) << fmt::format("{}", fmt::join(hashed, " "));
 }
 
+// One account whose right password came of late, its logins from many addresses, holds up
+// another proven name's login on the thread kept for them by one hash, not by all of its own.
+TEST_F(ServerLimits, TheHashesOfProvenNamesTakeTurnsByName) {
+    server::ServerOptions own = options;
+    own.dataFolder = folder / "own data";
+    OwnDispatcher dispatcher(own);
+    // Written on the one thread, and read once all have run.
+    std::vector<std::string> hashed;
+    std::counting_semaphore<> holding(0), ran(0);
+    std::promise<void> release;
+    const auto released = release.get_future().share();
+    const auto hash = [&](const std::string& name, const std::string& peer) {
+        dispatcher.Run(peer, [&, name, peer](server::Call&) {
+            return server::Reply::Later(
+                       server::Reply::Slow::Hashing,
+                       [&, name, peer] {
+                           if (name == "holder") {
+                               holding.release();
+                               released.wait();
+                           } else {
+                               hashed.push_back(name + " " + peer);
+                               ran.release();
+                           }
+                           return server::Step([](server::Call&) { return server::Reply::Done(); });
+                       })
+                .OfAProvenName(name);
+        });
+    };
+    hash("holder", "198.51.100.1");
+    holding.acquire();
+    for (int i = 1; i <= 3; ++i) hash("mallory", fmt::format("10.{}.0.1", i));
+    hash("ann", "203.0.113.1");
+    dispatcher.Settle();
+    release.set_value();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(ran.try_acquire_for(30s));
+    EXPECT_EQ(hashed, (std::vector<std::string>{"mallory 10.1.0.1", "ann 203.0.113.1",
+                                                "mallory 10.2.0.1", "mallory 10.3.0.1"}));
+}
+
 // The same for requests: a block whose requests carried the valid tickets of three players of late
 // has four times the share of the thread of each block of a flood.
 TEST_F(ServerLimits, ABlockWhoseRequestsCarriedThePlayersTicketsTakesMoreTurns) {

@@ -72,18 +72,18 @@ struct Reply {
         return reply;
     }
 
-    /// Hashing for a name whose right password came of late from the block of the address, which
-    /// has not failed, with a thread kept for it, so that a flood of wrong passwords from
-    /// elsewhere does not hold up an honest login.
-    Reply& OfAGoodAddress() {
-        ofAGoodAddress = true;
+    /// Hashing for `name`, whose right password came of late, from an address that has not
+    /// failed, with a thread kept for such names that they take by turns, so that a flood of wrong
+    /// passwords for other names does not hold up an honest login.
+    Reply& OfAProvenName(std::string name) {
+        provenName = std::move(name);
         return *this;
     }
 
     HttpResponse response;
     std::function<Step()> work;
     Slow kind = Slow::Hashing;
-    bool ofAGoodAddress = false;
+    std::string provenName;
     Step afterward;
 };
 

@@ -42,8 +42,9 @@ constexpr TurnLimits kReads{
 constexpr int kHashingThreads = 2;
 constexpr std::size_t kMaxWaitingHashes = 256;
 constexpr int kMaxHashesOfPeer = 1;
-/// One more thread hashes only for addresses that have not failed of late.
+/// One more thread hashes only for names whose right passwords came of late, by turns of the names.
 constexpr std::size_t kMaxWaitingGoodHashes = 16;
+constexpr int kGoodHashingThreads = 1;
 constexpr std::size_t kMaxWaitingOutside = 4;
 /// A block stands at one more than the players who proved themselves from it of late: those who
 /// gave their right password at a login within an hour count for the hashes, and those whose
@@ -81,7 +82,8 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
       storage_(options.dataFolder),
       rightPasswords_(kMostStanding, kRightPasswordsCountFor),
       tickets_(kMostStanding, kTicketsCountFor),
-      goodHashingShares_(kMaxWaitingGoodHashes, kMaxHashesOfPeer),
+      // One of an address; the queue itself makes room once all wait.
+      goodHashingShares_(2 * kMaxWaitingGoodHashes, kMaxHashesOfPeer),
       outsideShares_(kMaxWaitingOutside, kMaxOutsideOfPeer),
       reader_(options.dataFolder),
       transactions_(
@@ -93,8 +95,10 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
               while (Job* job = batch.Next()) Read(*job);
           },
           {}, BlockOf),
-      goodHashing_(kMaxWaitingGoodHashes, [this](auto& jobs) { RunEachSlowWork(jobs); }),
       outside_(kMaxWaitingOutside, [this](auto& jobs) { RunEachSlowWork(jobs); }),
+      goodHashing_(
+          kMaxWaitingGoodHashes, kMaxHashesOfPeer, kGoodHashingThreads,
+          &Dispatcher::NameFromPeerOfJob, [this](Job& job) { RunSlowWork(job); }, NameOf),
       hashing_(
           kMaxWaitingHashes, kMaxHashesOfPeer, kHashingThreads, &Dispatcher::PeerOfJob,
           [this](Job& job) { RunSlowWork(job); }, BlockOf) {
@@ -108,7 +112,7 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
 Dispatcher::~Dispatcher() {
     reads_.Finish();
     hashing_.Finish([](Job& job) { job.respond(Busy()); });
-    goodHashing_.Finish();
+    goodHashing_.Finish([](Job& job) { job.respond(Busy()); });
     outside_.Finish();
     transactions_.Finish();
 }
@@ -180,8 +184,10 @@ void Dispatcher::EnqueueSlow(Job& job) {
     job.request.body.clear();
     job.step = nullptr;
     const bool isHashing = job.reply.kind == Reply::Slow::Hashing;
-    if (isHashing && job.reply.ofAGoodAddress) {
+    if (isHashing && !job.reply.provenName.empty()) {
         job.share = goodHashingShares_.Take(job.request.peer);
+        job.nameFromPeer = job.reply.provenName + '\n' + job.request.peer;
+        // What a full lane turns away, this job or another, waits with the others.
         if (job.share && goodHashing_.Offer(job)) return;
         job.share.reset();
     }

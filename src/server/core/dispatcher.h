@@ -38,9 +38,15 @@ private:
         Reply reply;
         /// Of the slow work, while it waits or runs.
         std::shared_ptr<void> share;
+        /// Of a hash for a proven name: the name, a line break and the peer.
+        std::string nameFromPeer;
     };
 
     static const std::string& PeerOfJob(const Job& job) { return job.request.peer; }
+    static const std::string& NameFromPeerOfJob(const Job& job) { return job.nameFromPeer; }
+    static std::string NameOf(const std::string& nameFromPeer) {
+        return nameFromPeer.substr(0, nameFromPeer.rfind('\n'));
+    }
     void Enqueue(TurnQueue<Job>& queue, Job& job);
     /// That of the block of the job's address, by `proved`.
     int StandingOf(const Job& job, const Standing& proved) const;
@@ -74,8 +80,9 @@ private:
     Storage reader_;
     Throttle readerThrottle_;
     TurnQueue<Job> transactions_, reads_;
-    WorkQueue<Job> goodHashing_, outside_;
-    FairQueue<Job> hashing_;
+    WorkQueue<Job> outside_;
+    /// The hashes of proven names take turns by name, and the others by the blocks of addresses.
+    FairQueue<Job> goodHashing_, hashing_;
 };
 
 }  // namespace dravelin::server

@@ -33,6 +33,9 @@ constexpr AttemptLimit kAccountsOfPeer{"accounts of a peer", 60, 1h};
 /// block rather than by address, since a provider gives a player a new address of its block often.
 constexpr AttemptLimit kRightPasswordsForNameFromBlock{"right passwords for a name from a block", 1,
                                                        24h};
+/// A name whose right password came of late from anywhere has that thread too, from an address that
+/// has not failed, while the name is not under attack.
+constexpr AttemptLimit kRightPasswordsForName{"right passwords for a name", 1, 24h};
 
 struct Provider {
     IdentityProvider provider;
@@ -62,13 +65,28 @@ std::string NameFromPeer(const std::string& username, const std::string& peer) {
     return Lowered(username) + " from " + peer;
 }
 
+bool IsUnderAttack(const Call& call, const std::string& username) {
+    return call.throttle.Attempts(kFailuresForName, Lowered(username), call.now) >=
+           kFailuresForName.attempts;
+}
+
 void RequireMayTryPassword(const Call& call, const std::string& username) {
     const std::string fromPeer = NameFromPeer(username, call.http.peer);
     call.throttle.Check(kFailuresOfPeer, call.http.peer, call.now);
     call.throttle.Check(kFailuresForNameFromPeer, fromPeer, call.now);
-    const bool isUnderAttack = call.throttle.Attempts(kFailuresForName, Lowered(username),
-                                                      call.now) >= kFailuresForName.attempts;
-    if (isUnderAttack) call.throttle.Check(kFailuresForAttackedNameFromPeer, fromPeer, call.now);
+    if (IsUnderAttack(call, username)) {
+        call.throttle.Check(kFailuresForAttackedNameFromPeer, fromPeer, call.now);
+    }
+}
+
+/// Whether the login may take the thread kept for names whose right passwords came of late.
+bool IsOfAProvenName(const Call& call, const std::string& username) {
+    const auto had = [&](const AttemptLimit& limit, const std::string& who) {
+        return call.throttle.Attempts(limit, who, call.now) > 0;
+    };
+    if (had(kFailuresOfPeer, call.http.peer)) return false;
+    return had(kRightPasswordsForNameFromBlock, NameFromPeer(username, BlockOf(call.http.peer))) ||
+           (had(kRightPasswordsForName, Lowered(username)) && !IsUnderAttack(call, username));
 }
 
 [[noreturn]] void RefuseWrongPassword(const Call& call, const std::string& username) {
@@ -163,6 +181,7 @@ void ForgiveFailedLogins(const Call& call, const std::string& username) {
 void NoteRightPassword(const Call& call, const std::string& username) {
     call.throttle.Add(kRightPasswordsForNameFromBlock,
                       NameFromPeer(username, BlockOf(call.http.peer)), call.now);
+    call.throttle.Add(kRightPasswordsForName, Lowered(username), call.now);
 }
 
 Reply handle::LoginWithDevice(Call& call, const Arguments& arguments) {
@@ -197,11 +216,7 @@ Reply handle::LoginWithPassword(Call& call, const Arguments& arguments) {
             return LogIn(next, known.player, flags);
         };
     });
-    const bool isGood =
-        call.throttle.Attempts(kFailuresOfPeer, call.http.peer, call.now) == 0 &&
-        call.throttle.Attempts(kRightPasswordsForNameFromBlock,
-                               NameFromPeer(username, BlockOf(call.http.peer)), call.now) > 0;
-    return isGood ? reply.OfAGoodAddress() : reply;
+    return IsOfAProvenName(call, username) ? reply.OfAProvenName(Lowered(username)) : reply;
 }
 
 Reply handle::LoginWithSocialNetwork(Call& call, const Arguments& arguments) {

@@ -72,11 +72,11 @@ struct Reply {
         return reply;
     }
 
-    /// Hashing for `name`, whose right password came of late, from an address that has not
-    /// failed, with a thread kept for such names that they take by turns, so that a flood of wrong
-    /// passwords for other names does not hold up an honest login.
-    Reply& OfAProvenName(std::string name) {
-        provenName = std::move(name);
+    /// Hashing for a name whose right password came of late, from an address that has not failed,
+    /// on a thread kept for such logins, which take it by the turns of `lane` (as the name), so
+    /// that a flood of wrong passwords for other names does not hold up an honest login.
+    Reply& OfAProvenName(std::string lane) {
+        provenName = std::move(lane);
         return *this;
     }
 

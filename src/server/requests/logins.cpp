@@ -2,7 +2,6 @@
 #include "server/core/secrets.h"
 #include "server/economy/wallet.h"
 #include "server/functions/functions.h"
-#include "server/net/peer_address.h"
 #include "server/requests/requests.h"
 
 namespace dravelin::server {
@@ -28,13 +27,13 @@ constexpr AttemptLimit kFailuresForAttackedNameFromPeer{kFailuresForNameFromPeer
 constexpr AttemptLimit kFailuresForName{"password failures for a name", 20, 5min, true};
 constexpr AttemptLimit kFailuresOfPeer{"password failures of a peer", 30, 5min, true};
 constexpr AttemptLimit kAccountsOfPeer{"accounts of a peer", 60, 1h};
-/// The block of addresses where a name's right password came from of late: logins from there have a
-/// hashing thread of their own, which a flood from addresses that never knew it cannot fill. By
-/// block rather than by address, since a provider gives a player a new address of its block often.
-constexpr AttemptLimit kRightPasswordsForNameFromBlock{"right passwords for a name from a block", 1,
-                                                       24h};
+/// Where a name's right password came from of late: logins from there have a hashing thread of
+/// their own, which a flood from addresses that never knew it cannot fill.
+constexpr AttemptLimit kRightPasswordsForNameFromPeer{"right passwords for a name from a peer", 1,
+                                                      24h};
 /// A name whose right password came of late from anywhere has that thread too, from an address that
-/// has not failed, while the name is not under attack.
+/// has not failed, while the name is not under attack: so does a player whose provider gives it a
+/// new address, while a flood that guesses at the name cannot take its place there.
 constexpr AttemptLimit kRightPasswordsForName{"right passwords for a name", 1, 24h};
 
 struct Provider {
@@ -79,14 +78,19 @@ void RequireMayTryPassword(const Call& call, const std::string& username) {
     }
 }
 
-/// Whether the login may take the thread kept for names whose right passwords came of late.
-bool IsOfAProvenName(const Call& call, const std::string& username) {
+/// By whose turns the login takes the thread kept for names whose right passwords came of late:
+/// those of the name at the address where its right password came, or those of the name; empty
+/// when it may not.
+std::string ProvenLaneOf(const Call& call, const std::string& username) {
     const auto had = [&](const AttemptLimit& limit, const std::string& who) {
         return call.throttle.Attempts(limit, who, call.now) > 0;
     };
-    if (had(kFailuresOfPeer, call.http.peer)) return false;
-    return had(kRightPasswordsForNameFromBlock, NameFromPeer(username, BlockOf(call.http.peer))) ||
-           (had(kRightPasswordsForName, Lowered(username)) && !IsUnderAttack(call, username));
+    if (had(kFailuresOfPeer, call.http.peer)) return "";
+    const std::string fromPeer = NameFromPeer(username, call.http.peer);
+    if (had(kRightPasswordsForNameFromPeer, fromPeer)) return fromPeer;
+    const bool isProven =
+        had(kRightPasswordsForName, Lowered(username)) && !IsUnderAttack(call, username);
+    return isProven ? Lowered(username) : "";
 }
 
 [[noreturn]] void RefuseWrongPassword(const Call& call, const std::string& username) {
@@ -179,8 +183,8 @@ void ForgiveFailedLogins(const Call& call, const std::string& username) {
 }
 
 void NoteRightPassword(const Call& call, const std::string& username) {
-    call.throttle.Add(kRightPasswordsForNameFromBlock,
-                      NameFromPeer(username, BlockOf(call.http.peer)), call.now);
+    call.throttle.Add(kRightPasswordsForNameFromPeer, NameFromPeer(username, call.http.peer),
+                      call.now);
     call.throttle.Add(kRightPasswordsForName, Lowered(username), call.now);
 }
 
@@ -216,7 +220,8 @@ Reply handle::LoginWithPassword(Call& call, const Arguments& arguments) {
             return LogIn(next, known.player, flags);
         };
     });
-    return IsOfAProvenName(call, username) ? reply.OfAProvenName(Lowered(username)) : reply;
+    const std::string lane = ProvenLaneOf(call, username);
+    return lane.empty() ? reply : reply.OfAProvenName(lane);
 }
 
 Reply handle::LoginWithSocialNetwork(Call& call, const Arguments& arguments) {

@@ -319,7 +319,7 @@ TEST_F(ServerLimits, ABlockWherePlayersGaveTheirRightPasswordsTakesMoreHashesInE
     EXPECT_LT(last, thirdRound) << fmt::format("{}", fmt::join(hashed, " "));
 }
 
-// One account whose right password came of late, its logins from many addresses, holds up
+// One account whose right password came of late, its logins from several addresses, holds up
 // another proven name's login on the thread kept for them by one hash, not by all of its own.
 TEST_F(ServerLimits, TheHashesOfProvenNamesTakeTurnsByName) {
     server::ServerOptions own = options;
@@ -349,13 +349,13 @@ TEST_F(ServerLimits, TheHashesOfProvenNamesTakeTurnsByName) {
     };
     hash("holder", "198.51.100.1");
     holding.acquire();
-    for (int i = 1; i <= 3; ++i) hash("mallory", fmt::format("10.{}.0.1", i));
+    for (int i = 1; i <= 2; ++i) hash("mallory", fmt::format("10.{}.0.1", i));
     hash("ann", "203.0.113.1");
     dispatcher.Settle();
     release.set_value();
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(ran.try_acquire_for(30s));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(ran.try_acquire_for(30s));
     EXPECT_EQ(hashed, (std::vector<std::string>{"mallory 10.1.0.1", "ann 203.0.113.1",
-                                                "mallory 10.2.0.1", "mallory 10.3.0.1"}));
+                                                "mallory 10.2.0.1"}));
 }
 
 // The same for requests: a block whose requests carried the valid tickets of three players of late

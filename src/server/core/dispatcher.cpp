@@ -45,6 +45,9 @@ constexpr int kMaxHashesOfPeer = 1;
 /// One more thread hashes only for names whose right passwords came of late, by turns of the names.
 constexpr std::size_t kMaxWaitingGoodHashes = 16;
 constexpr int kGoodHashingThreads = 1;
+/// Of one name's turns there, so that a flood that guesses at the name, before its failures have
+/// come and the name counts as under attack, holds few of the places.
+constexpr int kMaxGoodHashesOfLane = 2;
 constexpr std::size_t kMaxWaitingOutside = 4;
 /// A block stands at one more than the players who proved themselves from it of late: those who
 /// gave their right password at a login within an hour count for the hashes, and those whose
@@ -84,6 +87,7 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
       tickets_(kMostStanding, kTicketsCountFor),
       // One of an address; the queue itself makes room once all wait.
       goodHashingShares_(2 * kMaxWaitingGoodHashes, kMaxHashesOfPeer),
+      goodLaneShares_(2 * kMaxWaitingGoodHashes, kMaxGoodHashesOfLane),
       outsideShares_(kMaxWaitingOutside, kMaxOutsideOfPeer),
       reader_(options.dataFolder),
       transactions_(
@@ -186,10 +190,12 @@ void Dispatcher::EnqueueSlow(Job& job) {
     const bool isHashing = job.reply.kind == Reply::Slow::Hashing;
     if (isHashing && !job.reply.provenName.empty()) {
         job.share = goodHashingShares_.Take(job.request.peer);
+        job.laneShare = goodLaneShares_.Take(job.reply.provenName);
         job.nameFromPeer = job.reply.provenName + '\n' + job.request.peer;
-        // What a full lane turns away, this job or another, waits with the others.
-        if (job.share && goodHashing_.Offer(job)) return;
+        // What a full queue turns away, this job or another, waits with the others.
+        if (job.share && job.laneShare && goodHashing_.Offer(job)) return;
         job.share.reset();
+        job.laneShare.reset();
     }
     if (isHashing) {
         if (hashing_.Offer(job, StandingOf(job, rightPasswords_))) return;
@@ -256,6 +262,7 @@ void Dispatcher::RunEachSlowWork(std::vector<Job>& jobs) {
 void Dispatcher::RunSlowWork(Job& job) {
     const auto failure = FailureOf([&] { job.step = job.reply.work(); });
     job.share.reset();
+    job.laneShare.reset();
     if (failure) {
         job.respond(*failure);
     } else {

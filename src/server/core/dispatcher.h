@@ -36,8 +36,9 @@ private:
         Respond respond;
         PlayerId player;
         Reply reply;
-        /// Of the slow work, while it waits or runs.
-        std::shared_ptr<void> share;
+        /// Of the slow work, while it waits or runs; and of its lane among the hashes of proven
+        /// names.
+        std::shared_ptr<void> share, laneShare;
         /// Of a hash for a proven name: the name, a line break and the peer.
         std::string nameFromPeer;
     };
@@ -75,7 +76,7 @@ private:
     /// Of the blocks, by the players who gave their right passwords, and by the players whose
     /// tickets their requests carried.
     Standing rightPasswords_, tickets_;
-    Shares goodHashingShares_, outsideShares_;
+    Shares goodHashingShares_, goodLaneShares_, outsideShares_;
     /// For the steps that change nothing; read and written by the readers' thread only.
     Storage reader_;
     Throttle readerThrottle_;

@@ -16,8 +16,10 @@
 
 #include "server/content/content.h"
 #include "server/core/dispatcher.h"
+#include "server/core/secrets.h"
 #include "server/net/peer_address.h"
 #include "server/net/unsent_bytes.h"
+#include "server/requests/requests.h"
 #include "server_fixture.h"
 #include "support/socket_client.h"
 
@@ -396,6 +398,59 @@ TEST_F(ServerLimits, ABlockWhoseRequestsCarriedThePlayersTicketsTakesMoreTurns) 
     for (int i = 0; i < 9; ++i) ASSERT_TRUE(ran.try_acquire_for(30s));
     const auto [last, thirdRound] = LastOfAndThirdRoundOfOthers(done, "203.0.");
     EXPECT_LT(last, thirdRound) << fmt::format("{}", fmt::join(done, " "));
+}
+
+// The lane at the hashes that a password login asks for: its own at the address where the name's
+// right password came, the name's from elsewhere while the name is not under attack, and none from
+// an address that has failed.
+TEST_F(ServerLimits, APasswordLoginSkipsTheFloodWhereItsNameHasGivenItsRightPassword) {
+    const server::Content content = server::LoadContent(options.contentFolder);
+    server::Storage storage(folder / "own data");
+    server::Throttle throttle;
+    const UtcTime now = options.clock();
+    storage.Durably([&] {
+        storage.AddPlayer("A1", now);
+        storage.SetCredentials({"A1", "Ann", "ann@example.org", server::HashPassword("secret")});
+    });
+    const auto login = [&](const std::string& peer, const char* password) {
+        const Json arguments{{"Username", "ann"}, {"Password", password}};
+        const server::HttpRequest http{.peer = peer};
+        server::Call call{options, content, storage, throttle, http, now, ""};
+        return server::handle::LoginWithPassword(call, server::Arguments(arguments));
+    };
+    // Hashes the login's password, and lets its answer count.
+    const auto finish = [&](const std::string& peer, server::Reply reply) {
+        const server::Step next = reply.work();
+        const server::HttpRequest http{.peer = peer};
+        server::Call call{options, content, storage, throttle, http, now, ""};
+        try {
+            storage.Durably([&] { next(call); });
+        } catch (const server::Refusal&) {
+        }
+    };
+    const auto laneFrom = [&](const std::string& peer) { return login(peer, "x").provenName; };
+
+    EXPECT_EQ(laneFrom("203.0.113.1"), "") << "before any right password";
+    finish("203.0.113.1", login("203.0.113.1", "secret"));
+    EXPECT_EQ(laneFrom("203.0.113.1"), "ann from 203.0.113.1");
+    EXPECT_EQ(laneFrom("198.51.100.1"), "ann") << "a new address of the player";
+
+    finish("198.51.100.2", login("198.51.100.2", "wrong"));
+    EXPECT_EQ(laneFrom("198.51.100.2"), "") << "where it failed";
+    // Twenty failures for the name from elsewhere: it is under attack.
+    std::vector<std::future<server::Step>> hashes;
+    for (int i = 1; i <= 19; ++i) {
+        hashes.push_back(
+            std::async(std::launch::async, login(fmt::format("10.0.0.{}", i), "wrong").work));
+    }
+    for (int i = 1; i <= 19; ++i) {
+        const server::HttpRequest http{.peer = fmt::format("10.0.0.{}", i)};
+        server::Call call{options, content, storage, throttle, http, now, ""};
+        const server::Step next = hashes[i - 1].get();
+        EXPECT_THROW(storage.Durably([&] { next(call); }), server::Refusal);
+    }
+    EXPECT_EQ(laneFrom("198.51.100.1"), "") << "the name is under attack";
+    EXPECT_EQ(laneFrom("203.0.113.1"), "ann from 203.0.113.1") << "where its password came";
 }
 
 TEST_F(ServerLimits, FailuresFromElsewhereDoNotLockAPlayerOut) {

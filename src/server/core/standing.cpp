@@ -39,7 +39,7 @@ void Standing::MakeRoom(UtcTime now) {
     std::vector<UtcTime> latest;
     latest.reserve(blocks_.size());
     for (const auto& [block, proved] : blocks_) latest.push_back(proved.latest);
-    const auto middle = latest.begin() + static_cast<std::ptrdiff_t>(latest.size() / 2);
+    const auto middle = latest.begin() + static_cast<std::ptrdiff_t>((latest.size() - 1) / 2);
     std::ranges::nth_element(latest, middle);
     std::erase_if(blocks_, [&](const auto& entry) { return entry.second.latest <= *middle; });
 }

@@ -16,7 +16,7 @@ namespace dravelin::server {
 /// from it, as by a right password or a valid ticket. A block's standing is one more than their
 /// count, up to `most`, and is what it earns at the turns of slow or waiting work: as many turns
 /// in each round, and as many more places before it is the one turned away. A block that has
-/// proved nothing stands at 1, as every block did before. The memory is bounded: a block keeps
+/// proved nothing stands at 1. The memory is bounded: a block keeps
 /// the latest of its players only, and past so many blocks, those that proved something last are
 /// kept. From any thread.
 class Standing {

@@ -11,6 +11,8 @@ namespace {
 struct Job {
     std::string owner;
     int number = 0;
+    /// Of its block.
+    int standing = 1;
     std::string Name() const { return owner + std::to_string(number); }
 };
 
@@ -40,7 +42,7 @@ public:
     /// Offers each in turn, and keeps the names of those turned away.
     void Offer(std::initializer_list<Job> jobs) {
         for (Job job : jobs) {
-            if (!queue_.Offer(job)) refused.push_back(job.Name());
+            if (!queue_.Offer(job, job.standing)) refused.push_back(job.Name());
         }
     }
 
@@ -174,6 +176,29 @@ TEST(FairQueue, AFloodFromEverNewOwnersOfOneBlockHoldsUpNobodyForLong) {
     EXPECT_TRUE(queue.refused.empty());
     EXPECT_EQ(std::vector(queue.done.begin(), queue.done.begin() + 5),
               (std::vector<std::string>{"x0", "fa1", "h1", "fb1", "fn1"}));
+}
+
+// A provider's block where three proven players ask at once, among blocks of a flood that have
+// proved nothing: it takes two turns in each round, as its standing is 2, and the flood's blocks
+// are turned away before it while it holds less than twice their places.
+TEST(FairQueue, ABlockTakesAsManyTurnsAndPlacesAsItsStanding) {
+    struct Case {
+        int standing;
+        std::vector<std::string> refused, done;
+    };
+    for (const auto& [standing, refused, done] : {
+             Case{1, {"hc1"}, {"x0", "fa1", "ga1", "n1", "ha1", "fb1", "gb1", "hb1"}},
+             Case{2, {"gb1"}, {"x0", "fa1", "ha1", "hb1", "n1", "ga1", "fb1", "hc1"}},
+         }) {
+        HeldQueue queue(7, 1);
+        queue.Offer({{"fa", 1}, {"fb", 1}, {"ga", 1}, {"gb", 1}});
+        queue.Offer({{"ha", 1, standing}, {"hb", 1, standing}, {"hc", 1, standing}});
+        // A newcomer from a block of its own, once all places are taken.
+        queue.Offer({{"n", 1}});
+        queue.GoOn();
+        EXPECT_EQ(queue.refused, refused) << "standing " << standing;
+        EXPECT_EQ(queue.done, done) << "standing " << standing;
+    }
 }
 
 TEST(FairQueue, AStopTurnsAwayWhatWaitsAndEndsWhatRuns) {

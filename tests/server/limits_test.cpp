@@ -2,6 +2,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <semaphore>
 #include <thread>
 
 #include <boost/asio/connect.hpp>
@@ -9,13 +10,16 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <netinet/tcp.h>
 #include <unistd.h>
 
 #include "server/content/content.h"
 #include "server/core/dispatcher.h"
+#include "server/core/secrets.h"
 #include "server/net/peer_address.h"
 #include "server/net/unsent_bytes.h"
+#include "server/requests/requests.h"
 #include "server_fixture.h"
 #include "support/socket_client.h"
 
@@ -206,6 +210,247 @@ TEST_F(ServerLimits, AStepThatChangesNothingIsAnsweredWhileATransactionRuns) {
     release.set_value();
     ASSERT_TRUE(isAnswered);
     EXPECT_EQ(answer.get(), 200);
+}
+
+/// A dispatcher of its own, whose steps the test makes, each from a peer.
+class OwnDispatcher {
+public:
+    explicit OwnDispatcher(const server::ServerOptions& options)
+        : content_(server::LoadContent(options.contentFolder)), dispatcher_(options, content_) {}
+
+    void Submit(const std::string& peer, server::Step step) {
+        dispatcher_.Submit({.peer = peer}, std::move(step), [](const server::HttpResponse&) {});
+    }
+
+    /// Returns once what the steps before have handed on has been offered.
+    void Settle() {
+        std::promise<void> answered;
+        dispatcher_.Submit(
+            {.peer = "192.0.2.1"}, [](server::Call&) { return server::Reply::Done(); },
+            [&](const server::HttpResponse&) { answered.set_value(); });
+        answered.get_future().wait();
+    }
+
+    /// Returns once `step` has run from `peer`, so that what it hands on is offered before
+    /// the next.
+    void Run(const std::string& peer, const server::Step& step) {
+        std::promise<void> ran;
+        Submit(peer, [&](server::Call& call) {
+            server::Reply reply = step(call);
+            ran.set_value();
+            return reply;
+        });
+        ran.get_future().wait();
+    }
+
+    /// Steps from the peers of `block` in which players prove who they are.
+    void Prove(const std::string& block, int players, server::Call::Proof proof) {
+        for (int i = 1; i <= players; ++i) {
+            Run(fmt::format("{}.9.{}", block, i), [=](server::Call& call) {
+                call.player = fmt::format("player{}", i);
+                call.proof = proof;
+                return server::Reply::Done();
+            });
+        }
+    }
+
+private:
+    server::Content content_;
+    server::Dispatcher dispatcher_;
+};
+
+/// Where the last job of `block` came among `done`, and where the third of the others'.
+std::pair<std::ptrdiff_t, std::ptrdiff_t> LastOfAndThirdRoundOfOthers(
+    const std::vector<std::string>& done, const std::string& block) {
+    const auto isOfBlock = [&](const std::string& peer) { return peer.starts_with(block); };
+    const auto last = std::find_if(done.rbegin(), done.rend(), isOfBlock);
+    const auto third =
+        std::ranges::find_if(done, [](const std::string& peer) { return peer.ends_with(".0.3"); });
+    return {done.rend() - last - 1, third - done.begin()};
+}
+
+// A provider's block where three players gave their right passwords of late takes four hashes in
+// each round of the blocks of a flood, which have proved nothing.
+TEST_F(ServerLimits, ABlockWherePlayersGaveTheirRightPasswordsTakesMoreHashesInEachRound) {
+    server::ServerOptions own = options;
+    own.dataFolder = folder / "own data";
+    OwnDispatcher dispatcher(own);
+    dispatcher.Prove("203.0", 3, server::Call::Proof::Password);
+    std::mutex mutex;
+    std::vector<std::string> hashed;
+    std::promise<void> release;
+    const auto released = release.get_future().share();
+    std::counting_semaphore<> holding(0);
+    const auto hash = [&](const std::string& peer, bool holds) {
+        dispatcher.Run(peer, [&, peer, holds](server::Call&) {
+            return server::Reply::Later(server::Reply::Slow::Hashing, [&, peer, holds] {
+                if (holds) {
+                    holding.release();
+                    released.wait();
+                } else {
+                    const std::lock_guard lock(mutex);
+                    hashed.push_back(peer);
+                }
+                return server::Step([](server::Call&) { return server::Reply::Done(); });
+            });
+        });
+    };
+    // Both threads busy, so that all the others wait.
+    hash("198.51.100.1", true);
+    hash("198.51.100.2", true);
+    holding.acquire();
+    holding.acquire();
+    for (int round = 1; round <= 3; ++round) {
+        for (const char* block : {"10.1", "10.2"})
+            hash(fmt::format("{}.0.{}", block, round), false);
+    }
+    for (int i = 1; i <= 3; ++i) hash(fmt::format("203.0.0.{}", i + 3), false);
+    dispatcher.Settle();
+    release.set_value();
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        {
+            const std::lock_guard lock(mutex);
+            if (hashed.size() == 9) break;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    const std::lock_guard lock(mutex);
+    ASSERT_EQ(hashed.size(), 9U);
+    const auto [last, thirdRound] = LastOfAndThirdRoundOfOthers(hashed, "203.0.");
+    EXPECT_LT(last, thirdRound) << fmt::format("{}", fmt::join(hashed, " "));
+}
+
+// One account whose right password came of late, its logins from several addresses, holds up
+// another proven name's login on the thread kept for them by one hash, not by all of its own.
+TEST_F(ServerLimits, TheHashesOfProvenNamesTakeTurnsByName) {
+    server::ServerOptions own = options;
+    own.dataFolder = folder / "own data";
+    OwnDispatcher dispatcher(own);
+    // Written on the one thread, and read once all have run.
+    std::vector<std::string> hashed;
+    std::counting_semaphore<> holding(0), ran(0);
+    std::promise<void> release;
+    const auto released = release.get_future().share();
+    const auto hash = [&](const std::string& name, const std::string& peer) {
+        dispatcher.Run(peer, [&, name, peer](server::Call&) {
+            return server::Reply::Later(
+                       server::Reply::Slow::Hashing,
+                       [&, name, peer] {
+                           if (name == "holder") {
+                               holding.release();
+                               released.wait();
+                           } else {
+                               hashed.push_back(name + " " + peer);
+                               ran.release();
+                           }
+                           return server::Step([](server::Call&) { return server::Reply::Done(); });
+                       })
+                .OfAProvenName(name);
+        });
+    };
+    hash("holder", "198.51.100.1");
+    holding.acquire();
+    for (int i = 1; i <= 2; ++i) hash("mallory", fmt::format("10.{}.0.1", i));
+    hash("ann", "203.0.113.1");
+    dispatcher.Settle();
+    release.set_value();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(ran.try_acquire_for(30s));
+    EXPECT_EQ(hashed, (std::vector<std::string>{"mallory 10.1.0.1", "ann 203.0.113.1",
+                                                "mallory 10.2.0.1"}));
+}
+
+// The same for requests: a block whose requests carried the valid tickets of three players of late
+// has four times the share of the thread of each block of a flood.
+TEST_F(ServerLimits, ABlockWhoseRequestsCarriedThePlayersTicketsTakesMoreTurns) {
+    server::ServerOptions own = options;
+    own.dataFolder = folder / "own data";
+    OwnDispatcher dispatcher(own);
+    dispatcher.Prove("203.0", 3, server::Call::Proof::Ticket);
+    std::promise<void> held, release;
+    dispatcher.Submit("198.51.100.1", [&, released = release.get_future().share()](server::Call&) {
+        held.set_value();
+        released.wait();
+        return server::Reply::Done();
+    });
+    held.get_future().wait();
+    // Written on the transactions' thread, and read once all have run.
+    std::vector<std::string> done;
+    std::counting_semaphore<> ran(0);
+    const auto step = [&](const std::string& peer) {
+        return [&, peer](server::Call&) {
+            done.push_back(peer);
+            ran.release();
+            return server::Reply::Done();
+        };
+    };
+    for (int round = 1; round <= 3; ++round) {
+        for (const char* block : {"10.1", "10.2"}) {
+            const std::string peer = fmt::format("{}.0.{}", block, round);
+            dispatcher.Submit(peer, step(peer));
+        }
+    }
+    for (int i = 1; i <= 3; ++i) {
+        const std::string peer = fmt::format("203.0.0.{}", i + 3);
+        dispatcher.Submit(peer, step(peer));
+    }
+    release.set_value();
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(ran.try_acquire_for(30s));
+    const auto [last, thirdRound] = LastOfAndThirdRoundOfOthers(done, "203.0.");
+    EXPECT_LT(last, thirdRound) << fmt::format("{}", fmt::join(done, " "));
+}
+
+// The lane at the hashes that a password login asks for: its own at the address where the name's
+// right password came, the name's from elsewhere while the name is not under attack, and none from
+// an address that has failed.
+TEST_F(ServerLimits, APasswordLoginSkipsTheFloodWhereItsNameHasGivenItsRightPassword) {
+    const server::Content content = server::LoadContent(options.contentFolder);
+    server::Storage storage(folder / "own data");
+    server::Throttle throttle;
+    const UtcTime now = options.clock();
+    storage.Durably([&] {
+        storage.AddPlayer("A1", now);
+        storage.SetCredentials({"A1", "Ann", "ann@example.org", server::HashPassword("secret")});
+    });
+    const auto login = [&](const std::string& peer, const char* password) {
+        const Json arguments{{"Username", "ann"}, {"Password", password}};
+        const server::HttpRequest http{.peer = peer};
+        server::Call call{options, content, storage, throttle, http, now, ""};
+        return server::handle::LoginWithPassword(call, server::Arguments(arguments));
+    };
+    // Hashes the login's password, and lets its answer count.
+    const auto finish = [&](const std::string& peer, server::Reply reply) {
+        const server::Step next = reply.work();
+        const server::HttpRequest http{.peer = peer};
+        server::Call call{options, content, storage, throttle, http, now, ""};
+        try {
+            storage.Durably([&] { next(call); });
+        } catch (const server::Refusal&) {
+        }
+    };
+    const auto laneFrom = [&](const std::string& peer) { return login(peer, "x").provenName; };
+
+    EXPECT_EQ(laneFrom("203.0.113.1"), "") << "before any right password";
+    finish("203.0.113.1", login("203.0.113.1", "secret"));
+    EXPECT_EQ(laneFrom("203.0.113.1"), "ann from 203.0.113.1");
+    EXPECT_EQ(laneFrom("198.51.100.1"), "ann") << "a new address of the player";
+
+    finish("198.51.100.2", login("198.51.100.2", "wrong"));
+    EXPECT_EQ(laneFrom("198.51.100.2"), "") << "where it failed";
+    // Twenty failures for the name from elsewhere: it is under attack.
+    std::vector<std::future<server::Step>> hashes;
+    for (int i = 1; i <= 19; ++i) {
+        hashes.push_back(
+            std::async(std::launch::async, login(fmt::format("10.0.0.{}", i), "wrong").work));
+    }
+    for (int i = 1; i <= 19; ++i) {
+        const server::HttpRequest http{.peer = fmt::format("10.0.0.{}", i)};
+        server::Call call{options, content, storage, throttle, http, now, ""};
+        const server::Step next = hashes[i - 1].get();
+        EXPECT_THROW(storage.Durably([&] { next(call); }), server::Refusal);
+    }
+    EXPECT_EQ(laneFrom("198.51.100.1"), "") << "the name is under attack";
+    EXPECT_EQ(laneFrom("203.0.113.1"), "ann from 203.0.113.1") << "where its password came";
 }
 
 TEST_F(ServerLimits, FailuresFromElsewhereDoNotLockAPlayerOut) {

@@ -15,6 +15,8 @@ struct Job {
     int number = 0;
     /// What it takes of the thread.
     int milliseconds = 1;
+    /// Of its block.
+    int standing = 1;
     std::string Name() const { return owner + std::to_string(number); }
 };
 
@@ -38,7 +40,7 @@ public:
     /// Offers each in turn, and keeps the names of those turned away.
     void Offer(const std::vector<Job>& jobs) {
         for (Job job : jobs) {
-            if (!queue_.Offer(job)) refused.push_back(job.Name());
+            if (!queue_.Offer(job, job.standing)) refused.push_back(job.Name());
         }
     }
 
@@ -95,9 +97,10 @@ TurnLimits Limits(std::size_t capacity, milliseconds batchTime, milliseconds lea
     return {capacity, batchTime, batchJobsOfOwner, leastTurn, 0, batchTime};
 }
 
-std::vector<Job> JobsOf(const std::string& owner, int count, int milliseconds = 1) {
+std::vector<Job> JobsOf(const std::string& owner, int count, int milliseconds = 1,
+                        int standing = 1) {
     std::vector<Job> jobs;
-    for (int i = 1; i <= count; ++i) jobs.push_back({owner, i, milliseconds});
+    for (int i = 1; i <= count; ++i) jobs.push_back({owner, i, milliseconds, standing});
     return jobs;
 }
 
@@ -141,6 +144,36 @@ TEST(TurnQueue, ANewcomerWaitsForOneJobOfABlockThatFloodsFromManyOwners) {
     EXPECT_EQ(done[newcomer + 1], "g1");
     for (std::ptrdiff_t i = 0; i < newcomer; ++i) {
         EXPECT_FALSE(done[i].ends_with("-3")) << "the flood's owners in a round: " << done[i];
+    }
+}
+
+// A provider's block where proven players ask, among the blocks of a flood that have proved
+// nothing: a block of standing 3 takes three times their share of the thread, and holds three
+// times their places before it is the one that a newcomer's job turns away.
+TEST(TurnQueue, ABlockTakesAsManyTimesTheShareAndThePlacesAsItsStanding) {
+    struct Case {
+        int standing;
+        std::vector<std::string> start;
+        std::string turnedAway;
+    };
+    for (const auto& [standing, start, turnedAway] : {
+             Case{1, {"x0", "f1", "g1", "h1", "f2", "g2", "h2", "f3", "g3", "h3"}, "hc1"},
+             Case{3, {"x0", "f1", "g1", "h1", "h2", "h3", "f2", "g2", "h4", "h5"}, "gb1"},
+         }) {
+        HeldQueue turns(Limits(1024, milliseconds(100)), FirstLetter);
+        turns.Offer(JobsOf("f", 6, 3));
+        turns.Offer(JobsOf("g", 6, 3));
+        turns.Offer(JobsOf("h", 6, 3, standing));
+        turns.GoOn();
+        const auto done = turns.Done();
+        EXPECT_EQ(std::vector(done.begin(), done.begin() + 10), start) << "standing " << standing;
+
+        HeldQueue places(Limits(7, milliseconds(100)), FirstLetter);
+        places.Offer({{"fa", 1}, {"fb", 1}, {"ga", 1}, {"gb", 1}});
+        places.Offer({{"ha", 1, 1, standing}, {"hb", 1, 1, standing}, {"hc", 1, 1, standing}});
+        places.Offer({{"n", 1}});
+        places.GoOn();
+        EXPECT_EQ(places.refused, std::vector{turnedAway}) << "standing " << standing;
     }
 }
 

@@ -24,6 +24,10 @@ struct Call {
     UtcTime now;
     /// Whose ticket the request carries.
     PlayerId player;
+    /// How `player` proved who they are in this step, if it did: by which the block of the
+    /// address earns its standing at the turns (see `Standing`).
+    enum class Proof { None, Ticket, Password };
+    Proof proof = Proof::None;
 
     /// A record that the server keeps about the player, and never shows.
     template <class T>
@@ -68,17 +72,18 @@ struct Reply {
         return reply;
     }
 
-    /// Hashing for one whose address has not failed of late, which has a thread kept for it, so
-    /// that a flood of wrong passwords from elsewhere does not hold up an honest login.
-    Reply& OfAGoodAddress() {
-        ofAGoodAddress = true;
+    /// Hashing for a name whose right password came of late, from an address that has not failed,
+    /// on a thread kept for such logins, which take it by the turns of `lane` (as the name), so
+    /// that a flood of wrong passwords for other names does not hold up an honest login.
+    Reply& OfAProvenName(std::string lane) {
+        provenName = std::move(lane);
         return *this;
     }
 
     HttpResponse response;
     std::function<Step()> work;
     Slow kind = Slow::Hashing;
-    bool ofAGoodAddress = false;
+    std::string provenName;
     Step afterward;
 };
 

@@ -42,9 +42,20 @@ constexpr TurnLimits kReads{
 constexpr int kHashingThreads = 2;
 constexpr std::size_t kMaxWaitingHashes = 256;
 constexpr int kMaxHashesOfPeer = 1;
-/// One more thread hashes only for addresses that have not failed of late.
+/// One more thread hashes only for names whose right passwords came of late, by turns of the names.
 constexpr std::size_t kMaxWaitingGoodHashes = 16;
+constexpr int kGoodHashingThreads = 1;
+/// Of one name's turns there, so that a flood that guesses at the name, before its failures have
+/// come and the name counts as under attack, holds few of the places.
+constexpr int kMaxGoodHashesOfLane = 2;
 constexpr std::size_t kMaxWaitingOutside = 4;
+/// A block stands at one more than the players who proved themselves from it of late: those who
+/// gave their right password at a login within an hour count for the hashes, and those whose
+/// valid tickets its requests carried within ten minutes count for the requests.
+constexpr int kMostStanding = FairQueue<int>::kMostStanding;
+static_assert(kMostStanding == TurnQueue<int>::kMostStanding);
+constexpr std::chrono::seconds kRightPasswordsCountFor = std::chrono::hours(1);
+constexpr std::chrono::seconds kTicketsCountFor = std::chrono::minutes(10);
 constexpr int kMaxOutsideOfPeer = 2;
 
 HttpResponse Busy() { return ErrorResponse({BackendError::kUnavailable, "The server is busy"}); }
@@ -72,7 +83,11 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
     : options_(options),
       content_(content),
       storage_(options.dataFolder),
-      goodHashingShares_(kMaxWaitingGoodHashes, kMaxHashesOfPeer),
+      rightPasswords_(kMostStanding, kRightPasswordsCountFor),
+      tickets_(kMostStanding, kTicketsCountFor),
+      // One of an address; the queue itself makes room once all wait.
+      goodHashingShares_(2 * kMaxWaitingGoodHashes, kMaxHashesOfPeer),
+      goodLaneShares_(2 * kMaxWaitingGoodHashes, kMaxGoodHashesOfLane),
       outsideShares_(kMaxWaitingOutside, kMaxOutsideOfPeer),
       reader_(options.dataFolder),
       transactions_(
@@ -84,8 +99,10 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
               while (Job* job = batch.Next()) Read(*job);
           },
           {}, BlockOf),
-      goodHashing_(kMaxWaitingGoodHashes, [this](auto& jobs) { RunEachSlowWork(jobs); }),
       outside_(kMaxWaitingOutside, [this](auto& jobs) { RunEachSlowWork(jobs); }),
+      goodHashing_(
+          kMaxWaitingGoodHashes, kMaxHashesOfPeer, kGoodHashingThreads,
+          &Dispatcher::NameFromPeerOfJob, [this](Job& job) { RunSlowWork(job); }, NameOf),
       hashing_(
           kMaxWaitingHashes, kMaxHashesOfPeer, kHashingThreads, &Dispatcher::PeerOfJob,
           [this](Job& job) { RunSlowWork(job); }, BlockOf) {
@@ -99,7 +116,7 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
 Dispatcher::~Dispatcher() {
     reads_.Finish();
     hashing_.Finish([](Job& job) { job.respond(Busy()); });
-    goodHashing_.Finish();
+    goodHashing_.Finish([](Job& job) { job.respond(Busy()); });
     outside_.Finish();
     transactions_.Finish();
 }
@@ -114,9 +131,13 @@ void Dispatcher::SubmitRead(HttpRequest request, Step step, Respond respond) {
     Enqueue(reads_, job);
 }
 
-void Dispatcher::Enqueue(auto& queue, Job& job) {
-    if (queue.Offer(job)) return;
+void Dispatcher::Enqueue(TurnQueue<Job>& queue, Job& job) {
+    if (queue.Offer(job, StandingOf(job, tickets_))) return;
     job.respond(Busy());
+}
+
+int Dispatcher::StandingOf(const Job& job, const Standing& proved) const {
+    return proved.Of(BlockOf(job.request.peer), options_.clock());
 }
 
 void Dispatcher::Transact(TurnQueue<Job>::Batch& batch) {
@@ -167,15 +188,19 @@ void Dispatcher::EnqueueSlow(Job& job) {
     job.request.body.clear();
     job.step = nullptr;
     const bool isHashing = job.reply.kind == Reply::Slow::Hashing;
-    if (isHashing && job.reply.ofAGoodAddress) {
+    if (isHashing && !job.reply.provenName.empty()) {
         job.share = goodHashingShares_.Take(job.request.peer);
-        if (job.share && goodHashing_.Offer(job)) return;
+        job.laneShare = goodLaneShares_.Take(job.reply.provenName);
+        job.nameFromPeer = job.reply.provenName + '\n' + job.request.peer;
+        // What a full queue turns away, this job or another, waits with the others.
+        if (job.share && job.laneShare && goodHashing_.Offer(job)) return;
         job.share.reset();
+        job.laneShare.reset();
     }
     if (isHashing) {
-        if (hashing_.Offer(job)) return;
+        if (hashing_.Offer(job, StandingOf(job, rightPasswords_))) return;
     } else if ((job.share = outsideShares_.Take(job.request.peer))) {
-        return Enqueue(outside_, job);
+        if (outside_.Offer(job)) return;
     }
     job.respond(Busy());
 }
@@ -195,6 +220,10 @@ void Dispatcher::RunStep(Job& job, Storage& storage, Throttle& throttle) {
         FailureOf([&] { storage.Atomically([&] { job.reply = job.step(call); }); });
     if (failure) job.reply = {*failure};
     job.player = call.player;
+    if (call.proof != Call::Proof::None) {
+        Standing& proved = call.proof == Call::Proof::Password ? rightPasswords_ : tickets_;
+        proved.Note(BlockOf(job.request.peer), call.player, call.now);
+    }
 }
 
 void Dispatcher::KeepBoards(bool starting) {
@@ -233,6 +262,7 @@ void Dispatcher::RunEachSlowWork(std::vector<Job>& jobs) {
 void Dispatcher::RunSlowWork(Job& job) {
     const auto failure = FailureOf([&] { job.step = job.reply.work(); });
     job.share.reset();
+    job.laneShare.reset();
     if (failure) {
         job.respond(*failure);
     } else {

@@ -3,6 +3,7 @@
 #include "server/core/call.h"
 #include "server/core/fair_queue.h"
 #include "server/core/shares.h"
+#include "server/core/standing.h"
 #include "server/core/turn_queue.h"
 #include "server/core/work_queue.h"
 
@@ -12,7 +13,8 @@ namespace dravelin::server {
 /// Those that arrive together share one write to disk, and are answered after it. The blocks of
 /// addresses take turns by the time that their steps take, and the addresses of each block among
 /// themselves, so that a flood from any number of addresses of a block holds up the others by
-/// little. Steps that change nothing run beside them on a thread of their own, and
+/// little. A block where many players proved who they are of late has a larger share of the turns
+/// (see `Standing`). Steps that change nothing run beside them on a thread of their own, and
 /// see only what is on disk.
 class Dispatcher {
 public:
@@ -34,12 +36,21 @@ private:
         Respond respond;
         PlayerId player;
         Reply reply;
-        /// Of the slow work, while it waits or runs.
-        std::shared_ptr<void> share;
+        /// Of the slow work, while it waits or runs; and of its lane among the hashes of proven
+        /// names.
+        std::shared_ptr<void> share, laneShare;
+        /// Of a hash for a proven name: the name, a line break and the peer.
+        std::string nameFromPeer;
     };
 
     static const std::string& PeerOfJob(const Job& job) { return job.request.peer; }
-    static void Enqueue(auto& queue, Job& job);
+    static const std::string& NameFromPeerOfJob(const Job& job) { return job.nameFromPeer; }
+    static std::string NameOf(const std::string& nameFromPeer) {
+        return nameFromPeer.substr(0, nameFromPeer.rfind('\n'));
+    }
+    void Enqueue(TurnQueue<Job>& queue, Job& job);
+    /// That of the block of the job's address, by `proved`.
+    int StandingOf(const Job& job, const Standing& proved) const;
     /// Slow work is shared out among the peers, so that a flood from any number of addresses holds
     /// up nobody else's. What is refused for it counts as nothing tried.
     void EnqueueSlow(Job& job);
@@ -62,13 +73,17 @@ private:
     Throttle throttle_;
     /// Read and written by the transactions' thread only.
     bool cutOffStakesReturned_ = false;
-    Shares goodHashingShares_, outsideShares_;
+    /// Of the blocks, by the players who gave their right passwords, and by the players whose
+    /// tickets their requests carried.
+    Standing rightPasswords_, tickets_;
+    Shares goodHashingShares_, goodLaneShares_, outsideShares_;
     /// For the steps that change nothing; read and written by the readers' thread only.
     Storage reader_;
     Throttle readerThrottle_;
     TurnQueue<Job> transactions_, reads_;
-    WorkQueue<Job> goodHashing_, outside_;
-    FairQueue<Job> hashing_;
+    WorkQueue<Job> outside_;
+    /// The hashes of proven names take turns by name, and the others by the blocks of addresses.
+    FairQueue<Job> goodHashing_, hashing_;
 };
 
 }  // namespace dravelin::server

@@ -27,12 +27,21 @@ namespace dravelin::server {
 /// of each other block whose last turn lies further back than that of its own. An owner who asks
 /// for more than its share, or who is turned away from a full queue, counts as having had a turn
 /// then, as does its block, so that a flood goes behind one who asks once.
+///
+/// A block may have a standing, which its owners earn by what proves them honest: a block of
+/// standing n takes n turns in each round, as if its last turn were its n-th latest, and is the one
+/// turned away from a full queue only once it holds n times as many places as another. So a block
+/// where many proven players ask at once is neither the one held up by a flood from many blocks
+/// nor the one turned away for it; a block that has proved nothing stands at 1.
 template <class Job>
 class FairQueue {
 public:
     using OwnerOf = std::function<const std::string&(const Job&)>;
     /// The block of an owner; without it, each owner is a block of its own.
     using BlockOf = std::function<std::string(const std::string& owner)>;
+
+    /// The most that a block may stand at.
+    static constexpr int kMostStanding = 16;
 
     /// `capacity` counts the waiting jobs, and `jobsOfOwner` those of one owner.
     FairQueue(std::size_t capacity, int jobsOfOwner, int threads, OwnerOf ownerOf,
@@ -50,9 +59,12 @@ public:
     /// is then itself turned away. False too when the queue is full, and `job` is then the one
     /// turned away: the latest waiting job of the owner who would go last, of the block that would
     /// go last, if `job` would go before it, and `job` takes its place; else `job` itself.
-    [[nodiscard]] bool Offer(Job& job) {
+    /// `standing` is that of the block of `job` now, from 1 to `kMostStanding`, and holds for the
+    /// block from now on.
+    [[nodiscard]] bool Offer(Job& job, int standing = 1) {
         Waiting newcomer{.owner = ownerOf_(job)};
         newcomer.block = blockOf_ ? blockOf_(newcomer.owner) : newcomer.owner;
+        newcomer.standing = std::clamp(standing, 1, kMostStanding);
         const std::lock_guard lock(mutex_);
         if (finished_) return false;
         newcomer.arrival = ++arrivals_;
@@ -102,9 +114,12 @@ private:
     /// Owners and blocks whose last turn lies further back than those of so many others count as
     /// new, so that the turns kept stay few; those that wait are kept all the same.
     static constexpr std::size_t kRemembered = 4096;
+    /// A multiple of each standing, by which the places of a block are weighed exactly.
+    static constexpr std::size_t kWhole = 720720;
 
     struct Waiting {
         std::string owner, block;
+        int standing = 1;
         /// The count of jobs offered when it came.
         std::uint64_t arrival = 0;
         Job job{};
@@ -128,6 +143,8 @@ private:
         /// When the first waiting job of each owner came.
         std::set<std::uint64_t> fronts;
         std::size_t count = 0;
+        int standing = 1;
+        /// The turn by which it goes: its latest but `standing - 1`.
         std::uint64_t turn = 0;
     };
 
@@ -154,9 +171,12 @@ private:
     void Add(Waiting waiting, Job job) {
         waiting.job = std::move(job);
         const Place place = waiting_.insert(waiting_.end(), std::move(waiting));
-        const auto [block, isNewBlock] = blocks_.try_emplace(place->block);
-        if (isNewBlock) block->second.turn = LastTurn(blockTurns_, place->block);
-        Change(block, place->owner, [&](Block&, Owner& owner) { owner.jobs.push_back(place); });
+        const auto block = blocks_.try_emplace(place->block).first;
+        Change(block, place->owner, [&](Block& adding, Owner& owner) {
+            adding.standing = place->standing;
+            adding.turn = TurnOf(place->block, adding.standing);
+            owner.jobs.push_back(place);
+        });
         ++held_[place->owner];
     }
 
@@ -172,11 +192,14 @@ private:
     void NoteTurn(const std::string& block, const std::string& owner) {
         ++turn_;
         Note(ownerTurns_, owner);
-        Note(blockTurns_, block);
+        std::vector<std::uint64_t>& turns = blockTurns_[block];
+        turns.insert(turns.begin(), turn_);
+        if (turns.size() > kMostStanding) turns.pop_back();
+        if (blockTurns_.size() >= 2 * kRemembered) ForgetTheEarliest(blockTurns_);
         const auto waiting = blocks_.find(block);
         if (waiting == blocks_.end()) return;
         Change(waiting, owner, [&](Block& changed, Owner& noted) {
-            changed.turn = turn_;
+            changed.turn = TurnOf(block, changed.standing);
             noted.turn = turn_;
         });
     }
@@ -227,7 +250,10 @@ private:
         return {block.turn, *block.fronts.begin(), name};
     }
     static Crowding CrowdingOf(const std::string& name, const Block& block) {
-        return {block.count, block.turn, *block.fronts.begin(), name};
+        return {Weighed(block.count, block.standing), block.turn, *block.fronts.begin(), name};
+    }
+    static std::size_t Weighed(std::size_t count, int standing) {
+        return count * (kWhole / static_cast<std::size_t>(standing));
     }
 
     void Note(std::unordered_map<std::string, std::uint64_t>& turns, const std::string& of) {
@@ -236,14 +262,16 @@ private:
     }
 
     /// Keeps those of the latest turns; the turns of those that wait are kept with them.
-    static void ForgetTheEarliest(std::unordered_map<std::string, std::uint64_t>& lastTurns) {
+    static void ForgetTheEarliest(auto& lastTurns) {
         std::vector<std::uint64_t> turns;
         turns.reserve(lastTurns.size());
-        for (const auto& [owner, turn] : lastTurns) turns.push_back(turn);
+        for (const auto& [owner, turn] : lastTurns) turns.push_back(Latest(turn));
         const auto kept = turns.end() - kRemembered;
         std::ranges::nth_element(turns, kept);
-        std::erase_if(lastTurns, [&](const auto& entry) { return entry.second < *kept; });
+        std::erase_if(lastTurns, [&](const auto& entry) { return Latest(entry.second) < *kept; });
     }
+    static std::uint64_t Latest(std::uint64_t turn) { return turn; }
+    static std::uint64_t Latest(const std::vector<std::uint64_t>& turns) { return turns.front(); }
 
     /// Whether `newcomer`, once in, would go before the latest job of the owner of `last`, the
     /// owner who would go last of the block that would go last.
@@ -253,9 +281,11 @@ private:
             const auto own = blocks_.find(newcomer.block);
             const Crowding crowding =
                 own == blocks_.end()
-                    ? Crowding{1, LastTurn(blockTurns_, newcomer.block), newcomer.arrival, ""}
-                    : Crowding{own->second.count + 1, own->second.turn, *own->second.fronts.begin(),
-                               ""};
+                    ? Crowding{Weighed(1, newcomer.standing),
+                               TurnOf(newcomer.block, newcomer.standing), newcomer.arrival, ""}
+                    : Crowding{Weighed(own->second.count + 1, newcomer.standing),
+                               TurnOf(newcomer.block, newcomer.standing),
+                               *own->second.fronts.begin(), ""};
             return crowding < CrowdingOf("", lastBlock);
         }
         const auto own = lastBlock.owners.find(newcomer.owner);
@@ -271,6 +301,14 @@ private:
     Place LatestOfTheLast() const {
         const Block& block = blocks_.at(std::get<3>(*blockCrowding_.rbegin()));
         return block.owners.at(std::get<3>(*block.crowding.rbegin())).jobs.back();
+    }
+
+    /// The turn by which a block of `standing` goes: its latest but `standing - 1`, or 0 for one
+    /// that has had fewer of late.
+    std::uint64_t TurnOf(const std::string& block, int standing) const {
+        const auto found = blockTurns_.find(block);
+        if (found == blockTurns_.end() || found->second.size() < std::size_t(standing)) return 0;
+        return found->second[std::size_t(standing) - 1];
     }
 
     /// 0 for one that has had no turn of late.
@@ -300,7 +338,9 @@ private:
     std::set<Crowding> blockCrowding_;
     /// How many jobs of each owner wait.
     std::unordered_map<std::string, int> held_;
-    std::unordered_map<std::string, std::uint64_t> ownerTurns_, blockTurns_;
+    std::unordered_map<std::string, std::uint64_t> ownerTurns_;
+    /// The latest turns of each block, the latest first, as many as any standing counts back.
+    std::unordered_map<std::string, std::vector<std::uint64_t>> blockTurns_;
     std::uint64_t turn_ = 0, arrivals_ = 0;
     bool finished_ = false;
     std::vector<std::thread> threads_;

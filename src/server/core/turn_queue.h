@@ -50,6 +50,11 @@ struct TurnLimits {
 /// more ask than there are places, a turn of the least length is what being turned away costs the
 /// owner and its block, so that those who ask again at once fall behind and are the ones turned
 /// away. Jobs of nobody (an empty owner) are the server's own, and go first, in their order.
+///
+/// A block may have a standing, which its owners earn by what proves them honest: a block of
+/// standing n is charged an n-th of the time that its jobs take, so that it has n times the share
+/// of a block that has proved nothing, and it is the block that holds the most only once it holds n
+/// times as many jobs. Being turned away costs it the least turn all the same.
 template <class Job>
 class TurnQueue {
 public:
@@ -112,13 +117,16 @@ public:
     /// Among blocks that would hold as many, it is the block whose turn would start last, that of
     /// `job` unless another's starts no earlier; and within the block of `job`, the same holds for
     /// its owners. The owner and the block of the job turned away are charged the least turn.
-    [[nodiscard]] bool Offer(Job& job) {
+    /// `standing` is that of the block of `job` now, from 1 to `kMostStanding`, and holds for the
+    /// block from now on.
+    [[nodiscard]] bool Offer(Job& job, int standing = 1) {
+        standing = std::clamp(standing, 1, kMostStanding);
         std::string owner = ownerOf_(job);
         std::string block = blockOf_ && !owner.empty() ? blockOf_(owner) : owner;
         const std::lock_guard lock(mutex_);
         if (finished_) return false;
         if (waiting_ >= limits_.capacity) {
-            const auto crowded = MostCrowding(block, owner);
+            const auto crowded = MostCrowding(block, owner, standing);
             if (!crowded) {
                 ChargeTurnedAway(block, owner);
                 return false;
@@ -134,15 +142,18 @@ public:
                 });
                 of.end = turns_.StartOf(of) + limits_.leastTurn;
             });
-            Add(block, owner, std::move(job));
+            Add(block, owner, standing, std::move(job));
             job = std::move(*turnedAway);
             return false;
         }
         ++waiting_;
-        Add(block, owner, std::move(job));
+        Add(block, owner, standing, std::move(job));
         changed_.notify_one();
         return true;
     }
+
+    /// The most that a block may stand at.
+    static constexpr int kMostStanding = 16;
 
     /// Returns when the waiting jobs are done.
     void Finish() {
@@ -224,7 +235,8 @@ private:
 
     struct Block {
         std::uint64_t Front() const { return *fronts.begin(); }
-        std::size_t Count() const { return waiting; }
+        /// What it holds, weighed by its standing.
+        std::size_t Count() const { return Weighed(waiting, standing); }
 
         /// Those who have jobs waiting, and of late have had a turn.
         std::map<std::string, Owner> owners;
@@ -232,9 +244,16 @@ private:
         /// When the first waiting job of each owner came.
         std::set<std::uint64_t> fronts;
         std::size_t waiting = 0;
+        int standing = 1;
         /// Where the block's last turn ended on the queue's count.
         Duration end{};
     };
+
+    /// A multiple of each standing, by which the jobs of a block are weighed exactly.
+    static constexpr std::size_t kWhole = 720720;
+    static std::size_t Weighed(std::size_t count, int standing) {
+        return count * (kWhole / static_cast<std::size_t>(standing));
+    }
 
     using Blocks = std::map<std::string, Block>;
     using OwnerIterator = typename std::map<std::string, Owner>::iterator;
@@ -315,16 +334,17 @@ private:
         // Forgotten meanwhile: its own count goes on from there.
         if (isNew) block->second.turns.clock = batch.ownerStart_;
         ChangeBlock(block, [&](Block& of) {
-            of.end = batch.start_ + length;
+            of.end = batch.start_ + length / of.standing;
             ChangeOwner(of, Remember(of, batch.owner_),
                         [&](Owner& charged) { charged.end = batch.ownerStart_ + length; });
         });
         Forget();
     }
 
-    void Add(const std::string& block, const std::string& owner, Job job) {
+    void Add(const std::string& block, const std::string& owner, int standing, Job job) {
         if (owner.empty()) return nobodys_.push_back(std::move(job));
         ChangeBlock(blocks_.try_emplace(block).first, [&](Block& adding) {
+            adding.standing = standing;
             ChangeOwner(adding, Remember(adding, owner), [&](Owner& known) {
                 known.jobs.push_back({++arrivals_, std::move(job)});
             });
@@ -409,9 +429,9 @@ private:
         }
     }
 
-    /// Of `crowding`, the member with the most waiting, if it has more than `newcomer`, whose
-    /// count is `newcomersCount`, the one whose turn starts last among equals; but if `newcomer`
-    /// would hold as many once its job is in, only if that turn starts no earlier than the
+    /// Of `crowding`, the member with the most waiting, if it has more than the newcomer would
+    /// once its job is in, which is `newcomersCount`, the one whose turn starts last among equals;
+    /// but if the newcomer would then hold as many, only if that turn starts no earlier than the
     /// newcomer's, which starts at `newcomersStart`. So owners of one job each who are turned away
     /// and ask again at once turn away one another, or themselves, rather than one who asks for
     /// little.
@@ -422,8 +442,8 @@ private:
         if (turns.crowding.empty()) return std::nullopt;
         const auto& [count, end, crowded] = *turns.crowding.rbegin();
         const bool turnsAway =
-            count > newcomersCount + 1 ||
-            (count == newcomersCount + 1 && std::max(end, turns.clock) >= newcomersStart);
+            count > newcomersCount ||
+            (count == newcomersCount && std::max(end, turns.clock) >= newcomersStart);
         if (!turnsAway) return std::nullopt;
         return crowded;
     }
@@ -432,11 +452,12 @@ private:
     /// block that crowds most, or else from the newcomer's own, by the same rule among its
     /// owners.
     std::optional<std::pair<typename Blocks::iterator, OwnerIterator>> MostCrowding(
-        const std::string& block, const std::string& owner) {
+        const std::string& block, const std::string& owner, int standing) {
         const auto own = blocks_.find(block);
         const std::size_t ownCount = own == blocks_.end() ? 0 : own->second.waiting;
         const Duration ownEnd = own == blocks_.end() ? Duration() : own->second.end;
-        const auto crowded = MostCrowding(turns_, ownCount, std::max(turns_.clock, ownEnd));
+        const auto crowded =
+            MostCrowding(turns_, Weighed(ownCount + 1, standing), std::max(turns_.clock, ownEnd));
         if (crowded && *crowded != block) {
             const auto of = blocks_.find(*crowded);
             const auto& ownersCrowding = of->second.turns.crowding;
@@ -447,7 +468,7 @@ private:
         const auto ownOwner = own->second.owners.find(owner);
         const bool isKnown = ownOwner != own->second.owners.end();
         const auto inBlock =
-            MostCrowding(ownTurns, isKnown ? ownOwner->second.Count() : 0,
+            MostCrowding(ownTurns, (isKnown ? ownOwner->second.Count() : 0) + 1,
                          std::max(ownTurns.clock, isKnown ? ownOwner->second.end : Duration()));
         if (!inBlock) return std::nullopt;
         return std::pair(own, own->second.owners.find(*inBlock));

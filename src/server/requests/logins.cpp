@@ -31,6 +31,10 @@ constexpr AttemptLimit kAccountsOfPeer{"accounts of a peer", 60, 1h};
 /// their own, which a flood from addresses that never knew it cannot fill.
 constexpr AttemptLimit kRightPasswordsForNameFromPeer{"right passwords for a name from a peer", 1,
                                                       24h};
+/// A name whose right password came of late from anywhere has that thread too, from an address that
+/// has not failed, while the name is not under attack: so does a player whose provider gives it a
+/// new address, while a flood that guesses at the name cannot take its place there.
+constexpr AttemptLimit kRightPasswordsForName{"right passwords for a name", 1, 24h};
 
 struct Provider {
     IdentityProvider provider;
@@ -60,13 +64,33 @@ std::string NameFromPeer(const std::string& username, const std::string& peer) {
     return Lowered(username) + " from " + peer;
 }
 
+bool IsUnderAttack(const Call& call, const std::string& username) {
+    return call.throttle.Attempts(kFailuresForName, Lowered(username), call.now) >=
+           kFailuresForName.attempts;
+}
+
 void RequireMayTryPassword(const Call& call, const std::string& username) {
     const std::string fromPeer = NameFromPeer(username, call.http.peer);
     call.throttle.Check(kFailuresOfPeer, call.http.peer, call.now);
     call.throttle.Check(kFailuresForNameFromPeer, fromPeer, call.now);
-    const bool isUnderAttack = call.throttle.Attempts(kFailuresForName, Lowered(username),
-                                                      call.now) >= kFailuresForName.attempts;
-    if (isUnderAttack) call.throttle.Check(kFailuresForAttackedNameFromPeer, fromPeer, call.now);
+    if (IsUnderAttack(call, username)) {
+        call.throttle.Check(kFailuresForAttackedNameFromPeer, fromPeer, call.now);
+    }
+}
+
+/// By whose turns the login takes the thread kept for names whose right passwords came of late:
+/// those of the name at the address where its right password came, or those of the name; empty
+/// when it may not.
+std::string ProvenLaneOf(const Call& call, const std::string& username) {
+    const auto had = [&](const AttemptLimit& limit, const std::string& who) {
+        return call.throttle.Attempts(limit, who, call.now) > 0;
+    };
+    if (had(kFailuresOfPeer, call.http.peer)) return "";
+    const std::string fromPeer = NameFromPeer(username, call.http.peer);
+    if (had(kRightPasswordsForNameFromPeer, fromPeer)) return fromPeer;
+    const bool isProven =
+        had(kRightPasswordsForName, Lowered(username)) && !IsUnderAttack(call, username);
+    return isProven ? Lowered(username) : "";
 }
 
 [[noreturn]] void RefuseWrongPassword(const Call& call, const std::string& username) {
@@ -161,6 +185,7 @@ void ForgiveFailedLogins(const Call& call, const std::string& username) {
 void NoteRightPassword(const Call& call, const std::string& username) {
     call.throttle.Add(kRightPasswordsForNameFromPeer, NameFromPeer(username, call.http.peer),
                       call.now);
+    call.throttle.Add(kRightPasswordsForName, Lowered(username), call.now);
 }
 
 Reply handle::LoginWithDevice(Call& call, const Arguments& arguments) {
@@ -191,14 +216,12 @@ Reply handle::LoginWithPassword(Call& call, const Arguments& arguments) {
             }
             next.throttle.Forgive(kFailuresForNameFromPeer, NameFromPeer(username, next.http.peer));
             NoteRightPassword(next, username);
+            next.proof = Call::Proof::Password;
             return LogIn(next, known.player, flags);
         };
     });
-    const bool isGood =
-        call.throttle.Attempts(kFailuresOfPeer, call.http.peer, call.now) == 0 &&
-        call.throttle.Attempts(kRightPasswordsForNameFromPeer,
-                               NameFromPeer(username, call.http.peer), call.now) > 0;
-    return isGood ? reply.OfAGoodAddress() : reply;
+    const std::string lane = ProvenLaneOf(call, username);
+    return lane.empty() ? reply : reply.OfAProvenName(lane);
 }
 
 Reply handle::LoginWithSocialNetwork(Call& call, const Arguments& arguments) {

@@ -92,7 +92,10 @@ bool ChangesNothing(const HttpRequest& http, const ReadBody& body) {
 Reply AnswerRequest(Call& call, const ReadBody& body) {
     if (call.http.path == kRecoveryPath) return RecoveryPage(call);
     const Route& route = RouteOf(call.http);
-    if (route.access == Access::Session) call.player = Authenticate(call, TicketOf(call.http));
+    if (route.access == Access::Session) {
+        call.player = Authenticate(call, TicketOf(call.http));
+        call.proof = Call::Proof::Ticket;
+    }
     if (body.refusal) throw *body.refusal;
     return route.handler(call, Arguments(*body.json));
 }

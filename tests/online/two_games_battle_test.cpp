@@ -212,7 +212,9 @@ TEST_F(TwoGamesBattle, ASideThatFinishedFirstLeavesAtTheEndOfItsTimeAndBothGoByT
     // holds the balance.
     ExpectTheStakesSettled(theirs);
     EXPECT_EQ(mine["score"], theirs["opponentScore"]);
-    EXPECT_EQ(mine["opponentScore"], theirs["score"]);
+    // The first shows the second's goals as the stream had brought them when it left: one that
+    // the second scores while the stream or the leave is still on the slow link, it never sees.
+    EXPECT_LE(mine["opponentScore"].get<int>(), theirs["score"].get<int>());
     std::ifstream log(logs / "second.log");
     const std::string said{std::istreambuf_iterator<char>(log), {}};
     const std::size_t end = said.find("at the end of its time, so the battle ends");

@@ -70,7 +70,7 @@ bool IsUnderAttack(const Call& call, const std::string& username) {
 }
 
 void RequireMayTryPassword(const Call& call, const std::string& username) {
-    const std::string fromPeer = NameFromPeer(username, call.http.peer);
+    std::string fromPeer = NameFromPeer(username, call.http.peer);
     call.throttle.Check(kFailuresOfPeer, call.http.peer, call.now);
     call.throttle.Check(kFailuresForNameFromPeer, fromPeer, call.now);
     if (IsUnderAttack(call, username)) {
@@ -86,7 +86,7 @@ std::string ProvenLaneOf(const Call& call, const std::string& username) {
         return call.throttle.Attempts(limit, who, call.now) > 0;
     };
     if (had(kFailuresOfPeer, call.http.peer)) return "";
-    const std::string fromPeer = NameFromPeer(username, call.http.peer);
+    std::string fromPeer = NameFromPeer(username, call.http.peer);
     if (had(kRightPasswordsForNameFromPeer, fromPeer)) return fromPeer;
     const bool isProven =
         had(kRightPasswordsForName, Lowered(username)) && !IsUnderAttack(call, username);

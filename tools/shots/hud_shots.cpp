@@ -6,6 +6,7 @@
 #include "online/network_player.h"
 #include "platform/canvas/ui_rect.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawables/world_sprite.h"
 #include "platform/system/screen.h"
 #include "shots.h"
 #include "support/match_driver.h"
@@ -90,6 +91,43 @@ Shot HiddenFigure(std::string name, std::function<Vec2(Game&)> pixel) {
                 }
                 return driver.Screenshot();
             }};
+}
+
+// The player's figure stands with the lower edge of its ring on the name plate: plainly seen, so
+// without an arrow.
+Picture AboveTheName(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    GiveBall(game, 17, {6, 0, -4});
+    const Stick& figure = *game.stick[game.hasCtrl[0]];
+    const Rect plate = UiRect::Of(*game.hud->labelPlayerLeft->GetNode().Parent()).ScreenRect();
+    for (int frame = 0; frame < 40; ++frame) {
+        const Camera& camera = *game.mainCamera;
+        const Vec3 feet = figure.pos3d * Vec3(1, 0, 1);
+        const float ring = figure.spriteRendererControl->size.x / 2;
+        const float below =
+            camera.WorldToScreen(feet).y - camera.WorldToScreen(feet - Vec3(0, 0, ring)).y;
+        PlaceFigure(game, game.hasCtrl[0],
+                    OnLawn(camera, {plate.Center().x, plate.max.y + 0.8f * below}));
+        driver.RunFrames();
+    }
+    return driver.Screenshot();
+}
+
+// Keys steer; the player's figure is beyond the right edge, level with the shoot button, which has
+// faded for an opponent under it.
+Picture BesideTheButtons(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    driver.Press(Key::Right, 30);
+    GiveBall(game, 17, {6, 0, -4});
+    const Vec2 screen(Engine::Get<Screen>().size);
+    for (int frame = 0; frame < 40; ++frame) {
+        const Camera& camera = *game.mainCamera;
+        const Rect shoot = game.joypad->button2go->GetRect().ScreenRect();
+        PlaceFigure(game, game.hasCtrl[0], OnLawn(camera, {screen.x * 1.15f, shoot.Center().y}));
+        PlaceFigure(game, 15, OnLawn(camera, shoot.Center()));
+        driver.RunFrames();
+    }
+    return driver.Screenshot();
 }
 
 // Keys steer, and an opponent stands under the shoot button and a team-mate under the stick.
@@ -219,6 +257,8 @@ Shots HudShots() {
                              ->ScreenRect()
                              .Center();
                      }),
+        {"hud-above-name", AboveTheName},
+        {"hud-beside-buttons", BesideTheButtons},
         {"hud-half-time", HalfTime},
         InPlay("hud-banner",
                [](GameDriver&, Game& game) {

@@ -3,6 +3,7 @@
 #include "match/control/switch_hint.h"
 #include "match/figure/stick.h"
 #include "match/hud/hud.h"
+#include "match/hud/panel_overlay.h"
 #include "online/network_player.h"
 #include "platform/canvas/ui_rect.h"
 #include "platform/render/camera.h"
@@ -146,6 +147,43 @@ Picture KeysOverFigures(GameDriver& driver) {
     return driver.Screenshot();
 }
 
+// Keys steer, and the mouse clicks on the pitch, as to bring the window to the front.
+void KeysAndAClick(GameDriver& driver, Game& game) {
+    driver.Press(Key::Right, 30);
+    GiveBall(game, 17, {-30, 0, 0});
+    const Vec2 click = Vec2(Engine::Get<Screen>().size) * Vec2(0.25f, 0.4f);
+    driver.Send(MouseMoveEvent{click});
+    driver.Send(MouseButtonEvent{MouseButton::Left, true, click});
+    driver.RunFrames(2);
+    driver.Send(MouseButtonEvent{MouseButton::Left, false, click});
+}
+
+// Keys steer, an opponent stands under the stick, and the stick comes back after a banner: the
+// first frame in which it shows again.
+Picture KeysAfterABanner(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    driver.Press(Key::Right, 30);
+    const Joypad& joypad = *game.joypad;
+    const auto underTheStick = [&] {
+        PlaceFigure(game, 15, OnLawn(*game.mainCamera, joypad.joyBack->ScreenRect().Center()));
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        underTheStick();
+        driver.RunFrames();
+    }
+    game.hud->panelOverlay->Show(game.pp->selectedTeam2, "YELLOW CARD", std::nullopt, -1);
+    for (int frame = 0; frame < 60; ++frame) {
+        underTheStick();
+        driver.RunFrames();
+    }
+    game.hud->panelOverlay->Close();
+    for (int frame = 0; frame < 300 && !joypad.joyBack->GetNode().IsActive(); ++frame) {
+        underTheStick();
+        driver.RunFrames();
+    }
+    return driver.Screenshot();
+}
+
 // Keys steer, and an opponent holds the ball near the goal at the right of the screen.
 void KeysAtTheGoal(GameDriver& driver, Game& game) {
     driver.Press(Key::Right, 30);
@@ -237,6 +275,8 @@ Shots HudShots() {
                    GiveBall(game, 17, {-30, 0, 0});
                }),
         {"hud-keyboard-over-figures", KeysOverFigures},
+        InPlay("hud-keyboard-click", KeysAndAClick),
+        {"hud-keyboard-after-banner", KeysAfterABanner},
         InPlay("hud-keyboard-at-the-goal", KeysAtTheGoal),
         {"hud-touch", WithTouch},
         {"hud-switch-hint", SwitchingHint},

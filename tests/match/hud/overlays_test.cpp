@@ -352,6 +352,47 @@ TEST_F(Steering, TheControlsStandAsideForKeysAndComeBackOnTouch) {
     EXPECT_FLOAT_EQ(area(*joypad.joyBack), stick);
 }
 
+// A click on the pitch, as to bring the window to the front, is no finger on the controls.
+TEST_F(Steering, WhileKeysAreInUseAMouseClickLeavesTheControlsAside) {
+    const Joypad& joypad = *game.joypad;
+    const float stick = joypad.joyBack->ScreenRect().Size().x;
+    driver.Press(Key::Right, 30);
+    const Vec2 onTheStickSide = Vec2(Engine::Get<Screen>().size) * Vec2(0.25f, 0.4f);
+    driver.Send(MouseMoveEvent{onTheStickSide});
+    driver.Send(MouseButtonEvent{MouseButton::Left, true, onTheStickSide});
+    driver.RunFrames(2);
+    driver.Send(MouseButtonEvent{MouseButton::Left, false, onTheStickSide});
+    driver.RunSeconds(0.5f);
+    EXPECT_EQ(joypad.DeviceInUse(0), ControlDevice::Keyboard);
+    EXPECT_LT(joypad.joyBack->ScreenRect().Size().x, 0.7f * stick);
+}
+
+// The stick and the buttons hide at a dead ball or under a banner; play that is under them when
+// they come back has them come back faded, with no flash.
+TEST_F(Steering, WhileKeysAreInUseTheControlsComeBackFadedOverPlay) {
+    const Joypad& joypad = *game.joypad;
+    driver.Press(Key::Right, 30);
+    const Node& stick = joypad.joyBack->GetNode();
+    const auto holdUnderTheStick = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            PlaceFigure(game, 15, OnLawn(*game.mainCamera, joypad.joyBack->ScreenRect().Center()));
+            driver.RunFrames();
+            EXPECT_LT(stick.IsActive() ? AlphaOf(stick) : 0, 0.05f) << "frame " << frame;
+        }
+    };
+    // It fades as the opponent comes.
+    PlaceFigure(game, 15, OnLawn(*game.mainCamera, joypad.joyBack->ScreenRect().Center()));
+    driver.RunFrames(10);
+    holdUnderTheStick(10);
+    game.hud->panelOverlay->Show(game.pp->selectedTeam2, "YELLOW CARD", std::nullopt, -1);
+    driver.RunFrames(2);
+    ASSERT_FALSE(stick.IsActive()) << "hidden under the banner";
+    holdUnderTheStick(60);
+    game.hud->panelOverlay->Close();
+    ASSERT_TRUE(driver.RunUntil([&] { return stick.IsActive(); }, 300));
+    holdUnderTheStick(30);
+}
+
 TEST(TouchControls, StaySmallFromTheNextKickoffForKeysUsedBefore) {
     GameDriver driver;
     const auto width = [](const Game& game) { return game.joypad->joyBack->ScreenRect().Size().x; };

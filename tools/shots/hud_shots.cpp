@@ -3,9 +3,11 @@
 #include "match/control/switch_hint.h"
 #include "match/figure/stick.h"
 #include "match/hud/hud.h"
+#include "match/hud/panel_overlay.h"
 #include "online/network_player.h"
 #include "platform/canvas/ui_rect.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawables/world_sprite.h"
 #include "platform/system/screen.h"
 #include "shots.h"
 #include "support/match_driver.h"
@@ -92,6 +94,43 @@ Shot HiddenFigure(std::string name, std::function<Vec2(Game&)> pixel) {
             }};
 }
 
+// The player's figure stands with the lower edge of its ring on the name plate: plainly seen, so
+// without an arrow.
+Picture AboveTheName(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    GiveBall(game, 17, {6, 0, -4});
+    const Stick& figure = *game.stick[game.hasCtrl[0]];
+    const Rect plate = UiRect::Of(*game.hud->labelPlayerLeft->GetNode().Parent()).ScreenRect();
+    for (int frame = 0; frame < 40; ++frame) {
+        const Camera& camera = *game.mainCamera;
+        const Vec3 feet = figure.pos3d * Vec3(1, 0, 1);
+        const float ring = figure.spriteRendererControl->size.x / 2;
+        const float below =
+            camera.WorldToScreen(feet).y - camera.WorldToScreen(feet - Vec3(0, 0, ring)).y;
+        PlaceFigure(game, game.hasCtrl[0],
+                    OnLawn(camera, {plate.Center().x, plate.max.y + 0.8f * below}));
+        driver.RunFrames();
+    }
+    return driver.Screenshot();
+}
+
+// Keys steer; the player's figure is beyond the right edge, level with the shoot button, which has
+// faded for an opponent under it.
+Picture BesideTheButtons(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    driver.Press(Key::Right, 30);
+    GiveBall(game, 17, {6, 0, -4});
+    const Vec2 screen(Engine::Get<Screen>().size);
+    for (int frame = 0; frame < 40; ++frame) {
+        const Camera& camera = *game.mainCamera;
+        const Rect shoot = game.joypad->button2go->GetRect().ScreenRect();
+        PlaceFigure(game, game.hasCtrl[0], OnLawn(camera, {screen.x * 1.15f, shoot.Center().y}));
+        PlaceFigure(game, 15, OnLawn(camera, shoot.Center()));
+        driver.RunFrames();
+    }
+    return driver.Screenshot();
+}
+
 // Keys steer, and an opponent stands under the shoot button and a team-mate under the stick.
 Picture KeysOverFigures(GameDriver& driver) {
     Game& game = StartOpenPlay(driver);
@@ -103,6 +142,43 @@ Picture KeysOverFigures(GameDriver& driver) {
         const Joypad& joypad = *game.joypad;
         PlaceFigure(game, 15, OnLawn(camera, joypad.button2go->GetRect().ScreenRect().Center()));
         PlaceFigure(game, mate, OnLawn(camera, joypad.joyBack->ScreenRect().Center()));
+        driver.RunFrames();
+    }
+    return driver.Screenshot();
+}
+
+// Keys steer, and the mouse clicks on the pitch, as to bring the window to the front.
+void KeysAndAClick(GameDriver& driver, Game& game) {
+    driver.Press(Key::Right, 30);
+    GiveBall(game, 17, {-30, 0, 0});
+    const Vec2 click = Vec2(Engine::Get<Screen>().size) * Vec2(0.25f, 0.4f);
+    driver.Send(MouseMoveEvent{click});
+    driver.Send(MouseButtonEvent{MouseButton::Left, true, click});
+    driver.RunFrames(2);
+    driver.Send(MouseButtonEvent{MouseButton::Left, false, click});
+}
+
+// Keys steer, an opponent stands under the stick, and the stick comes back after a banner: the
+// first frame in which it shows again.
+Picture KeysAfterABanner(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    driver.Press(Key::Right, 30);
+    const Joypad& joypad = *game.joypad;
+    const auto underTheStick = [&] {
+        PlaceFigure(game, 15, OnLawn(*game.mainCamera, joypad.joyBack->ScreenRect().Center()));
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        underTheStick();
+        driver.RunFrames();
+    }
+    game.hud->panelOverlay->Show(game.pp->selectedTeam2, "YELLOW CARD", std::nullopt, -1);
+    for (int frame = 0; frame < 60; ++frame) {
+        underTheStick();
+        driver.RunFrames();
+    }
+    game.hud->panelOverlay->Close();
+    for (int frame = 0; frame < 300 && !joypad.joyBack->GetNode().IsActive(); ++frame) {
+        underTheStick();
         driver.RunFrames();
     }
     return driver.Screenshot();
@@ -199,6 +275,8 @@ Shots HudShots() {
                    GiveBall(game, 17, {-30, 0, 0});
                }),
         {"hud-keyboard-over-figures", KeysOverFigures},
+        InPlay("hud-keyboard-click", KeysAndAClick),
+        {"hud-keyboard-after-banner", KeysAfterABanner},
         InPlay("hud-keyboard-at-the-goal", KeysAtTheGoal),
         {"hud-touch", WithTouch},
         {"hud-switch-hint", SwitchingHint},
@@ -219,6 +297,8 @@ Shots HudShots() {
                              ->ScreenRect()
                              .Center();
                      }),
+        {"hud-above-name", AboveTheName},
+        {"hud-beside-buttons", BesideTheButtons},
         {"hud-half-time", HalfTime},
         InPlay("hud-banner",
                [](GameDriver&, Game& game) {

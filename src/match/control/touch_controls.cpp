@@ -160,8 +160,8 @@ const Joypad::PlayInSight& Joypad::SeePlay(bool everything) {
     return play;
 }
 
+// Also while the control is hidden, so that it comes back faded over play.
 bool Joypad::Covers(const UiRect& control, const PlayInSight& play) const {
-    if (!control.GetNode().IsActive()) return false;
     const Rect drawn = control.ScreenRect();
     const Rect bounds{drawn.min - Vec2(play.margin), drawn.max + Vec2(play.margin)};
     const auto overlaps = [&](const Rect& area) {
@@ -176,7 +176,10 @@ void Joypad::ReadTouches() {
     if (game->ignoreControls()) return;
     for (const Touch& touch : input_->touches()) {
         const bool begins = touch.phase == TouchPhase::Began;
-        if (begins && IsOnControls(touch.position)) NoteControllerInUse(false);
+        // The mouse's left button is reported as a touch too; a click, as to bring the window to
+        // the front, does not bring back the controls that keys or a pad put aside.
+        const bool isMouse = input_->GetMouseButton(0) && touch.position == input_->mousePosition();
+        if (begins && !isMouse && IsOnControls(touch.position)) NoteControllerInUse(false);
         TouchButtons(touch);
         TouchStick(touch);
         if (IsStickIgnored()) data[0].joyL = Vec2(0);

@@ -24,17 +24,16 @@ constexpr float kFarBehind = 1000;
 /// The ring's radius on the lawn.
 constexpr float kRingRadius = 1.5f;
 constexpr int kRingPoints = 8, kBodyPoints = 5;
-/// Less of the ring or of the body than this in sight, and the arrow points at it: a ring half
-/// off the screen is not enough to tell whom one steers.
+/// Less of the ring or of the body than this in sight, and the figure is hard to see: a ring half
+/// off the screen no longer tells whom one steers, nor half a body where he runs.
+constexpr float kMuchHidden = 0.5f;
+/// Once it points, the arrow stays until this much of the ring and of the body are in sight again,
+/// so that a figure that sways at the edge of what hides it does not make it blink.
 constexpr float kEnoughInSight = 0.75f;
-/// Once it points, the arrow stays until all of the ring and of the body are in sight again, so
-/// that a figure that sways at the edge of what hides it does not make it blink.
-constexpr float kAllInSight = 1;
-/// Once it shows, the arrow stays at least this long, so that a figure only glimpsed beyond the
-/// edge, as it runs into the picture or as the camera catches up after a cut, brings no flash.
-constexpr float kLeastShownSeconds = 0.3f;
-/// More of the ring or of the body in sight than there is: the arrow points however much shows.
-constexpr float kAlways = 2;
+/// The arrow points once the figure has been hard to see this long, so that a figure only
+/// glimpsed beyond the edge or under the display, as it runs into the picture, as a switch lands on
+/// it or as the camera catches up after a cut, brings no flash.
+constexpr float kHiddenSeconds = 0.2f;
 /// A part of the figure this near the screen's edge, or to what the display draws, in canvas
 /// units, is taken as out of sight.
 constexpr float kSightMargin = 8;
@@ -53,6 +52,23 @@ Rect Grown(const Rect& rect, float grow) { return {rect.min - Vec2(grow), rect.m
 bool IsSeen(const Node& node) {
     const CanvasGroup* fade = node.Get<CanvasGroup>();
     return node.IsActive() && (!fade || fade->alpha > kSeenAlpha);
+}
+
+// Whether the way from `from` to `to` passes through `rect`.
+bool Crosses(Vec2 from, Vec2 to, const Rect& rect) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float way = to[axis] - from[axis];
+        if (way == 0) {
+            if (from[axis] <= rect.min[axis] || from[axis] >= rect.max[axis]) return false;
+            continue;
+        }
+        float near = (rect.min[axis] - from[axis]) / way, far = (rect.max[axis] - from[axis]) / way;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter < leave;
 }
 
 std::array<Vec3, kRingPoints + 1> RingPoints(Vec3 feet) {
@@ -95,7 +111,8 @@ const Camera* LiveCamera(const Game& game) {
 
 }  // namespace
 
-Vec2 FigurePointers::Place(Vec2 figure, const Rect& edge, std::span<const Rect> blocked) {
+Vec2 FigurePointers::Place(Vec2 figure, const Rect& edge, std::span<const Rect> blocked,
+                           std::span<const Rect> inTheWay) {
     const Vec2 nearest = glm::clamp(figure, edge.min, edge.max);
     // Every way out of the blocked rectangles runs along one of their sides.
     std::vector<float> xs{nearest.x}, ys{nearest.y};
@@ -103,15 +120,23 @@ Vec2 FigurePointers::Place(Vec2 figure, const Rect& edge, std::span<const Rect> 
         xs.insert(xs.end(), {rect.min.x, rect.max.x});
         ys.insert(ys.end(), {rect.min.y, rect.max.y});
     }
+    // What the figure is under cannot be pointed past.
+    const auto isInTheWay = [&](Vec2 place) {
+        return std::ranges::any_of(inTheWay, [&](const Rect& rect) {
+            return !rect.Contains(figure) && Crosses(place, figure, rect);
+        });
+    };
     Vec2 best = nearest;
-    float bestDistance = std::numeric_limits<float>::infinity();
+    // Clear ways first, then by distance.
+    std::pair bestRank{true, std::numeric_limits<float>::infinity()};
     for (const float x : xs) {
         for (const float y : ys) {
             const Vec2 place = glm::clamp(Vec2(x, y), edge.min, edge.max);
-            const float distance = glm::distance(place, nearest);
-            if (distance < bestDistance && !IsBlocked(place, blocked)) {
+            if (IsBlocked(place, blocked)) continue;
+            const std::pair rank{isInTheWay(place), glm::distance(place, nearest)};
+            if (rank < bestRank) {
                 best = place;
-                bestDistance = distance;
+                bestRank = rank;
             }
         }
     }
@@ -123,10 +148,11 @@ void FigurePointers::OnLateFrame() {
     for (int slot = 0; slot < kPlayers; ++slot) Point(*pointers[slot], slot, camera);
 }
 
-std::vector<Rect> FigurePointers::Covered(float grow) const {
+std::vector<Rect> FigurePointers::Covered(float grow, bool evenFaded) const {
     std::vector<Rect> covered;
     for (const UiRect* rect : keepClearOf) {
-        if (IsSeen(rect->GetNode()))
+        const Node& node = rect->GetNode();
+        if (evenFaded ? node.IsActive() : IsSeen(node))
             covered.push_back(Grown(DrawnScreenRect(rect->GetNode()), grow));
     }
     return covered;
@@ -141,25 +167,28 @@ void FigurePointers::Point(Image& pointer, int slot, const Camera* camera) {
     const float unit = Canvas::PixelsPerUnit();
     const bool pointing = pointer.GetNode().IsActiveSelf();
     const bool atThisOne = pointing && pointedAt_[slot] == who;
-    const float enough = !atThisOne                             ? kEnoughInSight
-                         : shownFor_[slot] < kLeastShownSeconds ? kAlways
-                                                                : kAllInSight;
     const std::optional<Hidden> hidden =
-        ringed && camera ? HiddenPart(*game->stick[who], *camera, enough) : std::nullopt;
-    // A switch to another figure starts afresh: the arrow goes at once when the new one is seen.
-    shownFor_[slot] = hidden && atThisOne ? shownFor_[slot] + Time::Delta() : 0;
-    if (pointing != hidden.has_value()) pointer.GetNode().SetActive(hidden.has_value());
-    pointedAt_[slot] = hidden ? who : kNobody;
-    if (!hidden) return;
+        ringed && camera
+            ? HiddenPart(*game->stick[who], *camera, atThisOne ? kEnoughInSight : kMuchHidden)
+            : std::nullopt;
+    // A switch to another figure starts afresh.
+    const bool sameOne = hidden && hiddenAt_[slot] == who;
+    hiddenFor_[slot] = sameOne ? hiddenFor_[slot] + Time::Delta() : 0;
+    hiddenAt_[slot] = hidden ? who : kNobody;
+    const bool shows = hidden && (atThisOne || hiddenFor_[slot] >= kHiddenSeconds);
+    if (pointing != shows) pointer.GetNode().SetActive(shows);
+    pointedAt_[slot] = shows ? who : kNobody;
+    if (!shows) return;
 
     const Vec2 screen(Engine::Get<Screen>().size);
     const Rect edge{Vec2(kInset * unit), screen - Vec2(kInset * unit)};
     // Beside what hides the figure, and never over any part of it, hidden or not: the head above
-    // a name plate is all that shows of a figure whose feet are under it.
-    std::vector<Rect> blocked = Covered(kClearance * unit);
+    // a name plate is all that shows of a figure whose feet are under it. Nor where a touch
+    // control has faded for play beneath it, as it comes back once play has left.
+    std::vector<Rect> blocked = Covered(kClearance * unit, true);
     blocked.push_back(Grown(hidden->extent.value_or(Rect{hidden->aim, hidden->aim}),
                             (kClearance + kSightMargin) * unit));
-    const Vec2 place = Place(hidden->aim, edge, blocked);
+    const Vec2 place = Place(hidden->aim, edge, blocked, Covered(0, true));
     const Vec2 way = hidden->aim - place;
     pointer.GetRect().SetAnchoredPosition(place / unit);
     pointer.GetNode().SetLocalRotation(

@@ -18,12 +18,13 @@ class Image;
 class Stick;
 class UiRect;
 
-/// For each human player, an arrow that points at his figure while it cannot be seen well: while
-/// much of its ring or of its body is beyond the picture, at its very edge, or under the top bar, a
-/// button, a banner or a touch control. Once it points, it stays a moment and until all of the
-/// figure is in sight again, so that it never blinks. It stands at the edge of the screen nearest
-/// the figure, or beside the element that hides it, and always clear of everything the display
-/// draws and of the figure itself, in the colour of the figure's ring.
+/// For each human player, an arrow that points at his figure while it cannot be seen well: once
+/// half of its ring or of its body has been beyond the picture, at its very edge, or under the top
+/// bar, a button, a banner or a touch control for a moment. Once it points, it stays until most of
+/// the figure is in sight again, so that it never blinks. It stands at the edge of the screen
+/// nearest the figure, or beside the element that hides it, always clear of everything the display
+/// draws, touch controls faded for the moment included, and of the figure itself, and where it can,
+/// with nothing of the display between it and the figure; in the colour of the figure's ring.
 class FigurePointers : public Component {
 public:
     /// Once the display and the touch controls have taken their places for the frame.
@@ -35,8 +36,10 @@ public:
     static constexpr float kClearance = 40;
 
     /// Where the arrow's middle goes, in pixels: on `edge` and outside every one of `blocked`, as
-    /// near as it can be to where `edge` comes closest to `figure`.
-    static Vec2 Place(Vec2 figure, const Rect& edge, std::span<const Rect> blocked);
+    /// near as it can be to where `edge` comes closest to `figure`, and where it can be, so that
+    /// its way to `figure` crosses none of `inTheWay` but one that `figure` is in.
+    static Vec2 Place(Vec2 figure, const Rect& edge, std::span<const Rect> blocked,
+                      std::span<const Rect> inTheWay = {});
 
     void OnLateFrame() override;
 
@@ -47,8 +50,9 @@ public:
     std::vector<const UiRect*> keepClearOf;
 
 private:
-    /// What hides the picture now, in pixels, grown by `grow` on every side.
-    std::vector<Rect> Covered(float grow) const;
+    /// What hides the picture now, in pixels, grown by `grow` on every side; `evenFaded` adds what
+    /// is shown but faded out for the moment.
+    std::vector<Rect> Covered(float grow, bool evenFaded = false) const;
     void Point(Image& pointer, int slot, const Camera* camera);
     struct Hidden {
         /// Where to point, in pixels.
@@ -62,8 +66,9 @@ private:
 
     /// By player, the figure that his arrow points at now.
     std::array<int, kPlayers> pointedAt_{kNobody, kNobody, kNobody, kNobody};
-    /// By player, the seconds for which his arrow has pointed at that figure.
-    std::array<float, kPlayers> shownFor_{};
+    /// By player, the figure that has been hard to see, and for how many seconds.
+    std::array<int, kPlayers> hiddenAt_{kNobody, kNobody, kNobody, kNobody};
+    std::array<float, kPlayers> hiddenFor_{};
 };
 
 /// Hidden until they point. Call once everything they keep clear of has been built.

@@ -180,6 +180,8 @@ TEST_F(Steering, AFigureOutOfThePictureIsPointedAtFromTheEdge) {
     EXPECT_FALSE(pointer.GetNode().IsActive()) << "the figure at the ball is in the picture";
     DefendFromAfar();
     driver.RunFrames(2);
+    EXPECT_FALSE(pointer.GetNode().IsActive()) << "not at a glance";
+    driver.RunSeconds(0.2f);
     const Stick& figure = *game.stick[game.hasCtrl[0]];
     ASSERT_TRUE(figure.control->IsActive()) << "its ring";
     const Vec3 seen = game.mainCamera->WorldToScreen(figure.pos3d);
@@ -215,7 +217,7 @@ TEST_F(Steering, PointersRestDuringACloseUpOrAReplay) {
     for (const Case& c : cases) {
         ASSERT_TRUE(driver.RunUntil([&] { return game.isGameRunning(); }, 1200)) << c.what;
         DefendFromAfar();
-        driver.RunFrames(2);
+        driver.RunSeconds(0.3f);
         ASSERT_TRUE(pointer.IsActive()) << "the figure is beyond the picture before " << c.what;
         c.begin();
         ASSERT_TRUE(driver.RunUntil(c.shows, 240)) << c.what;
@@ -233,7 +235,7 @@ TEST(TwoPlayers, EachHasARingAndAPointerInAColourOfTheirOwn) {
     Game& game = StartOpenPlay(driver, {.humans = 2});
     // Team 2's figure stands far out at the top left, beyond the picture.
     PlaceFigure(game, game.hasCtrl[1], {-40, 0, 24});
-    driver.RunFrames(3);
+    driver.RunSeconds(0.3f);
     const std::array<Image*, 4>& pointers = game.hud->figurePointers->pointers;
     for (const int slot : {0, 1}) {
         const Stick& figure = *game.stick[game.hasCtrl[slot]];
@@ -350,6 +352,47 @@ TEST_F(Steering, TheControlsStandAsideForKeysAndComeBackOnTouch) {
     EXPECT_FLOAT_EQ(area(*joypad.joyBack), stick);
 }
 
+// A click on the pitch, as to bring the window to the front, is no finger on the controls.
+TEST_F(Steering, WhileKeysAreInUseAMouseClickLeavesTheControlsAside) {
+    const Joypad& joypad = *game.joypad;
+    const float stick = joypad.joyBack->ScreenRect().Size().x;
+    driver.Press(Key::Right, 30);
+    const Vec2 onTheStickSide = Vec2(Engine::Get<Screen>().size) * Vec2(0.25f, 0.4f);
+    driver.Send(MouseMoveEvent{onTheStickSide});
+    driver.Send(MouseButtonEvent{MouseButton::Left, true, onTheStickSide});
+    driver.RunFrames(2);
+    driver.Send(MouseButtonEvent{MouseButton::Left, false, onTheStickSide});
+    driver.RunSeconds(0.5f);
+    EXPECT_EQ(joypad.DeviceInUse(0), ControlDevice::Keyboard);
+    EXPECT_LT(joypad.joyBack->ScreenRect().Size().x, 0.7f * stick);
+}
+
+// The stick and the buttons hide at a dead ball or under a banner; play that is under them when
+// they come back has them come back faded, with no flash.
+TEST_F(Steering, WhileKeysAreInUseTheControlsComeBackFadedOverPlay) {
+    const Joypad& joypad = *game.joypad;
+    driver.Press(Key::Right, 30);
+    const Node& stick = joypad.joyBack->GetNode();
+    const auto holdUnderTheStick = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            PlaceFigure(game, 15, OnLawn(*game.mainCamera, joypad.joyBack->ScreenRect().Center()));
+            driver.RunFrames();
+            EXPECT_LT(stick.IsActive() ? AlphaOf(stick) : 0, 0.05f) << "frame " << frame;
+        }
+    };
+    // It fades as the opponent comes.
+    PlaceFigure(game, 15, OnLawn(*game.mainCamera, joypad.joyBack->ScreenRect().Center()));
+    driver.RunFrames(10);
+    holdUnderTheStick(10);
+    game.hud->panelOverlay->Show(game.pp->selectedTeam2, "YELLOW CARD", std::nullopt, -1);
+    driver.RunFrames(2);
+    ASSERT_FALSE(stick.IsActive()) << "hidden under the banner";
+    holdUnderTheStick(60);
+    game.hud->panelOverlay->Close();
+    ASSERT_TRUE(driver.RunUntil([&] { return stick.IsActive(); }, 300));
+    holdUnderTheStick(30);
+}
+
 TEST(TouchControls, StaySmallFromTheNextKickoffForKeysUsedBefore) {
     GameDriver driver;
     const auto width = [](const Game& game) { return game.joypad->joyBack->ScreenRect().Size().x; };
@@ -376,7 +419,7 @@ TEST_F(Steering, TheRingAndThePointerStayWhilePlayIsStopped) {
                           {"the break", [&] { game.end = 1; }}}) {
         DefendFromAfar();
         c.stop();
-        driver.RunFrames(3);
+        driver.RunSeconds(0.3f);
         const Stick& figure = *game.stick[game.hasCtrl[0]];
         EXPECT_TRUE(figure.control->IsActive()) << c.what;
         const Vec2 seen(game.mainCamera->WorldToScreen(figure.pos3d * Vec3(1, 0, 1)));
@@ -402,6 +445,17 @@ TEST(Pointers, StandAtTheNearestEdgeClearOfEverythingAndPointAtTheFigure) {
         EXPECT_EQ(FigurePointers::Place(c.figure, edge, blocked), c.place)
             << c.figure.x << ", " << c.figure.y;
     }
+}
+
+// Beside a column of buttons at the right edge, with the figure beyond it: rather above the buttons
+// than left of them, where the arrow would point through them.
+TEST(Pointers, PointPastWhatTheyStandBeside) {
+    const Rect edge{{40, 40}, {1096, 600}};
+    const std::array<Rect, 3> buttons{
+        {{{1059, 86}, {1123, 150}}, {{1059, 13}, {1123, 77}}, {{986, 13}, {1050, 77}}}};
+    std::vector<Rect> blocked;
+    for (const Rect& button : buttons) blocked.push_back({button.min - 40.0f, button.max + 40.0f});
+    EXPECT_EQ(FigurePointers::Place({1200, 100}, edge, blocked, buttons), Vec2(1096, 190));
 }
 
 // Around the figure on the screen: its ring as drawn on the lawn, and its body up to the top of
@@ -485,6 +539,73 @@ TEST_P(HiddenFigure, IsPointedAtFromBesideWhatHidesItAndNeverUnderTheDisplay) {
         EXPECT_GT(glm::dot(glm::normalize(way), Vec2(std::cos(heading), std::sin(heading))), 0.95f)
             << c.under;
         EXPECT_LT(glm::length(way), 0.3f * glm::length(screen)) << c.under << ": near it";
+    }
+}
+
+// What a player sees plainly is not pointed at: a ring whose lower edge is on the name plate,
+// and a figure back in the middle of the picture a frame after it was beyond the edge.
+TEST_P(HiddenFigure, InPlainSightIsNotPointedAt) {
+    GiveBall(game, 17, {6, 0, -4});
+    const Node& pointer = game.hud->figurePointers->pointers[0]->GetNode();
+    const Vec2 screen(Engine::Get<Screen>().size);
+    const Stick& figure = *game.stick[game.hasCtrl[0]];
+    const Rect plate = UiRect::Of(*game.hud->labelPlayerLeft->GetNode().Parent()).ScreenRect();
+    const auto ringBelowFeet = [&] {
+        const Vec2 feet(game.mainCamera->WorldToScreen(figure.pos3d * Vec3(1, 0, 1)));
+        return feet.y - FigureOnScreen(figure, *game.mainCamera).min.y;
+    };
+    struct Case {
+        const char* what;
+        std::function<Vec2(int frame)> where;
+    };
+    for (const Case& c :
+         {Case{"the ring's lower edge on the name plate",
+               [&](int) { return Vec2(plate.Center().x, plate.max.y + 0.8f * ringBelowFeet()); }},
+          {"a frame beyond the edge",
+           [&](int frame) { return frame == 10 ? screen * Vec2(-0.3f, 0.5f) : screen / 2.0f; }}}) {
+        HoldFigureAt(screen / 2.0f);
+        ASSERT_FALSE(pointer.IsActive()) << c.what;
+        for (int frame = 0; frame < 40; ++frame) {
+            PlaceFigure(game, game.hasCtrl[0], OnLawn(*game.mainCamera, c.where(frame)));
+            driver.RunFrames();
+            EXPECT_FALSE(pointer.IsActive()) << c.what << ", frame " << frame;
+        }
+    }
+}
+
+// While keys are in use the touch controls fade for play beneath them and come back once it has
+// left, so the arrow never takes a control's place, nor points through one.
+TEST_P(HiddenFigure, IsPointedAtPastTheTouchControlsAndNeverFromTheirPlace) {
+    GiveBall(game, 17, {6, 0, -4});
+    driver.Press(Key::Right, 30);
+    const Joypad& joypad = *game.joypad;
+    const Image& pointer = *game.hud->figurePointers->pointers[0];
+    const Vec2 screen(Engine::Get<Screen>().size);
+    Node& shoot = joypad.button2go->GetNode();
+    for (const bool faded : {false, true}) {
+        for (int frame = 0; frame < 40; ++frame) {
+            const Rect button = UiRect::Of(shoot).ScreenRect();
+            // Beyond the right edge, level with the shoot button.
+            PlaceFigure(game, game.hasCtrl[0],
+                        OnLawn(*game.mainCamera, {screen.x * 1.15f, button.Center().y}));
+            const Vec3 under = OnLawn(*game.mainCamera, button.Center());
+            PlaceFigure(game, 15, faded ? under : Vec3(-40, 0, 24));
+            driver.RunFrames();
+        }
+        if (faded) {
+            ASSERT_LT(AlphaOf(shoot), 0.05f) << "an opponent under it";
+        }
+        ASSERT_TRUE(pointer.GetNode().IsActive()) << faded;
+        const Rect drawn = pointer.GetRect().ScreenRect();
+        const Rect button = UiRect::Of(shoot).ScreenRect();
+        EXPECT_FALSE(Overlap(drawn, button)) << (faded ? "in the faded button's place" : "");
+        // Along the way from the arrow to the figure, nothing of the button.
+        const Stick& figure = *game.stick[game.hasCtrl[0]];
+        const Vec2 seen(game.mainCamera->WorldToScreen(figure.pos3d * Vec3(1, 0, 1)));
+        for (float t = 0; t <= 1; t += 0.02f) {
+            EXPECT_FALSE(button.Contains(glm::mix(drawn.Center(), seen, t)))
+                << (faded ? "faded" : "shown") << ": the arrow points through the button at " << t;
+        }
     }
 }
 

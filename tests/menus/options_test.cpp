@@ -10,6 +10,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/ui_rect.h"
+#include "support/text_check.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/theme/controls.h"
 
@@ -90,6 +91,14 @@ TEST(OptionsScreen, ItsTwoCardsFillThePageAtEveryShapeOfScreen) {
         EXPECT_GT(graphics.Size().y, 0.6f * size.y) << shape;
         EXPECT_EQ(graphics.Size().y, sound.Size().y) << shape;
         EXPECT_GT(graphics.min.y, done.max.y) << shape << ": above the DONE button";
+        for (const char* card : {"Card GRAPHICS", "Card SOUND"}) {
+            const Rect picture =
+                DrawnScreenRect(*menu.FindDescendant(card)->FindDescendant("Picture"));
+            for (const ShownText& shown : FindShownTexts()) {
+                EXPECT_TRUE(picture.Intersection(shown.glyphs).IsEmpty())
+                    << shape << ": the picture over " << shown.text->GetText();
+            }
+        }
     }
 }
 

@@ -10,14 +10,15 @@ namespace {
 constexpr float kChoiceHeight = 64;
 constexpr float kHeadingHeight = 40;
 /// The setting's picture, in the middle of whatever room its card leaves it.
-constexpr float kPictureSize = 176;
+constexpr float kPictureSize = 160;
 
 /// A card that fills its share of the page: the setting's name, its picture in the room that is
 /// left, the row of choices and a line on what the setting does. Answers the row of choices.
 Area AddSettingCard(Box body, std::string name, std::string_view art, std::string note) {
     const auto card = body.Panel().Named("Card " + name).Grow();
     card.Label(std::move(name), Type::Heading).Centered().Height(kHeadingHeight);
-    card.Stack().Grow().Art(art).Tinted(kSky).Pin(Align::Center, Vec2(kPictureSize));
+    card.Stack().Named("Picture").Grow().Art(art).Tinted(kSky).Pin(Align::Center,
+                                                                   Vec2(kPictureSize));
     const auto choices = card.Row(kGap).Height(kChoiceHeight);
     card.Label(std::move(note), Type::Note).Centered();
     return choices;

@@ -19,6 +19,7 @@
 #include "support/menu_steps.h"
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
+#include "support/text_check.h"
 #include "support/wire_client.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
@@ -215,7 +216,7 @@ TEST_F(FriendsScreen, RefreshesThatOverlapShowEachFriendOnceAndRemovingOneRebuil
 }
 
 TEST(FriendsLayout, TheListTakesTheWidthThatNoSidePanelNeeds) {
-    for (const Vec2i& size : {Vec2i(960, 720), Vec2i(2240, 960)}) {
+    for (const Vec2i& size : {Vec2i(960, 720), Vec2i(1136, 640), Vec2i(2240, 960)}) {
         DriverOptions options = WithMenus();
         options.screenSize = size;
         GameDriver game(options);
@@ -237,6 +238,20 @@ TEST(FriendsLayout, TheListTakesTheWidthThatNoSidePanelNeeds) {
         game.Tap("ADD FRIEND");
         game.RunSeconds(0.5f);
         EXPECT_LT(listRight(), static_cast<float>(size.x) - 12 * margin) << "room for the form";
+        // The y axis points up: open, the form reaches as far down as the list, and its picture
+        // takes the room between its words and its field without covering either.
+        const Rect list = Friends().scrollView->GetNode().Get<UiRect>()->ScreenRect();
+        const Rect form = UiRect::Of(*Friends().panelAddFriend).ScreenRect();
+        EXPECT_LT(form.min.y, list.min.y + margin) << size.x << ": the column's foot is empty";
+        const Rect picture = DrawnScreenRect(*Friends().panelAddFriend->FindDescendant("Picture"));
+        EXPECT_GT(picture.Size().y, 0) << size.x;
+        EXPECT_TRUE(
+            picture.Intersection(Friends().inputAddFriend->GetRect().ScreenRect()).IsEmpty())
+            << size.x;
+        for (const ShownText& shown : FindShownTexts()) {
+            EXPECT_TRUE(picture.Intersection(shown.glyphs).IsEmpty())
+                << size.x << ": over " << shown.text->GetText();
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "menus/staged_result.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/ui_rect.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_manager.h"
@@ -76,6 +77,32 @@ TEST(NewsfeedJourney, TheHostedNewsShowsOverTheHubAfterTheQuietStartAndClosesByK
     game.RunFrames(2);
     const Node* focused = GameEngineInput::Instance()->selectedObject();
     EXPECT_TRUE(focused && focused->IsWithin(Menus().menuGameMode->GetNode()));
+}
+
+TEST(NewsfeedJourney, OnEveryShapeOfScreenItHidesTheScreenBelowAndClosesFromThePicturesCorner) {
+    GameDriver game(WithMenus());
+    ASSERT_NO_FATAL_FAILURE(OpenHub(game));
+    game.LeaveFor(1h);
+    ASSERT_TRUE(game.RunUntil([] { return Newsfeed().isShowing; }));
+    GameEngineNewsfeedMenu& popup = *Newsfeed().gameEngineNewsFeedMenu;
+    game.RunSeconds(3.2f);
+    const Image* curtain = popup.GetNode().FindChild("Curtain")->Get<Image>();
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1680, 720)}) {
+        game.Resize(size);
+        game.RunSeconds(0.3f);
+        const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+        // Nothing of the header or the hub shows cut off beside a picture of another shape.
+        EXPECT_EQ(curtain->GetColor().a, 1) << shape;
+        EXPECT_EQ(curtain->GetRect().ScreenRect(), Rect(Vec2(0), Vec2(size))) << shape;
+        const Rect picture = popup.newsFeedImage->GetRect().ScreenRect();
+        const Rect close = DrawnScreenRect(popup.buttonCloseButton->GetNode());
+        EXPECT_EQ(close.Intersection(picture), close)
+            << shape << ": the close button on the picture";
+    }
+    game.Tap(popup.buttonCloseButton->GetNode());
+    ASSERT_TRUE(game.RunUntil([] { return !Newsfeed().isShowing; }, 90));
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(Menus().CurrentMenu.Get(), Menus().menuGameMode.Get()) << "the tap closed it only";
 }
 
 /// Where the picture's lime PLAY NOW is, on a screen of its own shape.

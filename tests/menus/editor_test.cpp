@@ -31,6 +31,7 @@
 #include "support/menu_steps.h"
 #include "support/rich_player.h"
 #include "support/temporary_folder.h"
+#include "support/text_check.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/scroll/snap_scroll_view.h"
@@ -241,6 +242,31 @@ TEST(TeamEditor, TheElevenCardsFillTheirColumnAtEveryShapeOfScreen) {
         const float unused = lastRow.min.y - column.min.y;
         EXPECT_LT(unused, 0.05f * column.Size().y) << "an empty band under the cards";
         EXPECT_GE(unused, -1) << "cards out of their column";
+    }
+}
+
+TEST(TeamEditor, TheFingerOnTheDeployButtonHidesNoTextAtEveryShapeOfScreen) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    game.Tap("GET PLAYERS");
+    // A new player's keeper waits to be deployed, so the finger shows where to.
+    const Handle<Image> finger = Editor().panelTeachTouch->images.front();
+    ASSERT_TRUE(game.RunUntil([&] { return finger->GetNode().IsActive(); }, 600));
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1680, 720)}) {
+        game.Resize(size);
+        std::set<std::string> covered;
+        for (int frame = 0; frame < 120; frame += 4) {
+            game.RunFrames(4);
+            const Rect drawn = DrawnScreenRect(finger->GetNode());
+            for (const ShownText& shown : FindShownTexts()) {
+                if (!drawn.Intersection(shown.glyphs).IsEmpty()) {
+                    covered.insert(shown.text->GetText());
+                }
+            }
+        }
+        std::string list;
+        for (const std::string& text : covered) list += " " + text;
+        EXPECT_TRUE(covered.empty()) << size.x << "x" << size.y << ":" << list;
     }
 }
 

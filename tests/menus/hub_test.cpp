@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "account/player_account.h"
@@ -30,6 +32,7 @@
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
 #include "support/rich_player.h"
+#include "support/text_check.h"
 #include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
@@ -418,6 +421,35 @@ TEST(Hub, TheHeaderCutsNoTextWithEveryButtonShownAtEveryScreenShape) {
             EXPECT_NE(layout.characters.back().character.code, U'…') << text->GetText();
         }
     }
+}
+
+TEST(Hub, TheGreyShopButtonOfTheHeaderSaysItOpensAfterTheTutorialWithoutCoveringOtherText) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    MenuHeader& header = Header();
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1680, 720)}) {
+        const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+        game.Resize(size);
+        game.RunSeconds(0.6f);
+        ASSERT_FALSE(header.buttonShop->IsInteractable()) << shape;
+        ASSERT_TRUE(header.labelShopLocked->GetNode().IsActive()) << shape;
+        const std::vector<ShownText> texts = FindShownTexts();
+        const auto note = std::ranges::find(texts, header.labelShopLocked.Get(), &ShownText::text);
+        ASSERT_NE(note, texts.end()) << shape << ": the note is read in full colour";
+        for (const ShownText& other : texts) {
+            if (other.text == note->text) continue;
+            EXPECT_TRUE(note->glyphs.Intersection(other.glyphs).IsEmpty())
+                << shape << ": over " << other.text->GetText();
+        }
+    }
+
+    PlayerAccount::Instance()->GrantItem(*Menus().rewardPlayedTutorial, {}, {});
+    ASSERT_TRUE(game.RunUntil([] { return Menus().rewardPlayedTutorial->unlocked(); }));
+    OpenHub(game);
+    game.RunSeconds(1);
+    EXPECT_TRUE(header.buttonShop->IsInteractable());
+    EXPECT_FALSE(header.labelShopLocked->GetNode().IsActive()) << "nothing left to explain";
 }
 
 // A round of events that has ended offers no games until the next round comes, however often the

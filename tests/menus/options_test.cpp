@@ -9,6 +9,8 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/ui_rect.h"
+#include "support/text_check.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/theme/controls.h"
 
@@ -67,6 +69,39 @@ TEST(OptionsScreen, SwitchesSoundAndQualityAtOnceAndKeepsThemForTheNextStart) {
 }
 
 /// A hint on a canvas of its own, found by its name in the save.
+// The two settings share the page between its title and its footer, rather than standing in a
+// small card with empty bands above and below it.
+TEST(OptionsScreen, ItsTwoCardsFillThePageAtEveryShapeOfScreen) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    auto& manager = *GameEngineMenuManager::menuManager();
+    manager.ShowMenu(manager.menuOptions.Get());
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("OFF"); }));
+    const Node& menu = manager.menuOptions->GetNode();
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1680, 720)}) {
+        const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+        game.Resize(size);
+        game.RunSeconds(0.3f);
+        const Rect graphics = UiRect::Of(*menu.FindDescendant("Card GRAPHICS")).ScreenRect();
+        const Rect sound = UiRect::Of(*menu.FindDescendant("Card SOUND")).ScreenRect();
+        const Rect done = UiRect::Of(*FindLabelled("DONE").front()).ScreenRect();
+        EXPECT_TRUE(graphics.Intersection(sound).IsEmpty()) << shape;
+        EXPECT_GT(graphics.Size().x + sound.Size().x, 0.85f * size.x) << shape;
+        // The y axis points up: the cards reach from under the title down to the footer.
+        EXPECT_GT(graphics.Size().y, 0.6f * size.y) << shape;
+        EXPECT_EQ(graphics.Size().y, sound.Size().y) << shape;
+        EXPECT_GT(graphics.min.y, done.max.y) << shape << ": above the DONE button";
+        for (const char* card : {"Card GRAPHICS", "Card SOUND"}) {
+            const Rect picture =
+                DrawnScreenRect(*menu.FindDescendant(card)->FindDescendant("Picture"));
+            for (const ShownText& shown : FindShownTexts()) {
+                EXPECT_TRUE(picture.Intersection(shown.glyphs).IsEmpty())
+                    << shape << ": the picture over " << shown.text->GetText();
+            }
+        }
+    }
+}
+
 class TeachHintTest : public testing::Test {
 protected:
     explicit TeachHintTest(bool television = false) : game(Options(television)) {}

@@ -14,6 +14,7 @@
 #include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
 #include "menus/heard_sounds.h"
+#include "menus/options/teach_hints.h"
 #include "menus/result/menu_match_result.h"
 #include "menus/staged_result.h"
 #include "menus/widgets/rank_status.h"
@@ -399,6 +400,43 @@ TEST_P(PayoutCoins, FlyOverNothingThatIsReadButTheirTwoEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEveryScreen, PayoutCoins,
+                         testing::Values(Vec2i{1136, 640}, Vec2i{960, 720}, Vec2i{1680, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" +
+                                    std::to_string(info.param.y);
+                         });
+
+class TeachingFinger : public testing::TestWithParam<Vec2i> {};
+
+// The finger that shows how to turn the results swipes across them without hiding a word of them,
+// beside a battle's two players as on the wider pages of a quick game.
+TEST_P(TeachingFinger, SwipesOverNoTextOfTheResults) {
+    for (const GameMode mode : {GameMode::QuickGame, GameMode::Online}) {
+        DriverOptions options = WithMenus();
+        options.screenSize = GetParam();
+        GameDriver game(options);
+        PassTheGate(game);
+        CollectTheWelcomeGifts(game);
+        ReturnFromMatch(game, {.home = 2, .away = 1, .mode = mode});
+        const Handle<Image> finger = Result().panelTeachSwipe->imageFinger;
+        ASSERT_TRUE(game.RunUntil([&] { return finger->GetNode().IsActive(); }, 600));
+
+        std::set<std::string> covered;
+        for (int frame = 0; frame < 60 * 3; frame += 3) {
+            game.RunFrames(3);
+            const Rect drawn = DrawnScreenRect(finger->GetNode());
+            for (const ShownText& shown : FindShownTexts()) {
+                if (!drawn.Intersection(shown.glyphs).IsEmpty()) {
+                    covered.insert(shown.text->GetText());
+                }
+            }
+        }
+        EXPECT_TRUE(covered.empty())
+            << static_cast<int>(mode) << ": " << fmt::format("{}", fmt::join(covered, ", "));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEveryScreen, TeachingFinger,
                          testing::Values(Vec2i{1136, 640}, Vec2i{960, 720}, Vec2i{1680, 720}),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" +

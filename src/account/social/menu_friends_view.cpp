@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kRowHeight = 64;
 constexpr float kSideWidth = 380;
+/// No larger than the picture is drawn, so that it stays sharp.
+constexpr float kPictureSize = 96;
 constexpr std::string_view kCameOnlineSound = "ui/Notice";
 
 FriendEntry& AddFriendEntry(Node& content) {
@@ -58,10 +60,17 @@ void BuildMenuFriends(MenuFriends& menu) {
     // As wide as what it shows: with the form closed and no social account to connect, the list
     // has the whole width.
     const auto side = body.Column(kGap);
-    const auto adding = side.Panel().Named("PanelAddFriend").Width(kSideWidth).Hidden();
+    // Open, the form takes the column's height, its picture the room that the fields leave.
+    const auto adding = side.Panel().Named("PanelAddFriend").Width(kSideWidth).Grow().Hidden();
     menu.panelAddFriend = adding.node();
     adding.Label("ADD A FRIEND", Type::Heading).Height(32);
     adding.Label("Their player ID, or the e-mail address of their account.", Type::Note);
+    adding.Stack()
+        .Named("Picture")
+        .Grow()
+        .Art(icon::kAddFriend)
+        .Tinted(kSky)
+        .Pin(Align::Center, Vec2(kPictureSize));
     menu.inputAddFriend = adding.Input("Player ID or e-mail").Height(kTouchSize);
     menu.labelMessage = adding.Label({}, Type::Strong).Tinted(kCoral).Height(26);
     const auto addButtons = adding.Row(kSmallGap).Height(kTouchSize);
@@ -88,7 +97,6 @@ void BuildMenuFriends(MenuFriends& menu) {
         .Secondary(
             "INVITE FRIENDS", [&menu] { menu.OnInviteFacebookFriends(); }, icon::kMail)
         .Height(kTouchSize);
-    side.Spacer();
 
     menu.buttonAdd = page.Footer()
                          .Primary(

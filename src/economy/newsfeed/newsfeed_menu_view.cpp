@@ -22,9 +22,9 @@ void CloseByKey(Button& button) {
     handler.invokeFromButton = true;
 }
 
-void AddClose(GameEngineNewsfeedMenu& menu, Box screen, Align corner, Handle<Button>& button,
+void AddClose(GameEngineNewsfeedMenu& menu, Box picture, Align corner, Handle<Button>& button,
               Handle<CanvasGroup>& group, std::string name) {
-    const auto close = screen.IconButton(icon::kClose, [&menu] { menu.OnCloseClicked(); })
+    const auto close = picture.IconButton(icon::kClose, [&menu] { menu.OnCloseClicked(); })
                            .Named(std::move(name))
                            .Pin(corner, Vec2(kTouchSize),
                                 {corner == Align::TopLeft ? kMargin : -kMargin, -kMargin});
@@ -39,7 +39,9 @@ void BuildNewsfeedMenu(Node& node) {
     auto& menu = node.Add<GameEngineNewsfeedMenu>();
     const Box root(node);
     UiRect::Of(node).Stretch();
-    AddVeil(root);
+    // The picture keeps its shape, so on a screen of another one the bands beside it hide the
+    // screens below rather than showing them cut off at its edges.
+    AddCurtain(root);
     menu.audioSource = node.Add<AudioSource>(LoadAudioClip("ui/Click"));
 
     // The whole picture is the link. The popup sizes it for the screen once it knows the picture.
@@ -51,13 +53,14 @@ void BuildNewsfeedMenu(Node& node) {
     auto& link = picture.node().Add<Button>();
     link.onClick.Subscribe(menu, [&menu] { menu.OnImageClicked(); });
 
-    AddClose(menu, root, Align::TopLeft, menu.buttonCloseButtonLeftLandscape,
+    // In the picture's corners, wherever the picture's shape leaves them on the screen.
+    AddClose(menu, picture, Align::TopLeft, menu.buttonCloseButtonLeftLandscape,
              menu.canvasGroupCloseButtonLeftLandscape, "ButtonCloseLeftLandscape");
-    AddClose(menu, root, Align::TopRight, menu.buttonCloseButtonRightLandscape,
+    AddClose(menu, picture, Align::TopRight, menu.buttonCloseButtonRightLandscape,
              menu.canvasGroupCloseButtonRightLandscape, "ButtonCloseRightLandscape");
-    AddClose(menu, root, Align::TopLeft, menu.buttonCloseButtonLeftPortrait,
+    AddClose(menu, picture, Align::TopLeft, menu.buttonCloseButtonLeftPortrait,
              menu.canvasGroupCloseButtonLeftPortrait, "ButtonCloseLeftPortrait");
-    AddClose(menu, root, Align::TopRight, menu.buttonCloseButtonRightPortrait,
+    AddClose(menu, picture, Align::TopRight, menu.buttonCloseButtonRightPortrait,
              menu.canvasGroupCloseButtonRightPortrait, "ButtonCloseRightPortrait");
 }
 

@@ -105,11 +105,16 @@ void MenuHeader::UpdateHeader() {
     for (const Handle<Button>& button : buttonsHeaderDisabledOfflineMode) {
         if (button) button->SetInteractable(online);
     }
+    bool shopWaitsForTutorial = false;
     if (online && buttonShop) {
         const bool played =
             rewardPlayedTutorial && rewardPlayedTutorial->unlockedOrOfflineCacheUnlocked();
         if (!played) buttonShop->SetInteractable(false);
+        shopWaitsForTutorial = !played;
     }
+    // Offline, the hub says why every grey button is grey.
+    SetShown(labelShopLocked,
+             shopWaitsForTutorial && buttonShop && buttonShop->GetNode().IsActiveSelf());
     if (!online) {
         SetCoinsLabel(Account().GetOfflineCurrency("CN"));
         SetCashLabel(Account().GetOfflineCurrency("CA"));
@@ -172,6 +177,7 @@ void MenuHeader::OnMenuOpen() {
     SetShown(buttonOptions, manager && manager->menuOptions);
     SetShown(buttonProfile, manager && manager->menuPlayerProfile);
     SetShown(buttonWheel, manager && manager->menuWheel);
+    SetShown(panelShop, manager && manager->menuItems);
     SetShown(buttonShop, manager && manager->menuItems);
     SetShown(buttonAddCoins, manager && manager->menuItems);
     SetShown(buttonAddCash, manager && manager->menuItems);

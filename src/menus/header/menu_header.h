@@ -54,6 +54,11 @@ public:
     /// Free coins for watching a video.
     Handle<Button> buttonVideo;
     Handle<Text> labelOfferTimeLeft;
+    /// Under the grey shop button while the shop waits for the tutorial: why it cannot be pressed.
+    Handle<Text> labelShopLocked;
+    /// The shop button and its note, shown and hidden together.
+    Handle<Node> panelShop;
+    static constexpr std::string_view kShopLockedNote = "AFTER THE TUTORIAL";
     Handle<Image> imageMessages;
     AudioClipRef clipMessage;
     Handle<Image> flareImage, spinImage;

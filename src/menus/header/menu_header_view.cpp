@@ -21,6 +21,8 @@ constexpr float kNarrowTournament = 88;
 /// Between the buttons of the account's part, and inside a balance's pill.
 constexpr float kTightGap = kSmallGap / 2;
 constexpr float kBalanceIconSize = 32;
+/// Room for the note under the shop button, which hangs out over the balance beside it.
+constexpr float kShopNoteWidth = 180;
 
 /// As long as the row allows, between the two, and never longer.
 void Squeezable(Node& node, float least, float wanted) {
@@ -114,9 +116,20 @@ void AddBalances(MenuHeader& header, Box top) {
     AddBalance(top, picture::kCash, header.imageCash, header.labelCash, header.buttonAddCash,
                [&header] { header.OnAddCashClicked(); })
         .Named("Cash");
+    // The shop button with the note that hangs below the bar, as the offer's countdown hangs
+    // below the gift; the note stands beside the button so that the grey of the button leaves it
+    // readable.
+    const auto shop = top.Stack().Size(kTouchSize, kTouchSize).Named("Shop");
+    header.panelShop = shop.node();
     header.buttonShop = AddTool(
-        top, icon::kShop, [&header] { header.OnShopClicked(); }, "ButtonShop");
+        shop, icon::kShop, [&header] { header.OnShopClicked(); }, "ButtonShop");
     header.panelShopItemAvailable = Box(header.buttonShop->GetNode()).Badge("!").BarSized().node();
+    header.labelShopLocked = shop.Label(std::string(MenuHeader::kShopLockedNote), Type::Caption)
+                                 .BarSized()
+                                 .Tinted(kQuiet)
+                                 .Pin(Align::Bottom, {kShopNoteWidth, 20}, {0, -18})
+                                 .Centered()
+                                 .Hidden();
 }
 
 }  // namespace

@@ -7,8 +7,22 @@ using namespace theme;
 
 namespace {
 
-constexpr float kSettingsWidth = 720;
-constexpr float kChoiceWidth = 150;
+constexpr float kChoiceHeight = 64;
+constexpr float kHeadingHeight = 40;
+/// The setting's picture, in the middle of whatever room its card leaves it.
+constexpr float kPictureSize = 160;
+
+/// A card that fills its share of the page: the setting's name, its picture in the room that is
+/// left, the row of choices and a line on what the setting does. Answers the row of choices.
+Area AddSettingCard(Box body, std::string name, std::string_view art, std::string note) {
+    const auto card = body.Panel().Named("Card " + name).Grow();
+    card.Label(std::move(name), Type::Heading).Centered().Height(kHeadingHeight);
+    card.Stack().Named("Picture").Grow().Art(art).Tinted(kSky).Pin(Align::Center,
+                                                                   Vec2(kPictureSize));
+    const auto choices = card.Row(kGap).Height(kChoiceHeight);
+    card.Label(std::move(note), Type::Note).Centered();
+    return choices;
+}
 
 }  // namespace
 
@@ -20,29 +34,20 @@ void BuildMenuOptions(MenuOptions& menu) {
     page.Back([&menu] { menu.OnBackClicked(); });
     page.Home([&menu] { menu.OnHomeClicked(); });
 
-    const auto middle = page.Column().Grow().Centered();
-    middle.Spacer();
-    const auto settings = middle.Panel().Width(kSettingsWidth);
-    const auto heading = settings.Row(kSmallGap).Height(40);
-    heading.Icon(icon::kSettings, 28).Tinted(kSky);
-    heading.Label("GAME SETTINGS", Type::Heading).Grow();
-
-    const auto graphics = settings.Row("GRAPHICS");
-    menu.imageQualityLow =
-        graphics.Choice("LOW", [&menu] { menu.OnQualityChanged(0); }).Width(kChoiceWidth);
+    const auto body = page.Row(kGap).Grow();
+    const auto graphics =
+        AddSettingCard(body, "GRAPHICS", icon::kCamera,
+                       "Lower quality draws faster on older devices and saves battery.");
+    menu.imageQualityLow = graphics.Choice("LOW", [&menu] { menu.OnQualityChanged(0); }).Grow();
     menu.imageQualityMedium =
-        graphics.Choice("MEDIUM", [&menu] { menu.OnQualityChanged(1); }).Width(kChoiceWidth);
-    menu.imageQualityHigh =
-        graphics.Choice("HIGH", [&menu] { menu.OnQualityChanged(2); }).Width(kChoiceWidth);
-    settings.Label("Lower quality draws faster on older devices and saves battery.", Type::Note);
+        graphics.Choice("MEDIUM", [&menu] { menu.OnQualityChanged(1); }).Grow();
+    menu.imageQualityHigh = graphics.Choice("HIGH", [&menu] { menu.OnQualityChanged(2); }).Grow();
 
-    const auto sound = settings.Row("SOUND");
+    const auto sound =
+        AddSettingCard(body, "SOUND", icon::kSound, "Music, crowd and every sound of the game.");
     menu.imageSoundOn =
-        sound.Choice("ON", [&menu] { menu.OnAudioChanged(true); }).Width(kChoiceWidth).FocusFirst();
-    menu.imageSoundOff =
-        sound.Choice("OFF", [&menu] { menu.OnAudioChanged(false); }).Width(kChoiceWidth);
-    settings.Label("Music, crowd and every sound of the game.", Type::Note);
-    middle.Spacer();
+        sound.Choice("ON", [&menu] { menu.OnAudioChanged(true); }).Grow().FocusFirst();
+    menu.imageSoundOff = sound.Choice("OFF", [&menu] { menu.OnAudioChanged(false); }).Grow();
 
     page.Footer().Primary(
         "DONE", [&menu] { menu.OnBackClicked(); }, icon::kCheck);

@@ -12,7 +12,13 @@ namespace {
 constexpr std::string_view kFinger = "pictures/finger";
 constexpr const char* kPosition = "Position";
 constexpr const char* kPress = "Press";
-constexpr float kFingerSize = 88;
+/// The picture's own shape, so that the finger's rectangle is the hand and nothing around it.
+constexpr Vec2 kFingerSize = {72, 88};
+/// Where the fingertip lies, from the picture's lower left.
+constexpr Vec2 kFingertip = {0.37f * kFingerSize.x, 0.82f * kFingerSize.y};
+/// How far in from the control's left end the fingertip touches: before the icon, so that all of
+/// the hand lies left of the caption.
+constexpr float kTouchInset = 8;
 
 ClipTrack Track(const char* value, std::vector<CurveKey> keys) {
     return ClipTrack{{value, ChannelKind::Value}, std::move(keys)};
@@ -60,7 +66,7 @@ Element<PanelTeachSwipe> AddPanelTeachSwipe(Box parent, std::string name, float 
     auto& hint = panel.node().Add<PanelTeachSwipe>();
     hint.delay = delay;
     hint.direction = direction;
-    hint.imageFinger = panel.Art(kFinger).Pin(Align::Center, {kFingerSize, kFingerSize});
+    hint.imageFinger = panel.Art(kFinger).Pin(Align::Center, kFingerSize);
     Animator& animator = AddFingerAnimator(panel.node(), &FingerMachines::swipe);
     animator.BindValue(
         kPosition, hint, [&hint](float x) { hint.animatedPosition = x; }, 0.2f);
@@ -72,9 +78,11 @@ Element<PanelTeachTouch> AddPanelTeachTouch(Box parent, std::string name, float 
     const auto panel = parent.Stack().Named(std::move(name)).Stretch();
     auto& hint = panel.node().Add<PanelTeachTouch>();
     hint.delay = delay;
-    // On the button's icon end, so that its caption can still be read.
-    const auto finger =
-        panel.Art(kFinger).Pin(Align::Left, {kFingerSize, kFingerSize}, {0, -kFingerSize / 4});
+    // Its tip on the button's icon end and the hand hanging below, so that the caption can
+    // still be read.
+    const Vec2 tip = {kTouchInset, 0};
+    const auto finger = panel.Art(kFinger).Pin(Align::Left, kFingerSize,
+                                               tip - kFingertip + Vec2(0, kFingerSize.y / 2));
     hint.images.emplace_back(finger);
     Animator& animator = AddFingerAnimator(panel.node(), &FingerMachines::touch);
     animator.BindValue(

@@ -24,6 +24,8 @@ constexpr float kPlayerCardWidth = 250;
 constexpr float kPrizeWidth = 240;
 /// Seconds that the results stand before the finger shows how to turn them.
 constexpr float kSwipeHintDelay = 3;
+/// As high as the carousel's page dots, and narrower than its narrowest pages.
+constexpr Vec2 kSwipeLane = {320, 12};
 
 void AddSide(Box score, Handle<Image>& logo, Handle<Text>& name, bool left) {
     const auto side = score.Row(kGap).Grow();
@@ -141,7 +143,10 @@ void BuildMenuMatchResult(MenuMatchResult& menu) {
     AddStatistics(menu, pages.Content());
     const auto turn = stage.Stepper([view = &*pages](int step) { view->SelectNeighbor(step); });
     turn->onClick.Subscribe(menu, [&menu] { menu.OnSubmitClicked(); });
-    menu.panelTeachSwipe = AddPanelTeachSwipe(stage, "TeachSwipeResults", kSwipeHintDelay,
+    // Along the page dots and in the middle, where the finger hides none of the results' words
+    // nor the captions of the buttons below.
+    const auto lane = stage.Stack().Named("SwipeLane").Pin(Align::Bottom, kSwipeLane);
+    menu.panelTeachSwipe = AddPanelTeachSwipe(lane, "TeachSwipeResults", kSwipeHintDelay,
                                               PanelTeachSwipe::Direction::RightToLeft);
     menu.panelPlayerNodeRight = AddPanelPlayerNode(body).Width(kPlayerCardWidth).Hidden();
     menu.topPlayerTemplate = [](Node& parent) -> PanelResultsTopPlayer& {

@@ -170,6 +170,8 @@ Element<Image> AddVeil(Box parent) {
     return AddWidget<Image>(parent.node(), "Veil", Color::Hex(0x050B1E, 0.8f));
 }
 
+Element<Image> AddCurtain(Box parent) { return AddWidget<Image>(parent.node(), "Curtain", kNight); }
+
 void BindKey(Button& button, std::string action) {
     auto& handler = button.GetNode().Add<GameEngineKeyHandler>();
     handler.keys = {std::move(action)};

@@ -74,6 +74,8 @@ private:
 void AddBackdrop(Node& parent);
 /// Dims what lies behind, and keeps the pointer from it.
 Element<Image> AddVeil(Box parent);
+/// Hides what lies behind wholly, for a picture that covers the screen in a shape of its own.
+Element<Image> AddCurtain(Box parent);
 /// Lets an input action press the button wherever the focus is, while its menu is on top.
 void BindKey(Button& button, std::string action);
 

@@ -19,16 +19,22 @@ namespace {
 
 using namespace staged;
 
+/// Past the start-up gate, the options screen is open and ready.
+void OpenTheOptions(GameDriver& game) {
+    PassTheGate(game);
+    auto& manager = *GameEngineMenuManager::menuManager();
+    manager.ShowMenu(manager.menuOptions.Get());
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("OFF"); }));
+}
+
 bool Chosen(const Handle<Graphic>& face) {
     return face->GetColor() == theme::ChoiceButton::kChosen;
 }
 
 TEST(OptionsScreen, SwitchesSoundAndQualityAtOnceAndKeepsThemForTheNextStart) {
     GameDriver game(WithMenus());
-    PassTheGate(game);
+    ASSERT_NO_FATAL_FAILURE(OpenTheOptions(game));
     auto& manager = *GameEngineMenuManager::menuManager();
-    manager.ShowMenu(manager.menuOptions.Get());
-    ASSERT_TRUE(game.RunUntil([] { return CanTap("OFF"); }));
     auto& options = static_cast<MenuOptions&>(*manager.menuOptions);
     GameEngineAudio& audio = *GameEngineAudio::Instance();
     audio.audioSourceBackground->SetClip(LoadAudioClip("music/Menu"));
@@ -73,10 +79,8 @@ TEST(OptionsScreen, SwitchesSoundAndQualityAtOnceAndKeepsThemForTheNextStart) {
 // small card with empty bands above and below it.
 TEST(OptionsScreen, ItsTwoCardsFillThePageAtEveryShapeOfScreen) {
     GameDriver game(WithMenus());
-    PassTheGate(game);
+    ASSERT_NO_FATAL_FAILURE(OpenTheOptions(game));
     auto& manager = *GameEngineMenuManager::menuManager();
-    manager.ShowMenu(manager.menuOptions.Get());
-    ASSERT_TRUE(game.RunUntil([] { return CanTap("OFF"); }));
     const Node& menu = manager.menuOptions->GetNode();
     for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1680, 720)}) {
         const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);

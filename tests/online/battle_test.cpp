@@ -295,6 +295,30 @@ protected:
 
     bool RivalHeard(const std::string& line) { return rival.Heard(game, line); }
 
+    /// The rival pays its stake too, so that the server knows a battle between two stakes.
+    void TheRivalPays(int bet) {
+        const std::string mode = GameProfile::Instance()->selectedGameModeDefinition->itemName;
+        ASSERT_EQ(
+            other.Run("StartMatch", {{"GameMode", mode}, {"Difficulty", 1}, {"Fee", bet}})["Error"],
+            Json());
+    }
+
+    /// A call of the rival's game on the battle's view.
+    void RivalCalls(const char* method, RpcTarget target, const Json& args = Json::array()) {
+        rival.client->SendRpc(GameSynchronizer::kViewId, method, args, target);
+    }
+
+    /// The rival, master of the room it hosted, pays and starts the match, which then runs here.
+    void TheRivalStartsTheMatch(int bet) {
+        ASSERT_NO_FATAL_FAILURE(TheRivalPays(bet));
+        RivalCalls("OnPlayerReady", RpcTarget::AllBuffered);
+        RivalCalls("OnStartMatch", RpcTarget::AllBuffered);
+        ASSERT_TRUE(Until([] {
+            const Global* global = Global::global();
+            return global && global->gameSynchronizer && global->gameSynchronizer->isMatchRunning;
+        }));
+    }
+
     /// Frames in real time, with the rival's client kept alive.
     bool Until(const std::function<bool()>& condition) {
         return Within(
@@ -335,11 +359,7 @@ TEST_F(RealBattleTest, AConnectionLostBeforeTheStadiumIsALossUntilTheTimeOutRefu
     const PlayerAccountProfile& own = PlayerAccount::Instance()->userProfile;
     const int xp = own.xp(), games = own.gamesPlayed(), loses = own.losesTotal();
     ASSERT_TRUE(Until([] { return StartMatchCalls() > 0; }));
-    // The rival pays too, so that the server knows a battle between two stakes.
-    const std::string mode = GameProfile::Instance()->selectedGameModeDefinition->itemName;
-    ASSERT_EQ(
-        other.Run("StartMatch", {{"GameMode", mode}, {"Difficulty", 1}, {"Fee", 50}})["Error"],
-        Json());
+    ASSERT_NO_FATAL_FAILURE(TheRivalPays(50));
     // The connection ends without leaving the room, as when the network goes.
     Network().Realtime()->Disconnect();
     // The server has paid no refund yet, since the other side may still report its win: the
@@ -372,21 +392,9 @@ TEST_F(RealBattleTest, AnOpponentWhoLeavesTheMatchLeavesThePotToThePlayer) {
     const int wins = own.winsTotal();
     FindOpponent();
     ASSERT_TRUE(Until([] { return InScene("Level_Stadium1"); }));
-    const std::string mode = GameProfile::Instance()->selectedGameModeDefinition->itemName;
-    ASSERT_EQ(
-        other.Run("StartMatch", {{"GameMode", mode}, {"Difficulty", 1}, {"Fee", 50}})["Error"],
-        Json());
-    // The rival, master of the room it hosted, starts the match and then gives it up at 0:0.
-    const auto call = [&](const char* method, RpcTarget target) {
-        rival.client->SendRpc(GameSynchronizer::kViewId, method, Json::array(), target);
-    };
-    call("OnPlayerReady", RpcTarget::AllBuffered);
-    call("OnStartMatch", RpcTarget::AllBuffered);
-    ASSERT_TRUE(Until([] {
-        const Global* global = Global::global();
-        return global && global->gameSynchronizer && global->gameSynchronizer->isMatchRunning;
-    }));
-    call("OnLeaveGame", RpcTarget::Others);
+    // The rival starts the match and then gives it up at 0:0.
+    ASSERT_NO_FATAL_FAILURE(TheRivalStartsTheMatch(50));
+    RivalCalls("OnLeaveGame", RpcTarget::Others);
     rival.client->LeaveRoom(false);
     // The whistle ends the match for the player who stayed, and the statistics lead on.
     ASSERT_TRUE(Until([] { return CanTap("MENU"); }));
@@ -406,22 +414,10 @@ TEST_F(RealBattleTest, AnOpponentWhoLeavesAtTheEndOfItsTimeLeavesTheResultToTheS
     const int before = Coins();
     FindOpponent();
     ASSERT_TRUE(Until([] { return InScene("Level_Stadium1"); }));
-    const std::string mode = GameProfile::Instance()->selectedGameModeDefinition->itemName;
-    ASSERT_EQ(
-        other.Run("StartMatch", {{"GameMode", mode}, {"Difficulty", 1}, {"Fee", 50}})["Error"],
-        Json());
-    const auto call = [&](const char* method, RpcTarget target, const Json& args = Json::array()) {
-        rival.client->SendRpc(GameSynchronizer::kViewId, method, args, target);
-    };
-    call("OnPlayerReady", RpcTarget::AllBuffered);
-    call("OnStartMatch", RpcTarget::AllBuffered);
-    ASSERT_TRUE(Until([] {
-        const Global* global = Global::global();
-        return global && global->gameSynchronizer && global->gameSynchronizer->isMatchRunning;
-    }));
-    call("OnTimeOver", RpcTarget::Others);
-    call("OnFinalScore", RpcTarget::Others, Json::array({0, 0, 0, 0, 0}));
-    call("OnChangeTurn", RpcTarget::AllViaServer);
+    ASSERT_NO_FATAL_FAILURE(TheRivalStartsTheMatch(50));
+    RivalCalls("OnTimeOver", RpcTarget::Others);
+    RivalCalls("OnFinalScore", RpcTarget::Others, Json::array({0, 0, 0, 0, 0}));
+    RivalCalls("OnChangeTurn", RpcTarget::AllViaServer);
     ASSERT_TRUE(Until([] { return Network().localPlayer->hasTurn; }));
 
     // The player plays on while the rival's time after its final score passes; then the rival

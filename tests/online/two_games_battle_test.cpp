@@ -139,16 +139,23 @@ protected:
         RecordProperty("battleSeconds", std::to_string(seconds.count()));
         std::cout << "The battle took " << seconds.count() << " s\n";
 
+        const auto [mine, theirs] = PlayedToTheEnd();
+        for (const Json& result : {mine, theirs}) ExpectTheStakesSettled(result);
+        EXPECT_EQ(mine["score"], theirs["opponentScore"]);
+        EXPECT_EQ(mine["opponentScore"], theirs["score"]);
+    }
+
+    /// Both games went the whole road and ended the match at its end: their results, the first's
+    /// and the second's.
+    std::pair<Json, Json> PlayedToTheEnd() {
         ExpectTheWholeRoad(*first, *second);
         ExpectTheWholeRoad(*second, *first);
         const Json mine = first->Lines("result").at(0), theirs = second->Lines("result").at(0);
         std::cout << "First: " << mine.dump() << "\nSecond: " << theirs.dump() << "\n";
         for (const Json& result : {mine, theirs}) {
             EXPECT_EQ(result["reason"], "MatchEnd") << result.dump();
-            ExpectTheStakesSettled(result);
         }
-        EXPECT_EQ(mine["score"], theirs["opponentScore"]);
-        EXPECT_EQ(mine["opponentScore"], theirs["score"]);
+        return {mine, theirs};
     }
 };
 
@@ -200,13 +207,7 @@ TEST_F(TwoGamesBattle, ASideThatFinishedFirstLeavesAtTheEndOfItsTimeAndBothGoByT
     ASSERT_NO_FATAL_FAILURE(StartBoth({"--spend-clock-after-turns", "2"}, {}, "1"));
     ASSERT_NO_FATAL_FAILURE(AwaitBoth("playing", kMeetingLimit));
     ASSERT_NO_FATAL_FAILURE(AwaitBoth("result", kLongBattleLimit));
-    ExpectTheWholeRoad(*first, *second);
-    ExpectTheWholeRoad(*second, *first);
-    const Json mine = first->Lines("result").at(0), theirs = second->Lines("result").at(0);
-    std::cout << "First: " << mine.dump() << "\nSecond: " << theirs.dump() << "\n";
-    for (const Json& result : {mine, theirs}) {
-        EXPECT_EQ(result["reason"], "MatchEnd") << result.dump();
-    }
+    const auto [mine, theirs] = PlayedToTheEnd();
     // The first reported before the battle could be settled, and left: its pay-out comes with a
     // balance that it no longer asks for. The second's report settles the battle, and its answer
     // holds the balance.

@@ -27,6 +27,13 @@ Shot InPlay(std::string name, Staging stage, MatchSetup setup = {}) {
             }};
 }
 
+/// Keys steer the player's side, having pressed one for half a second, and the other side's
+/// figure 17 has the ball at `at`.
+void SteerByKeysWithTheirBallAt(GameDriver& driver, Game& game, const Vec3& at) {
+    driver.Press(Key::Right, 30);
+    GiveBall(game, 17, at);
+}
+
 void PlayOn(GameDriver& driver, Game& game) {
     GiveBall(game, 17, {20, 0, 0});
     driver.RunSeconds(12);
@@ -118,8 +125,7 @@ Picture AboveTheName(GameDriver& driver) {
 // faded for an opponent under it.
 Picture BesideTheButtons(GameDriver& driver) {
     Game& game = StartOpenPlay(driver);
-    driver.Press(Key::Right, 30);
-    GiveBall(game, 17, {6, 0, -4});
+    SteerByKeysWithTheirBallAt(driver, game, {6, 0, -4});
     const Vec2 screen(Engine::Get<Screen>().size);
     for (int frame = 0; frame < 40; ++frame) {
         const Camera& camera = *game.mainCamera;
@@ -134,8 +140,7 @@ Picture BesideTheButtons(GameDriver& driver) {
 // Keys steer, and an opponent stands under the shoot button and a team-mate under the stick.
 Picture KeysOverFigures(GameDriver& driver) {
     Game& game = StartOpenPlay(driver);
-    driver.Press(Key::Right, 30);
-    GiveBall(game, 17, {6, 0, -4});
+    SteerByKeysWithTheirBallAt(driver, game, {6, 0, -4});
     const int mate = game.hasCtrl[0] == 5 ? 6 : 5;
     for (int frame = 0; frame < 30; ++frame) {
         const Camera& camera = *game.mainCamera;
@@ -149,8 +154,7 @@ Picture KeysOverFigures(GameDriver& driver) {
 
 // Keys steer, and the mouse clicks on the pitch, as to bring the window to the front.
 void KeysAndAClick(GameDriver& driver, Game& game) {
-    driver.Press(Key::Right, 30);
-    GiveBall(game, 17, {-30, 0, 0});
+    SteerByKeysWithTheirBallAt(driver, game, {-30, 0, 0});
     const Vec2 click = Vec2(Engine::Get<Screen>().size) * Vec2(0.25f, 0.4f);
     driver.Send(MouseMoveEvent{click});
     driver.Send(MouseButtonEvent{MouseButton::Left, true, click});
@@ -208,8 +212,7 @@ Picture SwitchingHintBesideAPad(GameDriver& driver) {
 
 Picture WithTouch(GameDriver& driver) {
     Game& game = StartOpenPlay(driver);
-    driver.Press(Key::Right, 30);
-    GiveBall(game, 17, {-30, 0, 0});
+    SteerByKeysWithTheirBallAt(driver, game, {-30, 0, 0});
     // A finger on the stick brings the controls back.
     const Vec2 screen(Engine::Get<Screen>().size);
     driver.Tap(screen * Vec2(0.1f, 0.2f));
@@ -271,8 +274,7 @@ Shots HudShots() {
         InPlay("hud-defending-far", DefendFromAfar),
         InPlay("hud-keyboard",
                [](GameDriver& driver, Game& game) {
-                   driver.Press(Key::Right, 30);
-                   GiveBall(game, 17, {-30, 0, 0});
+                   SteerByKeysWithTheirBallAt(driver, game, {-30, 0, 0});
                }),
         {"hud-keyboard-over-figures", KeysOverFigures},
         InPlay("hud-keyboard-click", KeysAndAClick),

@@ -4,6 +4,7 @@
 #include "match/figure/stick.h"
 #include "match/hud/hud.h"
 #include "match/hud/panel_overlay.h"
+#include "match/hud/shootout_hint.h"
 #include "online/network_player.h"
 #include "platform/canvas/ui_rect.h"
 #include "platform/render/camera.h"
@@ -255,6 +256,19 @@ Picture Shootout(GameDriver& driver) {
     return driver.Screenshot();
 }
 
+// The player at the keys is to take a kick of the shoot-out, or to save one, `wait` seconds after
+// the hint has come up.
+Shot ShootoutTurn(std::string name, bool kick, float wait) {
+    return {std::move(name), [=](GameDriver& driver) {
+                Game& game = StartMatch(driver, {.mode = GameMode::Shootout, .difficulty = 0});
+                driver.Press(Key::Up);
+                const Node& bar = kick ? *game.hud->kickHint->bar : *game.hud->saveHint->bar;
+                std::ignore = driver.RunUntil([&] { return bar.IsActive(); }, 3000);
+                driver.RunSeconds(wait);
+                return driver.Screenshot();
+            }};
+}
+
 Picture Statistics(GameDriver& driver) {
     Game& game = StartOpenPlay(driver, {.matchTime = 0, .humans = 0});
     std::ignore = driver.RunUntil([&] { return game.endMatch == 4; }, 60'000);
@@ -339,6 +353,9 @@ Shots HudShots() {
                }),
         {"hud-wipe", Wipe},
         {"hud-shootout", Shootout},
+        ShootoutTurn("hud-shootout-kick", true, 1),
+        ShootoutTurn("hud-shootout-kick-hurry", true, 7.5f),
+        ShootoutTurn("hud-shootout-save", false, 0.5f),
         {"hud-statistics", Statistics},
     };
 }

@@ -368,7 +368,8 @@ void Game::SpecialAI(int who) {
     } else if (IsSet(throwin)) {
         HoldBallForThrow(*this, taker.figure);
     }
-    if (penalty == Team::Team1 && timer < 0.5f) joypad->ButtonReset(kPassOrShootButton, false);
+    if (penalty == Team::Team1 && timer < kTakerSettleSeconds)
+        joypad->ButtonReset(kPassOrShootButton, false);
     if (who != hasBall) return;
 
     if (IsSet(kickoff)) return TakeKickoff(taker);

@@ -20,6 +20,7 @@ class Global;
 class MenuPause;
 class MenuRecord;
 class Stick;
+class ShootoutHint;
 class SwitchHint;
 class HudStack;
 
@@ -96,6 +97,9 @@ public:
     PanelOverlay* panelOverlay = nullptr;
     EasyGameHint* panelEasyGameHint = nullptr;
     SwitchHint* switchHint = nullptr;
+    /// A shoot-out kick that a player takes, and one that he keeps.
+    ShootoutHint* kickHint = nullptr;
+    ShootoutHint* saveHint = nullptr;
     /// Keeps the banner and the hints apart.
     HudStack* stack = nullptr;
     FigurePointers* figurePointers = nullptr;

@@ -6,6 +6,7 @@
 #include "match/hud/hud.h"
 #include "match/hud/hud_stack.h"
 #include "match/hud/panel_ball_switch.h"
+#include "match/hud/shootout_hint.h"
 #include "match/menus/menu_pause.h"
 #include "match/replay/menu_record.h"
 #include "match/rules/game.h"
@@ -169,6 +170,8 @@ void AddStack(HUD& hud, const Joypad& joypad) {
     HudStack& stack = hud.GetNode().Add<HudStack>();
     stack.Add(UiRect::Of(hud.panelEasyGameHint->GetNode()));
     stack.Add(UiRect::Of(*hud.switchHint->bar));
+    stack.Add(UiRect::Of(*hud.kickHint->bar));
+    stack.Add(UiRect::Of(*hud.saveHint->bar));
     stack.Add(UiRect::Of(hud.panelOverlay->GetNode()), kBannerTag);
     for (const Image* button : {joypad.button1go, joypad.button2go, joypad.button3go}) {
         stack.KeepClearOf(button->GetNode());
@@ -191,6 +194,9 @@ void KeepPointersClear(HUD& hud, Game& game) {
           &game.tutorial->GetNode(), &joypad.joyBack->GetNode(), &joypad.button1go->GetNode(),
           &joypad.button2go->GetNode(), &joypad.button3go->GetNode()}) {
         clear.push_back(&UiRect::Of(*node));
+    }
+    for (const ShootoutHint* hint : {hud.kickHint, hud.saveHint}) {
+        clear.push_back(&UiRect::Of(*hint->bar));
     }
 }
 
@@ -229,6 +235,8 @@ void BuildHud(Game& game, Global& global) {
     hud.panelEasyGameHint = &AddKickoffHint(hud.GetNode());
     hud.panelEasyGameHint->game = &game;
     hud.switchHint = &BuildSwitchHint(hud.GetNode(), game);
+    hud.kickHint = &BuildShootoutHint(hud.GetNode(), game, ShootoutHint::Role::Taker);
+    hud.saveHint = &BuildShootoutHint(hud.GetNode(), game, ShootoutHint::Role::Keeper);
     hud.panelOverlay = &BuildPanelOverlay(hud.GetNode());
     AddStack(hud, *game.joypad);
     hud.figurePointers = &BuildFigurePointers(hud.GetNode(), game);

@@ -77,6 +77,9 @@ public:
     static constexpr int kInputSlots = 5;
     /// Of `time`.
     static constexpr float kUnitsPerMinute = 3600;
+    /// A human taker's buttons count once he has stood in his place for this long; if he has not
+    /// played the ball `kLongestHumanPause` seconds after he got there, Pass is released for him.
+    static constexpr float kTakerSettleSeconds = 0.5f, kLongestHumanPause = 10;
 
     // The engine's steps (rules/frame.cpp, rules/setup.cpp)
 

@@ -124,14 +124,16 @@ bool HasTaker(const Game& game) {
 // The taker's buttons count only once it has stood in place for a moment. Then the computer, or a
 // human who dawdles, has Pass released for it.
 void HoldTaker(Game& game) {
-    constexpr float kComputerPause = 2, kLongestHumanPause = 10;
+    constexpr float kComputerPause = 2;
     if (game.distToRunTo(game.hasBall) > kArrived) game.timer = 0;
 
     const bool human = game.HasCtrl(game.hasBall, true);
-    const float pause = !human ? kComputerPause : IsSet(game.kickoff) ? 1.5f : 0.5f;
+    const float pause = !human                ? kComputerPause
+                        : IsSet(game.kickoff) ? 1.5f
+                                              : Game::kTakerSettleSeconds;
     if (game.timer <= pause || (!game.start && !IsSet(game.penalty))) {
         game.joypad->ButtonReset(kPassOrShootButton, false);
-    } else if (!human || game.timer > kLongestHumanPause) {
+    } else if (!human || game.timer > Game::kLongestHumanPause) {
         game.joypad->Current().button1 = Joypad::PUSH_END;
     }
 }

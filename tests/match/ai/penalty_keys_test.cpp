@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "match/control/joypad.h"
+#include "match/hud/hud.h"
+#include "match/hud/shootout_hint.h"
 #include "support/match_driver.h"
 
 namespace dravelin {
@@ -28,22 +31,20 @@ struct Tally {
 constexpr int kKicks = 12;
 constexpr std::uint64_t kFirstSeed = 100;
 
-// Each kick as a player takes it: the arrows first, then a press of Shoot, and the arrows held
-// until the taker has run up and struck the ball. The other side's kicks are left to the player's
-// keeper, who then stays in the middle.
+// Each kick as a player takes it, as soon as the display tells him that it is his: the arrows
+// first, then a press of Shoot, and the arrows held until the taker has run up and struck the
+// ball. The other side's kicks are left to the player's keeper, who then stays in the middle.
 Tally TakeKicks(const Kicks& how) {
     Tally tally;
     for (std::uint64_t seed = kFirstSeed; tally.kicks < kKicks; ++seed) {
         GameDriver driver({.seed = seed});
         Game& game = StartMatch(driver, {.mode = GameMode::Shootout, .difficulty = 0});
-        const auto atTheSpot = [&] {
-            return game.endMatch ||
-                   (game.penalty == Team::Team1 && game.penaltyStep == 1 && game.timer > 0.6f);
-        };
+        const auto atTheSpot = [&] { return game.endMatch || game.hud->kickHint->bar->IsActive(); };
         while (tally.kicks < kKicks && driver.RunUntil(atTheSpot, 3000) && !game.endMatch) {
             for (const Key arrow : how.arrows) driver.KeyDown(arrow);
             driver.RunFrames(2);
             driver.Press(Key::K, how.frames);
+            EXPECT_EQ(game.lastButtonPushed, kShootButton) << "the player's press is taken";
             EXPECT_TRUE(driver.RunUntil([&] { return game.penaltyStep >= 2; }, 120));
             for (const Key arrow : how.arrows) driver.KeyUp(arrow);
             EXPECT_TRUE(driver.RunUntil([&] { return game.chearer != kNobody; }, 300));

@@ -65,6 +65,25 @@ TEST(ShootoutHints, TellThePlayerOfHisOwnKicksAndSavesOnceAPressCounts) {
     EXPECT_EQ(saves, 2);
 }
 
+TEST(ShootoutHints, NameTheControlsOfEachDevice) {
+    using Role = ShootoutHint::Role;
+    struct Case {
+        Role role;
+        ControlDevice device;
+        const char* control;
+    };
+    for (const Case c : {Case{Role::Taker, ControlDevice::Touch, ">SHOOT<"},
+                         {Role::Taker, ControlDevice::Keyboard, ">K<"},
+                         {Role::Taker, ControlDevice::Gamepad, ">B<"},
+                         {Role::Keeper, ControlDevice::Touch, ">STICK<"},
+                         {Role::Keeper, ControlDevice::Keyboard, ">DOWN<"},
+                         {Role::Keeper, ControlDevice::Gamepad, ">STICK<"}}) {
+        const std::string text = ShootoutHint::TextFor(c.role, c.device);
+        EXPECT_NE(text.find(c.control), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.role == Role::Taker ? "YOUR KICK" : "YOUR SAVE"), 0U) << text;
+    }
+}
+
 TEST(ShootoutHints, NeverShowWhenTheComputerPlaysBothSides) {
     GameDriver driver;
     Game& game = StartMatch(driver, {.mode = GameMode::Shootout, .humans = 0});

@@ -256,12 +256,12 @@ Picture Shootout(GameDriver& driver) {
     return driver.Screenshot();
 }
 
-// The player at the keys is to take a kick of the shoot-out, or to save one, `wait` seconds after
-// the hint has come up.
-Shot ShootoutTurn(std::string name, bool kick, float wait) {
+// The player, at the keys or by touch, is to take a kick of the shoot-out, or to save one, `wait`
+// seconds after the hint has come up.
+Shot ShootoutTurn(std::string name, bool kick, float wait, bool keys = true) {
     return {std::move(name), [=](GameDriver& driver) {
                 Game& game = StartMatch(driver, {.mode = GameMode::Shootout, .difficulty = 0});
-                driver.Press(Key::Up);
+                if (keys) driver.Press(Key::Up);
                 const Node& bar = kick ? *game.hud->kickHint->bar : *game.hud->saveHint->bar;
                 std::ignore = driver.RunUntil([&] { return bar.IsActive(); }, 3000);
                 driver.RunSeconds(wait);
@@ -356,6 +356,7 @@ Shots HudShots() {
         ShootoutTurn("hud-shootout-kick", true, 1),
         ShootoutTurn("hud-shootout-kick-hurry", true, 7.5f),
         ShootoutTurn("hud-shootout-save", false, 0.5f),
+        ShootoutTurn("hud-shootout-kick-touch", true, 1, false),
         {"hud-statistics", Statistics},
     };
 }

@@ -36,9 +36,11 @@ std::string UpOrDown(ControlDevice device) {
 
 std::string ShootoutHint::TextFor(Role role, ControlDevice device) {
     if (role == Role::Keeper) return fmt::format("YOUR SAVE: HOLD {} TO DIVE", UpOrDown(device));
-    // A tap, for a ball held half a second flies over the bar.
-    return fmt::format("YOUR KICK: TAP {} TO SHOOT, HOLD {} TO AIM",
-                       Marked(ShootControlName(device)), UpOrDown(device));
+    // A tap, for a ball held half a second flies over the bar. The on-screen button says what it
+    // does.
+    const std::string_view does = device == ControlDevice::Touch ? "" : " TO SHOOT";
+    return fmt::format("YOUR KICK: TAP {}{}, HOLD {} TO AIM", Marked(ShootControlName(device)),
+                       does, UpOrDown(device));
 }
 
 float ShootoutHint::TimeSpan() { return Game::kLongestHumanPause - Game::kTakerSettleSeconds; }

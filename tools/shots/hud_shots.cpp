@@ -225,6 +225,21 @@ Picture RingInADuel(GameDriver& driver) {
     return HeldTogether(driver, game, 17, {0.9f, 0, 0.5f});
 }
 
+// The player's figure lies where it was brought down, and the opponent who takes the free kick
+// stands beside it.
+Picture RingUnderAFallenFigure(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    driver.Press(Key::Right);
+    Stick& steered = *game.stick[game.hasCtrl[0]];
+    PlaceFigure(game, steered.KI, {6, 0, -4});
+    steered.runDir = {1, 0};
+    steered.doFaint();
+    driver.RunSeconds(0.8f);
+    GiveBall(game, 17, OnGround(steered.posShadow) + Vec3(1.1f, 0, 0.4f));
+    driver.RunSeconds(0.4f);
+    return driver.Screenshot();
+}
+
 // The player's figure has the ball and the mate it would pass to stands just ahead.
 Picture RingBesideThePassTarget(GameDriver& driver) {
     Game& game = StartOpenPlay(driver);
@@ -323,6 +338,7 @@ Shots HudShots() {
         InPlay("hud-dead-ball", DeadBall),
         {"hud-ring-duel", RingInADuel},
         {"hud-ring-pass-target", RingBesideThePassTarget},
+        {"hud-ring-fallen", RingUnderAFallenFigure},
         InPlay("hud-kits-alike",
                [](GameDriver&, Game& game) {
                    // Both in their home kits, as the set-up offers them first.

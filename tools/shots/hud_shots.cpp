@@ -240,6 +240,24 @@ Picture RingUnderAFallenFigure(GameDriver& driver) {
     return driver.Screenshot();
 }
 
+// The player's side throws in, and the mate the throw would reach is marked.
+Picture OwnThrowIn(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    game.out_ = Out::Throwin1;
+    game.outPos = {10, 0, -31};
+    const bool ready =
+        driver.RunUntil([&] { return IsSet(game.throwin) && game.timer > 0.5f; }, 900);
+    // Taken as the marker's pulse is at its brightest.
+    const bool marked = driver.RunUntil(
+        [&] {
+            return game.passTarget != kNobody &&
+                   game.stick[game.passTarget]->spriteRendererControl->tint.a > 0.7f;
+        },
+        60);
+    if (!ready || !marked) throw std::runtime_error("the throw-in was never marked");
+    return driver.Screenshot();
+}
+
 // The player's figure has the ball and the mate it would pass to stands just ahead.
 Picture RingBesideThePassTarget(GameDriver& driver) {
     Game& game = StartOpenPlay(driver);
@@ -339,6 +357,7 @@ Shots HudShots() {
         {"hud-ring-duel", RingInADuel},
         {"hud-ring-pass-target", RingBesideThePassTarget},
         {"hud-ring-fallen", RingUnderAFallenFigure},
+        {"hud-throw-in-own", OwnThrowIn},
         InPlay("hud-kits-alike",
                [](GameDriver&, Game& game) {
                    // Both in their home kits, as the set-up offers them first.

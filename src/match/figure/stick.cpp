@@ -17,7 +17,7 @@ namespace {
 /// The arrow's scale at rest. Charging a kick adds up to 4 to its length.
 constexpr float kArrowScale = 10;
 /// Across the marker under a steered figure, and under a pass's target.
-constexpr Vec2 kRingSize{2.2f}, kTargetRingSize{2};
+constexpr Vec2 kRingSize{2.2f}, kTargetRingSize{2.4f};
 
 IdleDuty DutyOf(const Stick& figure) {
     if (figure.holdingBall) return IdleDuty::HoldBall;

@@ -283,7 +283,7 @@ TEST_F(StickTest, MarksWhoIsSteeredAndWhoWouldGetThePass) {
         driver.RunFrames();
         targetWhite = std::max(targetWhite, WhiteLaid(*target.spriteRendererControl));
     }
-    EXPECT_LT(targetWhite, 0.7f * WhiteLaid(*figure.spriteRendererControl));
+    EXPECT_LT(targetWhite, WhiteLaid(*figure.spriteRendererControl));
     EXPECT_NEAR(figure.arrow->Right().x, 1, 0.001f);
 
     game.joypad->SetEnabled(false);

@@ -28,6 +28,27 @@ TEST_F(ShippedWorld, KitsAreToldApartFromAfar) {
     }
 }
 
+// Each team has one keeper's kit, so two keepers of a league sometimes wear the same colour; the
+// colours are spread so that this stays the exception.
+TEST_F(ShippedWorld, KeepersOfALeagueMostlyWearDifferentColours) {
+    constexpr float kClearDifference = 120;
+    for (const DivisionDefinition* league : Profile().GetQuickGameDefinitions()) {
+        std::vector<Vec3> keepers;
+        for (const TeamDefinition* team : league->teams) {
+            keepers.push_back(ShirtFromAfar(
+                *team->players[0].defaultCharacterDefinition->animatedCharacterTemplate->kit));
+        }
+        float alike = 0, pairs = 0;
+        for (std::size_t a = 0; a < keepers.size(); ++a) {
+            for (std::size_t b = a + 1; b < keepers.size(); ++b) {
+                alike += glm::distance(keepers[a], keepers[b]) < kClearDifference;
+                ++pairs;
+            }
+        }
+        EXPECT_LT(alike / pairs, 0.25f) << league->itemID;
+    }
+}
+
 TEST_F(ShippedWorld, MostSimulatedLeagueGamesHaveAWinner) {
     for (const DivisionDefinition* league : Profile().GetLeagueDefinitions()) {
         const TeamDefinition& user = *league->teams.front();

@@ -5,6 +5,7 @@
 #include "match/hud/hud.h"
 #include "match/hud/panel_overlay.h"
 #include "match/hud/shootout_hint.h"
+#include "match/rules/ground.h"
 #include "online/network_player.h"
 #include "platform/canvas/ui_rect.h"
 #include "platform/render/camera.h"
@@ -205,6 +206,75 @@ void DeadBall(GameDriver& driver, Game& game) {
     game.goal = Team::Team2;
 }
 
+// Figures are held in place for a second: the player's figure close beside another, whose ring
+// must not pass for its own.
+Picture HeldTogether(GameDriver& driver, Game& game, int other, Vec3 offset) {
+    const int steered = game.hasCtrl[0];
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vec3 at = game.stick[other]->pos3d;
+        PlaceFigure(game, steered, at + offset);
+        driver.RunFrames();
+    }
+    return driver.Screenshot();
+}
+
+// An opponent has the ball, and the player's figure challenges him from a step away.
+Picture RingInADuel(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    driver.Press(Key::Right);
+    GiveBall(game, 17, {6, 0, -4});
+    return HeldTogether(driver, game, 17, {0.9f, 0, 0.5f});
+}
+
+// The player's figure lies where it was brought down, and the opponent who takes the free kick
+// stands beside it.
+Picture RingUnderAFallenFigure(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    driver.Press(Key::Right);
+    Stick& steered = *game.stick[game.hasCtrl[0]];
+    PlaceFigure(game, steered.KI, {6, 0, -4});
+    steered.runDir = {1, 0};
+    steered.doFaint();
+    driver.RunSeconds(0.8f);
+    GiveBall(game, 17, OnGround(steered.posShadow) + Vec3(1.1f, 0, 0.4f));
+    driver.RunSeconds(0.4f);
+    return driver.Screenshot();
+}
+
+// The player's side throws in, and the mate the throw would reach is marked.
+Picture OwnThrowIn(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    game.out_ = Out::Throwin1;
+    game.outPos = {10, 0, -31};
+    const bool ready =
+        driver.RunUntil([&] { return IsSet(game.throwin) && game.timer > 0.5f; }, 900);
+    // Taken as the marker's pulse is at its brightest.
+    const bool marked = driver.RunUntil(
+        [&] {
+            return game.passTarget != kNobody &&
+                   game.stick[game.passTarget]->spriteRendererControl->tint.a > 0.7f;
+        },
+        60);
+    if (!ready || !marked) throw std::runtime_error("the throw-in was never marked");
+    return driver.Screenshot();
+}
+
+// The player's figure has the ball and the mate it would pass to stands just ahead.
+Picture RingBesideThePassTarget(GameDriver& driver) {
+    Game& game = StartOpenPlay(driver);
+    GiveBall(game, game.hasCtrl[0], {0, 0, 0});
+    const int mate = game.hasCtrl[0] == 9 ? 10 : 9;
+    const int steered = game.hasCtrl[0];
+    const WorldSprite& marker = *game.stick[mate]->spriteRendererControl;
+    // Taken as its pulse is at its brightest.
+    for (int frame = 0; frame < 60 || marker.tint.a < 0.7f; ++frame) {
+        const float ahead = 1.4f * game.AttackSign(Team::Team1);
+        PlaceFigure(game, mate, game.stick[steered]->pos3d + Vec3(ahead, 0, 0.6f));
+        driver.RunFrames();
+    }
+    return driver.Screenshot();
+}
+
 // With a pad plugged in, the keys are what the player uses.
 Picture SwitchingHintBesideAPad(GameDriver& driver) {
     driver.PlugGamepad();
@@ -298,6 +368,21 @@ Shots HudShots() {
         {"hud-switch-hint", SwitchingHint},
         {"hud-switch-hint-pad-idle", SwitchingHintBesideAPad},
         InPlay("hud-dead-ball", DeadBall),
+        {"hud-ring-duel", RingInADuel},
+        {"hud-ring-pass-target", RingBesideThePassTarget},
+        {"hud-ring-fallen", RingUnderAFallenFigure},
+        {"hud-throw-in-own", OwnThrowIn},
+        InPlay("hud-kits-alike",
+               [](GameDriver&, Game& game) {
+                   // Both in their home kits, as the set-up offers them first.
+                   for (Stick* figure : game.Slots(Team::Team2)) {
+                       if (!IsKeeper(*figure)) {
+                           figure->SetMaterial(game.pp->selectedTeam2->materialDresses.front());
+                       }
+                   }
+                   GiveBall(game, 17, {20, 0, 0});
+               },
+               {.home = "AUT", .away = "POL"}),
         HiddenFigure("hud-under-buttons",
                      [](Game& game) {
                          return UiRect::Of(game.hud->buttonPause->GetNode()).ScreenRect().Center();

@@ -13,8 +13,8 @@
 namespace dravelin {
 namespace {
 
-// Every shown ring has the same opacity; that of a pass's target pulses, and is smaller and broken
-// (`targetLook`), so that it is not taken for the player's own full ring.
+// Every shown marker has the same opacity; that of a pass's target pulses, and is no ring but four
+// arrowheads pointing in (`targetLook`), so that it is not taken for the player's own full ring.
 constexpr float kMarkerOpacity = 0.4f;
 
 bool IsOpponentsTurn(const Game& game) {

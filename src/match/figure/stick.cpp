@@ -17,7 +17,7 @@ namespace {
 /// The arrow's scale at rest. Charging a kick adds up to 4 to its length.
 constexpr float kArrowScale = 10;
 /// Across the marker under a steered figure, and under a pass's target.
-constexpr Vec2 kRingSize{3}, kTargetRingSize{2.1f};
+constexpr Vec2 kRingSize{2.2f}, kTargetMarkerSize{2.4f};
 
 IdleDuty DutyOf(const Stick& figure) {
     if (figure.holdingBall) return IdleDuty::HoldBall;
@@ -48,7 +48,7 @@ void BuildStick(Node& node) {
     WorldSprite& control = AddGroundSprite(parts, "Control", "match/control_marker", kRingSize);
     figure.control = &control.GetNode();
     figure.controlLook = {control.GetTexture(), kRingSize};
-    figure.targetLook = {LoadTexture("match/target_marker"), kTargetRingSize};
+    figure.targetLook = {LoadTexture("match/target_marker"), kTargetMarkerSize};
 
     WorldSprite& arrow =
         AddGroundSprite(parts, "Arrow", "match/control_arrow", Vec2(3.8f, 1.7f) / kArrowScale);

@@ -228,8 +228,8 @@ public:
     Node* arrow = nullptr;
     WorldSprite* spriteRendererControl = nullptr;
     WorldSprite* spriteRendererArrow = nullptr;
-    /// What the marker shows: a steered figure's full ring, or the smaller, broken one of a
-    /// pass's target, so that the two tell apart at a glance although both are white.
+    /// What the marker shows: a steered figure's full ring, or the arrowheads of a pass's target,
+    /// so that the two tell apart at a glance although both are white.
     struct MarkerLook {
         TextureRef texture;
         Vec2 size{1};

@@ -29,6 +29,34 @@ float WhiteLaid(const WorldSprite& marker) {
     return share * marker.size.x * marker.size.y * marker.tint.a;
 }
 
+// How far round the circle of `radius` metres about its centre the marker shows white.
+float WhiteRound(const WorldSprite& marker, float radius) {
+    const Picture& picture = marker.GetTexture()->Pixels();
+    const Vec2 centre = Vec2(picture.size) / 2.0f;
+    const Vec2 perMetre = Vec2(picture.size) / marker.size;
+    constexpr int kSteps = 360;
+    int white = 0;
+    for (int step = 0; step < kSteps; ++step) {
+        const float angle = 2 * kPi * static_cast<float>(step) / kSteps;
+        const Vec2 at = centre + radius * perMetre * Vec2(std::cos(angle), std::sin(angle));
+        const Pixel& pixel = picture.At(static_cast<int>(at.x), static_cast<int>(at.y));
+        if (pixel.a > 128 && std::min({pixel.r, pixel.g, pixel.b}) > 200) ++white;
+    }
+    return static_cast<float>(white) / kSteps;
+}
+
+/// From the centre outwards, in steps of a centimetre, the most of any circle that shows white and
+/// the radius of the outermost white.
+std::pair<float, float> WhiteCircles(const WorldSprite& marker) {
+    float most = 0, outermost = 0;
+    for (float radius = 0; radius < marker.size.x / 2; radius += 0.01f) {
+        const float round = WhiteRound(marker, radius);
+        most = std::max(most, round);
+        if (round > 0) outermost = radius;
+    }
+    return {most, outermost};
+}
+
 struct StickTest : QuietPitch {
     StickTest() {
         figure.speedAttribute = 1;
@@ -247,16 +275,15 @@ TEST_F(StickTest, MarksWhoIsSteeredAndWhoWouldGetThePass) {
     EXPECT_TRUE(figure.control->IsActive() && figure.arrow->IsActive());
     EXPECT_TRUE(target.control->IsActive() && !target.arrow->IsActive());
     EXPECT_FALSE(game.stick[5]->control->IsActive());
-    // Both are white with one player, and still tell apart at a glance, at the brightest of the
-    // target's pulse: its marker is plainly smaller and lays far less white on the lawn.
+    // Both are white with one player, and the steered figure's ring stays the stronger mark even
+    // at the brightest of the target's pulse.
     EXPECT_EQ(figure.spriteRendererControl->tint.WithAlpha(1), kWhite);
     float targetWhite = 0;
     for (int frame = 0; frame < 30; ++frame) {
         driver.RunFrames();
         targetWhite = std::max(targetWhite, WhiteLaid(*target.spriteRendererControl));
     }
-    EXPECT_LT(targetWhite, 0.4f * WhiteLaid(*figure.spriteRendererControl));
-    EXPECT_LT(target.spriteRendererControl->size.x, 0.75f * figure.spriteRendererControl->size.x);
+    EXPECT_LT(targetWhite, WhiteLaid(*figure.spriteRendererControl));
     EXPECT_NEAR(figure.arrow->Right().x, 1, 0.001f);
 
     game.joypad->SetEnabled(false);
@@ -277,6 +304,24 @@ TEST_F(StickTest, MarksWhoIsSteeredAndWhoWouldGetThePass) {
     game.replay = Team::Team1;
     driver.RunFrames();
     EXPECT_FALSE(figure.control->IsActive());
+}
+
+// A figure that challenges the steered one stands about a step away: it must not seem to stand on
+// the ring, which still has to go round the steered figure's feet. Where a pass would go is no
+// ring at all, so that the two are not confused where two mates overlap.
+TEST_F(StickTest, TheRingIsTheSteeredFiguresAloneAndThePassTargetIsNoRing) {
+    const Stick& target = *game.stick[9];
+    game.hasCtrl[0] = figure.KI;
+    game.passTarget = target.KI;
+    driver.RunFrames();
+
+    const auto [ringRound, ringReach] = WhiteCircles(*figure.spriteRendererControl);
+    EXPECT_EQ(ringRound, 1);
+    EXPECT_GT(ringReach, 0.6f);
+    EXPECT_LT(ringReach, 1);
+    const auto [targetRound, targetReach] = WhiteCircles(*target.spriteRendererControl);
+    EXPECT_LT(targetRound, 0.5f);
+    EXPECT_GT(targetReach, 0.6f);
 }
 
 TEST_F(StickTest, WearsItsSidesKitUnlessItKeepsGoal) {

@@ -108,6 +108,13 @@ void AddPurchaseFoot(Frame<NodeKind>& frame) {
         column.PriceButton("0", picture::kCoin, [&node] { node.OnPurchaseClicked(); });
     auto& button = price.node().template Add<GameEngineShopItemPurchasableButton>();
     button.labelHint = hint;
+    // Over the price and out of the card's flow, so that it takes no room from the description.
+    node.labelOutOfReach = Box(price.node())
+                               .Label({}, Type::Caption)
+                               .Tinted(kCoral)
+                               .Centered()
+                               .Pin(Align::Top, {kNodeWidth, kHintHeight}, {0, kHintHeight})
+                               .Hidden();
     // The button's own group shows its disabled look, so the fade of a price out of reach goes
     // on its plate.
     button.canvasGroup = &price->face->GetNode().template GetOrAdd<CanvasGroup>();

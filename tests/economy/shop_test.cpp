@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
+#include "platform/canvas/ui_rect.h"
 #include "platform/formats/json.h"
 #include "platform/system/browser.h"
 #include "support/backend_spy.h"
@@ -178,6 +180,37 @@ TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
     EXPECT_TRUE(game.Shows("INSUFFICIENT COINS"));
     EXPECT_EQ(Shop().selectedCategoryNode->storeID, "Coins");
     EXPECT_EQ(Account().userProfile.coins(), coins);
+}
+
+TEST(ShopJourney, APriceOutOfReachSaysWhatIsMissingClearOfTheCountOfCopiesOwned) {
+    RichPlayer poor({{"CN", 0}});
+    GameDriver game(poor.options);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+    // The characters' store, as the team editor lists it with the shop's panel.
+    GameEngineShopPanel& panel = *Shop().showPanelItems;
+    panel.SelectStore("Characters");
+    panel.Rebuild({}, true);
+    game.RunSeconds(1);
+    const int coins = Account().userProfile.coins();
+    std::array<int, 2> checked{};  // not owned, owned
+    for (GameEngineShopItem* node : panel.Nodes()) {
+        auto& card = dynamic_cast<ShopItemCharacter&>(*node);
+        const int price = card.storeItem->prices.purchasePrice;
+        if (!card.buttonPurchase->IsShown() || price <= coins) continue;
+        const bool owned = card.buttonConsumable->IsShown();
+        const Text& note = owned ? *card.labelOutOfReachOverUses : *card.labelOutOfReach;
+        ASSERT_TRUE(note.GetNode().IsActive()) << card.Definition()->itemID;
+        EXPECT_EQ(note.GetText(), ShopItemPurchasable::MissingText("CN", price - coins));
+        const Rect drawn = DrawnScreenRect(note.GetNode());
+        for (const auto& below : {card.buttonConsumable, card.buttonPurchase}) {
+            if (!below->IsShown()) continue;
+            EXPECT_TRUE(drawn.Intersection(DrawnScreenRect(below->GetNode())).IsEmpty())
+                << card.Definition()->itemID << " " << below->GetNode().name;
+        }
+        ++checked[owned];
+    }
+    EXPECT_GT(checked[0], 0) << "a character out of reach";
+    EXPECT_GT(checked[1], 0) << "one already owned, and out of reach for a second copy";
 }
 
 TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {

@@ -75,8 +75,12 @@ std::string ShopItemPurchasable::MissingText(const std::string& currency, int mi
 }
 
 void ShopItemPurchasable::ShowMissingMoney() {
-    if (!labelOutOfReach) return;
-    labelOutOfReach->GetNode().SetActive(false);
+    for (const Handle<Text>& label : {labelOutOfReach, labelOutOfReachOverUses}) {
+        if (label) label->GetNode().SetActive(false);
+    }
+    const bool overUses = buttonConsumable && buttonConsumable->IsShown();
+    const Handle<Text>& note = overUses ? labelOutOfReachOverUses : labelOutOfReach;
+    if (!note) return;
     // Only where the price button stands faded: the item could be had but for the money.
     const GameEngineStoreItem& item = *storeItem;
     if (!buttonPurchase || !buttonPurchase->IsShown() || item.CanPurchaseItem() ||
@@ -89,8 +93,8 @@ void ShopItemPurchasable::ShowMissingMoney() {
     const int missing =
         item.prices.purchasePrice - PlayerAccount::Instance()->GetVirtualCurrencyBalance(currency);
     if (missing <= 0) return;
-    labelOutOfReach->SetText(MissingText(currency, missing));
-    labelOutOfReach->GetNode().SetActive(true);
+    note->SetText(MissingText(currency, missing));
+    note->GetNode().SetActive(true);
 }
 
 void ShopItemPurchasable::OnInfoClicked() {

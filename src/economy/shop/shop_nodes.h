@@ -8,8 +8,9 @@ namespace dravelin {
 class ShopItemPurchasable : public GameEngineShopItemPurchasable {
 public:
     Handle<Text> labelInfoPanelHeader, labelInfoPanelText;
-    /// Over a price that the player cannot pay: how much they lack.
-    Handle<Text> labelOutOfReach;
+    /// Over a price that the player cannot pay: how much they lack. The second stands higher, over
+    /// the count of uses that shows above the price when there is one.
+    Handle<Text> labelOutOfReach, labelOutOfReachOverUses;
     /// Shows what the item holds, in the reward popup; hidden in a scene without one.
     Handle<Node> buttonInfo;
     /// The name of a sound; empty for none.
@@ -30,7 +31,7 @@ public:
     static std::string MissingText(const std::string& currency, int missing);
 
 protected:
-    /// Shows `labelOutOfReach` while the price button is shown faded for want of money.
+    /// Shows one of the `labelOutOfReach` while the price button is shown faded for want of money.
     void ShowMissingMoney();
 };
 

@@ -9,6 +9,7 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
 #include "platform/system/browser.h"
+#include "ui/dialog/dialog.h"
 #include "ui/ui_fixture.h"
 
 namespace dravelin {
@@ -171,6 +172,23 @@ TEST_F(NotificationPopup, OpenURLOpensWebPagesOnlyAndAlwaysCloses) {
         EXPECT_FALSE(popup.IsOpen()) << address;
     }
     EXPECT_EQ(opened, std::vector<std::string>{"https://dravelin.invalid/news"});
+}
+
+TEST_F(NotificationPopup, ALinkThatNoBrowserOpensGivesItsAddressInstead) {
+    Engine::Get<Browser>().launch = [](const std::string&) { return false; };
+    const std::string address = "https://dravelin.invalid/guide/league-kits";
+    Show({.Id = "Guide",
+          .Title = "Dress your league",
+          .ActionLabel = "OPEN THE EDITOR GUIDE",
+          .Action = "OpenURL",
+          .ActionParam = address});
+    popup.OnActionClicked();
+    Settle();
+    EXPECT_FALSE(popup.IsOpen());
+    const auto* dialog = dynamic_cast<const Dialog*>(menus().CurrentMenu.Get());
+    ASSERT_TRUE(dialog) << "a link that does nothing visible looks broken";
+    EXPECT_EQ(dialog->labelHeader->GetText(), "DRESS YOUR LEAGUE");
+    EXPECT_NE(dialog->labelTitle->GetText().find(address), std::string::npos);
 }
 
 TEST_F(NotificationPopup, LoginActionsOpenTheLoginAndTheSocialOneStartsItsLogin) {

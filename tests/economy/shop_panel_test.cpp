@@ -171,14 +171,28 @@ TEST_F(ShopPanelTest, AnUnaffordableItemFadesItsPriceAndADeployedCharacterIsNeve
     Add("Pack", "A");
     Add(std::make_unique<CharacterDefinition>(), "Striker", "A", {}, {}, "ShopItemCharacter");
     panel->Rebuild({}, true);
-    auto& pack = dynamic_cast<GameEngineShopItemPurchasable&>(*panel->items[0]);
+    auto& pack = dynamic_cast<ShopItemPurchasable&>(*panel->items[0]);
     ASSERT_TRUE(pack.buttonPurchase->IsShown());
     EXPECT_FLOAT_EQ(pack.buttonPurchase->canvasGroup->alpha, 0.5f);
+    // The fade alone reads as a button like any other: it says what is missing too, above the
+    // price, and above the count of copies where the card shows one (where they stand is seen in
+    // the shop itself).
+    ASSERT_TRUE(pack.labelOutOfReach->GetNode().IsActive());
+    EXPECT_EQ(pack.labelOutOfReach->GetText(), "NEED 100 MORE COINS");
     pack.OnPurchaseClicked();
     game.RunFrames(2);
 
     auto& striker = dynamic_cast<ShopItemCharacter&>(*panel->items[1]);
+    // As the catalog makes every character: one more can always be bought.
+    striker.Definition()->isStackable = true;
+    striker.Definition()->AddInstance(
+        {.ItemId = "Striker", .ItemInstanceId = "1", .RemainingUses = 1});
+    striker.SetStoreItem(striker.storeItem);
+    ASSERT_TRUE(striker.buttonConsumable->IsShown());
+    EXPECT_FALSE(striker.labelOutOfReach->GetNode().IsActive());
+    EXPECT_TRUE(striker.labelOutOfReachOverUses->GetNode().IsActive());
     striker.SetDeployed(true);
+    EXPECT_FALSE(striker.labelOutOfReachOverUses->GetNode().IsActive()) << "no price, no note";
     EXPECT_FALSE(striker.buttonPurchase->IsShown());
     EXPECT_TRUE(striker.areaDeployed->IsActiveSelf());
     striker.OnPurchaseClicked();

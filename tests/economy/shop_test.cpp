@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "economy/rewards/menu_reward_popup.h"
 #include "economy/shop/menu_out_of_coins_popup.h"
 #include "economy/shop/menu_shop.h"
+#include "economy/shop/purchase_confirmation.h"
 #include "economy/shop/shop_contents.h"
 #include "economy/shop/shop_item_offer.h"
 #include "economy/shop/shop_nodes.h"
@@ -16,6 +18,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
+#include "platform/canvas/ui_rect.h"
 #include "platform/formats/json.h"
 #include "platform/system/browser.h"
 #include "support/backend_spy.h"
@@ -69,6 +72,28 @@ TEST(ShopNode, WritesTimesValuesAndMissingMoneyAsThePlayerReadsThem) {
     EXPECT_EQ(GameEngineOutOfCoinsPopup::HeaderFor("CA", 7), "YOU NEED 7 MORE CASH");
     EXPECT_EQ(MenuShop::InsufficientHeader("EN"), "INSUFFICIENT GAME PASSES");
     EXPECT_EQ(MenuShop::InsufficientHeader("SP"), std::nullopt);
+}
+
+TEST(ShopPurchase, TheQuestionBeforeBuyingTellsWhichPlayersAreNewAndWhichComeAsOneMoreCopy) {
+    struct Case {
+        CharactersBrought brought;
+        const char* note;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{{"Dusty"}, {}}, "All new for you: Dusty."},
+        {{{}, {"Bobble"}}, "Already yours: Bobble. This adds one more copy to deploy."},
+        {{{"Dusty"}, {"Bobble", "Sprout"}},
+         "New for you: Dusty.\nAlready yours: Bobble and Sprout. They come as one more copy each, "
+         "to deploy."},
+        {{{"Sprout", "Dusty", "Hopper"}, {"Bobble"}},
+         "New for you: Sprout, Dusty and Hopper.\nAlready yours: Bobble. It comes as one more copy "
+         "to deploy."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CharactersNote(c.brought), c.note);
+    EXPECT_EQ(PurchaseQuestion("Heroes Pack", "CN", 12'200), "Buy Heroes Pack for 12,200 coins?");
+    EXPECT_EQ(ShopItemPurchasable::MissingText("CN", 3'940), "NEED 3,940 MORE COINS");
+    EXPECT_EQ(ShopItemPurchasable::MissingText("CA", 1), "NEED 1 MORE CASH");
 }
 
 TEST(ShopPurchase, TheRewardPopupTellsOfAPurchaseByItsCategory) {
@@ -157,6 +182,37 @@ TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
     EXPECT_EQ(Account().userProfile.coins(), coins);
 }
 
+TEST(ShopJourney, APriceOutOfReachSaysWhatIsMissingClearOfTheCountOfCopiesOwned) {
+    RichPlayer poor({{"CN", 0}});
+    GameDriver game(poor.options);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+    // The characters' store, as the team editor lists it with the shop's panel.
+    GameEngineShopPanel& panel = *Shop().showPanelItems;
+    panel.SelectStore("Characters");
+    panel.Rebuild({}, true);
+    game.RunSeconds(1);
+    const int coins = Account().userProfile.coins();
+    std::array<int, 2> checked{};  // not owned, owned
+    for (GameEngineShopItem* node : panel.Nodes()) {
+        auto& card = dynamic_cast<ShopItemCharacter&>(*node);
+        const int price = card.storeItem->prices.purchasePrice;
+        if (!card.buttonPurchase->IsShown() || price <= coins) continue;
+        const bool owned = card.buttonConsumable->IsShown();
+        const Text& note = owned ? *card.labelOutOfReachOverUses : *card.labelOutOfReach;
+        ASSERT_TRUE(note.GetNode().IsActive()) << card.Definition()->itemID;
+        EXPECT_EQ(note.GetText(), ShopItemPurchasable::MissingText("CN", price - coins));
+        const Rect drawn = DrawnScreenRect(note.GetNode());
+        for (const auto& below : {card.buttonConsumable, card.buttonPurchase}) {
+            if (!below->IsShown()) continue;
+            EXPECT_TRUE(drawn.Intersection(DrawnScreenRect(below->GetNode())).IsEmpty())
+                << card.Definition()->itemID << " " << below->GetNode().name;
+        }
+        ++checked[owned];
+    }
+    EXPECT_GT(checked[0], 0) << "a character out of reach";
+    EXPECT_GT(checked[1], 0) << "one already owned, and out of reach for a second copy";
+}
+
 TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
     RichPlayer rich({{"CN", 20'000}});
     rich.options.prepare = [] { BackendSpy::Install(); };
@@ -164,6 +220,16 @@ TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
     ASSERT_NO_FATAL_FAILURE(OpenShop(game, true));
     const int coins = Account().userProfile.coins();
     ASSERT_GE(coins, 20'000);
+    // The free rewards on the way here gave some of the starter pack's players already.
+    std::vector<std::string> had;
+    for (const char* character : {"Bobble", "Sprout", "Dusty"}) {
+        const GameEngineItemDefinition& item = *Items::Instance()->GetItemDefinitionByID(character);
+        if (item.RemainingUses() > 0) had.push_back(item.itemName);
+    }
+    ASSERT_FALSE(had.empty()) << "the welcome gift's player";
+    const auto hadBefore = [&had](const std::string& name) {
+        return std::ranges::count(had, name) > 0;
+    };
 
     // A rank that the player lacks keeps a pack from them that they could well afford.
     auto& midfield = dynamic_cast<ShopItemPurchasable&>(NodeOf("PackMidfield"));
@@ -173,16 +239,37 @@ TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {
     midfield.OnPurchaseClicked();
     EXPECT_EQ(PurchasesSent(), 0);
 
-    // Down from the tabs reaches the first pack, and enter buys it.
+    // Down from the tabs reaches the first pack, and enter asks before it buys: the cancel key
+    // leaves all as it was, and enter on BUY buys.
     GameEngineInput::Instance()->SetSelectedObject(&Shop().selectedCategoryNode->button->GetNode());
     game.Press(Key::Down);
     game.RunFrames(2);
     ASSERT_EQ(GameEngineInput::Instance()->selectedObject(),
               &NodeOf("PackStarter").buttonAction->GetNode());
     game.Press(Key::Enter);
-    ASSERT_TRUE(game.RunUntil([] { return !Shop().IsSpinnerActive(); }));
-    // What the pack held, shown and collected by the cancel key.
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "BUY"; }));
+    EXPECT_TRUE(game.Shows("Buy Starter Pack for 1,400 coins?"));
+    EXPECT_TRUE(game.Shows("Already yours: " + had.front()));
+    game.Press(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([] { return Shop().IsInteractable(); }));
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(PurchasesSent(), 0);
+    EXPECT_EQ(Account().userProfile.coins(), coins);
+    game.Press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "BUY"; }));
+    game.Press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([] { return PurchasesSent() == 1 && !Shop().IsSpinnerActive(); }));
+    // What the pack held, each player marked new or as one more copy, and collected by the cancel
+    // key.
     ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
+    int marked = 0;
+    for (const GameEngineRewardPopupNode* row : Menus().menuRewardPopup->Nodes()) {
+        if (!row->itemDefinition) continue;
+        const std::string& name = row->itemDefinition->itemName;
+        EXPECT_EQ(row->label->GetText(), name + (hadBefore(name) ? " (2 OWNED)" : " (NEW)"));
+        ++marked;
+    }
+    EXPECT_EQ(marked, 3);
     DismissPopups(game, By::Keys);
     game.RunSeconds(0.5f);
 
@@ -263,6 +350,7 @@ TEST(ShopJourney, SentForAPassThePlayerSeesOnlyPassesAndGoesBackOnceOneIsBought)
 
     const int cash = Account().GetVirtualCurrencyBalance("CA");
     game.Tap(NodeOf("DayPass").buttonAction->GetNode());
+    TapWhenReady(game, "BUY");
     // The pass itself comes before what it holds, and once what it holds is collected, the
     // player is back where they came from.
     ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
@@ -407,6 +495,13 @@ void ChooseCard(GameDriver& game, int pad, std::string_view itemID) {
     Choose(game, pad);
 }
 
+/// The question before a purchase, answered by the pad's choice of its BUY.
+void ConfirmByPad(GameDriver& game, int pad) {
+    ASSERT_TRUE(game.RunUntil([] { return Focused() == "BUY"; }));
+    game.RunSeconds(0.3f);
+    Choose(game, pad);
+}
+
 /// The reward popup's COLLECT, chosen, and the shop on top again.
 void CollectByPad(GameDriver& game, int pad) {
     ASSERT_TRUE(game.RunUntil([] { return OnAPopup("COLLECT") != nullptr; }, 900));
@@ -431,6 +526,7 @@ TEST(ShopJourney, AGamepadBuysAPackACoinPackAndAPassAndTakesEveryFreeOffer) {
     // A pack, and what it holds, shown by its information button.
     const int coins = Account().userProfile.coins();
     ASSERT_NO_FATAL_FAILURE(ChooseCard(game, pad, "PackStarter"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmByPad(game, pad));
     ASSERT_NO_FATAL_FAILURE(CollectByPad(game, pad));
     EXPECT_EQ(Account().userProfile.coins(), coins - 1'400);
     EXPECT_GT(Items::Instance()->GetItemDefinitionByID("Dusty")->RemainingUses(), 0);
@@ -465,6 +561,7 @@ TEST(ShopJourney, AGamepadBuysAPackACoinPackAndAPassAndTakesEveryFreeOffer) {
     const int cash = Account().GetVirtualCurrencyBalance("CA");
     const int before = Account().userProfile.coins();
     ASSERT_NO_FATAL_FAILURE(ChooseCard(game, pad, "CoinsMedium"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmByPad(game, pad));
     ASSERT_NO_FATAL_FAILURE(CollectByPad(game, pad));
     EXPECT_EQ(Account().userProfile.coins(), before + 1'650);
     EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), cash - 30);
@@ -472,6 +569,7 @@ TEST(ShopJourney, AGamepadBuysAPackACoinPackAndAPassAndTakesEveryFreeOffer) {
     // A pass.
     ASSERT_NO_FATAL_FAILURE(TurnToPage(game, pad, "Energy"));
     ASSERT_NO_FATAL_FAILURE(ChooseCard(game, pad, "DayPass"));
+    ASSERT_NO_FATAL_FAILURE(ConfirmByPad(game, pad));
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("NEW Day Pass!"); }));
     EXPECT_EQ(Account().GetVirtualCurrencyBalance("CA"), cash - 40);
     EXPECT_GT(NodeOf("DayPass").Definition()->instancesCount(), 0);

@@ -574,8 +574,9 @@ TEST(TeamEditor, ATapOnACardBesideTheMiddleBringsItThereAndASecondTapBuysIt) {
     game.RunSeconds(1);
     EXPECT_EQ(character.instancesCount(), owned) << "the first tap only chose it";
     game.Tap(neighbour.labelName->GetNode());
+    TapWhenReady(game, "BUY");
     EXPECT_TRUE(game.RunUntil([&] { return character.instancesCount() > owned; }, 900))
-        << "a tap on the card in the middle buys it";
+        << "a tap on the card in the middle buys it, once the player has said so";
 }
 
 TEST(TeamEditor, EachTabShowsThePageDotsOfItsOwnLists) {
@@ -624,6 +625,8 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     game.RunFrames(8);
     ASSERT_EQ(Focused(), &card->buttonAction->GetNode()) << "enter leads to the price";
     game.Press(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("BUY"); }));
+    game.Press(Key::Enter);
     ASSERT_TRUE(game.RunUntil([&] { return character.deployableCount() > 0; }, 900));
     const Node& count = card->labelOwnCount->GetNode();
     game.RunSeconds(0.25f);
@@ -638,6 +641,11 @@ TEST(TeamEditor, AKeeperBoughtOnTheGetPlayersTabIsDeployedAndStaysInTheTeam) {
     EXPECT_EQ(card->buttonConsumable->labelHint->GetText(), "1 OWNED");
     ASSERT_TRUE(card->buttonPurchase->IsShown());
     card->OnPurchaseClicked();
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("BUY"); }));
+    EXPECT_TRUE(
+        game.Shows("Already yours: " + character.itemName + ". This adds one more copy to deploy."))
+        << "the question says that it is a second copy";
+    game.Tap("BUY");
     ASSERT_TRUE(game.RunUntil([&] { return card->labelOwnCount->GetText() == "2"; }, 900));
     EXPECT_EQ(character.deployableCount(), 2);
     EXPECT_EQ(card->buttonConsumable->labelHint->GetText(), "2 OWNED");

@@ -7,6 +7,7 @@
 #include "data/profile/game_profile.h"
 #include "data/screens/hall_of_fame/menu_hall_of_fame.h"
 #include "economy/coins/coin_mover.h"
+#include "economy/coins/panel_price_info.h"
 #include "economy/events/event_collection.h"
 #include "economy/offers/offer_item.h"
 #include "framework/helpers/iso_date.h"
@@ -36,6 +37,7 @@
 #include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
+#include "ui/theme/palette.h"
 
 namespace dravelin {
 namespace {
@@ -234,6 +236,71 @@ TEST_P(HubMarks, TheShopTileSaysOnARibbonWhenThereIsNewStuffToBuyAndNoMarkCovers
         }
     }
 }
+
+class HubLabels : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(HubLabels, TheDailyGamesSayInFullWhichCoinsAreTheFeeAndWhichThePrize) {
+    DriverOptions options = WithMenus();
+    options.screenSize = GetParam();
+    GameDriver game(options);
+    PassTheGate(game);
+    OpenHub(game);
+    auto& dailyGames = HubButton<MenuButtonDailyGame>();
+    auto& held = PlayerAccount::Instance()->titleData.EventCollections;
+    ASSERT_TRUE(game.RunUntil([&] { return held && !held->empty(); }));
+    dailyGames.OnUpdate();
+    game.RunFrames(2);
+    const std::vector<PanelDailyGame*> cards =
+        dailyGames.GetNode().GetAllInChildren<PanelDailyGame>();
+    ASSERT_FALSE(cards.empty());
+    const PanelDailyGame& shown = *cards.front();
+    std::vector<const Text*> pills;
+    for (const PanelPriceInfo* price :
+         {shown.panelPriceInfoFee.Get(), shown.panelPriceInfoPrize.Get()}) {
+        EXPECT_TRUE(price->labelText->GetNode().IsActive()) << price->labelText->GetText();
+        pills.insert(pills.end(), {price->labelText.Get(), price->labelPrice.Get()});
+    }
+    EXPECT_EQ(shown.panelPriceInfoFee->labelText->GetText(), "FEE");
+    EXPECT_EQ(shown.panelPriceInfoPrize->labelText->GetText(), "PRIZE");
+    for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+        const bool onAPill = std::ranges::any_of(
+            pills, [&](const Text* label) { return label->GetText() == fault.text; });
+        EXPECT_FALSE(onAPill) << Describe(fault);
+    }
+}
+
+TEST_P(HubLabels, TheHeadersStarSaysThatItOpensTheWheelAndItsCaptionReadsClearOfTheOthers) {
+    DriverOptions options = WithMenus();
+    options.screenSize = GetParam();
+    GameDriver game(options);
+    PassTheGate(game);
+    OpenHub(game);
+    game.RunSeconds(1);
+    const MenuHeader& header = Header();
+    ASSERT_TRUE(header.buttonWheel->GetNode().IsActive());
+    const Text* caption = nullptr;
+    for (const Text* text : header.buttonWheel->GetNode().GetAllInChildren<Text>()) {
+        if (text->GetText() == MenuHeader::kWheelCaption && text->GetNode().IsActive())
+            caption = text;
+    }
+    ASSERT_TRUE(caption) << "a star alone does not say where it leads";
+    for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+        EXPECT_NE(fault.text, MenuHeader::kWheelCaption) << Describe(fault);
+    }
+    const Rect drawn = DrawnScreenRect(caption->GetNode());
+    for (const Text* other : {header.labelOfferTimeLeft.Get(), header.labelShopLocked.Get()}) {
+        if (!other->GetNode().IsActive()) continue;
+        EXPECT_TRUE(drawn.Intersection(DrawnScreenRect(other->GetNode())).IsEmpty())
+            << other->GetText();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEveryScreen, HubLabels,
+                         testing::Values(Vec2i{1136, 640}, Vec2i{960, 720}, Vec2i{1680, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" +
+                                    std::to_string(info.param.y);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(OnEveryScreen, HubMarks,
                          testing::Values(Vec2i{1136, 640}, Vec2i{960, 720}, Vec2i{1680, 720}),

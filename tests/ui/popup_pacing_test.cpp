@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "account/notifications/menu_notification_popup.h"
@@ -132,7 +134,7 @@ TEST(PopupPacing, InTheFirstHourAtMostOnePopupThatNobodyAskedForFollowsEachMatch
     game.Tap("MENU");
     ASSERT_TRUE(game.RunUntil([] { return CanTap("QUICK GAME") || OnAPopup("COLLECT"); }, 3000));
     AnswerPopups(game);
-    game.LeaveFor(7min);
+    game.LeaveFor(8min);
     AnswerPopups(game);
 
     constexpr int kQuickGames = 4;
@@ -150,6 +152,8 @@ TEST(PopupPacing, InTheFirstHourAtMostOnePopupThatNobodyAskedForFollowsEachMatch
     for (std::size_t match = 0; match < watch.afterMatches.size(); ++match) {
         const auto& after = watch.afterMatches[match];
         EXPECT_LE(after.size(), 1u) << "after match " << match << ": " << Listed(after);
+        // It would take the place of the hub that the player went back to.
+        EXPECT_EQ(std::ranges::count(after, "Wheel"), 0) << "after match " << match;
         popups += static_cast<int>(after.size());
     }
     EXPECT_GE(popups, 3) << "what waited came after later matches";
@@ -192,6 +196,18 @@ TEST(PopupPacing, OnlyThePlayersFirstHourHoldsBackTheSecondPopupAfterAMatch) {
     Engine::Get<SceneLoader>().onSceneLoaded.Raise(std::string(kStadiumScene));
     EXPECT_TRUE(pacing.Claim("Interstitial"));
     EXPECT_TRUE(pacing.Claim("News")) << "and after every later match";
+}
+
+TEST(PopupPacing, AfterAMatchInTheFirstHourNothingTakesThePlaceOfTheScreenThePlayerWentTo) {
+    GameDriver game;
+    PopupPacing& pacing = PopupPacing::Get();
+    EXPECT_TRUE(pacing.ClaimInPlaceOfScreen("Wheel")) << "before anything was played";
+    Engine::Get<SceneLoader>().onSceneLoaded.Raise(std::string(kStadiumScene));
+    EXPECT_FALSE(pacing.ClaimInPlaceOfScreen("Wheel")) << "even with nothing shown since";
+    EXPECT_TRUE(pacing.Claim("Offer")) << "and it took nobody's turn";
+    game.LeaveFor(61min);
+    Engine::Get<SceneLoader>().onSceneLoaded.Raise(std::string(kStadiumScene));
+    EXPECT_TRUE(pacing.ClaimInPlaceOfScreen("Wheel")) << "once the hour is over";
 }
 
 }  // namespace

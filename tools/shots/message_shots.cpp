@@ -2,6 +2,7 @@
 #include "account/notifications/menu_notification_popup.h"
 #include "account/player_account.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/system/browser.h"
 #include "shots.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
@@ -51,6 +52,17 @@ Shots MessageShots() {
         MessageShot("messages-centre", -1),
         MessageShot("messages-welcome", 0),
         MessageShot("messages-news", 1),
+        {"messages-news-link",
+         [](GameDriver& game) {
+             // As on a machine without a browser: the link gives its address instead.
+             Engine::Get<Browser>().launch = [](const std::string&) { return false; };
+             OpenCentre(game);
+             Centre().Rows().at(1)->OnClicked();
+             TapWhenReady(game, "OPEN THE EDITOR GUIDE");
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"messages-centre-empty",
          [](GameDriver& game) {
              PassTheGate(game);

@@ -1,5 +1,6 @@
 #include "economy/shop/menu_out_of_coins_popup.h"
 #include "economy/shop/menu_shop.h"
+#include "economy/shop/purchase_confirmation.h"
 #include "economy/shop/shop_nodes.h"
 #include "platform/canvas/controls/button.h"
 #include "shots.h"
@@ -126,6 +127,16 @@ Shots ShopShots() {
              GameEngineShopItem& card = NodeOf("DayPass");
              Shop().showPanelItems->scrollView->EnsureVisible(card.GetNode());
              card.GameEngineShopItem::OnInfoClicked();
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"shop-confirm-pack",
+         [](GameDriver& game) {
+             // The question before the starter pack is bought, whatever the balance.
+             OpenShop(game);
+             ConfirmPurchase(*GameEngineMenuManager::menuManager(),
+                             *NodeOf("PackStarter").storeItem, [] {});
              game.RunSeconds(1);
              return game.Screenshot();
          },

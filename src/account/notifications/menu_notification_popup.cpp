@@ -12,8 +12,9 @@
 #include "menus/header/menu_header.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
+#include "platform/formats/unicode.h"
 #include "platform/math/random.h"
-#include "platform/system/browser.h"
+#include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
@@ -117,10 +118,13 @@ void MenuNotificationPopup::PerformAction() {
     } else if (action == "StoreItems") {
         showShop([](MenuShop& shop) { shop.ShowCategoryFor("CharacterPack"); });
     } else if (action == "OpenURL") {
-        // The address comes from the network: the browser service opens web pages only.
-        Engine::Get<Browser>().Open(GameEngine::MakeAffiliateLink(note->ActionParam));
+        // The address comes from the network: the browser service opens web pages only. Where
+        // no browser opens, a dialog over the screen below gives the address instead.
+        const std::string url = GameEngine::MakeAffiliateLink(note->ActionParam);
+        GameEngineMenuManager* menus = menuManager.Get();
         Pop(false);
         Complete();
+        if (menus) OpenPageOrShowAddress(*menus, ToUpper(note->Title), url);
     } else if (action == "WatchVideo") {
         GameEngineAds::Instance()->ShowRewardedVideo(*this, "Notification ", Guarded([this, note] {
             Pop(true);

@@ -1,4 +1,5 @@
 #include "economy/coins/panel_price_info.h"
+#include "platform/canvas/layout/line_layout.h"
 #include "ui/widgets/sprite_resource.h"
 
 namespace dravelin {
@@ -11,6 +12,20 @@ constexpr float kCrestWidth = 36;
 constexpr float kTeamLineGap = 2;
 /// Narrower than a pill's own, so that a four-figure prize keeps its size.
 constexpr Insets kPillInsets = Insets::Symmetric(kSmallGap, 0);
+constexpr float kCaptionedAmountGap = 4;
+
+/// A narrow pill of a daily game's card: the caption and the amount in gold, without the coin,
+/// so that both pills keep their words on the card's width.
+Element<PanelPriceInfo> AddCaptionedAmount(Box row, std::string caption) {
+    const float height = StyleOf(Type::Caption).size * 1.2f + kGap;
+    const auto pill = row.Pill().Named("PanelPriceInfo").Height(height).Padded(kPillInsets);
+    pill.node().Get<RowLayout>()->SetSpacing(kCaptionedAmountGap);
+    auto& panel = pill.node().Add<PanelPriceInfo>();
+    panel.labelText = pill.Label(std::move(caption), Type::Caption).Tinted(kQuiet);
+    panel.labelPrice = pill.Label("0", Type::Strong).Tinted(kGold);
+    return panel;
+}
+
 }  // namespace
 
 Element<PanelPriceInfo> AddPanelPriceInfo(Box parent, std::string caption, FlyingCoins coins,
@@ -49,12 +64,9 @@ Element<PanelDailyGame> AddPanelDailyGame(Box parent) {
     addTeam(panel.imageTeamHome, panel.labelTeamHome);
     addTeam(panel.imageTeamAway, panel.labelTeamAway);
 
-    const Area prices = column.Row(kSmallGap);
-    panel.panelPriceInfoFee =
-        AddPanelPriceInfo(prices, "FEE", FlyingCoins::No, Type::Caption).Padded(kPillInsets).Grow();
-    panel.panelPriceInfoPrize = AddPanelPriceInfo(prices, "PRIZE", FlyingCoins::No, Type::Caption)
-                                    .Padded(kPillInsets)
-                                    .Grow();
+    const Area prices = column.Row(kSmallGap).Centered();
+    panel.panelPriceInfoFee = AddCaptionedAmount(prices, "FEE");
+    panel.panelPriceInfoPrize = AddCaptionedAmount(prices, "PRIZE");
     return panel;
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "account/player_account.h"
+#include "data/definitions/character_definition.h"
 #include "data/items/item_registry.h"
 #include "economy/ads/ads.h"
 #include "economy/rewards/menu_reward_popup.h"
@@ -168,6 +171,21 @@ void MenuShop::ShopItemInterfaceOnItemPurchased(GameEngineShopItem& item) {
     popup->enableAnimation = false;
     popup->ShowPurchasedItem(definition);
     if (texts.listsItself) ListFirst(*popup, definition);
+    MarkCopies(*popup);
+}
+
+/// A character's row says whether it is new to the player or one more copy of one they had.
+void MenuShop::MarkCopies(MenuRewardPopup& popup) {
+    for (GameEngineRewardPopupNode* row : popup.Nodes()) {
+        const auto* character = dynamic_cast<const CharacterDefinition*>(row->itemDefinition);
+        if (!character || !row->label) continue;
+        row->label->SetText(CopyMark(character->itemName, character->RemainingUses(), row->count));
+    }
+}
+
+std::string MenuShop::CopyMark(const std::string& name, int owned, int bought) {
+    if (owned <= std::max(bought, 1)) return name + " (NEW)";
+    return fmt::format("{} ({} OWNED)", name, owned);
 }
 
 /// The packs' players go straight into a team.

@@ -93,10 +93,14 @@ public:
 
     /// The page that a missing currency leads to, and its sub-header; no page for other codes.
     static std::optional<std::string> InsufficientHeader(const std::string& currency);
+    /// A character's name in the popup after a purchase, as "Dusty (NEW)" when the `bought`
+    /// copies are all that the player has, else as "Bobble (2 OWNED)".
+    static std::string CopyMark(const std::string& name, int owned, int bought);
 
 private:
     void AddOpenTeamManager(MenuRewardPopup& popup);
     void ListFirst(MenuRewardPopup& popup, GameEngineItemDefinition& definition);
+    static void MarkCopies(MenuRewardPopup& popup);
 
     Ticket relogin_, accountInfo_, offerwall_;
 };

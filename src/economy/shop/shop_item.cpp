@@ -245,15 +245,17 @@ void GameEngineShopItemPurchasable::UpdateExpireTime() {
     if (!definition.isStackable && buttonOwn) buttonOwn->SetShown(false);
 }
 
-void GameEngineShopItemPurchasable::OnPurchaseClicked() {
-    if (panelLocked && panelLocked->IsActive()) return;
-    if (storeItem->IsMaxiumumOwned()) return;
+bool GameEngineShopItemPurchasable::MayTapPurchase() const {
+    if (panelLocked && panelLocked->IsActive()) return false;
+    if (storeItem->IsMaxiumumOwned()) return false;
     const GameEngineItemDefinition& definition = *Definition();
     // A running item that cannot stack is not bought again.
-    if (!definition.isStackable &&
-        (definition.ExpiresInSeconds() > 0 || definition.RemainingUses() > 0)) {
-        return;
-    }
+    return definition.isStackable ||
+           (definition.ExpiresInSeconds() <= 0 && definition.RemainingUses() <= 0);
+}
+
+void GameEngineShopItemPurchasable::OnPurchaseClicked() {
+    if (!MayTapPurchase()) return;
     GameEngineAudio::Instance()->Click(false);
     Purchase(storeItem);
 }

@@ -129,12 +129,17 @@ public:
     /// "EXPIRES IN" over the time left, with the days counted apart from two days on.
     static std::string ExpiryHint(int seconds);
 
+protected:
+    /// The guards of a tap on the price: a locked node, an item owned to its maximum and a running
+    /// one that cannot stack end the tap silently.
+    bool MayTapPurchase() const;
+    /// Buys `item` with the spinner up; success reports this node, a lack of funds `item`'s price.
+    void Purchase(const std::shared_ptr<GameEngineStoreItem>& item);
+
 private:
     void SetUses();
     void SetExpire();
     void ShowPurchaseHint();
-    /// Buys `item` with the spinner up; success reports this node, a lack of funds `item`'s price.
-    void Purchase(const std::shared_ptr<GameEngineStoreItem>& item);
 
     Ticket expireUpdates_;
 };

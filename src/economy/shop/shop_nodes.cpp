@@ -5,6 +5,7 @@
 #include "account/player_account.h"
 #include "data/definitions/character_definition.h"
 #include "economy/rewards/menu_reward_popup.h"
+#include "economy/shop/purchase_confirmation.h"
 #include "economy/shop/shop_contents.h"
 #include "framework/audio/audio.h"
 #include "framework/helpers/numbers.h"
@@ -51,6 +52,51 @@ bool ShopItemPurchasable::IsLocked() {
     return PlayerAccount::Instance()->userProfile.rank() < *rank;
 }
 
+void ShopItemPurchasable::OnPurchaseClicked() {
+    GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
+    if (!MayTapPurchase() || !manager || !storeItem->IsFundable()) {
+        return GameEngineShopItemPurchasable::OnPurchaseClicked();
+    }
+    GameEngineAudio::Instance()->Click(false);
+    // What may have changed while the question was up is asked again.
+    ConfirmPurchase(*manager, *storeItem, Guarded([this] {
+        if (MayTapPurchase()) Purchase(storeItem);
+    }));
+}
+
+void ShopItemPurchasable::UpdateButtons() {
+    GameEngineShopItemPurchasable::UpdateButtons();
+    ShowMissingMoney();
+}
+
+std::string ShopItemPurchasable::MissingText(const std::string& currency, int missing) {
+    return fmt::format("NEED {} MORE {}", GroupedByThousands(missing),
+                       ToUpper(CurrencyWord(currency, missing)));
+}
+
+void ShopItemPurchasable::ShowMissingMoney() {
+    for (const Handle<Text>& label : {labelOutOfReach, labelOutOfReachOverUses}) {
+        if (label) label->GetNode().SetActive(false);
+    }
+    const bool overUses = buttonConsumable && buttonConsumable->IsShown();
+    const Handle<Text>& note = overUses ? labelOutOfReachOverUses : labelOutOfReach;
+    if (!note) return;
+    // Only where the price button stands faded: the item could be had but for the money.
+    const GameEngineStoreItem& item = *storeItem;
+    if (!buttonPurchase || !buttonPurchase->IsShown() || item.CanPurchaseItem() ||
+        item.IsFundable() || !item.IsPurchasableWithVirtualCurrency()) {
+        return;
+    }
+    // The count of a purchase has that place already.
+    if (buttonPurchase->labelHint && buttonPurchase->labelHint->GetNode().IsActiveSelf()) return;
+    const std::string& currency = item.prices.purchaseCurrencyID;
+    const int missing =
+        item.prices.purchasePrice - PlayerAccount::Instance()->GetVirtualCurrencyBalance(currency);
+    if (missing <= 0) return;
+    note->SetText(MissingText(currency, missing));
+    note->GetNode().SetActive(true);
+}
+
 void ShopItemPurchasable::OnInfoClicked() {
     GameEngineMenuManager* manager = GameEngineMenuManager::menuManager();
     MenuRewardPopup* popup = manager ? manager->menuRewardPopup.Get() : nullptr;
@@ -87,6 +133,7 @@ void ShopItemCharacter::UpdateButtons() {
     ShopItemPurchasable::UpdateButtons();
     SetShown(areaDeployed, deployed_);
     if (buttonPurchase) buttonPurchase->SetShown(!deployed_ && buttonPurchase->IsShown());
+    ShowMissingMoney();
 }
 
 void ShopItemCharacter::SetDeployed(bool deployed) {

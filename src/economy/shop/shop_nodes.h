@@ -8,6 +8,9 @@ namespace dravelin {
 class ShopItemPurchasable : public GameEngineShopItemPurchasable {
 public:
     Handle<Text> labelInfoPanelHeader, labelInfoPanelText;
+    /// Over a price that the player cannot pay: how much they lack. The second stands higher, over
+    /// the count of uses that shows above the price when there is one.
+    Handle<Text> labelOutOfReach, labelOutOfReachOverUses;
     /// Shows what the item holds, in the reward popup; hidden in a scene without one.
     Handle<Node> buttonInfo;
     /// The name of a sound; empty for none.
@@ -16,10 +19,20 @@ public:
     /// Consulted only for an item that cannot be bought now.
     void UpdateRepresentation() override;
     bool IsLocked() override;
+    /// Asks before spending what the player can pay; a price out of reach goes straight on to the
+    /// report of what is missing.
+    void OnPurchaseClicked() override;
+    void UpdateButtons() override;
     void OnInfoClicked() override;
     void ShowInfoPanel() override;
     /// The rank that the catalog asks for, if any.
     static std::optional<int> RequiredRank(const GameEngineItemDefinition& item);
+    /// As "NEED 3,940 MORE COINS", as the popup that a tap on the price brings says it.
+    static std::string MissingText(const std::string& currency, int missing);
+
+protected:
+    /// Shows one of the `labelOutOfReach` while the price button is shown faded for want of money.
+    void ShowMissingMoney();
 };
 
 /// A character: how many copies wait to be deployed, and whether this one is.

@@ -30,6 +30,7 @@ namespace {
 constexpr float kNodeWidth = 236;
 constexpr float kPreviewHeight = 132;
 constexpr float kHintHeight = 24;
+constexpr float kNoticeHeight = 40;
 /// What the information button of a card sounds like.
 constexpr std::string_view kInfoSound = "ui/Info";
 
@@ -43,7 +44,8 @@ GameEngineShopItemPurchasableButton& AddNodeButton(Element<Button> control, Box 
 
 /// A pill that says something about the item, as YOURS or the time that is left.
 GameEngineShopItemPurchasableButton& AddNotice(Box column, std::string name, Tone tone) {
-    const auto pill = column.Shape(SurfaceStyle(tone, kRound)).Named(std::move(name)).Height(40);
+    const auto pill =
+        column.Shape(SurfaceStyle(tone, kRound)).Named(std::move(name)).Height(kNoticeHeight);
     pill.node().Add<ColumnLayout>(0);
     auto& button = pill.node().Add<GameEngineShopItemPurchasableButton>();
     button.labelHint = pill.Label({}, Type::Strong).Centered().Grow();
@@ -108,6 +110,18 @@ void AddPurchaseFoot(Frame<NodeKind>& frame) {
         column.PriceButton("0", picture::kCoin, [&node] { node.OnPurchaseClicked(); });
     auto& button = price.node().template Add<GameEngineShopItemPurchasableButton>();
     button.labelHint = hint;
+    // Just over the price, which stands at the card's foot, or over the count of uses above it;
+    // out of the card's flow, so that it takes no room from the description, and out of the
+    // price's group, so that it does not fade with it.
+    const auto outOfReach = [&column](float above) -> Handle<Text> {
+        return column.Label({}, Type::Caption)
+            .Tinted(kCoral)
+            .Centered()
+            .Pin(Align::Bottom, {kNodeWidth - 2 * kGap, kHintHeight}, {0, kGap + above})
+            .Hidden();
+    };
+    node.labelOutOfReach = outOfReach(kButtonHeight);
+    node.labelOutOfReachOverUses = outOfReach(kButtonHeight + kSmallGap + kNoticeHeight);
     // The button's own group shows its disabled look, so the fade of a price out of reach goes
     // on its plate.
     button.canvasGroup = &price->face->GetNode().template GetOrAdd<CanvasGroup>();

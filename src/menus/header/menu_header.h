@@ -59,6 +59,8 @@ public:
     /// The shop button and its note, shown and hidden together.
     Handle<Node> panelShop;
     static constexpr std::string_view kShopLockedNote = "AFTER THE TUTORIAL";
+    /// Under the star that opens the wheel of fortune.
+    static constexpr std::string_view kWheelCaption = "WHEEL";
     Handle<Image> imageMessages;
     AudioClipRef clipMessage;
     Handle<Image> flareImage, spinImage;

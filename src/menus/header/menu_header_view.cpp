@@ -21,6 +21,8 @@ constexpr float kNarrowTournament = 88;
 /// Between the buttons of the account's part, and inside a balance's pill.
 constexpr float kTightGap = kSmallGap / 2;
 constexpr float kBalanceIconSize = 32;
+/// Room for a caption under a button of the bar, which may reach over its neighbours.
+constexpr float kToolCaptionWidth = 72;
 /// Room for the note under the shop button, which hangs out over the balance beside it.
 constexpr float kShopNoteWidth = 180;
 
@@ -96,6 +98,14 @@ void AddAccountTools(MenuHeader& header, Box top) {
         top, icon::kStar, [&header] { header.OnWheelClicked(); }, "ButtonWheel");
     header.buttonWheel = wheel;
     header.spinImage = wheel->icon;
+    // A star alone does not say where it leads: its caption hangs below the bar, as the offer's
+    // countdown does, and goes with the button when that is hidden.
+    Box(header.buttonWheel->GetNode())
+        .Label(std::string(MenuHeader::kWheelCaption), Type::Caption)
+        .BarSized()
+        .Tinted(kQuiet)
+        .Pin(Align::Bottom, {kToolCaptionWidth, 20}, {0, -18})
+        .Centered();
     const auto spins = Box(header.buttonWheel->GetNode()).Badge().BarSized();
     header.panelSpinAvailable = spins.node();
     header.labelSpinAvailable = spins;

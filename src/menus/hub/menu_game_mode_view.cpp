@@ -128,12 +128,7 @@ void AddDailyGames(MenuGameMode& menu, Box row) {
     carousel.node().Add<CanvasGroup>().blocksPointer = false;
     button.scrollView = carousel;
     button.cardTemplate = [](Node& content) {
-        auto card = AddPanelDailyGame(Box(content)).Padded({kSmallGap, 4, kSmallGap, 0});
-        // The card is small: the coins speak without their captions.
-        for (PanelPriceInfo* price :
-             {card->panelPriceInfoFee.Get(), card->panelPriceInfoPrize.Get()}) {
-            price->labelText->GetNode().SetActive(false);
-        }
+        AddPanelDailyGame(Box(content)).Padded({kSmallGap, 4, kSmallGap, 0});
     };
     // Made-up results of other players run along the foot of the games, once there are any.
     carousel.Padded({0, 0, 0, kTickerHeight + 4});

@@ -157,7 +157,7 @@ void AddFooter(MenuOnlineChallenges& menu, Area footer) {
 }  // namespace
 
 void BuildMenuOnlineChallenges(MenuOnlineChallenges& menu) {
-    const Page page(menu, "DAILY EVENTS");
+    const Page page(menu, "DAILY GAMES");
     page.Back([&menu] { menu.OnBackClicked(); });
     AddTools(menu, page.Bar());
     page.Home([&menu] { menu.OnHomeClicked(); });

@@ -112,7 +112,7 @@ bool GameEngineMenu::NotificationShowWheel() {
     if (!NotificationIsTypeAllowed(NotificationType::Wheel)) return false;
     const PlayerAccountSpinConfiguration* spin = account.SpinGetSpinnable();
     if (!menuManager->menuWheel || (spin && spin->cancelled)) return false;
-    if (!PopupPacing::Get().Claim("Wheel")) return false;
+    if (!PopupPacing::Get().ClaimInPlaceOfScreen("Wheel")) return false;
     if (auto* wheel = dynamic_cast<MenuWheelFortune*>(menuManager->menuWheel.Get())) {
         wheel->cameUnasked = true;
     }

@@ -46,6 +46,14 @@ bool PopupPacing::Claim(std::string_view kind) {
     return true;
 }
 
+bool PopupPacing::ClaimInPlaceOfScreen(std::string_view kind) {
+    if (afterMatch_ && InTheFirstHour()) {
+        LogInfo("PopupPacing: {} waits for the player's own visit after a match", kind);
+        return false;
+    }
+    return Claim(kind);
+}
+
 void PopupPacing::Count(std::string_view kind) {
     if (afterMatch_) shown_.emplace_back(kind);
 }

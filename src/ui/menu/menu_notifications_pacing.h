@@ -30,6 +30,10 @@ public:
     bool MayShow() const;
     /// Counts one that is about to show. False, with nothing counted, when it has to wait.
     [[nodiscard]] bool Claim(std::string_view kind);
+    /// As `Claim`, for one that takes the place of the screen the player went to, as the wheel
+    /// does. After a match in the first hour none such comes at all: the player reaches the screen
+    /// they chose, and the header's badge tells them of what waits there.
+    [[nodiscard]] bool ClaimInPlaceOfScreen(std::string_view kind);
     /// Counts one that a flow shows whatever the count, so that the others wait for it.
     void Count(std::string_view kind);
 

@@ -97,6 +97,8 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     const int before = PlayerAccount::Instance()->userProfile.coins();
     game.RunSeconds(1.5f);
     EXPECT_FALSE(screen.buttonNext->IsInteractable()) << "not while the coins fly";
+    EXPECT_EQ(GameEngineInput::Instance()->selectedObject(), &screen.buttonNext->GetNode())
+        << "the focus waits on CONTINUE, not on a page's arrow";
     game.Press(Key::Escape);
     game.RunSeconds(0.3f);
     EXPECT_TRUE(screen.IsOpen()) << "nor by the back key";
@@ -362,9 +364,9 @@ TEST(MatchResultScreen, ABattleLostByADisconnectShowsTheRefundThatTheServerPaid)
 
 class PayoutCoins : public testing::TestWithParam<Vec2i> {};
 
-// From the prize's amount to the header's balance, the coins of a win cover no other text: not the
-// result, the statistics or the rest of the header.
-TEST_P(PayoutCoins, FlyOverNothingThatIsReadButTheirTwoEnds) {
+// From the prize to the header's balance, the coins of a win cover no text: neither the two amounts
+// that count while they fly, nor the result, the statistics or the rest of the header.
+TEST_P(PayoutCoins, FlyOverNothingThatIsRead) {
     DriverOptions options = WithMenus();
     options.screenSize = GetParam();
     GameDriver game(options);
@@ -373,8 +375,6 @@ TEST_P(PayoutCoins, FlyOverNothingThatIsReadButTheirTwoEnds) {
     ReturnFromMatch(game, {.home = 3, .away = 1});
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON THE MATCH"); }));
     const CoinMover& mover = *Result().panelPriceInfo->coinMover;
-    const Text* start = Result().panelPriceInfo->labelPrice.Get();
-    const Text* end = FindMenu<MenuHeader>()->labelCoins.Get();
     ASSERT_TRUE(game.RunUntil([&] { return mover.IsActive(); }));
 
     int coinsSeen = 0;
@@ -387,8 +387,7 @@ TEST_P(PayoutCoins, FlyOverNothingThatIsReadButTheirTwoEnds) {
             ++coinsSeen;
             const Rect drawn = DrawnScreenRect(coin.image->GetNode());
             for (const ShownText& shown : texts) {
-                if (shown.text != start && shown.text != end &&
-                    !drawn.Intersection(shown.glyphs).IsEmpty()) {
+                if (!drawn.Intersection(shown.glyphs).IsEmpty()) {
                     covered.insert(shown.text->GetText());
                 }
             }

@@ -220,6 +220,39 @@ TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
     EXPECT_EQ(Submissions().size(), 3u);
 }
 
+// The score holds one goal for a shoot-out's winner, so a tie decided by kicks says so under it.
+TEST(MatchResultScreen, AShootoutShowsItsKicksUnderTheScore) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    struct Case {
+        staged::Result match;
+        const char* outcome;
+        const char* score;
+        const char* shootout;
+    };
+    for (const auto& c : {Case{{.home = 1, .away = 2, .shootoutHome = 2, .shootoutAway = 4},
+                               "YOU LOST THE MATCH",
+                               "1:2",
+                               "SHOOT-OUT 2:4"},
+                          {{.home = 1, .away = 0, .shootoutHome = 5, .shootoutAway = 4},
+                           "YOU WON THE MATCH",
+                           "1:0",
+                           "SHOOT-OUT 5:4"},
+                          {{.home = 0, .away = 1}, "YOU LOST THE MATCH", "0:1", nullptr}}) {
+        ReturnFromMatch(game, c.match);
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows(c.outcome); })) << c.score;
+        EXPECT_TRUE(game.Shows(c.score));
+        const Text& line = *Result().labelShootout;
+        EXPECT_EQ(line.GetNode().IsActive(), c.shootout != nullptr) << c.score;
+        if (c.shootout) {
+            EXPECT_EQ(line.GetText(), c.shootout);
+        }
+        ASSERT_TRUE(game.RunUntil([] { return Result().buttonNext->IsInteractable(); }, 600));
+        DismissPopups(game);
+    }
+}
+
 // The welcome gift may arrive over the first result, a lost one. Its coins count up as its row
 // fades in, so a frame of that reads as a smaller gift; what counts is where the count ends.
 TEST(MatchResultScreen, AGiftOverALostFirstResultComesAloneAndPaysWhatItEndsOnShowing) {

@@ -56,6 +56,17 @@ std::string Score(const MatchResult& result) {
     return std::to_string(result.score[1]) + ":" + std::to_string(result.score[2]);
 }
 
+/// The score counts one goal for the winner of a shoot-out, so a match that was drawn until then
+/// says how it was decided.
+void ShowShootout(Text* label, const MatchResult& result, bool shown) {
+    if (!label) return;
+    shown = shown && result.WentToShootout();
+    label->GetNode().SetActive(shown);
+    if (!shown) return;
+    label->SetText("SHOOT-OUT " + std::to_string(result.shootoutGoals[1]) + ":" +
+                   std::to_string(result.shootoutGoals[2]));
+}
+
 }  // namespace
 
 // Hooks
@@ -191,6 +202,8 @@ std::string_view MenuMatchResult::ShowOutcome() {
     const bool online = IsOnlineBattle();
     std::string_view analytics;
     const AudioClipRef* sting = nullptr;
+    const bool scored = !doRefund && !result.didGiveUp && !(online && result.didGiveUpRemote);
+    ShowShootout(labelShootout.Get(), result, scored);
     if (doRefund) {
         // Only the server knows whether the stake came back: until its answer, nothing is told.
         panelResultsStats->SetActive(false);

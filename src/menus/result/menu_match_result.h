@@ -39,6 +39,8 @@ public:
     Handle<Button> buttonNext, buttonTeamManager;
     Handle<Image> imageTeamLogoLeft, imageTeamLogoRight;
     Handle<Text> labelTeamNameLeft, labelTeamNameRight, labelScore, labelResult, labelHeaderCenter;
+    /// Under the score, the kicks of the shoot-out that decided the match; hidden otherwise.
+    Handle<Text> labelShootout;
     Handle<Node> panelResultsScore, panelResultsStats, panelContent, panelSinglePlayer;
     Handle<GameEngineSnapScrollView> scrollView;
     Handle<PanelPlayerNode> panelPlayerNodeLeft, panelPlayerNodeRight;

@@ -19,7 +19,9 @@ using namespace theme;
 
 namespace {
 
-constexpr float kScoreHeight = 112;
+/// With room under the score for the line of a shoot-out.
+constexpr float kShootoutHeight = 24;
+constexpr float kScoreHeight = 112 + kShootoutHeight;
 constexpr float kCrestSize = 88;
 constexpr float kPlayerCardWidth = 250;
 constexpr float kPrizeWidth = 240;
@@ -47,6 +49,8 @@ void AddScore(MenuMatchResult& menu, Box page) {
     menu.labelResult = middle.Label({}, Type::Heading).Tinted(kGold).Centered().Height(44);
     const auto bar = middle.SlantedBar(Tone::Lime).Size(200, 56);
     menu.labelScore = bar.Label({}, Type::BigNumber).Tinted(kNight).Centered();
+    menu.labelShootout =
+        middle.Label({}, Type::Strong).Tinted(kSky).Centered().Height(kShootoutHeight).Hidden();
     AddSide(score, menu.imageTeamLogoRight, menu.labelTeamNameRight, false);
 }
 

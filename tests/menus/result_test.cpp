@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "account/notifications/menu_notification_popup.h"
@@ -162,7 +163,8 @@ TEST(MatchResultScreen, OneButtonOpensGetPlayersUnderEveryPage) {
     EXPECT_EQ(editor->lastTab, MenuTeamEditor::Tab::ChangePlayers);
 }
 
-TEST(MatchResultScreen, AScorersShirtStandsOppositeThePictureWhereTheCardHasTheWidth) {
+TEST(MatchResultScreen,
+     AScorersShirtInHisTeamsColourStandsOppositeThePictureWhereTheCardHasTheWidth) {
     struct Case {
         GameMode mode;
         bool plate;
@@ -175,6 +177,7 @@ TEST(MatchResultScreen, AScorersShirtStandsOppositeThePictureWhereTheCardHasTheW
         ReturnFromMatch(game, {.home = 2, .away = 1, .mode = c.mode});
         ASSERT_TRUE(game.RunUntil([&] { return game.Shows("2 GOALS"); }));
         int cards = 0;
+        std::vector<Color> shirts;
         for (const Node* page : FindMenu<MenuMatchResult>()->panelContent->Children()) {
             const auto* card = page->Get<PanelResultsTopPlayer>();
             if (!card) continue;
@@ -182,8 +185,13 @@ TEST(MatchResultScreen, AScorersShirtStandsOppositeThePictureWhereTheCardHasTheW
             EXPECT_EQ(card->panelShirt->IsActive(), c.plate) << static_cast<int>(c.mode);
             EXPECT_EQ(card->panelShirtPill->IsActive(), !c.plate) << static_cast<int>(c.mode);
             EXPECT_EQ(card->labelShirtNo->GetText(), card->labelPlayerNo->GetText());
+            shirts.push_back(card->imageShirt->GetColor());
         }
         EXPECT_EQ(cards, 2) << static_cast<int>(c.mode);
+        // The winner's scorer first, in the colour of each one's team.
+        const GameProfile& profile = *GameProfile::Instance();
+        EXPECT_THAT(shirts, testing::ElementsAre(profile.selectedTeam1->teamColor,
+                                                 profile.selectedTeam2->teamColor));
     }
 }
 

@@ -115,9 +115,15 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     EXPECT_EQ(GameEngineInput::Instance()->selectedObject(), &screen.buttonNext->GetNode())
         << "Enter goes on once the coins have landed";
     EXPECT_EQ(screen.panelPriceInfo->labelPrice->GetText(), GroupedByThousands(prize));
-    // The server's answer may hold more than the prize, such as a trophy's coins.
+    // The trophies of a first win with three goals pay coins too, and stand beside the prize, so
+    // that the two add up to what the balance gained.
     const int balance = PlayerAccount::Instance()->userProfile.coins();
-    EXPECT_GE(balance, before + prize);
+    const PanelPriceInfo& trophy = *screen.panelTrophyCoins;
+    ASSERT_TRUE(trophy.GetNode().IsActive());
+    EXPECT_EQ(trophy.labelText->GetText(), "TROPHIES");
+    EXPECT_GT(trophy.price, 0);
+    EXPECT_EQ(trophy.labelPrice->GetText(), GroupedByThousands(trophy.price));
+    EXPECT_EQ(balance, before + prize + trophy.price);
     if (const MenuHeader* header = FindMenu<MenuHeader>()) {
         EXPECT_EQ(header->labelCoins->GetText(), GroupedByThousands(balance));
     }
@@ -220,6 +226,7 @@ TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
         EXPECT_EQ(Submissions().back()["Result"], static_cast<int>(c.outcome)) << c.shown;
         EXPECT_EQ(GameProfile::Instance()->matchResults.matchResultReason, c.outcome);
         EXPECT_EQ(Result().panelPriceInfo->labelPrice->GetText(), "0") << c.shown;
+        EXPECT_FALSE(Result().panelTrophyCoins->GetNode().IsActiveSelf()) << c.shown;
         EXPECT_EQ(PlayerAccount::Instance()->userProfile.coins(), coins) << c.shown;
         EXPECT_FALSE(sounds.Heard("ui/Coin")) << c.shown;
         EXPECT_TRUE(sounds.Heard(c.sting)) << c.shown;

@@ -25,6 +25,8 @@ constexpr float kScoreHeight = 112 + kShootoutHeight;
 constexpr float kCrestSize = 88;
 constexpr float kPlayerCardWidth = 250;
 constexpr float kPrizeWidth = 240;
+/// Room for a trophy's name, as "FIRST WIN", and its coins.
+constexpr float kTrophyCoinsWidth = 200;
 /// Room for "OFFLINE", the widest that the prize's amount says.
 constexpr float kPrizeAmountWidth = 96;
 /// Seconds that the results stand before the finger shows how to turn them.
@@ -143,6 +145,11 @@ void BuildMenuMatchResult(MenuMatchResult& menu) {
     amount.GetNode().GetOrAdd<LayoutElement>().SetFixed(kHorizontal, kPrizeAmountWidth);
     amount.SetAlign(Align::Left);
     menu.panelPriceInfo->GetNode().Add<PrizeUnderTheBalance>(menu);
+    // Right beside the prize, and moving with it.
+    const auto trophy = AddPanelPriceInfo(prize, "TROPHY", FlyingCoins::No);
+    menu.panelTrophyCoins =
+        trophy.Pin(Align::Right, {kTrophyCoinsWidth, height}, {kTrophyCoinsWidth + kSmallGap, 0})
+            .Hidden();
     page.Home([&menu] { menu.OnHomeClicked(); });
 
     // Behind the results, so that the stars fly around them.

@@ -1,3 +1,7 @@
+#include <set>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "account/player_account.h"
@@ -17,6 +21,7 @@
 #include "support/account_driver.h"
 #include "support/backend_spy.h"
 #include "support/menu_steps.h"
+#include "support/text_check.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/widgets/play_audio_animation_event.h"
 
@@ -305,6 +310,59 @@ TEST_F(RewardPopup, BurstsAndSoundsEachRowAsItAppearsOverAnEffectThatAStillListi
     Push().ShowVirtualCurrency("CN", 10);
     EXPECT_TRUE(Popup().particleSystemBackground->GetNode().IsActiveSelf());
     EXPECT_TRUE(Popup().particleSystemBackground->IsEmitting());
+}
+
+/// Where the particles of a burst show on the screen now, each as its upright bounds.
+std::vector<Rect> ShownParticles(const ParticleEmitter& burst) {
+    std::vector<Rect> shown;
+    const Rect area = VisibleArea(burst.GetNode());
+    for (const ParticleQuad& quad : burst.Quads()) {
+        if (quad.color.a < 0.05f) continue;
+        Rect bounds{Vec2(quad.center), Vec2(quad.center)};
+        for (const auto& corner : quad.corners) {
+            bounds.min = glm::min(bounds.min, Vec2(quad.center) + corner.offset);
+            bounds.max = glm::max(bounds.max, Vec2(quad.center) + corner.offset);
+        }
+        if (const Rect seen = bounds.Intersection(area); !seen.IsEmpty()) shown.push_back(seen);
+    }
+    return shown;
+}
+
+// The coins, notes and stars of a row leap over its picture only: its amount, as "500 Coins", and
+// the neighbouring rows stay legible while they fly.
+TEST_F(RewardPopup, ARowsBurstCoversNoText) {
+    GameEnginePlayerAccountReward reward;
+    reward.Currency = {{"CN", 500}, {"CA", 2}};
+    reward.Items = {"Bobble"};
+    Push().ShowReward(reward);
+    std::vector<const ParticleEmitter*> bursts;
+    for (auto* node : Popup().Nodes()) {
+        if (auto* row = dynamic_cast<GameEngineRewardPopupNodeCurrency*>(node)) {
+            bursts.push_back(row->particleSystemCoin.Get());
+            bursts.push_back(row->particleSystemCash.Get());
+        }
+        if (node->particleSystem) bursts.push_back(node->particleSystem.Get());
+    }
+    int particlesSeen = 0;
+    std::set<std::string> covered;
+    for (int frame = 0; frame < 60 * 3; frame += 2) {
+        game.RunFrames(2);
+        const std::vector<ShownText> texts = FindShownTexts();
+        for (const ParticleEmitter* burst : bursts) {
+            for (const Rect& particle : ShownParticles(*burst)) {
+                ++particlesSeen;
+                for (const ShownText& text : texts) {
+                    // What the popup covers is hidden anyway.
+                    if (!text.text->GetNode().IsWithin(Popup().GetNode())) continue;
+                    if (!particle.Intersection(text.glyphs).IsEmpty()) {
+                        covered.insert(text.text->GetText());
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(particlesSeen, 100);
+    EXPECT_TRUE(covered.empty()) << fmt::format("{}", fmt::join(covered, ", "));
 }
 
 TEST_F(RewardPopup, AGamepadAloneCollectsAndPressesEachExtraButton) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "account/notifications/menu_notification_popup.h"
@@ -97,6 +98,8 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     const int before = PlayerAccount::Instance()->userProfile.coins();
     game.RunSeconds(1.5f);
     EXPECT_FALSE(screen.buttonNext->IsInteractable()) << "not while the coins fly";
+    EXPECT_EQ(GameEngineInput::Instance()->selectedObject(), &screen.buttonNext->GetNode())
+        << "the focus waits on CONTINUE, not on a page's arrow";
     game.Press(Key::Escape);
     game.RunSeconds(0.3f);
     EXPECT_TRUE(screen.IsOpen()) << "nor by the back key";
@@ -112,9 +115,15 @@ TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
     EXPECT_EQ(GameEngineInput::Instance()->selectedObject(), &screen.buttonNext->GetNode())
         << "Enter goes on once the coins have landed";
     EXPECT_EQ(screen.panelPriceInfo->labelPrice->GetText(), GroupedByThousands(prize));
-    // The server's answer may hold more than the prize, such as a trophy's coins.
+    // The trophies of a first win with three goals pay coins too, and stand beside the prize, so
+    // that the two add up to what the balance gained.
     const int balance = PlayerAccount::Instance()->userProfile.coins();
-    EXPECT_GE(balance, before + prize);
+    const PanelPriceInfo& trophy = *screen.panelTrophyCoins;
+    ASSERT_TRUE(trophy.GetNode().IsActive());
+    EXPECT_EQ(trophy.labelText->GetText(), "TROPHIES");
+    EXPECT_GT(trophy.price, 0);
+    EXPECT_EQ(trophy.labelPrice->GetText(), GroupedByThousands(trophy.price));
+    EXPECT_EQ(balance, before + prize + trophy.price);
     if (const MenuHeader* header = FindMenu<MenuHeader>()) {
         EXPECT_EQ(header->labelCoins->GetText(), GroupedByThousands(balance));
     }
@@ -160,7 +169,8 @@ TEST(MatchResultScreen, OneButtonOpensGetPlayersUnderEveryPage) {
     EXPECT_EQ(editor->lastTab, MenuTeamEditor::Tab::ChangePlayers);
 }
 
-TEST(MatchResultScreen, AScorersShirtStandsOppositeThePictureWhereTheCardHasTheWidth) {
+TEST(MatchResultScreen,
+     AScorersShirtInHisTeamsColourStandsOppositeThePictureWhereTheCardHasTheWidth) {
     struct Case {
         GameMode mode;
         bool plate;
@@ -173,6 +183,7 @@ TEST(MatchResultScreen, AScorersShirtStandsOppositeThePictureWhereTheCardHasTheW
         ReturnFromMatch(game, {.home = 2, .away = 1, .mode = c.mode});
         ASSERT_TRUE(game.RunUntil([&] { return game.Shows("2 GOALS"); }));
         int cards = 0;
+        std::vector<Color> shirts;
         for (const Node* page : FindMenu<MenuMatchResult>()->panelContent->Children()) {
             const auto* card = page->Get<PanelResultsTopPlayer>();
             if (!card) continue;
@@ -180,8 +191,13 @@ TEST(MatchResultScreen, AScorersShirtStandsOppositeThePictureWhereTheCardHasTheW
             EXPECT_EQ(card->panelShirt->IsActive(), c.plate) << static_cast<int>(c.mode);
             EXPECT_EQ(card->panelShirtPill->IsActive(), !c.plate) << static_cast<int>(c.mode);
             EXPECT_EQ(card->labelShirtNo->GetText(), card->labelPlayerNo->GetText());
+            shirts.push_back(card->imageShirt->GetColor());
         }
         EXPECT_EQ(cards, 2) << static_cast<int>(c.mode);
+        // The winner's scorer first, in the colour of each one's team.
+        const GameProfile& profile = *GameProfile::Instance();
+        EXPECT_THAT(shirts, testing::ElementsAre(profile.selectedTeam1->teamColor,
+                                                 profile.selectedTeam2->teamColor));
     }
 }
 
@@ -210,12 +226,46 @@ TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
         EXPECT_EQ(Submissions().back()["Result"], static_cast<int>(c.outcome)) << c.shown;
         EXPECT_EQ(GameProfile::Instance()->matchResults.matchResultReason, c.outcome);
         EXPECT_EQ(Result().panelPriceInfo->labelPrice->GetText(), "0") << c.shown;
+        EXPECT_FALSE(Result().panelTrophyCoins->GetNode().IsActiveSelf()) << c.shown;
         EXPECT_EQ(PlayerAccount::Instance()->userProfile.coins(), coins) << c.shown;
         EXPECT_FALSE(sounds.Heard("ui/Coin")) << c.shown;
         EXPECT_TRUE(sounds.Heard(c.sting)) << c.shown;
         EXPECT_TRUE(Result().buttonNext->IsInteractable()) << c.shown;
     }
     EXPECT_EQ(Submissions().size(), 3u);
+}
+
+// The score holds one goal for a shoot-out's winner, so a tie decided by kicks says so under it.
+TEST(MatchResultScreen, AShootoutShowsItsKicksUnderTheScore) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    struct Case {
+        staged::Result match;
+        const char* outcome;
+        const char* score;
+        const char* shootout;
+    };
+    for (const auto& c : {Case{{.home = 1, .away = 2, .shootoutHome = 2, .shootoutAway = 4},
+                               "YOU LOST THE MATCH",
+                               "1:2",
+                               "SHOOT-OUT 2:4"},
+                          {{.home = 1, .away = 0, .shootoutHome = 5, .shootoutAway = 4},
+                           "YOU WON THE MATCH",
+                           "1:0",
+                           "SHOOT-OUT 5:4"},
+                          {{.home = 0, .away = 1}, "YOU LOST THE MATCH", "0:1", nullptr}}) {
+        ReturnFromMatch(game, c.match);
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows(c.outcome); })) << c.score;
+        EXPECT_TRUE(game.Shows(c.score));
+        const Text& line = *Result().labelShootout;
+        EXPECT_EQ(line.GetNode().IsActive(), c.shootout != nullptr) << c.score;
+        if (c.shootout) {
+            EXPECT_EQ(line.GetText(), c.shootout);
+        }
+        ASSERT_TRUE(game.RunUntil([] { return Result().buttonNext->IsInteractable(); }, 600));
+        DismissPopups(game);
+    }
 }
 
 // The welcome gift may arrive over the first result, a lost one. Its coins count up as its row
@@ -362,9 +412,9 @@ TEST(MatchResultScreen, ABattleLostByADisconnectShowsTheRefundThatTheServerPaid)
 
 class PayoutCoins : public testing::TestWithParam<Vec2i> {};
 
-// From the prize's amount to the header's balance, the coins of a win cover no other text: not the
-// result, the statistics or the rest of the header.
-TEST_P(PayoutCoins, FlyOverNothingThatIsReadButTheirTwoEnds) {
+// From the prize to the header's balance, the coins of a win cover no text: neither the two amounts
+// that count while they fly, nor the result, the statistics or the rest of the header.
+TEST_P(PayoutCoins, FlyOverNothingThatIsRead) {
     DriverOptions options = WithMenus();
     options.screenSize = GetParam();
     GameDriver game(options);
@@ -373,8 +423,6 @@ TEST_P(PayoutCoins, FlyOverNothingThatIsReadButTheirTwoEnds) {
     ReturnFromMatch(game, {.home = 3, .away = 1});
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YOU WON THE MATCH"); }));
     const CoinMover& mover = *Result().panelPriceInfo->coinMover;
-    const Text* start = Result().panelPriceInfo->labelPrice.Get();
-    const Text* end = FindMenu<MenuHeader>()->labelCoins.Get();
     ASSERT_TRUE(game.RunUntil([&] { return mover.IsActive(); }));
 
     int coinsSeen = 0;
@@ -387,8 +435,7 @@ TEST_P(PayoutCoins, FlyOverNothingThatIsReadButTheirTwoEnds) {
             ++coinsSeen;
             const Rect drawn = DrawnScreenRect(coin.image->GetNode());
             for (const ShownText& shown : texts) {
-                if (shown.text != start && shown.text != end &&
-                    !drawn.Intersection(shown.glyphs).IsEmpty()) {
+                if (!drawn.Intersection(shown.glyphs).IsEmpty()) {
                     covered.insert(shown.text->GetText());
                 }
             }

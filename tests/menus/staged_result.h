@@ -33,6 +33,8 @@ struct Result {
     int bet = 50;
     /// A bought character for the home side's scorer, by item id; empty for the slot's own.
     std::string homeScorerCharacter;
+    /// The kicks scored in a shoot-out after a draw; the score then holds the winner's one goal.
+    int shootoutHome = 0, shootoutAway = 0;
 };
 
 /// The score of the two teams that the profile has selected, every player of both named in the
@@ -97,6 +99,7 @@ inline void ReturnFromMatch(GameDriver& game, const Result& score, bool paidFor 
     result.passesCompleted = {0, 170, 139};
     result.corners = {0, 5, 2};
     result.penalties = {0, 1, 0};
+    result.shootoutGoals = {0, score.shootoutHome, score.shootoutAway};
     result.didGiveUp = score.gaveUp;
     result.didGiveUpRemote = score.opponentGaveUp;
     if (score.mode == GameMode::Online) {

@@ -107,6 +107,8 @@ std::vector<ShownText> FindShownTexts() {
     return shown;
 }
 
+Rect VisibleArea(const Node& node) { return InheritedBy(ChainTo(node)).clip; }
+
 std::vector<TextFault> FindTextFaults(float smallest) {
     std::vector<TextFault> faults;
     const Rect screen{{}, Vec2(Engine::Get<Screen>().size)};

@@ -27,6 +27,12 @@ struct ShownText {
 /// Every text that is shown now: not hidden, transparent or wholly clipped away.
 std::vector<ShownText> FindShownTexts();
 
+class Node;
+
+/// The part of the screen, in pixels, where what the node draws can show, as the clippers above
+/// and on it allow.
+Rect VisibleArea(const Node& node);
+
 /// Every text that is shown now and is smaller than `smallest` canvas units, cut short with an
 /// ellipsis, cut by the edge of the screen or of what clips it, or upside down. Texts that are
 /// hidden, transparent or wholly clipped away are not shown.

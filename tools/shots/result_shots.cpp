@@ -77,6 +77,8 @@ Shots ResultShots() {
         AfterMatch("result-draw", {.home = 2, .away = 2}, 1),
         AfterMatch("result-loss", {.home = 0, .away = 1, .possessionHome = 1, .possessionAway = 2},
                    1),
+        AfterMatch("result-shootout-loss",
+                   {.home = 1, .away = 2, .shootoutHome = 2, .shootoutAway = 4}, 1),
         AfterMatch("result-online",
                    {.home = 0, .away = 2, .mode = GameMode::Online, .opponentGaveUp = true}, 1),
         AfterMatch("result-online-scorer", {.home = 0, .away = 2, .mode = GameMode::Online}, 3),

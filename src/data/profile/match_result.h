@@ -33,6 +33,9 @@ struct MatchResult {
     PerTeam freekicks{};
     PerTeam penalties{};
     PerTeam throwin{};
+    /// The kicks scored in a shoot-out that decided the match; all 0 when none did. The score
+    /// counts only the winner's one goal for it.
+    PerTeam shootoutGoals{};
     /// Team 1's figures, then team 2's.
     std::array<PlayerResult, std::size_t{2} * kPlayersPerTeam> playerResult{};
 
@@ -51,6 +54,7 @@ struct MatchResult {
     /// share is truncated and the larger one, or team 2's when they are equal, takes the missing
     /// points; with no possession counted at all that leaves 0 and 100.
     [[nodiscard]] std::array<int, 2> PossessionInPercent() const;
+    [[nodiscard]] bool WentToShootout() const { return shootoutGoals[1] + shootoutGoals[2] > 0; }
 
     /// Keeps the reason and the online opponent, who is known before the match starts.
     void Reset();

@@ -6,13 +6,22 @@
 #include "economy/events/event_collection.h"
 #include "framework/helpers/numbers.h"
 #include "menus/header/menu_header.h"
+#include "platform/canvas/graphics/image.h"
 #include "ui/widgets/sprite_resource.h"
 
 namespace dravelin {
 namespace {
 
+// Coins fly between the coin pictures beside the two amounts, so that both numbers stay legible
+// while they count.
 Node* CoinLabelOf(const MenuHeader* header) {
-    return header && header->labelCoins ? &header->labelCoins->GetNode() : nullptr;
+    if (!header) return nullptr;
+    if (header->imageCoins) return &header->imageCoins->GetNode();
+    return header->labelCoins ? &header->labelCoins->GetNode() : nullptr;
+}
+
+Node& CoinEndOf(const PanelPriceInfo& panel) {
+    return panel.imageCoin ? panel.imageCoin->GetNode() : panel.labelPrice->GetNode();
 }
 
 void ShowTeam(const std::string& uniqueID, GameEngineSpriteResource& logo, Text& name) {
@@ -48,7 +57,7 @@ void PanelPriceInfo::PayOut(MenuHeader* menuHeader, std::function<void()> onPayo
         return;
     }
     payout_ = true;
-    if (coinMover) coinMover->Spawn(&labelPrice->GetNode(), CoinLabelOf(menuHeader));
+    if (coinMover) coinMover->Spawn(&CoinEndOf(*this), CoinLabelOf(menuHeader));
     BeginCount(menuHeader, std::move(onPayoutFinished));
 }
 
@@ -57,7 +66,7 @@ void PanelPriceInfo::Pay(int coins, MenuHeader* menuHeader, std::function<void()
     price = coins;
     payout_ = false;
     reduceMoney_ = reduceMoney;
-    if (coinMover && showCoins) coinMover->Spawn(CoinLabelOf(menuHeader), &labelPrice->GetNode());
+    if (coinMover && showCoins) coinMover->Spawn(CoinLabelOf(menuHeader), &CoinEndOf(*this));
     BeginCount(menuHeader, std::move(onPayoutFinished));
 }
 

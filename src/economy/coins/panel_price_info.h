@@ -22,6 +22,9 @@ public:
     static constexpr float kCountSeconds = 3;
 
     Handle<Text> labelText, labelPrice;
+    /// The coin beside the amount, where flying coins take off and land so that they never hide
+    /// the amount. Optional: without it they use the amount's label.
+    Handle<Image> imageCoin;
     /// Optional.
     Handle<CoinMover> coinMover;
     int price = 0;

@@ -34,7 +34,7 @@ Element<PanelPriceInfo> AddPanelPriceInfo(Box parent, std::string caption, Flyin
     const auto pill = parent.Pill().Named("PanelPriceInfo").Centered().Height(coinSize + kGap);
     auto& panel = pill.Padded(Insets::Symmetric(kGap, 0)).node().Add<PanelPriceInfo>();
     panel.labelText = pill.Label(std::move(caption), Type::Caption);
-    pill.Icon(picture::kCoin, coinSize);
+    panel.imageCoin = pill.Icon(picture::kCoin, coinSize);
     panel.labelPrice = pill.Label("0", type).Tinted(kGold).Centered();
     if (coins == FlyingCoins::Yes) panel.coinMover = AddCoinMover(pill.node());
     return panel;

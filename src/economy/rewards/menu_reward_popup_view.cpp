@@ -2,6 +2,7 @@
 #include "economy/rewards/reward_menus.h"
 #include "economy/shop/shop_nodes.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/clipper.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/layout/layout_element.h"
 #include "platform/particles/particle_graphic.h"
@@ -26,7 +27,6 @@ constexpr int kAttributeRows = 3;
 /// Room for the tallest row, a character's card with its attributes.
 constexpr float kListHeight =
     kStageHeight + kLabelHeight + kAttributeRows * (kAttributeHeight + 4) + 2 * kSmallGap;
-constexpr Vec2 kBurstArea{kRowWidth, kStageHeight};
 /// A row of a picture and its text.
 constexpr Vec2 kRowSize{kRowWidth, kStageHeight + kSmallGap + kLabelHeight};
 
@@ -118,8 +118,11 @@ ParticleEffect BackgroundSparkles() {
     };
 }
 
+/// Plays on the row's picture and no further, so that it hides neither the row's name and amount
+/// below nor its neighbours.
 Handle<ParticleEmitter> AddBurst(const Box& stage, std::string name, ParticleEffect effect) {
-    Node& holder = stage.Stack().Pin(Align::Center, kBurstArea).Named(std::move(name)).node();
+    Node& holder = stage.Stack().Stretch().Named(std::move(name)).node();
+    holder.Add<Clipper>();
     return &AddCanvasParticles(holder, std::move(effect));
 }
 

@@ -100,6 +100,7 @@ void EndShootout(Game& game) {
     game.Score(Team::Team1) = game.scoreWithoutShootout1;
     game.Score(Team::Team2) = game.scoreWithoutShootout2;
     ++game.Score(game.won);
+    game.pp->matchResults.shootoutGoals = kicks;
 }
 
 bool IsShootoutKickDecided(const Game& game) {

@@ -2,6 +2,7 @@
 
 #include "account/player_account.h"
 #include "data/definitions/game_mode_definition.h"
+#include "data/definitions/trophy_definition.h"
 #include "data/profile/game_profile.h"
 #include "economy/coins/panel_price_info.h"
 #include "framework/audio/audio.h"
@@ -14,6 +15,7 @@
 #include "online/network_manager.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/text/text.h"
+#include "platform/formats/unicode.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/scroll/snap_scroll_view.h"
@@ -54,6 +56,17 @@ void ShowScore(Text& label, const std::string& score) {
 
 std::string Score(const MatchResult& result) {
     return std::to_string(result.score[1]) + ":" + std::to_string(result.score[2]);
+}
+
+/// The score counts one goal for the winner of a shoot-out, so a match that was drawn until then
+/// says how it was decided.
+void ShowShootout(Text* label, const MatchResult& result, bool shown) {
+    if (!label) return;
+    shown = shown && result.WentToShootout();
+    label->GetNode().SetActive(shown);
+    if (!shown) return;
+    label->SetText("SHOOT-OUT " + std::to_string(result.shootoutGoals[1]) + ":" +
+                   std::to_string(result.shootoutGoals[2]));
 }
 
 }  // namespace
@@ -133,6 +146,7 @@ void MenuMatchResult::OnMenuOpen() {
         if (menuHeader) menuHeader->HidePanel(kDimmedHeaderAlpha);
         menuHeaderEnabled = false;
         priceMoney = 0;
+        if (panelTrophyCoins) panelTrophyCoins->GetNode().SetActive(false);
         panelPriceInfo->SetPrice(
             profile.selectedGameModeDefinition, profile.selectedEventConfiguration.get(),
             profile.selectedDivisionDefinition, profile.selectedTeam1, profile.selectedTeam2,
@@ -191,6 +205,8 @@ std::string_view MenuMatchResult::ShowOutcome() {
     const bool online = IsOnlineBattle();
     std::string_view analytics;
     const AudioClipRef* sting = nullptr;
+    const bool scored = !doRefund && !result.didGiveUp && !(online && result.didGiveUpRemote);
+    ShowShootout(labelShootout.Get(), result, scored);
     if (doRefund) {
         // Only the server knows whether the stake came back: until its answer, nothing is told.
         panelResultsStats->SetActive(false);
@@ -266,7 +282,30 @@ void MenuMatchResult::AccountOnce() {
         profile.SendDivisionAnalytics(*division, profile.IsDivisionEnd(true) ? "Win" : "Lose");
         profile.SendDivisionAnalytics(*division, "Finished");
     }
+    lockedTrophies_.clear();
+    for (const TrophyDefinition* trophy : profile.trophyDefinitions) {
+        if (!trophy->unlocked()) lockedTrophies_.push_back(trophy);
+    }
     SubmitResult();
+}
+
+// The server pays a trophy's coins along with the prize, and the header shows them once the
+// count is done: beside the prize they add up to what the balance gained.
+void MenuMatchResult::ShowTrophyCoins() {
+    int coins = 0;
+    std::vector<const TrophyDefinition*> won;
+    for (const TrophyDefinition* trophy : std::exchange(lockedTrophies_, {})) {
+        if (!trophy->unlocked()) continue;
+        won.push_back(trophy);
+        for (const CurrencyAmount& amount : trophy->bundledVirtualCurrencies) {
+            if (amount.code == "CN") coins += static_cast<int>(amount.amount);
+        }
+    }
+    if (!panelTrophyCoins || coins <= 0) return;
+    panelTrophyCoins->labelText->SetText(won.size() == 1 ? ToUpper(won.front()->itemName)
+                                                         : "TROPHIES");
+    panelTrophyCoins->SetPrice(coins);
+    panelTrophyCoins->GetNode().SetActive(true);
 }
 
 void MenuMatchResult::ShowStatistics() {
@@ -316,6 +355,7 @@ void MenuMatchResult::SubmitResult() {
     auto answered = Guarded([this](const BattlePayout* battle) {
         HideSpinner();
         submitResultInProgress = false;
+        ShowTrophyCoins();
         LeaveTheBattle();
         if (doRefund) ShowRefund(battle);
         UpdateInteractability();

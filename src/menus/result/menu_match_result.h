@@ -18,6 +18,7 @@ class Image;
 class PanelPriceInfo;
 class PanelTeachSwipe;
 class Text;
+class TrophyDefinition;
 
 /// Comes after every match: shows the outcome and the statistics, pays out the prize into the
 /// header, sends the result to the backend and leads back to where the match was chosen. A result
@@ -39,6 +40,8 @@ public:
     Handle<Button> buttonNext, buttonTeamManager;
     Handle<Image> imageTeamLogoLeft, imageTeamLogoRight;
     Handle<Text> labelTeamNameLeft, labelTeamNameRight, labelScore, labelResult, labelHeaderCenter;
+    /// Under the score, the kicks of the shoot-out that decided the match; hidden otherwise.
+    Handle<Text> labelShootout;
     Handle<Node> panelResultsScore, panelResultsStats, panelContent, panelSinglePlayer;
     Handle<GameEngineSnapScrollView> scrollView;
     Handle<PanelPlayerNode> panelPlayerNodeLeft, panelPlayerNodeRight;
@@ -47,6 +50,9 @@ public:
     Handle<GameEngineUIParticleEffect> particleSystemWon, particleSystemStars;
     Handle<PanelTeachSwipe> panelTeachSwipe;
     Handle<PanelPriceInfo> panelPriceInfo;
+    /// Beside the prize, the coins of the trophies that the match won, which the server pays
+    /// with the prize; hidden when it won none.
+    Handle<PanelPriceInfo> panelTrophyCoins;
     /// The outcome's sting, once a result is first shown; a refund has none.
     AudioClipRef audioClipWon, audioClipDrawn, audioClipLost;
     /// Makes a top-scorer card under the node it is given.
@@ -119,7 +125,12 @@ private:
     /// has reported as one that gave up.
     void LeaveTheBattle();
 
+    /// Once the server has answered, the coins of the trophies that it gave for the match.
+    void ShowTrophyCoins();
+
     std::vector<Handle<PanelResultsTopPlayer>> topPlayers_;
+    /// The trophies still to win when the result was sent.
+    std::vector<const TrophyDefinition*> lockedTrophies_;
     Ticket scrolling_, pageChanges_, leaving_;
     bool leavePending_ = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/canvas/layout/layout_element.h"
 #include "platform/canvas/text/text.h"
 #include "platform/canvas/ui_rect.h"
+#include "ui/focus/focusable.h"
 #include "ui/scroll/snap_scroll_view.h"
 #include "ui/shapes/ui_particle_effect.h"
 #include "ui/theme/theme.h"
@@ -18,10 +19,16 @@ using namespace theme;
 
 namespace {
 
-constexpr float kScoreHeight = 112;
+/// With room under the score for the line of a shoot-out.
+constexpr float kShootoutHeight = 24;
+constexpr float kScoreHeight = 112 + kShootoutHeight;
 constexpr float kCrestSize = 88;
 constexpr float kPlayerCardWidth = 250;
 constexpr float kPrizeWidth = 240;
+/// Room for a trophy's name, as "FIRST WIN", and its coins.
+constexpr float kTrophyCoinsWidth = 200;
+/// Room for "OFFLINE", the widest that the prize's amount says.
+constexpr float kPrizeAmountWidth = 96;
 /// Seconds that the results stand before the finger shows how to turn them.
 constexpr float kSwipeHintDelay = 3;
 /// As high as the carousel's page dots, and narrower than its narrowest pages.
@@ -44,11 +51,14 @@ void AddScore(MenuMatchResult& menu, Box page) {
     menu.labelResult = middle.Label({}, Type::Heading).Tinted(kGold).Centered().Height(44);
     const auto bar = middle.SlantedBar(Tone::Lime).Size(200, 56);
     menu.labelScore = bar.Label({}, Type::BigNumber).Tinted(kNight).Centered();
+    menu.labelShootout =
+        middle.Label({}, Type::Strong).Tinted(kSky).Centered().Height(kShootoutHeight).Hidden();
     AddSide(score, menu.imageTeamLogoRight, menu.labelTeamNameRight, false);
 }
 
-/// Keeps the prize's amount right under the header's coin balance, within the title bar, so that
-/// the coins of the payout rise straight from the one into the other and pass over nothing else.
+/// Keeps the prize's coin right under the coin of the header's balance, within the title bar, so
+/// that the coins of the payout rise straight from the one into the other, beside both amounts,
+/// and pass over nothing else.
 class PrizeUnderTheBalance : public Component {
 public:
     explicit PrizeUnderTheBalance(MenuMatchResult& menu) : menu_(menu) {}
@@ -56,12 +66,12 @@ public:
     void OnLateFrame() override {
         const PanelPriceInfo* prize = menu_.panelPriceInfo.Get();
         const MenuHeader* header = menu_.menuHeader.Get();
-        if (!prize || !prize->labelPrice || !header || !header->labelCoins) return;
+        if (!prize || !prize->imageCoin || !header || !header->imageCoins) return;
         UiRect& panel = UiRect::Of(GetNode());
         const Rect bar = UiRect::Of(*GetNode().Parent()).ScreenRect();
         const Rect drawn = panel.ScreenRect();
-        const float shift = UiRect::Of(header->labelCoins->GetNode()).ScreenRect().Center().x -
-                            UiRect::Of(prize->labelPrice->GetNode()).ScreenRect().Center().x;
+        const float shift = UiRect::Of(header->imageCoins->GetNode()).ScreenRect().Center().x -
+                            UiRect::Of(prize->imageCoin->GetNode()).ScreenRect().Center().x;
         const float to = std::clamp(drawn.min.x + shift, bar.min.x, bar.max.x - drawn.Size().x);
         const float move = (to - drawn.min.x) / Canvas::PixelsPerUnit();
         if (std::abs(move) > 0.5f) {
@@ -110,6 +120,9 @@ void AddFooter(MenuMatchResult& menu, const Page& page) {
                           .Primary(
                               "CONTINUE", [&menu] { menu.OnNextClicked(); }, icon::kForward)
                           .FocusFirst();
+    // The focus waits there while the prize is counted, rather than on a page's arrow, so that
+    // Enter goes on as soon as the way on opens.
+    menu.buttonNext->GetNode().GetOrAdd<GameEngineFocusable>().selectableIfNotInteractable = true;
 }
 
 }  // namespace
@@ -126,7 +139,17 @@ void BuildMenuMatchResult(MenuMatchResult& menu) {
     const auto prize = AddPanelPriceInfo(bar, "PRIZE");
     const float height = prize.node().Get<LayoutElement>()->Wish(kVertical).preferred;
     menu.panelPriceInfo = prize.Pin(Align::Center, {kPrizeWidth, height});
+    // As wide as the longest amount, and read from its coin on: a count that loses a digit moves
+    // neither the coin nor the coins that rise from it.
+    Text& amount = *menu.panelPriceInfo->labelPrice;
+    amount.GetNode().GetOrAdd<LayoutElement>().SetFixed(kHorizontal, kPrizeAmountWidth);
+    amount.SetAlign(Align::Left);
     menu.panelPriceInfo->GetNode().Add<PrizeUnderTheBalance>(menu);
+    // Right beside the prize, and moving with it.
+    const auto trophy = AddPanelPriceInfo(prize, "TROPHY", FlyingCoins::No);
+    menu.panelTrophyCoins =
+        trophy.Pin(Align::Right, {kTrophyCoinsWidth, height}, {kTrophyCoinsWidth + kSmallGap, 0})
+            .Hidden();
     page.Home([&menu] { menu.OnHomeClicked(); });
 
     // Behind the results, so that the stars fly around them.

@@ -43,6 +43,7 @@ void PanelResultsTopPlayer::SetPlayer(TeamDefinition& team, const PlayerDefiniti
     labelPlayerName->SetText(player.playerName());
     labelPlayerNo->SetText(std::to_string(player.no()));
     if (labelShirtNo) labelShirtNo->SetText(std::to_string(player.no()));
+    if (imageShirt) imageShirt->SetColor(team.teamColor);
 
     panelAttributes->DestroyChildren();
     const bool purchasable = character && character->itemType == ItemType::Purchasable;

@@ -33,6 +33,8 @@ public:
     /// picture, with the shirt's number as large as the card allows.
     Handle<Node> panelShirtPill, panelShirt;
     Handle<Text> labelShirtNo;
+    /// The shirt on that plate, in the colour of the scorer's team.
+    Handle<Image> imageShirt;
     /// Holds a row for each rating of the character that is shown.
     Handle<Node> panelAttributes;
     /// For the rival's scorer and for the player's own. Both lead to the team editor's GET

@@ -75,7 +75,9 @@ PanelResultsTopPlayer& AddPanelResultsTopPlayer(Node& parent) {
     const auto shirt =
         columns.Shape(SunkenStyle(kCardRadius)).Width(kScorerPlateWidth).Named("Shirt").Hidden();
     const auto back = shirt.Column(0).Stretch(Insets::All(kGap));
-    back.Art(picture::kShirt).Grow();
+    const auto kit = back.Stack().Grow();
+    kit.Art(picture::kKitShirtEdge).Stretch().Tinted(kQuiet);
+    card.imageShirt = kit.Art(picture::kKitShirt).Stretch();
     card.labelShirtNo = back.Label("0", Type::BigNumber).Centered().Height(48);
     card.panelShirt = shirt.node();
     face.Spacer();

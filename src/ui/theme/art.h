@@ -72,6 +72,9 @@ inline constexpr std::string_view kCoins = "pictures/coins";
 inline constexpr std::string_view kEnergy = "pictures/energy";
 inline constexpr std::string_view kFriends = "pictures/friends";
 inline constexpr std::string_view kGift = "pictures/gift";
+/// A white shirt, and its outline, for tinting in a team's colour.
+inline constexpr std::string_view kKitShirt = "pictures/kit_shirt";
+inline constexpr std::string_view kKitShirtEdge = "pictures/kit_shirt_edge";
 inline constexpr std::string_view kMail = "pictures/mail";
 inline constexpr std::string_view kPlayer = "pictures/player";
 inline constexpr std::string_view kRanking = "pictures/ranking";

@@ -257,6 +257,8 @@ TEST(Periods, ALevelCupTieGoesThroughExtraTimeToAShootoutThatCountsOneGoal) {
     EXPECT_GE(game.period, kShootoutPeriod + 5);
     EXPECT_EQ(game.Score(game.won), 3);
     EXPECT_EQ(game.Score(Opponent(game.won)), 2);
+    EXPECT_EQ(game.pp->matchResults.shootoutGoals, game.shootoutGoals)
+        << "the record keeps the kicks, so that the result can tell how the tie was decided";
 }
 
 // A loose ball keeps the half going past its end, before or after the added time is drawn.

@@ -256,11 +256,10 @@ public:
         return *this;
     }
 
-    /// For a short text of the top bar: never below `kBarText`.
+    /// For a short text of the top bar: `kBarText` large, shrinking only where it must.
     Element BarSized() const {
         TextStyle style = component_->Style();
         style.size = std::max(style.size, kBarText);
-        style.minSize = std::max(style.minSize, kBarText);
         component_->SetStyle(style);
         return *this;
     }

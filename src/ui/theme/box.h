@@ -216,6 +216,12 @@ public:
         detail::Grow(node(), weight, least);
         return *this;
     }
+    /// As long as what it holds asks for, and shares the spare length beyond that: of several
+    /// such, one with a longer caption comes out longer.
+    Element GrowFromContent(float weight = 1) const {
+        detail::Grow(node(), weight, LayoutSize::kUnset);
+        return *this;
+    }
 
     // Placed by hand, also over a row or column; see `UiRect`
 

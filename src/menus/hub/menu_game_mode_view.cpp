@@ -175,10 +175,10 @@ void AddFreeCoins(MenuGameMode& menu, Box row) {
 /// takes more units on a 4:3 screen.
 void AddNewStuffRibbon(MenuButtonShop& shop) {
     constexpr float kHeight = 26;
-    // The badge stands out over the corner by 6 units, so that the ribbon ends at its left edge.
-    constexpr float kBadgeRoom = 22;
+    // The badge stands out over the corner by 6 units, so that the ribbon ends just short of it.
+    constexpr float kBadgeRoom = 24;
     // Short of the gap to the tile beside it.
-    constexpr float kOverhang = 10;
+    constexpr float kOverhang = 12;
     const auto ribbon = Box(shop.GetNode())
                             .SlantedBar(Tone::Lime)
                             .Named("Tag")

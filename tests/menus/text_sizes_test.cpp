@@ -76,15 +76,12 @@ TEST(MenuTexts, TheTopBarStandsFifteenPixelsHighWhereAUnitIsSmallest) {
     constexpr float kLeastPixels = 15;
     std::string faults;
     int texts = 0;
-    // Every text is smaller than that, so each tells its size.
-    for (const TextFault& fault : FindTextFaults(1000)) {
-        if (!fault.path.starts_with("Canvas/MenuHeader/") || !fault.fault.ends_with("units high")) {
-            continue;
-        }
+    for (const ShownText& shown : FindShownTexts()) {
+        if (!PathOf(*shown.text).starts_with("Canvas/MenuHeader/")) continue;
         ++texts;
-        const float pixels = std::stof(fault.fault) * Canvas::PixelsPerUnit();
+        const float pixels = DrawnPixels(*shown.text);
         if (pixels < kLeastPixels)
-            faults += fmt::format("\n  {}: {:.1f} pixels", fault.text, pixels);
+            faults += fmt::format("\n  {}: {:.1f} pixels", shown.text->GetText(), pixels);
     }
     EXPECT_GE(texts, 4) << "the name, the tournament, the balances";
     EXPECT_EQ(faults, "");

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/text/font.h"
 #include "platform/canvas/text/text.h"
 #include "platform/scene/scene.h"
 #include "platform/system/screen.h"
@@ -78,6 +79,13 @@ bool Reaches(const Rect& inner, const Rect& outer) {
            inner.max.x <= outer.max.x + kEdgeSlack && inner.max.y <= outer.max.y + kEdgeSlack;
 }
 
+/// The pixels that a unit has on a screen of the reference size, or less on one smaller both ways.
+/// Worked out here from the screen alone, apart from the canvas's own scaling that it checks.
+float ReferencePixelsPerUnit() {
+    const Vec2 ratio = Vec2(Engine::Get<Screen>().size) / Canvas::kReferenceSize;
+    return std::min(1.0f, std::max(ratio.x, ratio.y));
+}
+
 bool LiesWithinItsContainers(const Rect& glyphs, const std::vector<const Node*>& chain) {
     // Not the canvas, which is the screen, nor the text's own rectangle.
     for (std::size_t i = 1; i + 1 < chain.size(); ++i) {
@@ -109,6 +117,13 @@ std::vector<ShownText> FindShownTexts() {
 
 Rect VisibleArea(const Node& node) { return InheritedBy(ChainTo(node)).clip; }
 
+std::string PathOf(const Text& text) { return PathOf(ChainTo(text.GetNode())); }
+
+float DrawnPixels(Text& text) {
+    const float pixelsPerLocal = glm::length(Vec2(text.GetNode().WorldMatrix()[1]));
+    return text.Layout().fontSize * pixelsPerLocal;
+}
+
 std::vector<TextFault> FindTextFaults(float smallest) {
     std::vector<TextFault> faults;
     const Rect screen{{}, Vec2(Engine::Get<Screen>().size)};
@@ -116,13 +131,16 @@ std::vector<TextFault> FindTextFaults(float smallest) {
         const Node& node = text->GetNode();
         const std::vector<const Node*> chain = ChainTo(node);
         const TextLayout& layout = text->Layout();
-        const Mat4& pose = node.WorldMatrix();
         const auto fault = [&](std::string what) {
             faults.push_back({text->GetText(), PathOf(chain), std::move(what)});
         };
-        const float unitsPerLocal = glm::length(Vec2(pose[1])) / Canvas::PixelsPerUnit();
-        const float height = layout.fontSize * unitsPerLocal;
-        if (height < smallest - 0.01f) fault(fmt::format("{:.1f} units high", height));
+        // Capitals, as the eye reads a size; the faces differ little in them.
+        const float capHeight = Font::Get(text->Style().face).CapHeight();
+        const float capitals = DrawnPixels(*text) * capHeight;
+        const float least = smallest * ReferencePixelsPerUnit() * capHeight;
+        if (capitals < least - 0.01f) {
+            fault(fmt::format("capitals {:.1f} pixels high, less than {:.1f}", capitals, least));
+        }
         const bool ellipsis = std::ranges::any_of(layout.characters, [](const PlacedCharacter& c) {
             return c.character.code == kEllipsis;
         });

@@ -12,7 +12,7 @@ struct TextFault {
     std::string text;
     /// Of the node, from the canvas down.
     std::string path;
-    /// What is wrong, as "13 units high".
+    /// What is wrong, as "capitals 9.6 pixels high, less than 10.7".
     std::string fault;
 };
 
@@ -33,9 +33,18 @@ class Node;
 /// and on it allow.
 Rect VisibleArea(const Node& node);
 
-/// Every text that is shown now and is smaller than `smallest` canvas units, cut short with an
-/// ellipsis, cut by the edge of the screen or of what clips it, or upside down. Texts that are
-/// hidden, transparent or wholly clipped away are not shown.
+/// Of the text's node, from the canvas down, as "Canvas/MenuHeader/Name".
+std::string PathOf(const Text& text);
+
+/// The size that the text is drawn at, after shrinking and with the scale of its node, in pixels.
+float DrawnPixels(Text& text);
+
+/// Every text that is shown now and is cut short with an ellipsis, cut by the edge of the screen or
+/// of what clips it, upside down, or drawn with lower capitals than a text `smallest` units large
+/// has on a screen of the reference size. That is the least on every shape of screen, whatever a
+/// unit comes to there; only a screen smaller than the reference both ways may show it smaller, in
+/// step with its nearer side. Texts that are hidden, transparent or wholly clipped away are not
+/// shown.
 std::vector<TextFault> FindTextFaults(float smallest);
 
 std::string Describe(const TextFault& fault);

@@ -45,7 +45,8 @@ std::string ListOfShots() {
     return list;
 }
 
-/// Tells of every text that the screen shows too small, cut or upside down; whether there was none.
+/// Tells of every text that the screen shows too small in pixels, cut or upside down; whether there
+/// was none.
 bool CheckTexts(const Shot& shot) {
     const std::vector<TextFault> faults = FindTextFaults(theme::kSmallestText);
     for (const TextFault& fault : faults) fmt::print("{}: {}\n", shot.name, Describe(fault));
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
     AddSizeOption(app, size);
     app.add_flag("--sheet", sheet, "Also writes sheet.png, with all the pictures of the run");
     app.add_flag("--check-text", checkTexts,
-                 "Fails for texts that are smaller than the theme allows, cut or upside down");
+                 "Fails for texts that are cut, upside down, or drawn smaller than the theme's "
+                 "least size draws on a screen of the reference size");
     app.add_option("NAME", names, "Shots, or their first words (default: all)")->check(CheckName);
     app.footer(ListOfShots());
     app.failure_message(CLI::FailureMessage::help);

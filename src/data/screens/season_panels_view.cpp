@@ -18,7 +18,8 @@ PanelSeasonInfoNextGame::Side AddSide(Box row) {
 Element<PanelSeasonInfo> AddPanelSeasonInfo(Box parent) {
     const Area row = parent.Row(kSmallGap).Named("PanelSeasonInfo");
     auto& panel = row.node().Add<PanelSeasonInfo>();
-    const Area texts = row.Column(0).Width(240);
+    // Room for "16 TEAMS, LEAGUE AND PLAY-OFFS" at its least size on a 4:3 screen.
+    const Area texts = row.Column(0).Width(320);
     panel.labelDivisionName =
         texts.Label({}, Type::Subheading).Aligned(Align::Right).Verbatim().Height(26);
     panel.labelDivisionInfo = texts.Label({}, Type::Caption).Aligned(Align::Right).Height(22);

@@ -284,7 +284,8 @@ GameEngineShopItem& BuildShopItemOffer(Node& parent) {
     node.buttonOfferwall = AddWay(column, icon::kGift, "FREE OFFERS");
     node.buttonLinkFacebook = AddWay(column, icon::kProfile, "LOGIN");
     // Its wait takes two lines.
-    node.buttonGrantable = AddWay(column, icon::kGift, {}, 38);
+    // Two lines, "NEXT IN" over the wait, at their least size on a 4:3 screen.
+    node.buttonGrantable = AddWay(column, icon::kGift, {}, 44);
     node.buttons = {node.buttonVideo,    node.buttonLikeFacebook, node.buttonTwitter,
                     node.buttonRate,     node.buttonOfferwall,    node.buttonLinkFacebook,
                     node.buttonGrantable};

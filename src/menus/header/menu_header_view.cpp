@@ -18,11 +18,14 @@ constexpr float kNameWidth = 156;
 /// balance keeps room for "120,500".
 constexpr float kNarrowBalance = 146;
 constexpr float kNarrowTournament = 88;
-/// Between the buttons of the account's part, and inside a balance's pill.
+/// Between the buttons of the account's part.
 constexpr float kTightGap = kSmallGap / 2;
-constexpr float kBalanceIconSize = 32;
 /// Room for a caption under a button of the bar, which may reach over its neighbours.
 constexpr float kToolCaptionWidth = 72;
+/// Inside a balance's pill: close set, so that "120,500" keeps its least size on a 4:3 screen.
+constexpr float kPillPadding = 2;
+constexpr float kPillGap = 2;
+constexpr float kBalanceIconSize = 30;
 /// Room for the note under the shop button, which hangs out over the balance beside it.
 constexpr float kShopNoteWidth = 180;
 
@@ -37,9 +40,9 @@ void Squeezable(Node& node, float least, float wanted) {
 /// A balance in its pill, with the button that adds to it. Answers the pill.
 Element<RoundedBox> AddBalance(Box row, std::string_view art, Handle<Image>& image,
                                Handle<Text>& label, Handle<Button>& addButton, Action add) {
-    const auto pill = row.Pill().Height(kTouchSize).Padded({6, 0, 0, 0});
+    const auto pill = row.Pill().Height(kTouchSize).Padded({kPillPadding, 0, 0, 0});
     Squeezable(pill.node(), kNarrowBalance, kBalanceWidth);
-    pill.node().Get<RowLayout>()->SetSpacing(kTightGap);
+    pill.node().Get<RowLayout>()->SetSpacing(kPillGap);
     image = pill.Icon(art, kBalanceIconSize);
     label = pill.Label({}, Type::Number).Aligned(Align::Right).Grow();
     addButton = pill.IconButton(icon::kPlus, std::move(add), Tone::Lime);

@@ -165,18 +165,21 @@ void AddFreeCoins(MenuGameMode& menu, Box row) {
 }
 
 /// What is new to buy, on a ribbon over the top edge of the shop's tile while there is any. It runs
-/// from the tile's left end to short of the badge on its upper right corner, and its words shrink
-/// to that room on a narrow tile.
+/// from a little beyond the tile's left end to short of the badge on its upper right corner, and
+/// its words shrink to that room on a narrow tile. The room holds them at their least size, which
+/// takes more units on a 4:3 screen.
 void AddNewStuffRibbon(MenuButtonShop& shop) {
     constexpr float kHeight = 26;
-    // The badge stands out over the corner by a little less than its own width.
-    constexpr float kBadgeRoom = 30;
-    const auto ribbon =
-        Box(shop.GetNode())
-            .SlantedBar(Tone::Lime)
-            .Named("Tag")
-            .Dock(Align::Top, kHeight, {.left = -4, .top = -kHeight / 2, .right = kBadgeRoom})
-            .Padded(Insets::Symmetric(10, 0));
+    // The badge stands out over the corner by 6 units, so that the ribbon ends just short of it.
+    constexpr float kBadgeRoom = 24;
+    // Short of the gap to the tile beside it.
+    constexpr float kOverhang = 12;
+    const auto ribbon = Box(shop.GetNode())
+                            .SlantedBar(Tone::Lime)
+                            .Named("Tag")
+                            .Dock(Align::Top, kHeight,
+                                  {.left = -kOverhang, .top = -kHeight / 2, .right = kBadgeRoom})
+                            .Padded(Insets::Symmetric(3, 0));
     const auto news = ribbon.Label({}, Type::Subheading).Centered().Grow();
     news.Tinted(ColorsOf(Tone::Lime).ink)->SetFontSize(18);
     shop.labelSlidingText = news;

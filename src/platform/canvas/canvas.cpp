@@ -95,6 +95,13 @@ float Canvas::PixelsPerUnit() {
     return std::min(ratio.x, ratio.y);
 }
 
+float Canvas::ReadingPixelsPerUnit() {
+    const Vec2 ratio = Vec2(ScreenSize()) / kReferenceSize;
+    return std::min(1.0f, std::max(ratio.x, ratio.y));
+}
+
+float Canvas::TextScale() { return std::max(1.0f, ReadingPixelsPerUnit() / PixelsPerUnit()); }
+
 void Canvas::OnCreate() {
     Engine::Get<Canvases>().Add(*this);
     FitToScreen();

@@ -23,6 +23,14 @@ public:
 
     /// Pixels to a unit, on every canvas.
     static float PixelsPerUnit();
+    /// Pixels to a unit of a text's least size: those of a screen of the reference size, so that a
+    /// screen narrower than the reference shape, where a unit is smaller, still draws small text
+    /// as large. Only a screen smaller than the reference both ways draws it smaller, in step with
+    /// the side that comes nearer.
+    static float ReadingPixelsPerUnit();
+    /// How much a text's least size grows here to keep its reading pixels: 1 on a screen of the
+    /// reference shape or wider, more on a narrower one (about 1.18 at 4:3).
+    static float TextScale();
 
     /// Follows a change of the screen's size. Every frame does so.
     void FitToScreen();

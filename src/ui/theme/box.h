@@ -216,6 +216,12 @@ public:
         detail::Grow(node(), weight, least);
         return *this;
     }
+    /// As long as what it holds asks for, and shares the spare length beyond that: of several
+    /// such, one with a longer caption comes out longer.
+    Element GrowFromContent(float weight = 1) const {
+        detail::Grow(node(), weight, LayoutSize::kUnset);
+        return *this;
+    }
 
     // Placed by hand, also over a row or column; see `UiRect`
 
@@ -256,11 +262,10 @@ public:
         return *this;
     }
 
-    /// For a short text of the top bar: never below `kBarText`.
+    /// For a short text of the top bar: `kBarText` large, shrinking only where it must.
     Element BarSized() const {
         TextStyle style = component_->Style();
         style.size = std::max(style.size, kBarText);
-        style.minSize = std::max(style.minSize, kBarText);
         component_->SetStyle(style);
         return *this;
     }

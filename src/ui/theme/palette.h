@@ -31,9 +31,10 @@ inline constexpr float kControlRadius = 12;
 inline constexpr float kRound = 1000;
 /// How far a slanted bar leans for each unit of its height.
 inline constexpr float kSlant = 0.22f;
+/// Texts shrink to fit down to this, and never draw smaller than it does on a screen of the
+/// reference size: on a narrower one, where a unit is smaller, it takes more units.
 inline constexpr float kSmallestText = 15;
-/// The least size of the top bar's texts, which are short and read at a glance: where a unit is
-/// smallest, on a 4:3 screen (1136 units across 960 pixels), they still stand 15 pixels high.
+/// The top bar's texts, which are short and read at a glance.
 inline constexpr float kBarText = 18;
 
 /// The colouring of a surface.

@@ -128,7 +128,9 @@ Element<Meter> Box::ProgressBar(float value, Tone tone) const {
 
 Element<Meter> Box::AttributeBar(std::string caption, float value, Tone tone) const {
     const Area row = Row(kSmallGap).Named("Attribute");
-    row.Label(std::move(caption), Type::Caption).Width(kAttributeCaptionWidth);
+    // As long as a longer caption asks for, which it may at its least size on a 4:3 screen.
+    const auto label = row.Label(std::move(caption), Type::Caption);
+    label.node().GetOrAdd<LayoutElement>().SetMin(kHorizontal, kAttributeCaptionWidth);
     const auto track = row.Shape({.fill = kEdge, .radius = 2, .slant = kSlant}).Grow();
     const auto meter = AddMeter(track, SlantedStyle(tone), value);
     for (int notch = 1; notch < kAttributeNotches; ++notch) {

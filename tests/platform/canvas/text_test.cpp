@@ -113,6 +113,31 @@ TEST_F(CanvasText, GlyphsMeetThePixelsOneToOneOnEveryScreen) {
     }
 }
 
+TEST_F(CanvasText, ShrinkingTextKeepsTheReferencePixelsOfItsLeastSizeOnEveryScreen) {
+    Text& small = AddWidget<Text>(root, "Small", "SKILL", TextStyle{.size = 16, .minSize = 15});
+    Text& fixed = AddWidget<Text>(root, "Fixed", "SKILL", TextStyle{.size = 16});
+    for (Text* text : {&small, &fixed}) text->GetRect().Stretch();
+    struct Case {
+        Vec2i screen;
+        float smallPixels, fixedPixels;
+    };
+    // At 4:3 a unit is 0.85 pixels, so the least size takes 17.75 units there; wider screens keep
+    // their units, and one smaller than the reference both ways scales its text down with it.
+    for (const Case& c : {Case{{1136, 640}, 16, 16},
+                          {{960, 720}, 15, 13.52f},
+                          {{1680, 720}, 18, 18},
+                          {{1136, 640}, 16, 16},
+                          {{480, 360}, 8.44f, 6.76f}}) {
+        Engine::Get<Screen>().size = c.screen;
+        Draw();
+        const auto pixels = [](Text& text) {
+            return text.Layout().fontSize * Canvas::PixelsPerUnit();
+        };
+        EXPECT_NEAR(pixels(small), c.smallPixels, 0.01f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(pixels(fixed), c.fixedPixels, 0.01f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST_F(CanvasText, MoreGlyphsThanASheetHoldsSpoilNeitherTheTextNorAnEarlierOne) {
     const TextStyle huge{.size = 256};
     CanvasMesh earlier, crowded;

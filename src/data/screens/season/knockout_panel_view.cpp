@@ -54,7 +54,12 @@ PanelKnockoutNode& AddTie(Box column, BracketCell cell) {
 
 Area AddRound(PanelKnockout& panel, Box row, int x) {
     const Area column = row.Column(0).Grow();
-    column.Label(kRounds[x].caption, Type::Caption).Centered().Height(kCaptionHeight);
+    // A long round's name reaches over the tops of the gaps beside it, where no line runs, so that
+    // it keeps its least size on a 4:3 screen.
+    const Area caption = column.Stack().Height(kCaptionHeight);
+    caption.Label(kRounds[x].caption, Type::Caption)
+        .Centered()
+        .Stretch({.left = -kGap / 2, .right = -kGap / 2});
     const Area ties = column.Stack().Grow();
     for (int y = 0; y < kRounds[x].ties; ++y) panel.ties.push_back(AddTie(ties, {x, y}));
     if (x == kFinal.x) {

@@ -1,7 +1,9 @@
 #include "platform/canvas/text/text.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/text/text_mesh.h"
 
 namespace dravelin {
@@ -31,6 +33,7 @@ void Text::SetAlign(Align align) {
 
 void Text::NoteChange() {
     characters_ = ParseText(text_, style_.colorTags);
+    textScale_ = 0;
     preferredWidth_.reset();
     wrappedSize_.reset();
     layout_.reset();
@@ -38,24 +41,42 @@ void Text::NoteChange() {
     MarkLayoutDirty(GetRect());
 }
 
+const TextStyle& Text::SizedStyle() {
+    if (!Change(textScale_, Canvas::TextScale())) return sizedStyle_;
+    sizedStyle_ = style_;
+    if (style_.minSize > 0) {
+        const float least = style_.minSize * textScale_;
+        sizedStyle_.size = std::max(style_.size, least);
+        sizedStyle_.minSize = least;
+    }
+    preferredWidth_.reset();
+    wrappedSize_.reset();
+    layout_.reset();
+    MarkMeshDirty();
+    return sizedStyle_;
+}
+
 float Text::PreferredWidth() {
+    const TextStyle& style = SizedStyle();
     if (!preferredWidth_) {
-        preferredWidth_ = MeasureText(characters_, style_, std::numeric_limits<float>::max()).x;
+        preferredWidth_ = MeasureText(characters_, style, std::numeric_limits<float>::max()).x;
     }
     return *preferredWidth_;
 }
 
 float Text::PreferredHeight() {
+    const TextStyle& style = SizedStyle();
     const float width = GetRect().Width();
     if (!wrappedSize_ || wrappedSize_->x != width) {
-        wrappedSize_ = Vec2(width, MeasureText(characters_, style_, width).y);
+        wrappedSize_ = Vec2(width, MeasureText(characters_, style, width).y);
     }
     return wrappedSize_->y;
 }
 
 const TextLayout& Text::Layout() {
+    const TextStyle& style = SizedStyle();
     if (Change(layoutRect_, GetRect().LocalRect()) || !layout_) {
-        layout_ = LayOutText(characters_, style_, layoutRect_);
+        layout_ = LayOutText(characters_, style, layoutRect_);
     }
     return *layout_;
 }

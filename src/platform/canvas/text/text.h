@@ -17,6 +17,8 @@ public:
     const std::string& GetText() const { return text_; }
     /// Setting the same text again costs a comparison.
     void SetText(std::string text);
+    /// As it was set. A style that shrinks keeps its least size's pixels on narrow screens, so
+    /// there its sizes may be drawn larger; see `Canvas::TextScale`.
     const TextStyle& Style() const { return style_; }
     void SetStyle(const TextStyle& style);
     void SetFontSize(float size);
@@ -38,9 +40,13 @@ protected:
 
 private:
     void NoteChange();
+    /// The style at this screen's text scale, with what was measured at another forgotten.
+    const TextStyle& SizedStyle();
 
     std::string text_;
     TextStyle style_;
+    TextStyle sizedStyle_;
+    float textScale_ = 0;
     std::vector<TextCharacter> characters_;
     std::optional<float> preferredWidth_;
     // The preferred height in y, for the width in x.

@@ -485,14 +485,14 @@ TEST_F(ServerLimits, APasswordLoginSkipsTheFloodWhereItsNameHasGivenItsRightPass
 }
 
 // What a stranger can do to those lanes: a wrong password for another name from the player's own
-// (shared) address takes nothing, the name under attack keeps its lane in the block where its right
-// password came, and each right password counts for a day from then.
+// (shared) address takes nothing, the name under attack keeps its lane in each block that the
+// attack has not come from, and each right password counts for a day from then.
 TEST_F(ServerLimits, AStrangerCannotTakeTheLaneOfAPasswordLoginByAnotherNameOrFromAnotherBlock) {
     LoginsAtTheHandler logins(options, folder / "own data");
     const UtcTime start = options.clock();
     ASSERT_EQ(logins.Try({"203.0.113.1"}, "secret", start), std::vector{true});
     logins.Try({"203.0.113.1", "203.0.113.2"}, "wrong", start, "bob");
-    logins.Try({"203.0.113.3"}, "wrong", start);
+    logins.Try({"198.51.100.3"}, "wrong", start);
     logins.Try(Addresses("10.0", 19), "wrong", start);
 
     struct Case {
@@ -502,8 +502,10 @@ TEST_F(ServerLimits, AStrangerCannotTakeTheLaneOfAPasswordLoginByAnotherNameOrFr
     };
     for (const auto& c : {
              Case{"203.0.113.1", "ann from 203.0.113.1", "another name failed from there"},
-             {"203.0.200.7", "ann in 203.0.0.0/16", "under attack, from its block"},
-             {"198.51.100.1", "", "under attack, from another block"},
+             {"203.0.200.7", "ann in 203.0.0.0/16", "under attack, from the block of its password"},
+             {"192.0.2.5", "ann in 192.0.0.0/16", "under attack, from another block"},
+             {"198.51.100.1", "", "under attack, from a block where it failed"},
+             {"10.0.9.9", "", "under attack, from the attack's block"},
              {"203.0.113.2", "", "another name failed from this new address"},
          }) {
         EXPECT_EQ(logins.LaneFrom(c.peer, start + 1min), c.lane) << c.why;

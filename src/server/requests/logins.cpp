@@ -37,11 +37,12 @@ constexpr AttemptLimit kRightPasswordsForNameFromPeer{"right passwords for a nam
 /// has not failed, while the name is not under attack: so does a player whose provider gives it a
 /// new address, while a flood that guesses at the name cannot take its place there.
 constexpr AttemptLimit kRightPasswordsForName{"right passwords for a name", 1, 24h};
-/// While the name is under attack, only the addresses of the blocks where its right password came
-/// keep that thread: a flood that guesses at the name would have to come from the player's own
-/// provider, and then shares the name's turns there with the player.
-constexpr AttemptLimit kRightPasswordsForNameFromBlock{"right passwords for a name from a block", 1,
-                                                       24h};
+/// While the name is under attack, the addresses of the blocks where it has not failed of late keep
+/// that thread, each block by turns of its own: so a flood that guesses at the name from blocks of
+/// its own does not take it from a player whose provider gives it a new address, unless the flood
+/// comes from that provider too.
+constexpr AttemptLimit kFailuresForNameFromBlock{"password failures for a name from a block", 1,
+                                                 5min, true};
 
 struct Provider {
     IdentityProvider provider;
@@ -92,11 +93,11 @@ void RequireMayTryPassword(const Call& call, const std::string& username) {
 
 /// By whose turns the login takes the thread kept for names whose right passwords came of late:
 /// those of the name at the address where its right password came, those of the name, or while the
-/// name is under attack those of the name in the block where its right password came; empty when it
-/// may not. Where the name's right password came, only its own failures from there cost it that
-/// thread, so that a wrong password for another name from a shared address takes nobody's; from
-/// anywhere else, any failure of the address does, so that a guesser does not skip the flood by
-/// trying one name after another.
+/// name is under attack those of the name in the address's block, where it has not failed of late;
+/// empty when it may not. Where the name's right password came, only its own failures from there
+/// cost it that thread, so that a wrong password for another name from a shared address takes
+/// nobody's; from anywhere else, any failure of the address does, so that a guesser does not skip
+/// the flood by trying one name after another.
 std::string ProvenLaneOf(const Call& call, const std::string& username) {
     const auto had = [&](const AttemptLimit& limit, const std::string& who) {
         return call.throttle.Attempts(limit, who, call.now) > 0;
@@ -109,13 +110,14 @@ std::string ProvenLaneOf(const Call& call, const std::string& username) {
     }
     if (!IsUnderAttack(call, username)) return Lowered(username);
     std::string fromBlock = NameFromBlock(username, call.http.peer);
-    return had(kRightPasswordsForNameFromBlock, fromBlock) ? fromBlock : "";
+    return fromBlock.empty() || had(kFailuresForNameFromBlock, fromBlock) ? "" : fromBlock;
 }
 
 [[noreturn]] void RefuseWrongPassword(const Call& call, const std::string& username) {
     call.throttle.Add(kFailuresOfPeer, call.http.peer, call.now);
     call.throttle.Add(kFailuresForNameFromPeer, NameFromPeer(username, call.http.peer), call.now);
     call.throttle.Add(kFailuresForName, Lowered(username), call.now);
+    call.throttle.Add(kFailuresForNameFromBlock, NameFromBlock(username, call.http.peer), call.now);
     Refuse(E::kWrongCredentials, "Invalid username or password");
 }
 
@@ -208,7 +210,6 @@ void NoteRightPassword(const Call& call, const std::string& username) {
         call.throttle.Add(limit, who, call.now);
     };
     note(kRightPasswordsForNameFromPeer, NameFromPeer(username, call.http.peer));
-    note(kRightPasswordsForNameFromBlock, NameFromBlock(username, call.http.peer));
     note(kRightPasswordsForName, Lowered(username));
 }
 

@@ -449,6 +449,9 @@ public:
         return gotIn;
     }
 
+    /// The server starts again: it has forgotten all that it counted.
+    void Restart() { throttle_ = server::Throttle(); }
+
 private:
     const server::ServerOptions& options_;
     const server::Content content_;
@@ -517,6 +520,18 @@ TEST_F(ServerLimits, AStrangerCannotTakeTheLaneOfAPasswordLoginByAnotherNameOrFr
         EXPECT_EQ(logins.LaneFrom(c.peer, start + 25h), c.lane) << c.why;
     }
     EXPECT_EQ(logins.LaneFrom("203.0.113.1", start + 47h + 1min), "") << "a day after, no more";
+}
+
+// A name whose account has logged in within a day keeps its lane from new addresses once the
+// server has started again and forgotten its right passwords.
+TEST_F(ServerLimits, APasswordLoginKeepsItsLaneOverARestartWhileItsAccountHasASession) {
+    LoginsAtTheHandler logins(options, folder / "own data");
+    const UtcTime start = options.clock();
+    EXPECT_EQ(logins.LaneFrom("198.51.100.1", start), "") << "no login yet";
+    ASSERT_EQ(logins.Try({"203.0.113.1"}, "secret", start), std::vector{true});
+    logins.Restart();
+    EXPECT_EQ(logins.LaneFrom("198.51.100.1", start + 1h), "ann");
+    EXPECT_EQ(logins.LaneFrom("198.51.100.1", start + 24h + 1min), "") << "its session is over";
 }
 
 TEST_F(ServerLimits, FailuresFromElsewhereDoNotLockAPlayerOut) {

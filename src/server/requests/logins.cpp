@@ -35,7 +35,9 @@ constexpr AttemptLimit kRightPasswordsForNameFromPeer{"right passwords for a nam
                                                       24h};
 /// A name whose right password came of late from anywhere has that thread too, from an address that
 /// has not failed, while the name is not under attack: so does a player whose provider gives it a
-/// new address, while a flood that guesses at the name cannot take its place there.
+/// new address, while a flood that guesses at the name cannot take its place there. So does a name
+/// whose account has a session that has not expired, a login of any kind within a day, which the
+/// server still knows once it has started again, when it has forgotten all of these.
 constexpr AttemptLimit kRightPasswordsForName{"right passwords for a name", 1, 24h};
 /// While the name is under attack, the addresses of the blocks where it has not failed of late keep
 /// that thread, each block by turns of its own: so a flood that guesses at the name from blocks of
@@ -98,16 +100,17 @@ void RequireMayTryPassword(const Call& call, const std::string& username) {
 /// cost it that thread, so that a wrong password for another name from a shared address takes
 /// nobody's; from anywhere else, any failure of the address does, so that a guesser does not skip
 /// the flood by trying one name after another.
-std::string ProvenLaneOf(const Call& call, const std::string& username) {
+std::string ProvenLaneOf(const Call& call, const std::string& username, const PlayerId& player) {
     const auto had = [&](const AttemptLimit& limit, const std::string& who) {
         return call.throttle.Attempts(limit, who, call.now) > 0;
     };
     std::string fromPeer = NameFromPeer(username, call.http.peer);
     if (had(kFailuresForNameFromPeer, fromPeer)) return "";
     if (had(kRightPasswordsForNameFromPeer, fromPeer)) return fromPeer;
-    if (had(kFailuresOfPeer, call.http.peer) || !had(kRightPasswordsForName, Lowered(username))) {
-        return "";
-    }
+    const bool isProven =
+        had(kRightPasswordsForName, Lowered(username)) ||
+        (!player.empty() && call.storage.HasToken(player, TokenKind::Session, call.now));
+    if (had(kFailuresOfPeer, call.http.peer) || !isProven) return "";
     if (!IsUnderAttack(call, username)) return Lowered(username);
     std::string fromBlock = NameFromBlock(username, call.http.peer);
     return fromBlock.empty() || had(kFailuresForNameFromBlock, fromBlock) ? "" : fromBlock;
@@ -245,7 +248,7 @@ Reply handle::LoginWithPassword(Call& call, const Arguments& arguments) {
             return LogIn(next, known.player, flags);
         };
     });
-    const std::string lane = ProvenLaneOf(call, username);
+    const std::string lane = ProvenLaneOf(call, username, known.player);
     return lane.empty() ? reply : reply.OfAProvenName(lane);
 }
 

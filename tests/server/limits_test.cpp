@@ -400,57 +400,138 @@ TEST_F(ServerLimits, ABlockWhoseRequestsCarriedThePlayersTicketsTakesMoreTurns) 
     EXPECT_LT(last, thirdRound) << fmt::format("{}", fmt::join(done, " "));
 }
 
+/// Password logins straight at the handler, with the clock in the test's hands: Ann's password is
+/// "secret".
+class LoginsAtTheHandler {
+public:
+    LoginsAtTheHandler(const server::ServerOptions& options, const std::filesystem::path& folder)
+        : options_(options),
+          content_(server::LoadContent(options.contentFolder)),
+          storage_(folder) {
+        storage_.Durably([&] {
+            storage_.AddPlayer("A1", options.clock());
+            storage_.SetCredentials(
+                {"A1", "Ann", "ann@example.org", server::HashPassword("secret")});
+        });
+    }
+
+    server::Reply Login(const std::string& peer, const char* password, UtcTime at,
+                        const char* username = "ann") {
+        const Json arguments{{"Username", username}, {"Password", password}};
+        const server::HttpRequest http{.peer = peer};
+        server::Call call{options_, content_, storage_, throttle_, http, at, ""};
+        return server::handle::LoginWithPassword(call, server::Arguments(arguments));
+    }
+    /// The lane that a login from `peer` asks for.
+    std::string LaneFrom(const std::string& peer, UtcTime at) {
+        return Login(peer, "x", at).provenName;
+    }
+    /// Logs in, the hashes of all at once, and lets their answers count; whether each got in.
+    std::vector<bool> Try(const std::vector<std::string>& peers, const char* password, UtcTime at,
+                          const char* username = "ann") {
+        std::vector<std::future<server::Step>> hashes;
+        for (const std::string& peer : peers) {
+            hashes.push_back(
+                std::async(std::launch::async, Login(peer, password, at, username).work));
+        }
+        std::vector<bool> gotIn;
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            const server::HttpRequest http{.peer = peers[i]};
+            server::Call call{options_, content_, storage_, throttle_, http, at, ""};
+            const server::Step next = hashes[i].get();
+            try {
+                storage_.Durably([&] { next(call); });
+                gotIn.push_back(true);
+            } catch (const server::Refusal&) {
+                gotIn.push_back(false);
+            }
+        }
+        return gotIn;
+    }
+
+    /// The server starts again: it has forgotten all that it counted.
+    void Restart() { throttle_ = server::Throttle(); }
+
+private:
+    const server::ServerOptions& options_;
+    const server::Content content_;
+    server::Storage storage_;
+    server::Throttle throttle_;
+};
+
+/// So many addresses, `first` up of the block.
+std::vector<std::string> Addresses(const char* block, int count, int first = 1) {
+    std::vector<std::string> peers;
+    for (int i = first; i < first + count; ++i) peers.push_back(fmt::format("{}.0.{}", block, i));
+    return peers;
+}
+
 // The lane at the hashes that a password login asks for: its own at the address where the name's
 // right password came, the name's from elsewhere while the name is not under attack, and none from
 // an address that has failed.
 TEST_F(ServerLimits, APasswordLoginSkipsTheFloodWhereItsNameHasGivenItsRightPassword) {
-    const server::Content content = server::LoadContent(options.contentFolder);
-    server::Storage storage(folder / "own data");
-    server::Throttle throttle;
+    LoginsAtTheHandler logins(options, folder / "own data");
     const UtcTime now = options.clock();
-    storage.Durably([&] {
-        storage.AddPlayer("A1", now);
-        storage.SetCredentials({"A1", "Ann", "ann@example.org", server::HashPassword("secret")});
-    });
-    const auto login = [&](const std::string& peer, const char* password) {
-        const Json arguments{{"Username", "ann"}, {"Password", password}};
-        const server::HttpRequest http{.peer = peer};
-        server::Call call{options, content, storage, throttle, http, now, ""};
-        return server::handle::LoginWithPassword(call, server::Arguments(arguments));
-    };
-    // Hashes the login's password, and lets its answer count.
-    const auto finish = [&](const std::string& peer, server::Reply reply) {
-        const server::Step next = reply.work();
-        const server::HttpRequest http{.peer = peer};
-        server::Call call{options, content, storage, throttle, http, now, ""};
-        try {
-            storage.Durably([&] { next(call); });
-        } catch (const server::Refusal&) {
-        }
-    };
-    const auto laneFrom = [&](const std::string& peer) { return login(peer, "x").provenName; };
+    const auto laneFrom = [&](const std::string& peer) { return logins.LaneFrom(peer, now); };
 
     EXPECT_EQ(laneFrom("203.0.113.1"), "") << "before any right password";
-    finish("203.0.113.1", login("203.0.113.1", "secret"));
+    logins.Try({"203.0.113.1"}, "secret", now);
     EXPECT_EQ(laneFrom("203.0.113.1"), "ann from 203.0.113.1");
     EXPECT_EQ(laneFrom("198.51.100.1"), "ann") << "a new address of the player";
 
-    finish("198.51.100.2", login("198.51.100.2", "wrong"));
+    logins.Try({"198.51.100.2"}, "wrong", now);
     EXPECT_EQ(laneFrom("198.51.100.2"), "") << "where it failed";
     // Twenty failures for the name from elsewhere: it is under attack.
-    std::vector<std::future<server::Step>> hashes;
-    for (int i = 1; i <= 19; ++i) {
-        hashes.push_back(
-            std::async(std::launch::async, login(fmt::format("10.0.0.{}", i), "wrong").work));
-    }
-    for (int i = 1; i <= 19; ++i) {
-        const server::HttpRequest http{.peer = fmt::format("10.0.0.{}", i)};
-        server::Call call{options, content, storage, throttle, http, now, ""};
-        const server::Step next = hashes[i - 1].get();
-        EXPECT_THROW(storage.Durably([&] { next(call); }), server::Refusal);
-    }
+    logins.Try(Addresses("10.0", 19), "wrong", now);
     EXPECT_EQ(laneFrom("198.51.100.1"), "") << "the name is under attack";
     EXPECT_EQ(laneFrom("203.0.113.1"), "ann from 203.0.113.1") << "where its password came";
+}
+
+// What a stranger can do to those lanes: a wrong password for another name from the player's own
+// (shared) address takes nothing, the name under attack keeps its lane in each block that the
+// attack has not come from, and each right password counts for a day from then.
+TEST_F(ServerLimits, AStrangerCannotTakeTheLaneOfAPasswordLoginByAnotherNameOrFromAnotherBlock) {
+    LoginsAtTheHandler logins(options, folder / "own data");
+    const UtcTime start = options.clock();
+    ASSERT_EQ(logins.Try({"203.0.113.1"}, "secret", start), std::vector{true});
+    logins.Try({"203.0.113.1", "203.0.113.2"}, "wrong", start, "bob");
+    logins.Try({"198.51.100.3"}, "wrong", start);
+    logins.Try(Addresses("10.0", 19), "wrong", start);
+
+    struct Case {
+        const char* peer;
+        const char* lane;
+        const char* why;
+    };
+    for (const auto& c : {
+             Case{"203.0.113.1", "ann from 203.0.113.1", "another name failed from there"},
+             {"203.0.200.7", "ann in 203.0.0.0/16", "under attack, from the block of its password"},
+             {"192.0.2.5", "ann in 192.0.0.0/16", "under attack, from another block"},
+             {"198.51.100.1", "", "under attack, from a block where it failed"},
+             {"10.0.9.9", "", "under attack, from the attack's block"},
+             {"203.0.113.2", "", "another name failed from this new address"},
+         }) {
+        EXPECT_EQ(logins.LaneFrom(c.peer, start + 1min), c.lane) << c.why;
+    }
+
+    ASSERT_EQ(logins.Try({"203.0.113.1"}, "secret", start + 23h), std::vector{true});
+    for (const auto& c : {Case{"203.0.113.1", "ann from 203.0.113.1", "a day after the latest"},
+                          {"198.51.100.1", "ann", "no longer under attack"}}) {
+        EXPECT_EQ(logins.LaneFrom(c.peer, start + 25h), c.lane) << c.why;
+    }
+    EXPECT_EQ(logins.LaneFrom("203.0.113.1", start + 47h + 1min), "") << "a day after, no more";
+}
+
+// A name whose account has logged in within a day keeps its lane from new addresses once the
+// server has started again and forgotten its right passwords.
+TEST_F(ServerLimits, APasswordLoginKeepsItsLaneOverARestartWhileItsAccountHasASession) {
+    LoginsAtTheHandler logins(options, folder / "own data");
+    const UtcTime start = options.clock();
+    EXPECT_EQ(logins.LaneFrom("198.51.100.1", start), "") << "no login yet";
+    ASSERT_EQ(logins.Try({"203.0.113.1"}, "secret", start), std::vector{true});
+    logins.Restart();
+    EXPECT_EQ(logins.LaneFrom("198.51.100.1", start + 1h), "ann");
+    EXPECT_EQ(logins.LaneFrom("198.51.100.1", start + 24h + 1min), "") << "its session is over";
 }
 
 TEST_F(ServerLimits, FailuresFromElsewhereDoNotLockAPlayerOut) {

@@ -2,6 +2,7 @@
 #include "server/core/secrets.h"
 #include "server/economy/wallet.h"
 #include "server/functions/functions.h"
+#include "server/net/peer_address.h"
 #include "server/requests/requests.h"
 
 namespace dravelin::server {
@@ -28,13 +29,22 @@ constexpr AttemptLimit kFailuresForName{"password failures for a name", 20, 5min
 constexpr AttemptLimit kFailuresOfPeer{"password failures of a peer", 30, 5min, true};
 constexpr AttemptLimit kAccountsOfPeer{"accounts of a peer", 60, 1h};
 /// Where a name's right password came from of late: logins from there have a hashing thread of
-/// their own, which a flood from addresses that never knew it cannot fill.
+/// their own, which a flood from addresses that never knew it cannot fill. Each counts for a day
+/// from the latest.
 constexpr AttemptLimit kRightPasswordsForNameFromPeer{"right passwords for a name from a peer", 1,
                                                       24h};
 /// A name whose right password came of late from anywhere has that thread too, from an address that
 /// has not failed, while the name is not under attack: so does a player whose provider gives it a
-/// new address, while a flood that guesses at the name cannot take its place there.
+/// new address, while a flood that guesses at the name cannot take its place there. So does a name
+/// whose account has a session that has not expired, a login of any kind within a day, which the
+/// server still knows once it has started again, when it has forgotten all of these.
 constexpr AttemptLimit kRightPasswordsForName{"right passwords for a name", 1, 24h};
+/// While the name is under attack, the addresses of the blocks where it has not failed of late keep
+/// that thread, each block by turns of its own: so a flood that guesses at the name from blocks of
+/// its own does not take it from a player whose provider gives it a new address, unless the flood
+/// comes from that provider too.
+constexpr AttemptLimit kFailuresForNameFromBlock{"password failures for a name from a block", 1,
+                                                 5min, true};
 
 struct Provider {
     IdentityProvider provider;
@@ -64,6 +74,11 @@ std::string NameFromPeer(const std::string& username, const std::string& peer) {
     return Lowered(username) + " from " + peer;
 }
 
+std::string NameFromBlock(const std::string& username, const std::string& peer) {
+    const std::string block = BlockOf(peer);
+    return block.empty() ? "" : Lowered(username) + " in " + block;
+}
+
 bool IsUnderAttack(const Call& call, const std::string& username) {
     return call.throttle.Attempts(kFailuresForName, Lowered(username), call.now) >=
            kFailuresForName.attempts;
@@ -79,24 +94,33 @@ void RequireMayTryPassword(const Call& call, const std::string& username) {
 }
 
 /// By whose turns the login takes the thread kept for names whose right passwords came of late:
-/// those of the name at the address where its right password came, or those of the name; empty
-/// when it may not.
-std::string ProvenLaneOf(const Call& call, const std::string& username) {
+/// those of the name at the address where its right password came, those of the name, or while the
+/// name is under attack those of the name in the address's block, where it has not failed of late;
+/// empty when it may not. Where the name's right password came, only its own failures from there
+/// cost it that thread, so that a wrong password for another name from a shared address takes
+/// nobody's; from anywhere else, any failure of the address does, so that a guesser does not skip
+/// the flood by trying one name after another.
+std::string ProvenLaneOf(const Call& call, const std::string& username, const PlayerId& player) {
     const auto had = [&](const AttemptLimit& limit, const std::string& who) {
         return call.throttle.Attempts(limit, who, call.now) > 0;
     };
-    if (had(kFailuresOfPeer, call.http.peer)) return "";
     std::string fromPeer = NameFromPeer(username, call.http.peer);
+    if (had(kFailuresForNameFromPeer, fromPeer)) return "";
     if (had(kRightPasswordsForNameFromPeer, fromPeer)) return fromPeer;
     const bool isProven =
-        had(kRightPasswordsForName, Lowered(username)) && !IsUnderAttack(call, username);
-    return isProven ? Lowered(username) : "";
+        had(kRightPasswordsForName, Lowered(username)) ||
+        (!player.empty() && call.storage.HasToken(player, TokenKind::Session, call.now));
+    if (had(kFailuresOfPeer, call.http.peer) || !isProven) return "";
+    if (!IsUnderAttack(call, username)) return Lowered(username);
+    std::string fromBlock = NameFromBlock(username, call.http.peer);
+    return fromBlock.empty() || had(kFailuresForNameFromBlock, fromBlock) ? "" : fromBlock;
 }
 
 [[noreturn]] void RefuseWrongPassword(const Call& call, const std::string& username) {
     call.throttle.Add(kFailuresOfPeer, call.http.peer, call.now);
     call.throttle.Add(kFailuresForNameFromPeer, NameFromPeer(username, call.http.peer), call.now);
     call.throttle.Add(kFailuresForName, Lowered(username), call.now);
+    call.throttle.Add(kFailuresForNameFromBlock, NameFromBlock(username, call.http.peer), call.now);
     Refuse(E::kWrongCredentials, "Invalid username or password");
 }
 
@@ -183,9 +207,13 @@ void ForgiveFailedLogins(const Call& call, const std::string& username) {
 }
 
 void NoteRightPassword(const Call& call, const std::string& username) {
-    call.throttle.Add(kRightPasswordsForNameFromPeer, NameFromPeer(username, call.http.peer),
-                      call.now);
-    call.throttle.Add(kRightPasswordsForName, Lowered(username), call.now);
+    // Each for a day from now, not from the first of the day before.
+    const auto note = [&](const AttemptLimit& limit, const std::string& who) {
+        call.throttle.Forgive(limit, who);
+        call.throttle.Add(limit, who, call.now);
+    };
+    note(kRightPasswordsForNameFromPeer, NameFromPeer(username, call.http.peer));
+    note(kRightPasswordsForName, Lowered(username));
 }
 
 Reply handle::LoginWithDevice(Call& call, const Arguments& arguments) {
@@ -220,7 +248,7 @@ Reply handle::LoginWithPassword(Call& call, const Arguments& arguments) {
             return LogIn(next, known.player, flags);
         };
     });
-    const std::string lane = ProvenLaneOf(call, username);
+    const std::string lane = ProvenLaneOf(call, username, known.player);
     return lane.empty() ? reply : reply.OfAProvenName(lane);
 }
 

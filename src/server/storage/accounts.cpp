@@ -95,6 +95,14 @@ std::optional<PlayerId> Storage::OwnerOfToken(TokenKind kind, Text hash, UtcTime
         static_cast<int>(kind), now);
 }
 
+bool Storage::HasToken(Text player, TokenKind kind, UtcTime now) {
+    return db_
+        .One<int>(
+            "SELECT 1 FROM tokens WHERE player_id = ? AND kind = ? AND expires_at > ? LIMIT 1",
+            player, static_cast<int>(kind), now)
+        .has_value();
+}
+
 void Storage::RemoveTokens(Text player, TokenKind kind, int kept) {
     const auto hashes = db_.All<string>(
         "SELECT hash FROM tokens WHERE player_id = ? AND kind = ? ORDER BY expires_at DESC", player,

@@ -138,6 +138,8 @@ public:
 
     void AddToken(Text player, TokenKind kind, Text hash, UtcTime expiresAt);
     std::optional<PlayerId> OwnerOfToken(TokenKind kind, Text hash, UtcTime now);
+    /// Whether the player has one that has not expired.
+    bool HasToken(Text player, TokenKind kind, UtcTime now);
     /// All but the `kept` ones that last longest.
     void RemoveTokens(Text player, TokenKind kind, int kept = 0);
 

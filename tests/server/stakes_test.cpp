@@ -603,7 +603,7 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
                 bobs.Send({{"op", "Leave"}});
                 const Json left = anns.NextOf("PlayerLeft");
                 ASSERT_FALSE(left.is_null()) << c.name;
-                EXPECT_EQ(left["AtTheEnd"], step == "L") << c.name;
+                EXPECT_EQ(left.value("AtTheEnd", Json()), Json(step == "L")) << c.name;
             } else if (step == "S") {
                 call(anns, "OnFinalScore", "Others", {1, 0, 0, 0, 0});
             } else if (step == "N") {

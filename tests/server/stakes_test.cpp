@@ -331,8 +331,8 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
     /// How Bob's game stops waiting for Ann's final score, reports and leaves.
     enum class Goes {
         kNot,
-        /// After a minute without a call from her that moves the battle on: her time to finish is
-        /// not over, so his leave gives up, though he reported.
+        /// After a minute without a call from her that moves the battle on, which ends his match:
+        /// his report keeps his leave from giving up, though her time to finish is not over.
         kOnHerSilence,
         /// Once she has had all the time that she can have.
         kOnceSheHadAllHerTime,
@@ -375,6 +375,7 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             EXPECT_EQ(Coins(bobby), 900) << c.name;
             continue;
         }
+        if (c.goes == Goes::kOnHerSilence) Wait(60s);
         bobs->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
         ASSERT_FALSE(anns->NextOf("Rpc").is_null()) << c.name;
         if (c.bobQuits) {
@@ -388,18 +389,12 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             EXPECT_EQ(Coins(bobby), 900) << c.name;
             continue;
         }
-        if (c.goes == Goes::kOnHerSilence) Wait(60s);
         if (c.goes == Goes::kOnceSheHadAllHerTime) Wait(server::kOwnEndGrace + 1s);
         const bool goes = c.goes != Goes::kNot;
         EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0, false, /*giveUpRemote=*/goes)), Json()) << c.name;
         if (goes) {
             bobs->Send({{"op", "Leave"}});
             ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
-        }
-        if (c.goes == Goes::kOnHerSilence) {
-            EXPECT_EQ(CoinsOnceSwept(anne), 1100) << c.name;
-            EXPECT_EQ(Coins(bobby), 900) << c.name;
-            continue;
         }
         // No game reads it, and Bob's own had waited long enough for it; nor is it her game's
         // answer to his leave, which comes a round trip after it.

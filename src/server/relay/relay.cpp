@@ -53,6 +53,11 @@ constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
 constexpr std::string_view kStreamMethod = "ReceiveSyncData";
 constexpr std::string_view kRequestTurnChangeMethod = "OnRequestTurnChange";
 constexpr std::string_view kChangeTurnMethod = "OnChangeTurn";
+constexpr std::string_view kReadyMethod = "OnPlayerReady";
+/// A game that waits a minute on the other side without a call that moves the battle on ends its
+/// own match; the relay sees such a silence a little shorter, since the link and the game's frames
+/// come between.
+constexpr auto kSilenceThatEndsAMatch = std::chrono::seconds(55);
 /// The player's property that names their account.
 constexpr const char* kBackendIdProperty = "BackendId";
 constexpr const char* kRankProperty = "Rank";
@@ -134,6 +139,12 @@ struct Relay::State {
         /// Members of the battle whose leave was the normal end of it, as it stood when they left,
         /// and when they left.
         std::map<int, UtcTime> leftAtTheEnd;
+        /// When each side of the battle last made a call that moves it on: its readiness, its
+        /// stream, a turn change, its final score.
+        std::map<int, UtcTime> movedAt;
+        /// Members of the battle whose final score came once neither side had moved it on for a
+        /// while: their match ended on the other's silence, not with their own time.
+        std::set<int> endedOnSilence;
         /// The players of the battle, by actor, also once they have left.
         std::map<int, std::string> sides;
         /// The battle's turn changes, and what they took once a side had finished.
@@ -591,6 +602,7 @@ private:
         std::vector<BattleSeatClaim> seats;
         for (const Member* member : room.members) {
             room.sides[member->actor] = member->Player();
+            room.movedAt[member->actor] = Now();
             const auto bet = member->properties.find("Bet");
             const bool isStake = bet != member->properties.end() && bet->is_number_integer() &&
                                  bet->get<std::int64_t>() >= 0 &&
@@ -614,6 +626,10 @@ private:
                               /*beforeTheOthersTime=*/false);
         }
         if (method == kFinalScoreMethod) NoteFinalScore(room, message["Args"]);
+        if (method == kStreamMethod || method == kRequestTurnChangeMethod ||
+            method == kChangeTurnMethod || method == kFinalScoreMethod || method == kReadyMethod) {
+            room.movedAt[actor] = Now();
+        }
         WatchTheTurnChange(room);
     }
 
@@ -634,6 +650,10 @@ private:
         }
         if (const auto late = WhyTooLate(room)) return Tell(room, *late);
         room.finished.emplace(actor, Now());
+        const bool silent = std::ranges::all_of(room.movedAt, [&](const auto& side) {
+            return Now() - side.second >= kSilenceThatEndsAMatch;
+        });
+        if (silent) room.endedOnSilence.insert(actor);
         if (state_.hooks.finished) state_.hooks.finished(room.battle, Player(), score->Goals());
     }
 
@@ -802,8 +822,11 @@ private:
                 state_.hooks.left(room.battle, other->Player(), /*dropped=*/false,
                                   /*beforeTheOthersTime=*/false);
             } else {
-                // A finished side that leaves sooner takes away what the other could still play.
-                state_.hooks.left(room.battle, Player(), dropped, room.finished.contains(actor));
+                // A finished side that leaves sooner takes away what the other could still play,
+                // unless its match ended on the other's silence: the other had stopped playing.
+                state_.hooks.left(
+                    room.battle, Player(), dropped,
+                    room.finished.contains(actor) && !room.endedOnSilence.contains(actor));
             }
         }
         std::erase(room.members, this);

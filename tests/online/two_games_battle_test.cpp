@@ -172,9 +172,10 @@ TEST_F(TwoGamesBattle, PlayAWholeBattleOverASlowNetwork) {
 
 // A player who pays and then stalls, connected but sending nothing, would keep the other waiting
 // until it quit and so gave up. The other stops waiting, and the server, which heard its report
-// before it went, pays it the pot at the time-out; the staller, back too late, has lost.
+// before it went, pays it the pot at the time-out; the staller, back too late, has lost. In real
+// time, since the server tells by its own clock that the other's match ended on that silence.
 TEST_F(TwoGamesBattle, AnOpponentWhoPaysAndThenStallsLosesTheStakeToTheSideThatWaited) {
-    ASSERT_NO_FATAL_FAILURE(StartBoth({"--stall"}, {"--await-payout"}));
+    ASSERT_NO_FATAL_FAILURE(StartBoth({"--stall"}, {"--await-payout"}, "1"));
     ASSERT_FALSE(first->Await("stalling", kMeetingLimit).is_null())
         << first->Failure() << Other(*first);
     const Json result = second->Await("result", kBattleLimit);

@@ -223,7 +223,7 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
         OnHeartbeatReceived();
     } else if (method == "OnLeaveGame") {
         if (sender && sender == Opponent()) {
-            OnOpponentLeaving(*sender);
+            OnOpponentLeaving(*sender, false);
         } else if (sender) {
             PlayerLeftGame(*sender, false);
         }
@@ -319,6 +319,10 @@ bool GameSynchronizer::WaitsForOpponent() const {
         HasLocalPlayerDisconnected() || HasOpponentDisconnected() || HaveBothFinished()) {
         return false;
     }
+    // Once this side's match is over, leaving before the opponent's time to finish is over would
+    // give the battle up, and the server bounds that time: this side waits for it, however
+    // silent the opponent is.
+    if (local->hasFinished) return false;
     // Ready, for the other's readiness or the master's start.
     if (!isMatchRunning) return local->isReady;
     // The other's turn, or ours once its end has gone, until the turn changes.
@@ -437,6 +441,19 @@ void GameSynchronizer::OnFinalScoreReceived(NetworkPlayer& sender,
     if (&sender == Opponent()) opponentFinishedAt_ = Engine::Get<Clock>().UtcNow();
 }
 
+bool GameSynchronizer::IsOpponentsTimeToFinishOver(float waitedSeconds) const {
+    const float underWay = opponentsTurnChangeCounts_ ? kMaxCountedTurnChange : 0;
+    return waitedSeconds > opponentsTimeToFinish_ + underWay + kTimeToFinishMargin;
+}
+
+void GameSynchronizer::OnNetworkTimeToFinish(double seconds, bool counting) {
+    // Only the server tells it; a time it could not mean waits no less than the usual.
+    if (!std::isfinite(seconds)) return;
+    opponentsTimeToFinish_ =
+        static_cast<float>(std::max<double>(seconds, static_cast<double>(kOwnEndGrace.count())));
+    opponentsTurnChangeCounts_ = counting;
+}
+
 void GameSynchronizer::TryShowSummary() {
     TryCreateResult(false);
     if (!GameProfile::Instance()->multiplayerResult) return;
@@ -526,24 +543,30 @@ void GameSynchronizer::PlayerLeftGame(NetworkPlayer& player, bool localDisconnec
 }
 
 void GameSynchronizer::OnNetworkPlayerDisconnected(NetworkPlayer& player) {
-    if (&player == Opponent()) OnOpponentLeaving(player);
+    if (&player == Opponent()) OnOpponentLeaving(player, true);
 }
 
-void GameSynchronizer::OnOpponentLeaving(NetworkPlayer& opponent) {
+void GameSynchronizer::OnOpponentLeaving(NetworkPlayer& opponent, bool roomSaysSo) {
+    // A side whose own match is over gives nothing up by saying that it leaves, as the server
+    // sees it, while ours goes on; whether its leave does, the room says as it goes.
+    const bool ourMatchGoesOn = Local() && !Local()->hasFinished;
+    if (!roomSaysSo && opponentFinishedAt_ && !opponent.leftGame && ourMatchGoesOn) return;
     if (IsOpponentsNormalEnd()) return EndAtTheOpponentsNormalEnd();
     PlayerLeftGame(opponent, false);
 }
 
-// As the server rules it; a quitter has left already, and its leave ended the battle then. Where
-// the two clocks disagree about the time since the final score, this one errs towards the normal
-// end by the leeway, so that an honest side's leave, which comes only once that time is over, is
-// never shown as a give-up that the server does not pay. A leave within the leeway before it,
-// which the server takes as a give-up, is shown by the scores, though the server pays the win.
+// As the server rules it; a quitter has left already, and its leave ended the battle then. The
+// server says with the leave whether it was the normal end, by what the turn changes took. Where
+// it does not say, this game guesses by its own clock, without the turn changes: where the two
+// clocks disagree about the time since the final score, it errs towards the normal end by the
+// leeway, so that an honest side's leave, which comes only once that time is over, is never shown
+// as a give-up that the server does not pay.
 bool GameSynchronizer::IsOpponentsNormalEnd() const {
     const NetworkPlayer* local = Local();
     const NetworkPlayer* opponent = Opponent();
     if (!local || !opponent || opponent->leftGame || !opponentFinishedAt_) return false;
     if (local->hasFinished) return true;
+    if (opponent->leftAtTheEnd) return *opponent->leftAtTheEnd;
     return Engine::Get<Clock>().UtcNow() + kOwnEndLeeway >= *opponentFinishedAt_ + kOwnEndGrace;
 }
 

@@ -73,6 +73,15 @@ public:
     /// A leave this much sooner by this device's clock still counts as the normal end, since the
     /// side that finished leaves only once that time is over and its report is answered.
     static constexpr std::chrono::seconds kOwnEndLeeway{5};
+    /// Once this side's match is over, the other's time to finish, as the server last told it,
+    /// is waited for this much longer: the server's word that a turn change has begun to count
+    /// comes a round trip after the change, and one that began before that time was over
+    /// lengthens it.
+    static constexpr float kTimeToFinishMargin = 5;
+    /// The server counts no more of one turn change than this, in seconds: 90 s less the second
+    /// by which the watcher plays the stream behind. While one counts, the opponent's time to
+    /// finish is at most that much longer than the server last told.
+    static constexpr float kMaxCountedTurnChange = 89;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -134,6 +143,11 @@ public:
     bool CanChangeTurn() const;
     /// True on the first call only.
     bool TimeOver();
+    /// Once this side's match is over and it has waited that many seconds for the other's final
+    /// score: whether the other's time to finish is over, as the server counts it, so that this
+    /// side's leave no longer gives up. Until the server says otherwise, that time is
+    /// `kOwnEndGrace`; a turn change under way may lengthen it by `kMaxCountedTurnChange`.
+    bool IsOpponentsTimeToFinishOver(float waitedSeconds) const;
     void SendFinalScore(int score, int shotsOnGoal, int passes, int passesCompleted, int corners);
     void TrySummary(bool send);
     void TryShowSummary();
@@ -161,6 +175,7 @@ public:
 
     void OnNetworkDisconnected() override;
     void OnNetworkPlayerDisconnected(NetworkPlayer& player) override;
+    void OnNetworkTimeToFinish(double seconds, bool counting) override;
 
 private:
     NetworkPlayer* Local() const;
@@ -180,9 +195,10 @@ private:
     void OnChangeTurnReceived();
     void OnFinalScoreReceived(NetworkPlayer& sender, const std::array<int, 5>& values);
     /// The opponent says it leaves, or the room says it has gone.
-    void OnOpponentLeaving(NetworkPlayer& opponent);
+    void OnOpponentLeaving(NetworkPlayer& opponent, bool roomSaysSo);
     /// The opponent's leave now would give nothing up: its own match is over and it did not quit
-    /// before that, and either ours is over too or its time after its final score has passed.
+    /// before that, and either ours is over too or the server takes its leave as the normal end,
+    /// or, where the server does not say, its time after its final score has passed.
     bool IsOpponentsNormalEnd() const;
     void EndAtTheOpponentsNormalEnd();
 
@@ -218,6 +234,10 @@ private:
     /// The opponent left at the normal end of the battle, as the server takes it: it gave
     /// nothing up.
     bool opponentLeftAtTheEnd_ = false;
+    /// Once this side's match is over: the opponent's time to finish after it, in seconds, and a
+    /// turn change of the opponent under way that lengthens it, as the server told them.
+    float opponentsTimeToFinish_ = static_cast<float>(kOwnEndGrace.count());
+    bool opponentsTurnChangeCounts_ = false;
     bool listening_ = false;
     /// Seconds of waiting on the opponent since it last moved the battle on.
     float opponentSilence_ = 0;

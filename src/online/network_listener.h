@@ -27,6 +27,9 @@ public:
     virtual void OnNetworkRoomJoined() {}
     virtual void OnNetworkPlayerJoined(NetworkPlayer& /*player*/) {}
     virtual void OnNetworkPlayerDisconnected(NetworkPlayer& /*player*/) {}
+    /// What the server says of the other side's time to finish once this side's match is over:
+    /// seconds after this side's final score, and whether a turn change under way adds to it.
+    virtual void OnNetworkTimeToFinish(double /*seconds*/, bool /*counting*/) {}
     virtual void OnChatGetMessages(const std::string& /*channelName*/,
                                    const std::vector<std::string>& /*senders*/,
                                    const Json& /*messages*/) {}

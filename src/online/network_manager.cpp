@@ -54,6 +54,9 @@ public:
     void OnRpc(int viewId, const std::string& method, int senderActor, const Json& args) override {
         manager_.OnViewRpc(viewId, method, senderActor, args);
     }
+    void OnTimeToFinish(double seconds, bool counting) override {
+        manager_.OnTimeToFinish(seconds, counting);
+    }
 
 private:
     GameEngineNetworkManager& manager_;
@@ -390,6 +393,7 @@ void GameEngineNetworkManager::OnRealtimePlayerDisconnected(
         return;
     }
     const auto player = found->second;
+    player->leftAtTheEnd = participant.leftAtTheEnd;
     OnNetworkPlayerDisconnected(*player);
 }
 
@@ -397,6 +401,12 @@ void GameEngineNetworkManager::OnNetworkPlayerDisconnected(NetworkPlayer& player
     player.connectionState = NetworkPlayer::ConnectionState::Disconnected;
     FanOut([&player](INetworkManagerListener& listener) {
         listener.OnNetworkPlayerDisconnected(player);
+    });
+}
+
+void GameEngineNetworkManager::OnTimeToFinish(double seconds, bool counting) {
+    FanOut([seconds, counting](INetworkManagerListener& listener) {
+        listener.OnNetworkTimeToFinish(seconds, counting);
     });
 }
 

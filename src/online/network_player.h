@@ -28,6 +28,9 @@ public:
     std::string name;
     bool isLocal = false;
     ConnectionState connectionState = ConnectionState::Connected;
+    /// Once gone from a battle's room: whether the server took the leave as the normal end of the
+    /// battle, or as a give-up; unset where it did not say.
+    std::optional<bool> leftAtTheEnd;
 };
 
 /// The game's participant record.

@@ -45,8 +45,11 @@ struct Server::Parts {
           relay(
               {.checkTicket = CheckTicketer(),
                .paired = [this](const auto& battle, const auto& seats) { Pair(battle, seats); },
-               .left = [this](const auto& battle, const auto& player,
-                              bool dropped) { NoteLeave(battle, player, dropped); },
+               .left =
+                   [this](const auto& battle, const auto& player, bool dropped,
+                          bool beforeTheOthersTime) {
+                       NoteLeave(battle, player, dropped, beforeTheOthersTime);
+                   },
                .finished = [this](const auto& battle, const auto& player,
                                   int goals) { NoteFinalScore(battle, player, goals); },
                .describe = [this](const auto& player,
@@ -173,9 +176,10 @@ struct Server::Parts {
     }
 
     /// In its turn among the requests, so that it counts only against a report that comes later.
-    void NoteLeave(const std::string& battle, const std::string& player, bool dropped) {
-        Record([battle, player, dropped](Call& call) {
-            const bool gaveUp = call.storage.MarkLeft(battle, player, dropped);
+    void NoteLeave(const std::string& battle, const std::string& player, bool dropped,
+                   bool beforeTheOthersTime) {
+        Record([battle, player, dropped, beforeTheOthersTime](Call& call) {
+            const bool gaveUp = call.storage.MarkLeft(battle, player, dropped, beforeTheOthersTime);
             call.Log(fmt::format(
                 "Battle {}: {} {} {}", battle, player, dropped ? "dropped out" : "left",
                 gaveUp ? "before the end" : "after its report, which gives nothing up"));

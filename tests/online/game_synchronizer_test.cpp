@@ -342,12 +342,43 @@ TEST_F(Battle, AnOpponentThatWithholdsItsFinalScoreIsWaitedForOnlyAsLongAsItsTim
     ASSERT_TRUE(Opponent().hasTurn);
     PlayShortTurns(2 * 60);
     EXPECT_FALSE(GameProfile::Instance()->multiplayerResult) << "still waiting";
-    PlayShortTurns(65, [] { return GameProfile::Instance()->multiplayerResult != nullptr; });
+    PlayShortTurns(75, [] { return GameProfile::Instance()->multiplayerResult != nullptr; });
     const auto& result = GameProfile::Instance()->multiplayerResult;
     ASSERT_TRUE(result);
     EXPECT_EQ(result->reason, Reason::MatchEnd);
     EXPECT_EQ(result->opponentScore, 1) << "as the opponent last told it";
     EXPECT_NE(game->endMatch, 0);
+}
+
+// The server lengthens the opponent's time by what its turn changes take, and a leave before that
+// time is over gives up; so the game waits as long as the server says, and while a change under
+// way counts, as long as the server could count it, however silent the opponent is.
+TEST_F(Battle, AFinishedSideWaitsForTheOpponentAsLongAsTheServerSaysItsTimeLasts) {
+    StartBattle();
+    WatchATurn(Out::OnlineGoal);
+    Local().timer = 0.5f;
+    ChangeTurn();
+    StepUntil([&] { return Local().hasFinished; }, 10, "our time is over");
+    peer->Send("OnRequestTurnChange", Json::array(), RpcTarget::AllViaServer);
+    Step(2);
+    peer->Send("OnChangeTurn", Json::array(), RpcTarget::AllViaServer);
+    Step(2);
+    ASSERT_TRUE(Opponent().hasTurn);
+    auto& client = *static_cast<FakeRealtimeClient*>(manager.Realtime());
+    const auto waited = [&] { return game->opponentEndWait / 60; };
+    const auto ended = [] { return GameProfile::Instance()->multiplayerResult != nullptr; };
+
+    FakeRealtimeService::TellTimeToFinish(client, 230, false);
+    PlayShortTurns(200, ended);
+    EXPECT_FALSE(ended()) << "still waiting after " << waited() << " s";
+    FakeRealtimeService::TellTimeToFinish(client, 230, true);
+    for (int frame = 0; frame < 100 * 60 && !ended(); ++frame) Step();
+    EXPECT_FALSE(ended()) << "a turn change still counts after " << waited() << " s";
+    StepUntil(ended, 40 * 60, "the end of the wait");
+    EXPECT_NEAR(
+        waited(),
+        230 + GameSynchronizer::kMaxCountedTurnChange + GameSynchronizer::kTimeToFinishMargin, 1);
+    EXPECT_EQ(GameProfile::Instance()->multiplayerResult->reason, Reason::MatchEnd);
 }
 
 TEST_F(Battle, ASideWhoseTimeIsOverNeverGetsTheTurnBackAndItsRestartsBecomeOurs) {
@@ -520,6 +551,8 @@ struct FinishedOpponentLeave {
     bool saysItLeaves;
     /// Its leave is the normal end of the battle, as the server takes it: nothing is given up.
     bool normalEnd;
+    /// What the server says of the leave; unset where it does not say.
+    std::optional<bool> serverSays = std::nullopt;
 };
 
 void PrintTo(const FinishedOpponentLeave& leave, std::ostream* out) { *out << leave.name; }
@@ -543,6 +576,7 @@ TEST_P(FinishedOpponent, GivesUpByLeavingUntilItsTimeAfterItsFinalScoreIsOver) {
     ASSERT_FALSE(Local().hasFinished);
 
     Engine::Get<Clock>().Advance(std::chrono::seconds(leave.seconds));
+    service->leavesAtTheEnd = leave.serverSays;
     if (leave.saysItLeaves) peer->Send("OnLeaveGame");
     peer->client->LeaveRoom(false);
     StepUntil([&] { return game->endMatch != 0; }, 10, "the end of the match");
@@ -566,13 +600,17 @@ TEST_P(FinishedOpponent, GivesUpByLeavingUntilItsTimeAfterItsFinalScoreIsOver) {
 }
 
 // The server counts the time from the final score to the leave as it passed them on, the game
-// from their coming; a leave a little sooner by the game's clock is still the end.
+// from their coming; a leave a little sooner by the game's clock is still the end. Where the server
+// says how it took the leave, that stands: its time also holds what the turn changes took.
 const FinishedOpponentLeave kFinishedOpponentLeaves[] = {
     {"LeavesWhileThatTimeLasts", 100, false, false},
     {"LeavesBeyondTheLeeway", 174, false, false},
     {"LeavesWithinTheLeeway", 177, false, true},
     {"LeavesOnceThatTimeIsOver", 181, false, true},
     {"SaysItLeavesOnceThatTimeIsOver", 181, true, true},
+    {"LeavesWhileItsTurnChangesStillCount", 181, false, false, false},
+    {"SaysItLeavesWhileItsTurnChangesStillCount", 181, true, false, false},
+    {"LeavesAtTheEndAsTheServerCountsIt", 170, false, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(When, FinishedOpponent, testing::ValuesIn(kFinishedOpponentLeaves),

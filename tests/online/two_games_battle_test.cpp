@@ -172,9 +172,10 @@ TEST_F(TwoGamesBattle, PlayAWholeBattleOverASlowNetwork) {
 
 // A player who pays and then stalls, connected but sending nothing, would keep the other waiting
 // until it quit and so gave up. The other stops waiting, and the server, which heard its report
-// before it went, pays it the pot at the time-out; the staller, back too late, has lost.
+// before it went, pays it the pot at the time-out; the staller, back too late, has lost. In real
+// time, since the server tells by its own clock that the other's match ended on that silence.
 TEST_F(TwoGamesBattle, AnOpponentWhoPaysAndThenStallsLosesTheStakeToTheSideThatWaited) {
-    ASSERT_NO_FATAL_FAILURE(StartBoth({"--stall"}, {"--await-payout"}));
+    ASSERT_NO_FATAL_FAILURE(StartBoth({"--stall"}, {"--await-payout"}, "1"));
     ASSERT_FALSE(first->Await("stalling", kMeetingLimit).is_null())
         << first->Failure() << Other(*first);
     const Json result = second->Await("result", kBattleLimit);
@@ -197,11 +198,13 @@ TEST_F(TwoGamesBattle, AnOpponentWhoPaysAndThenStallsLosesTheStakeToTheSideThatW
         << stalled.dump();
 }
 
-// The first side's time is spent early, and the second plays on alone over a slow link for longer
-// than the three minutes after the first's final score, at whose end the first leaves: the server
-// takes that leave as the normal end, and both games show the result that it settles, by the
-// scores. In real time, since the server counts those minutes on its own clock.
-TEST_F(TwoGamesBattle, ASideThatFinishedFirstLeavesAtTheEndOfItsTimeAndBothGoByTheScores) {
+// The first side's time is spent early, and the second plays on alone over a slow link, whose turn
+// changes draw its time out past the three minutes after the first's final score. The relay tells
+// the first how long the second's time lasts, and the first waits that long before it leaves: the
+// server takes that leave as the normal end, or the second's match is over before it, and both
+// games show the result that the server settles, by the scores. In real time, since the server
+// counts those minutes on its own clock.
+TEST_F(TwoGamesBattle, ASideThatFinishedFirstWaitsOutTheOthersTimeAndBothGoByTheScores) {
     constexpr auto kLongBattleLimit = 600s;
     proxy.emplace(server.Url(), DelayingProxy::Delay{400ms, 50ms});
     ASSERT_NO_FATAL_FAILURE(StartBoth({"--spend-clock-after-turns", "2"}, {}, "1"));
@@ -219,7 +222,10 @@ TEST_F(TwoGamesBattle, ASideThatFinishedFirstLeavesAtTheEndOfItsTimeAndBothGoByT
     std::ifstream log(logs / "second.log");
     const std::string said{std::istreambuf_iterator<char>(log), {}};
     const std::size_t end = said.find("at the end of its time, so the battle ends");
-    ASSERT_NE(end, std::string::npos) << "the second was still playing when the first left";
+    if (end == std::string::npos) {
+        std::cout << "The second played its clock to the end before the first left\n";
+        return;
+    }
     const std::size_t from = said.rfind('\n', end) + 1;
     std::cout << said.substr(from, said.find('\n', end) - from) << "\n";
 }

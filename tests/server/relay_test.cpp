@@ -230,7 +230,8 @@ TEST_F(Realtime, LeavingRaisesMasterAgainAndHandsTheRoomOver) {
     host->Send({{"op", "Leave"}, {"Inactive", false}});
     EXPECT_EQ(host->Next()["op"], "Left");
     EXPECT_EQ(host->Next()["op"], "Master");
-    EXPECT_EQ(finder->Next(), (Json{{"op", "PlayerLeft"}, {"Actor", 1}, {"Dropped", false}}));
+    EXPECT_EQ(finder->Next(),
+              (Json{{"op", "PlayerLeft"}, {"Actor", 1}, {"Dropped", false}, {"AtTheEnd", false}}));
     EXPECT_EQ(finder->Next(), (Json{{"op", "MasterChanged"}, {"Actor", 2}}));
 }
 
@@ -238,7 +239,7 @@ TEST_F(Realtime, AKilledConnectionLeavesAsDropped) {
     auto [host, finder] = Pair(ann, bob);
     finder->Kill();
     EXPECT_EQ(host->NextOf("PlayerLeft"),
-              (Json{{"op", "PlayerLeft"}, {"Actor", 2}, {"Dropped", true}}));
+              (Json{{"op", "PlayerLeft"}, {"Actor", 2}, {"Dropped", true}, {"AtTheEnd", false}}));
 }
 
 TEST_F(Realtime, DropsAHostileConnectionWhileAnotherPairPlaysOn) {

@@ -331,7 +331,8 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
     /// How Bob's game stops waiting for Ann's final score, reports and leaves.
     enum class Goes {
         kNot,
-        /// After a minute without a call from her that moves the battle on.
+        /// After a minute without a call from her that moves the battle on, which ends his match:
+        /// his report keeps his leave from giving up, though her time to finish is not over.
         kOnHerSilence,
         /// Once she has had all the time that she can have.
         kOnceSheHadAllHerTime,
@@ -374,6 +375,7 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             EXPECT_EQ(Coins(bobby), 900) << c.name;
             continue;
         }
+        if (c.goes == Goes::kOnHerSilence) Wait(60s);
         bobs->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
         ASSERT_FALSE(anns->NextOf("Rpc").is_null()) << c.name;
         if (c.bobQuits) {
@@ -387,7 +389,6 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             EXPECT_EQ(Coins(bobby), 900) << c.name;
             continue;
         }
-        if (c.goes == Goes::kOnHerSilence) Wait(60s);
         if (c.goes == Goes::kOnceSheHadAllHerTime) Wait(server::kOwnEndGrace + 1s);
         const bool goes = c.goes != Goes::kNot;
         EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0, false, /*giveUpRemote=*/goes)), Json()) << c.name;
@@ -395,8 +396,10 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             bobs->Send({{"op", "Leave"}});
             ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null()) << c.name;
         }
-        // No game reads it, and Bob's own had waited long enough for it.
+        // No game reads it, and Bob's own had waited long enough for it; nor is it her game's
+        // answer to his leave, which comes a round trip after it.
         if (c.annScoresOnceBobHasGone) {
+            Wait(server::kAnswerToTheEnd + 1s);
             anns->Send(RpcMessage("OnFinalScore", "Others", {5, 0, 0, 0, 0}));
         }
         EXPECT_EQ(Coins(bobby), 900) << c.name << ": waits for the time-out";
@@ -449,7 +452,9 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         // her markers, `b` Bob streams a state of his own turn, `r` Bob asks for the turn change,
         // `R` Ann does, `a` he answers it, `A` she does, `y` and `z` Bob asks and answers with
         // calls whose arguments no game reads, `X` Ann streams a state and a marker that no game
-        // plays, `B` he reports a win of 1:0 that he never had, `L` he leaves, `S` Ann sends her
+        // plays, `W` Bob waits until a second past the time to finish that the relay last told
+        // him, which no change under way lengthens, `B` he reports a win of 1:0 that he never had,
+        // `L` he leaves at the end, `G` he leaves and so gives up, as Ann hears, `S` Ann sends her
         // final score of 1, `N` she reports 1:0, `x` a sweep that pays nobody yet; a number is
         // that many seconds.
         std::string steps;
@@ -462,47 +467,58 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         for (int i = 0; i < times; ++i) all += steps;
         return all;
     };
-    // Both start with 1000 coins and stake 100. Bob's 180 s after his own end are over at `B L`.
+    // Both start with 1000 coins and stake 100. Bob's 180 s after his own end are over at `B`,
+    // unless he waits.
     const Case cases[] = {
-        {"he holds each answer 50 s", false, "F " + repeated(3, "T 1 r 50 a 5 ") + "12 B L 5 S N",
+        {"he holds each answer 50 s", false, "F " + repeated(3, "T 1 r 50 a 5 ") + "12 B G 5 S N",
          1100, 900, false},
-        {"she never scores", false, "F " + repeated(3, "T 1 r 50 a 5 ") + "12 B L 61 x 90", 900,
-         1100, false},
-        {"his answer never comes", false, "F T 1 r 60 B 170 x L S N", 1100, 900, false},
+        // As master he holds each change, then leaves on time with her clock unplayed: he gives
+        // up, though she never scores.
+        {"he holds each answer 50 s and leaves on time", false,
+         "F " + repeated(3, "T 1 r 50 a 5 ") + "12 B G 65", 1100, 900, false},
+        {"he waits out her time and she never scores", false,
+         "F " + repeated(3, "T 1 r 50 a 5 ") + "W B L 65", 900, 1100, false},
+        {"his answer never comes", false, "F T 1 r 60 B 170 x G S N", 1100, 900, false},
         // No more than 90 s of one turn change counts: her time ends at about 270 s.
-        {"he holds one answer 150 s", false, "F T 1 r 150 a 120 B L 5 S N 61", 900, 1100, true},
-        {"quick answers", false, "F " + repeated(20, "T 1 r a m 7 ") + "20 B L 5 S N 61", 900, 1100,
-         true},
+        {"he holds one answer 150 s", false, "F T 1 r 150 a 120 B L 15 S N 61", 900, 1100, true},
+        {"quick answers", false, "F " + repeated(20, "T 1 r a m 7 ") + "20 B L 15 S N 61", 900,
+         1100, true},
+        // Her game sends its score only once it hears of his leave at the end.
+        {"she answers his leave at the end a round trip later", false,
+         "F " + repeated(20, "T 1 r a m 7 ") + "20 B L 1 S N", 1100, 900, false},
         // Her own stalls lengthen her own time, and so delay the pay-out.
         {"she is master and holds her own answers", true,
-         "F " + repeated(3, "T 1 r 50 A 5 ") + "12 B L 5 S N", 1100, 900, false},
+         "F " + repeated(3, "T 1 r 50 A 5 ") + "12 B G 5 S N", 1100, 900, false},
         // Over a slow link her own changes take 2.5 s each at the relay, of which he takes 1.5 s.
         {"her changes take 2.5 s each over a slow link", true,
-         "F " + repeated(24, "T 1.5 r 1 A 5 ") + "7 B L 1 S N", 1100, 900, false},
+         "F " + repeated(24, "T 1.5 r 1 A 5 ") + "7 B G 1 S N", 1100, 900, false},
+        {"he waits the time that he was told over a slow link", true,
+         "F " + repeated(24, "T 1.5 r 1 A 5 ") + "W B L 1 S N", 1100, 900, false},
         {"he takes 1.9 s of each change", false,
-         "F " + repeated(25, "T 1.9 r a 5.1 ") + "8 B L 2 S N", 1100, 900, false},
+         "F " + repeated(25, "T 1.9 r a 5.1 ") + "8 B G 2 S N", 1100, 900, false},
         {"her markers that no game plays", false,
-         "F " + repeated(3, "X 49 T 1 r a 6 ") + "12 B L 5 S N 61", 900, 1100, true},
+         "F " + repeated(3, "X 49 T 1 r a 6 ") + "12 B L 15 S N 61", 900, 1100, true},
         {"her requests that the change does not await", false,
-         "F " + repeated(3, "T 1 r a R 50 T 1 r a 4 ") + "12 B L 5 S N 61", 900, 1100, true},
+         "F " + repeated(3, "T 1 r a R 50 T 1 r a 4 ") + "12 B L 15 S N 61", 900, 1100, true},
         // However many changes he holds, each lengthens her time: a bound in all would let him
         // hold the rest unseen.
         {"he holds eight answers 50 s each", false,
-         "F " + repeated(8, "T 1 r 50 a 5 ") + "B L 5 S N", 1100, 900, false},
-        // She stalls her own answers as long as a game could, then he leaves at the end: her time
-        // ends with 180 s and what her changes took while he stayed.
+         "F " + repeated(8, "T 1 r 50 a 5 ") + "B G 5 S N", 1100, 900, false},
+        // She stalls her own answers as long as a game could, then he leaves once the time that
+        // he was told is over: her time ends with 180 s and what her changes took while he
+        // stayed.
         {"she is master and stalls until he has left", true,
-         "F " + repeated(2, "T 1 r 89 A 1 ") + "B L 200 S N 61", 900, 1100, true},
+         "F " + repeated(2, "T 1 r 89 A 1 ") + "W B L 200 S N 61", 900, 1100, true},
         {"he ends each wait with an answer that no game reads", false,
-         "F " + repeated(3, "T 1 z 50 r a 5 ") + "12 B L 5 S N", 1100, 900, false},
+         "F " + repeated(3, "T 1 z 50 r a 5 ") + "12 B G 5 S N", 1100, 900, false},
         {"she is master and he asks with a call that no game reads", true,
-         "F " + repeated(3, "T 1 y 50 r A 5 ") + "12 B L 5 S N", 1100, 900, false},
+         "F " + repeated(3, "T 1 y 50 r A 5 ") + "12 B G 5 S N", 1100, 900, false},
         {"she is master and he holds his request", true,
-         "F " + repeated(3, "T 50 r A 6 ") + "12 B L 5 S N", 1100, 900, false},
+         "F " + repeated(3, "T 50 r A 6 ") + "12 B G 5 S N", 1100, 900, false},
         // A marker of her turn reaches the relay after he has begun his, and his time ends in it.
         // She is slow to ask for the change, which is not his doing.
         {"she is slow to ask once his time ends in his turn", false,
-         "T 1 r a b m F 30 R 1 a 150 B L 5 S N 61", 900, 1100, true},
+         "T 1 r a b m F 30 R 1 a 150 B L 15 S N 61", 900, 1100, true},
     };
     const auto log = RestartKeepingTheLog();
     carl.url = ann.url;
@@ -525,11 +541,22 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         SocketClient& bobs = c.annIsMaster ? *other : *master;
         ASSERT_EQ(ErrorOf(Start(anne)), Json()) << c.name;
         ASSERT_EQ(ErrorOf(Start(bobby)), Json()) << c.name;
+        // What the relay last told Bob of her time to finish, which his flushes read.
+        Json told;
+        UtcTime finishedAt{};
+        const auto flush = [&](SocketClient& client) {
+            client.Send({{"op", "Ping"}, {"T", 1}});
+            for (Json next = client.Next(); !next.is_null(); next = client.Next()) {
+                if (next["op"] == "TimeToFinish" && &client == &bobs) told = next;
+                if (next["op"] == "Pong") return;
+            }
+            ADD_FAILURE() << c.name << ": no pong";
+        };
         // Each call has reached the relay before the clock moves on.
-        const auto call = [](SocketClient& from, const char* method, const char* target,
-                             const Json& args) {
+        const auto call = [&](SocketClient& from, const char* method, const char* target,
+                              const Json& args) {
             from.Send(RpcMessage(method, target, args));
-            Flush(from);
+            flush(from);
         };
         std::istringstream steps(c.steps);
         for (std::string step; steps >> step;) {
@@ -537,11 +564,19 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
                 Wait(std::chrono::microseconds(std::llround(std::stod(step) * 1e6)));
             } else if (step == "F") {
                 call(bobs, "OnFinalScore", "Others", {0, 0, 0, 0, 0});
+                finishedAt = now.load();
             } else if (step == "T") {
                 for (const Json* args : {&state, &marker, &marker}) {
                     anns.Send(RpcMessage("ReceiveSyncData", "Others", *args));
                 }
-                Flush(anns);
+                flush(anns);
+            } else if (step == "W") {
+                flush(bobs);
+                ASSERT_TRUE(told["Seconds"].is_number()) << c.name << ": " << told.dump();
+                ASSERT_EQ(told["Counting"], false) << c.name;
+                const auto until = finishedAt + std::chrono::microseconds(std::llround(
+                                                    (told["Seconds"].get<double>() + 1) * 1e6));
+                Wait(std::chrono::duration_cast<std::chrono::microseconds>(until - now.load()));
             } else if (step == "X") {
                 call(anns, "ReceiveSyncData", "Others", state);
                 call(anns, "ReceiveSyncData", "Others", unplayed[unplayedSent++ % unplayed.size()]);
@@ -559,9 +594,11 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
                      Json::array({0}));
             } else if (step == "B") {
                 EXPECT_EQ(ErrorOf(Finish(bobby, 1, 0)), Json()) << c.name;
-            } else if (step == "L") {
+            } else if (step == "L" || step == "G") {
                 bobs.Send({{"op", "Leave"}});
-                ASSERT_FALSE(anns.NextOf("PlayerLeft").is_null()) << c.name;
+                const Json left = anns.NextOf("PlayerLeft");
+                ASSERT_FALSE(left.is_null()) << c.name;
+                EXPECT_EQ(left.value("AtTheEnd", Json()), Json(step == "L")) << c.name;
             } else if (step == "S") {
                 call(anns, "OnFinalScore", "Others", {1, 0, 0, 0, 0});
             } else if (step == "N") {

@@ -302,6 +302,13 @@ void FakeRealtimeService::Join(FakeRealtimeClient& client, Room& room) {
     }
 }
 
+void FakeRealtimeService::TellTimeToFinish(FakeRealtimeClient& client, double seconds,
+                                           bool counting) {
+    client.Post([seconds, counting](FakeRealtimeClient& self) {
+        if (self.listener_) self.listener_->OnTimeToFinish(seconds, counting);
+    });
+}
+
 void FakeRealtimeService::Leave(FakeRealtimeClient& client, bool dropped) {
     Room* room = RoomOf(client);
     if (!room) return;
@@ -312,11 +319,12 @@ void FakeRealtimeService::Leave(FakeRealtimeClient& client, bool dropped) {
     const bool masterLeft = room->master == actor;
     if (masterLeft && !room->members.empty()) room->master = room->members.front().actor;
     for (const Member& other : room->members) {
-        other.client->Post([actor](FakeRealtimeClient& self) {
+        other.client->Post([actor, atTheEnd = leavesAtTheEnd](FakeRealtimeClient& self) {
             const auto found =
                 std::ranges::find(self.participants_, actor, &RealtimeParticipant::actor);
             if (found == self.participants_.end()) return;
             found->left = true;
+            found->leftAtTheEnd = atTheEnd;
             if (self.listener_) self.listener_->OnRealtimePlayerDisconnected(*found);
         });
         if (masterLeft) {

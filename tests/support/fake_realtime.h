@@ -36,6 +36,12 @@ public:
 
     /// While set, connections fail with this cause.
     std::optional<DisconnectCause> refuseConnections;
+    /// While set, the others hear each leave from a room as the normal end of a battle, or as a
+    /// give-up, as the server says it.
+    std::optional<bool> leavesAtTheEnd;
+    /// The client hears the other side's time to finish, as the server tells a battle's side whose
+    /// own match is over.
+    static void TellTimeToFinish(FakeRealtimeClient& client, double seconds, bool counting);
 
     struct Call {
         int view = 0;

@@ -31,10 +31,6 @@ constexpr float kFreekickMinX = -48, kFreekickMaxX = 30, kFreekickMaxZ = 24;
 
 constexpr float kWatchMePlaySeconds = SpeechBubble::kUntilHidden;
 
-// The other side's time, with the stoppages in it, never lasts this long after ours is over, in
-// 1/60 s: past it, an opponent that has sent no final score withholds it.
-constexpr float kOpponentEndWait = 180 * 60;
-
 void ShowOnlineControls(Game& game, const NetworkPlayer& local) {
     const bool playing = !game.hideControls() && local.hasTurn && !local.hasFinished;
     Joypad& joypad = *game.joypad;
@@ -70,13 +66,16 @@ void EndOnDisconnect(Game& game, const NetworkPlayer& local, const NetworkPlayer
     FinishLocalSide(game);
 }
 
-/// Once this side has waited too long for the other's final score, the match ends without it, on
-/// the score that the other last told; the server settles such a battle against the side that
-/// withheld its score.
+/// Once this side has waited for the other's final score all the time that the server gives the
+/// other, its turn changes included, the match ends without it, on the score that the other last
+/// told; the server settles such a battle against the side that withheld its score. Leaving
+/// sooner would give the battle up. `opponentEndWait` counts in 1/60 s.
 void StopWaitingForAWithheldEnd(Game& game, const NetworkPlayer& local, NetworkPlayer& opponent) {
     if (!local.hasFinished || opponent.hasFinished) return;
     game.opponentEndWait += Game::deltaTimeFactor();
-    if (game.opponentEndWait > kOpponentEndWait) opponent.hasFinished = true;
+    if (game.gameSynchronizer->IsOpponentsTimeToFinishOver(game.opponentEndWait / 60)) {
+        opponent.hasFinished = true;
+    }
 }
 
 void EndWhenOver(Game& game, NetworkPlayer& local, NetworkPlayer& opponent) {

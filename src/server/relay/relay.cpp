@@ -53,6 +53,11 @@ constexpr std::string_view kLeaveGameMethod = "OnLeaveGame";
 constexpr std::string_view kStreamMethod = "ReceiveSyncData";
 constexpr std::string_view kRequestTurnChangeMethod = "OnRequestTurnChange";
 constexpr std::string_view kChangeTurnMethod = "OnChangeTurn";
+constexpr std::string_view kReadyMethod = "OnPlayerReady";
+/// A game that waits a minute on the other side without a call that moves the battle on ends its
+/// own match; the relay sees such a silence a little shorter, since the link and the game's frames
+/// come between.
+constexpr auto kSilenceThatEndsAMatch = std::chrono::seconds(55);
 /// The player's property that names their account.
 constexpr const char* kBackendIdProperty = "BackendId";
 constexpr const char* kRankProperty = "Rank";
@@ -131,8 +136,15 @@ struct Relay::State {
         std::map<int, UtcTime> finished;
         /// Members of the battle who have said that they give up; a quitter sends its score too.
         std::set<int> quitting;
-        /// Members of the battle whose leave was the normal end of it, as it stood when they left.
-        std::set<int> leftAtTheEnd;
+        /// Members of the battle whose leave was the normal end of it, as it stood when they left,
+        /// and when they left.
+        std::map<int, UtcTime> leftAtTheEnd;
+        /// When each side of the battle last made a call that moves it on: its readiness, its
+        /// stream, a turn change, its final score.
+        std::map<int, UtcTime> movedAt;
+        /// Members of the battle whose final score came once neither side had moved it on for a
+        /// while: their match ended on the other's silence, not with their own time.
+        std::set<int> endedOnSilence;
         /// The players of the battle, by actor, also once they have left.
         std::map<int, std::string> sides;
         /// The battle's turn changes, and what they took once a side had finished.
@@ -590,6 +602,7 @@ private:
         std::vector<BattleSeatClaim> seats;
         for (const Member* member : room.members) {
             room.sides[member->actor] = member->Player();
+            room.movedAt[member->actor] = Now();
             const auto bet = member->properties.find("Bet");
             const bool isStake = bet != member->properties.end() && bet->is_number_integer() &&
                                  bet->get<std::int64_t>() >= 0 &&
@@ -609,9 +622,14 @@ private:
         // nothing.
         if (method == kLeaveGameMethod && !room.finished.contains(actor) &&
             room.quitting.insert(actor).second && room.members.size() > 1 && state_.hooks.left) {
-            state_.hooks.left(room.battle, Player(), /*dropped=*/false);
+            state_.hooks.left(room.battle, Player(), /*dropped=*/false,
+                              /*beforeTheOthersTime=*/false);
         }
         if (method == kFinalScoreMethod) NoteFinalScore(room, message["Args"]);
+        if (method == kStreamMethod || method == kRequestTurnChangeMethod ||
+            method == kChangeTurnMethod || method == kFinalScoreMethod || method == kReadyMethod) {
+            room.movedAt[actor] = Now();
+        }
         WatchTheTurnChange(room);
     }
 
@@ -632,24 +650,30 @@ private:
         }
         if (const auto late = WhyTooLate(room)) return Tell(room, *late);
         room.finished.emplace(actor, Now());
+        const bool silent = std::ranges::all_of(room.movedAt, [&](const auto& side) {
+            return Now() - side.second >= kSilenceThatEndsAMatch;
+        });
+        if (silent) room.endedOnSilence.insert(actor);
         if (state_.hooks.finished) state_.hooks.finished(room.battle, Player(), score->Goals());
     }
 
     /// Why this side's final score comes too late, if it does: the other side left at the end,
-    /// and this side's time after the other's own end is over.
+    /// this side's time after the other's own end is over, and the score is no answer to that
+    /// leave, which this side's game hears of only a link's way after it.
     std::optional<std::string> WhyTooLate(const Room& room) const {
         using Seconds = std::chrono::duration<double>;
-        for (const int other : room.leftAtTheEnd) {
+        for (const auto& [other, leftAt] : room.leftAtTheEnd) {
             const auto end = room.finished.find(other);
             if (other == actor || end == room.finished.end()) continue;
             const TurnChangesTaken taken = room.turnChanges.TakenAfter(other);
             const auto time = OtherSidesTime(taken, Now());
-            if (Now() < end->second + time) continue;
+            if (Now() < end->second + time || Now() <= leftAt + kAnswerToTheEnd) continue;
             return fmt::format(
-                "it came {:.1f} s after that of {}, who left at the end, and the time of {} could "
-                "last {:.1f} s after it, {:.1f} s of them in turn changes",
-                Seconds(Now() - end->second).count(), SideOf(room, other), Player(),
-                Seconds(time).count(), Seconds(taken.By(Now())).count());
+                "it came {:.1f} s after that of {}, who left at the end {:.1f} s before it, and "
+                "the time of {} could last {:.1f} s after it, {:.1f} s of them in turn changes",
+                Seconds(Now() - end->second).count(), SideOf(room, other),
+                Seconds(Now() - leftAt).count(), Player(), Seconds(time).count(),
+                Seconds(taken.By(Now())).count());
         }
         return std::nullopt;
     }
@@ -715,12 +739,28 @@ private:
             if (std::ranges::count_if(room.members, finished) == 1) finisher = (*done)->actor;
         }
         const int was = watch.CountsFor();
-        if (!watch.CountFor(finisher, Now()) || !state_.hooks.turnChanges) return;
+        if (!watch.CountFor(finisher, Now())) return;
         for (const int side : {was, finisher}) {
-            if (side != 0) {
-                state_.hooks.turnChanges(room.battle, SideOf(room, side), watch.TakenAfter(side));
+            if (side == 0) continue;
+            const TurnChangesTaken taken = watch.TakenAfter(side);
+            if (state_.hooks.turnChanges) {
+                state_.hooks.turnChanges(room.battle, SideOf(room, side), taken);
             }
+            TellTimeToFinish(room, side, taken);
         }
+    }
+
+    /// The finished side's game cannot see what the relay counts, yet must stay until the other's
+    /// time to finish is over, or its leave gives up: so it hears that time as each turn change
+    /// begins to count and as it ends.
+    static void TellTimeToFinish(const Room& room, int finisher, const TurnChangesTaken& taken) {
+        const auto member = std::ranges::find(
+            room.members, finisher, [](const Member* each) { return each->actor.load(); });
+        if (member == room.members.end()) return;
+        const std::chrono::duration<double> time = kOwnEndGrace + taken.done;
+        (*member)->Deliver(WriteFrame({{"op", "TimeToFinish"},
+                                       {"Seconds", time.count()},
+                                       {"Counting", taken.since.has_value()}}));
     }
 
     /// The marker that ends the stream of a turn, as the games read it: a few bytes, the figures'
@@ -744,11 +784,16 @@ private:
     /// Both sides' matches are over and this member did not quit, so its leave now is the normal
     /// end of the battle and gives nothing up. A side whose own match alone is over still gives
     /// up by leaving, since the other may have time left to play which its leave must not take
-    /// away; but not once the other has had all the time it can have, and withholds its score.
+    /// away; but not once the other has had all the time it can have, its turn changes included,
+    /// and withholds its score. A finished side that holds the changes back so lengthens its own
+    /// stay, and cannot leave on time with the other's clock unplayed.
     bool IsNormalEnd(const Room& room) const {
         if (room.quitting.contains(actor)) return false;
         const auto own = room.finished.find(actor);
-        if (own != room.finished.end() && Now() >= own->second + kOwnEndGrace) return true;
+        if (own != room.finished.end() &&
+            Now() >= own->second + OtherSidesTime(room.turnChanges.TakenAfter(actor), Now())) {
+            return true;
+        }
         return std::ranges::all_of(room.members, [&room](const Member* member) {
             return room.finished.contains(member->actor);
         });
@@ -764,7 +809,7 @@ private:
     void LeaveRoom(bool dropped, bool fellBehind = false) {
         Room& room = *room_;
         const bool normalEnd = !room.battle.empty() && IsNormalEnd(room);
-        if (normalEnd) room.leftAtTheEnd.insert(actor);
+        if (normalEnd) room.leftAtTheEnd.emplace(actor, Now());
         // A quitter's give-up was told as it quit.
         if (!room.battle.empty() && room.members.size() > 1 && !normalEnd &&
             !room.quitting.contains(actor) && state_.hooks.left) {
@@ -774,16 +819,25 @@ private:
                 // The other side's frames past what a game streams filled this one's link: the
                 // cut is the other's give-up, though it stays.
                 room.quitting.insert(other->actor);
-                state_.hooks.left(room.battle, other->Player(), /*dropped=*/false);
+                state_.hooks.left(room.battle, other->Player(), /*dropped=*/false,
+                                  /*beforeTheOthersTime=*/false);
             } else {
-                state_.hooks.left(room.battle, Player(), dropped);
+                // A finished side that leaves sooner takes away what the other could still play,
+                // unless its match ended on the other's silence: the other had stopped playing.
+                state_.hooks.left(
+                    room.battle, Player(), dropped,
+                    room.finished.contains(actor) && !room.endedOnSilence.contains(actor));
             }
         }
         std::erase(room.members, this);
         if (!room.battle.empty()) WatchTheTurnChange(room);
         room_ = nullptr;
         const int leaver = actor.exchange(0);
-        ToRoom(room, WriteFrame({{"op", "PlayerLeft"}, {"Actor", leaver}, {"Dropped", dropped}}));
+        Json left = {{"op", "PlayerLeft"}, {"Actor", leaver}, {"Dropped", dropped}};
+        // The game still playing ends its match by the scores at the normal end, and otherwise
+        // shows the give-up that the server pays.
+        if (!room.battle.empty()) left["AtTheEnd"] = normalEnd;
+        ToRoom(room, WriteFrame(left));
         if (room.members.empty()) {
             realm_->rooms.remove_if([&](const Room& each) { return &each == &room; });
             return;

@@ -33,8 +33,12 @@ struct RelayHooks {
     std::function<void(const std::string& battle, const std::vector<BattleSeatClaim>& seats)>
         paired;
     /// A player of that battle left its room while the other was still in it; `dropped` when it
-    /// was their connection that was lost.
-    std::function<void(const std::string& battle, const std::string& player, bool dropped)> left;
+    /// was their connection that was lost, `beforeTheOthersTime` when their own match was over but
+    /// the other's time to finish after it was not, so that the leave gives up though they
+    /// reported.
+    std::function<void(const std::string& battle, const std::string& player, bool dropped,
+                       bool beforeTheOthersTime)>
+        left;
     /// A player of that battle told the other, as its own match ended, how many goals it scored.
     std::function<void(const std::string& battle, const std::string& player, int goals)> finished;
     /// Looks the player up, and later hands their card to `then`, from any thread.

@@ -29,9 +29,9 @@ inline constexpr auto kWatcherLag = std::chrono::milliseconds(1000);
 /// At most this much of one turn change counts: a game that waits a minute for the other's call
 /// ends the battle itself and sends its final score, so a turn change held longer is not honest
 /// play. There is no bound in all: a change counts only while both sides are in the room, and a
-/// finished game leaves once it has waited its three minutes and reported, so the side still
-/// playing cannot stretch its own time past the other's stay; a bound in all would let a finished
-/// side that stays hold each change unseen once the bound is reached.
+/// bound in all would let a finished side that stays hold each change unseen once the bound is
+/// reached. The finished side's own time runs as long as the other's: it gives up by leaving
+/// before, so it cannot spend the other's time by holding the changes and leaving on time.
 inline constexpr auto kMaxCountedTurnChange = std::chrono::seconds(90);
 /// What the other side's turn changes have taken past the watcher's lag since a side's final
 /// score: those that are done, and the one under way, if any, since it began to count.
@@ -43,8 +43,16 @@ struct TurnChangesTaken {
     [[nodiscard]] std::chrono::microseconds By(UtcTime now) const;
 };
 
-/// How long after a side's own final score the other's may still come and count, at `now`.
+/// How long after a side's own final score the other's may still come and count, at `now`. Until
+/// then the finished side gives up by leaving, since the other may still have its clock to play.
 [[nodiscard]] std::chrono::microseconds OtherSidesTime(const TurnChangesTaken& taken, UtcTime now);
+
+/// How long after a finished side's leave at the normal end the other's final score still counts,
+/// though the other's time to finish is over: the game still playing ends its match when it hears
+/// of that leave, and only then sends its score, which so comes a round trip after the leave. Ten
+/// seconds cover a link of five seconds each way; a game's goals are its own word anyway, so a
+/// longer bound gives the other nothing.
+inline constexpr auto kAnswerToTheEnd = std::chrono::seconds(10);
 
 /// The turn changes of one battle as the relay passes them on, and whose call each waits for: the
 /// watcher's request once the side with the turn has ended its stream, then the master's answer.

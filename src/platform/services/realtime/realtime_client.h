@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,9 @@ struct RealtimeParticipant {
     bool isLocal = false;
     /// Gone from the room. It stays listed until the room is left.
     bool left = false;
+    /// How the server took its leave from a battle: the normal end of it, or a give-up. Unset
+    /// where the server did not say.
+    std::optional<bool> leftAtTheEnd;
 };
 
 struct RealtimeRoomOptions {
@@ -130,6 +134,11 @@ public:
         /// `args` is an array; what is in it is the sender's word and must be checked.
         virtual void OnRpc(int viewId, const std::string& method, int senderActor,
                            const Json& args) = 0;
+        /// In a battle whose own match is over first: the other's time to finish, in seconds
+        /// after this side's final score, as the server counts it so far, and whether a turn
+        /// change of the other under way adds to it as it lasts. A leave before that time is
+        /// over gives the battle up. Only a battle's side hears it.
+        virtual void OnTimeToFinish(double /*seconds*/, bool /*counting*/) {}
 
     protected:
         ~Listener() = default;

@@ -60,6 +60,7 @@ std::optional<Json> DecodeRpcArgs(const Json& frame) {
 
 namespace {
 
+using wire::Bool;
 using wire::Int;
 using wire::Map;
 using wire::Text;
@@ -348,6 +349,7 @@ private:
             return OnRefused(Int(frame, "Code"), Text(frame, "Message"));
         }
         if (op == "Stats") return OnStats(frame);
+        if (op == "TimeToFinish") return OnTimeToFinish(frame);
     }
 
     void OnMaster(const Json& frame) {
@@ -407,8 +409,20 @@ private:
         RealtimeParticipant* participant = Find(Int(frame, "Actor"));
         if (state_ != RealtimeState::Joined || !participant || participant->left) return;
         participant->left = true;
+        if (const auto atTheEnd = frame.find("AtTheEnd");
+            atTheEnd != frame.end() && atTheEnd->is_boolean()) {
+            participant->leftAtTheEnd = atTheEnd->get<bool>();
+        }
         const RealtimeParticipant copy = *participant;
         if (listener_) listener_->OnRealtimePlayerDisconnected(copy);
+    }
+
+    void OnTimeToFinish(const Json& frame) {
+        const auto seconds = frame.find("Seconds");
+        if (state_ != RealtimeState::Joined || seconds == frame.end() || !seconds->is_number()) {
+            return;
+        }
+        if (listener_) listener_->OnTimeToFinish(seconds->get<double>(), Bool(frame, "Counting"));
     }
 
     void OnMasterChanged(const Json& frame) {

@@ -214,9 +214,7 @@ std::vector<std::pair<std::string, Rect>> ShownMarks() {
 class HubMarks : public testing::TestWithParam<Vec2i> {};
 
 TEST_P(HubMarks, TheShopTileSaysOnARibbonWhenThereIsNewStuffToBuyAndNoMarkCoversAnother) {
-    DriverOptions options = WithMenus();
-    options.screenSize = GetParam();
-    GameDriver game(options);
+    GameDriver game(WithMenusAt(GetParam()));
     PassTheGate(game);
     OpenHub(game);
     game.RunSeconds(1);
@@ -240,9 +238,7 @@ TEST_P(HubMarks, TheShopTileSaysOnARibbonWhenThereIsNewStuffToBuyAndNoMarkCovers
 class HubLabels : public testing::TestWithParam<Vec2i> {};
 
 TEST_P(HubLabels, TheDailyGamesSayInFullWhichCoinsAreTheFeeAndWhichThePrize) {
-    DriverOptions options = WithMenus();
-    options.screenSize = GetParam();
-    GameDriver game(options);
+    GameDriver game(WithMenusAt(GetParam()));
     PassTheGate(game);
     OpenHub(game);
     auto& dailyGames = HubButton<MenuButtonDailyGame>();
@@ -270,9 +266,7 @@ TEST_P(HubLabels, TheDailyGamesSayInFullWhichCoinsAreTheFeeAndWhichThePrize) {
 }
 
 TEST_P(HubLabels, TheHeadersStarSaysThatItOpensTheWheelAndItsCaptionReadsClearOfTheOthers) {
-    DriverOptions options = WithMenus();
-    options.screenSize = GetParam();
-    GameDriver game(options);
+    GameDriver game(WithMenusAt(GetParam()));
     PassTheGate(game);
     OpenHub(game);
     game.RunSeconds(1);

@@ -415,9 +415,7 @@ class PayoutCoins : public testing::TestWithParam<Vec2i> {};
 // From the prize to the header's balance, the coins of a win cover no text: neither the two amounts
 // that count while they fly, nor the result, the statistics or the rest of the header.
 TEST_P(PayoutCoins, FlyOverNothingThatIsRead) {
-    DriverOptions options = WithMenus();
-    options.screenSize = GetParam();
-    GameDriver game(options);
+    GameDriver game(WithMenusAt(GetParam()));
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
     ReturnFromMatch(game, {.home = 3, .away = 1});
@@ -459,9 +457,7 @@ class TeachingFinger : public testing::TestWithParam<Vec2i> {};
 // beside a battle's two players as on the wider pages of a quick game.
 TEST_P(TeachingFinger, SwipesOverNoTextOfTheResults) {
     for (const GameMode mode : {GameMode::QuickGame, GameMode::Online}) {
-        DriverOptions options = WithMenus();
-        options.screenSize = GetParam();
-        GameDriver game(options);
+        GameDriver game(WithMenusAt(GetParam()));
         PassTheGate(game);
         CollectTheWelcomeGifts(game);
         ReturnFromMatch(game, {.home = 2, .away = 1, .mode = mode});

@@ -34,6 +34,13 @@ inline DriverOptions WithMenus(std::string serverUrl = {}) {
     return options;
 }
 
+/// The game with its menus on a screen of that size, on the server inside it.
+inline DriverOptions WithMenusAt(Vec2i screenSize) {
+    DriverOptions options = WithMenus();
+    options.screenSize = screenSize;
+    return options;
+}
+
 /// Some node with that name or text could be tapped now.
 inline bool CanTap(std::string_view label) {
     for (const Node* node : FindLabelled(label)) {

@@ -4,6 +4,7 @@
 
 #include "data/profile/game_profile.h"
 #include "framework/storage/storage.h"
+#include "match/control/control_names.h"
 #include "match/figure/stick.h"
 #include "match/hud/broadcast_style.h"
 #include "match/rules/game.h"
@@ -17,22 +18,12 @@ namespace {
 
 constexpr float kFadeSeconds = 0.4f;
 
-// As drawn on the on-screen button, on the keyboard's key cap, and on the common pads.
-std::string_view SwitchControlName(ControlDevice device) {
-    switch (device) {
-        case ControlDevice::Touch: return "DEFEND";
-        case ControlDevice::Keyboard: return "J";
-        case ControlDevice::Gamepad: return "A";
-    }
-    return "";
-}
-
 }  // namespace
 
 std::string SwitchHint::HintName(int showing) { return fmt::format("SwitchPlayer{}", showing); }
 
 std::string SwitchHint::TextFor(ControlDevice device) {
-    const std::string name = fmt::format("<color=#B8F135>{}</color>", SwitchControlName(device));
+    const std::string name = MarkedControl(ButtonName(device, kPassButton, "DEFEND"));
     return fmt::format("TAP {0} TO SWITCH PLAYER, HOLD {0} TO CHASE THE BALL", name);
 }
 

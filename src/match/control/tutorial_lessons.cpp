@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/profile/game_profile.h"
+#include "match/control/control_names.h"
 #include "match/control/switch_hint.h"
 #include "match/figure/stick.h"
 #include "match/hud/broadcast_style.h"
@@ -30,18 +31,9 @@ struct Controls {
     std::string_view verb, pass, shoot;
 };
 
-// As drawn on the on-screen buttons, on the keyboard's key caps, and on the common pads.
 Controls ControlsOf(ControlDevice device) {
-    switch (device) {
-        case ControlDevice::Touch: return {"TAP", "PASS", "SHOOT"};
-        case ControlDevice::Keyboard: return {"PRESS", "J", "K"};
-        case ControlDevice::Gamepad: return {"PRESS", "A", "B"};
-    }
-    return {};
-}
-
-std::string Marked(std::string_view control) {
-    return fmt::format("<color=#B8F135>{}</color>", control);
+    return {device == ControlDevice::Touch ? "TAP" : "PRESS",
+            ButtonName(device, kPassButton, "PASS"), ButtonName(device, kShootButton, "SHOOT")};
 }
 
 Team LearnersSide(const Game& game) { return game.pp->playersTeam[0]; }
@@ -53,7 +45,8 @@ std::string TutorialLessons::TextFor(Lesson lesson, ControlDevice device) {
     switch (lesson) {
         case Lesson::Kickoff:
             return fmt::format("{0} {1} TO KICK OFF, THEN RUN AT THE GOAL AND {0} {2} TO SHOOT",
-                               controls.verb, Marked(controls.pass), Marked(controls.shoot));
+                               controls.verb, MarkedControl(controls.pass),
+                               MarkedControl(controls.shoot));
         case Lesson::Switching: return SwitchHint::TextFor(device);
         case Lesson::Over: return TextForOver(device, false);
         case Lesson::None: break;
@@ -67,7 +60,7 @@ std::string TutorialLessons::TextForOver(ControlDevice device, bool pressGoesOn)
     const Controls controls = ControlsOf(device);
     // Once play is over, the on-screen pass button shows that it skips.
     const std::string_view button = device == ControlDevice::Touch ? "SKIP" : controls.pass;
-    return fmt::format("{} {} {} TO GO ON", kOver, controls.verb, Marked(button));
+    return fmt::format("{} {} {} TO GO ON", kOver, controls.verb, MarkedControl(button));
 }
 
 std::string TutorialLessons::ClosingText(bool switched, ControlDevice device) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/profile/game_profile.h"
+#include "match/control/control_names.h"
 #include "match/hud/broadcast_style.h"
 #include "match/rules/game.h"
 #include "platform/canvas/graphics/image.h"
@@ -12,24 +13,11 @@
 namespace dravelin {
 namespace {
 
-std::string Marked(std::string_view control) {
-    return fmt::format("<color=#B8F135>{}</color>", control);
-}
-
-// As drawn on the on-screen button, on the keyboard's key cap, and on the common pads.
-std::string_view ShootControlName(ControlDevice device) {
-    switch (device) {
-        case ControlDevice::Touch: return "SHOOT";
-        case ControlDevice::Keyboard: return "K";
-        case ControlDevice::Gamepad: return "B";
-    }
-    return "";
-}
-
 // The arrows or W and S on the keys, the stick elsewhere.
 std::string UpOrDown(ControlDevice device) {
-    if (device == ControlDevice::Keyboard) return Marked("UP") + " OR " + Marked("DOWN");
-    return fmt::format("THE {} UP OR DOWN", Marked("STICK"));
+    if (device == ControlDevice::Keyboard)
+        return MarkedControl("UP") + " OR " + MarkedControl("DOWN");
+    return fmt::format("THE {} UP OR DOWN", MarkedControl("STICK"));
 }
 
 }  // namespace
@@ -39,8 +27,9 @@ std::string ShootoutHint::TextFor(Role role, ControlDevice device) {
     // A tap, for a ball held half a second flies over the bar. The on-screen button says what it
     // does.
     const std::string_view does = device == ControlDevice::Touch ? "" : " TO SHOOT";
-    return fmt::format("YOUR KICK: TAP {}{}, HOLD {} TO AIM", Marked(ShootControlName(device)),
-                       does, UpOrDown(device));
+    return fmt::format("YOUR KICK: TAP {}{}, HOLD {} TO AIM",
+                       MarkedControl(ButtonName(device, kShootButton, "SHOOT")), does,
+                       UpOrDown(device));
 }
 
 float ShootoutHint::TimeSpan() { return Game::kLongestHumanPause - Game::kTakerSettleSeconds; }

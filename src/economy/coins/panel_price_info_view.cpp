@@ -26,15 +26,6 @@ Element<PanelPriceInfo> AddCaptionedAmount(Box row, std::string caption) {
     return panel;
 }
 
-/// A long team name that does not fit the card's width at its least size, as on a 4:3 screen where
-/// the card is taller, takes two lines rather than being cut short.
-void WrapName(Text& name) {
-    TextStyle style = name.Style();
-    style.wrap = true;
-    style.balance = true;
-    name.SetStyle(style);
-}
-
 }  // namespace
 
 Element<PanelPriceInfo> AddPanelPriceInfo(Box parent, std::string caption, FlyingCoins coins,
@@ -68,8 +59,8 @@ Element<PanelDailyGame> AddPanelDailyGame(Box parent) {
     const auto addTeam = [&teams](Handle<GameEngineSpriteResource>& logo, Handle<Text>& name) {
         const Area team = teams.Row(kSmallGap).Grow();
         logo = team.Art().Width(kCrestWidth).node().Add<GameEngineSpriteResource>();
-        name = team.Label({}, Type::Strong).Grow().Verbatim();
-        WrapName(*name);
+        // A long team name takes two lines where the card is taller, as on a 4:3 screen.
+        name = team.Label({}, Type::Strong).Grow().Verbatim().Wrapped();
     };
     addTeam(panel.imageTeamHome, panel.labelTeamHome);
     addTeam(panel.imageTeamAway, panel.labelTeamAway);

@@ -171,19 +171,6 @@ Element<PanelEditTeams> AddPanelEditTeams(Box parent) {
     return panel;
 }
 
-namespace {
-
-/// A name too long for a card's width at its least size, as on a 4:3 screen, takes a second line
-/// from the portrait rather than being cut short.
-void WrapName(Text& label) {
-    TextStyle style = label.Style();
-    style.wrap = true;
-    style.balance = true;
-    label.SetStyle(style);
-}
-
-}  // namespace
-
 Element<PlayerNodeSmall> AddPlayerNodeSmall(Box parent) {
     const auto plate = parent.Plate({}).Named("Player Card");
     auto& card = plate.node().Add<PlayerNodeSmall>();
@@ -196,8 +183,8 @@ Element<PlayerNodeSmall> AddPlayerNodeSmall(Box parent) {
     const Area portrait = column.Stack().Grow();
     card.imageBackground = portrait.Art().Hidden();
     card.imagePreview = portrait.Art();
-    card.labelPlayerName = column.Label({}, Type::Caption).Centered().Verbatim();
-    WrapName(*card.labelPlayerName);
+    // A name too long for the card's width takes a second line from the portrait.
+    card.labelPlayerName = column.Label({}, Type::Caption).Centered().Verbatim().Wrapped();
     card.panelAttributes = column.Column(2).Named("Attributes").Hidden();
     auto& animator =
         plate.node().Add<Animator>(Engine::Get<DeployMachine>().machine, TimeBase::Unscaled);

@@ -262,6 +262,16 @@ public:
         return *this;
     }
 
+    /// For a text that may not fit its width at its least size, as on a 4:3 screen: it takes more
+    /// lines, evened out, rather than being cut short.
+    Element Wrapped() const {
+        TextStyle style = component_->Style();
+        style.wrap = true;
+        style.balance = true;
+        component_->SetStyle(style);
+        return *this;
+    }
+
     /// For a short text of the top bar: `kBarText` large, shrinking only where it must.
     Element BarSized() const {
         TextStyle style = component_->Style();

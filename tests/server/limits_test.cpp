@@ -449,6 +449,12 @@ public:
         return gotIn;
     }
 
+    /// Ann logs in by other means than her password.
+    void StartSession(UtcTime at) {
+        storage_.Durably([&] {
+            storage_.AddToken("A1", server::TokenKind::Session, "a ticket's hash", at + 24h);
+        });
+    }
     /// The server starts again: it has forgotten all that it counted.
     void Restart() { throttle_ = server::Throttle(); }
 
@@ -519,19 +525,37 @@ TEST_F(ServerLimits, AStrangerCannotTakeTheLaneOfAPasswordLoginByAnotherNameOrFr
                           {"198.51.100.1", "ann", "no longer under attack"}}) {
         EXPECT_EQ(logins.LaneFrom(c.peer, start + 25h), c.lane) << c.why;
     }
-    EXPECT_EQ(logins.LaneFrom("203.0.113.1", start + 47h + 1min), "") << "a day after, no more";
+    EXPECT_EQ(logins.LaneFrom("203.0.113.1", start + 47h + 1min), "ann")
+        << "a day after, only the name's";
 }
 
-// A name whose account has logged in within a day keeps its lane from new addresses once the
-// server has started again and forgotten its right passwords.
-TEST_F(ServerLimits, APasswordLoginKeepsItsLaneOverARestartWhileItsAccountHasASession) {
+// Once the server has started again and forgotten its counts, a name keeps its lane from new
+// addresses for months after its right password, and for a day after a login of any kind.
+TEST_F(ServerLimits, APasswordLoginKeepsItsLaneOverARestartForMonthsAfterItsRightPassword) {
     LoginsAtTheHandler logins(options, folder / "own data");
     const UtcTime start = options.clock();
-    EXPECT_EQ(logins.LaneFrom("198.51.100.1", start), "") << "no login yet";
-    ASSERT_EQ(logins.Try({"203.0.113.1"}, "secret", start), std::vector{true});
+    const std::string newAddress = "198.51.100.1";
+    EXPECT_EQ(logins.LaneFrom(newAddress, start), "") << "no login yet";
+    logins.StartSession(start);
     logins.Restart();
-    EXPECT_EQ(logins.LaneFrom("198.51.100.1", start + 1h), "ann");
-    EXPECT_EQ(logins.LaneFrom("198.51.100.1", start + 24h + 1min), "") << "its session is over";
+    EXPECT_EQ(logins.LaneFrom(newAddress, start + 1h), "ann") << "a session";
+    EXPECT_EQ(logins.LaneFrom(newAddress, start + 24h + 1min), "") << "its session is over";
+
+    const UtcTime passwordAt = start + 48h;
+    ASSERT_EQ(logins.Try({"203.0.113.1"}, "secret", passwordAt), std::vector{true});
+    logins.Restart();
+    struct Case {
+        std::chrono::hours after;
+        const char* lane;
+    };
+    for (const auto c : {Case{1h, "ann"}, {25h, "ann"}, {89 * 24h, "ann"}, {91 * 24h, ""}}) {
+        EXPECT_EQ(logins.LaneFrom(newAddress, passwordAt + c.after), c.lane)
+            << c.after.count() << " h after the right password";
+    }
+    const UtcTime attackAt = passwordAt + 10 * 24h;
+    logins.Try(Addresses("10.0", 20), "wrong", attackAt);
+    EXPECT_EQ(logins.LaneFrom(newAddress, attackAt), "ann in 198.51.0.0/16") << "under attack";
+    EXPECT_EQ(logins.LaneFrom("10.0.9.9", attackAt), "") << "from the attack's block";
 }
 
 TEST_F(ServerLimits, FailuresFromElsewhereDoNotLockAPlayerOut) {

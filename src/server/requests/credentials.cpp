@@ -108,7 +108,7 @@ Reply handle::AddCredentials(Call& call, const Arguments& arguments) {
         return [wanted](Call& next) {
             RequireFree(next, wanted);
             next.storage.SetCredentials(wanted);
-            NoteRightPassword(next, wanted.username);
+            NoteRightPassword(next, wanted.player, wanted.username);
             return Reply::Done();
         };
     });

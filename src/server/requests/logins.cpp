@@ -33,12 +33,16 @@ constexpr AttemptLimit kAccountsOfPeer{"accounts of a peer", 60, 1h};
 /// from the latest.
 constexpr AttemptLimit kRightPasswordsForNameFromPeer{"right passwords for a name from a peer", 1,
                                                       24h};
-/// A name whose right password came of late from anywhere has that thread too, from an address that
-/// has not failed, while the name is not under attack: so does a player whose provider gives it a
-/// new address, while a flood that guesses at the name cannot take its place there. So does a name
-/// whose account has a session that has not expired, a login of any kind within a day, which the
-/// server still knows once it has started again, when it has forgotten all of these.
-constexpr AttemptLimit kRightPasswordsForName{"right passwords for a name", 1, 24h};
+/// A name whose right password came within so long from anywhere has that thread too, from an
+/// address that has not failed, while the name is not under attack: so does a player whose provider
+/// gives it a new address, or who comes back after a while away, while a flood that guesses at the
+/// name cannot take its place there. The time is stored with the account, so that it holds once the
+/// server has started again and forgotten the counts above; so does a session of the account that
+/// has not expired, a login of any kind within a day. Longer than a day, since a player back from a
+/// holiday or a break between seasons is still its name's owner; not for ever, since the name of an
+/// account that nobody has used for months is more often a guesser's aim than its owner's. What a
+/// guesser gains at such a name is turns, never more guesses than the failures below allow.
+constexpr auto kNameProvenFor = std::chrono::days(90);
 /// While the name is under attack, the addresses of the blocks where it has not failed of late keep
 /// that thread, each block by turns of its own: so a flood that guesses at the name from blocks of
 /// its own does not take it from a player whose provider gives it a new address, unless the flood
@@ -100,7 +104,7 @@ void RequireMayTryPassword(const Call& call, const std::string& username) {
 /// cost it that thread, so that a wrong password for another name from a shared address takes
 /// nobody's; from anywhere else, any failure of the address does, so that a guesser does not skip
 /// the flood by trying one name after another.
-std::string ProvenLaneOf(const Call& call, const std::string& username, const PlayerId& player) {
+std::string ProvenLaneOf(const Call& call, const std::string& username, const Credentials& known) {
     const auto had = [&](const AttemptLimit& limit, const std::string& who) {
         return call.throttle.Attempts(limit, who, call.now) > 0;
     };
@@ -108,8 +112,9 @@ std::string ProvenLaneOf(const Call& call, const std::string& username, const Pl
     if (had(kFailuresForNameFromPeer, fromPeer)) return "";
     if (had(kRightPasswordsForNameFromPeer, fromPeer)) return fromPeer;
     const bool isProven =
-        had(kRightPasswordsForName, Lowered(username)) ||
-        (!player.empty() && call.storage.HasToken(player, TokenKind::Session, call.now));
+        (known.rightPasswordAt && *known.rightPasswordAt > call.now - kNameProvenFor) ||
+        (!known.player.empty() &&
+         call.storage.HasToken(known.player, TokenKind::Session, call.now));
     if (had(kFailuresOfPeer, call.http.peer) || !isProven) return "";
     if (!IsUnderAttack(call, username)) return Lowered(username);
     std::string fromBlock = NameFromBlock(username, call.http.peer);
@@ -206,14 +211,12 @@ void ForgiveFailedLogins(const Call& call, const std::string& username) {
     call.throttle.Forgive(kFailuresForNameFromPeer, NameFromPeer(username, call.http.peer));
 }
 
-void NoteRightPassword(const Call& call, const std::string& username) {
-    // Each for a day from now, not from the first of the day before.
-    const auto note = [&](const AttemptLimit& limit, const std::string& who) {
-        call.throttle.Forgive(limit, who);
-        call.throttle.Add(limit, who, call.now);
-    };
-    note(kRightPasswordsForNameFromPeer, NameFromPeer(username, call.http.peer));
-    note(kRightPasswordsForName, Lowered(username));
+void NoteRightPassword(const Call& call, const PlayerId& player, const std::string& username) {
+    // For a day from now, not from the first of the day before.
+    const std::string fromPeer = NameFromPeer(username, call.http.peer);
+    call.throttle.Forgive(kRightPasswordsForNameFromPeer, fromPeer);
+    call.throttle.Add(kRightPasswordsForNameFromPeer, fromPeer, call.now);
+    call.storage.NoteRightPassword(player, call.now);
 }
 
 Reply handle::LoginWithDevice(Call& call, const Arguments& arguments) {
@@ -243,12 +246,12 @@ Reply handle::LoginWithPassword(Call& call, const Arguments& arguments) {
                 RefuseWrongPassword(next, username);
             }
             next.throttle.Forgive(kFailuresForNameFromPeer, NameFromPeer(username, next.http.peer));
-            NoteRightPassword(next, username);
+            NoteRightPassword(next, known.player, username);
             next.proof = Call::Proof::Password;
             return LogIn(next, known.player, flags);
         };
     });
-    const std::string lane = ProvenLaneOf(call, username, known.player);
+    const std::string lane = ProvenLaneOf(call, username, known);
     return lane.empty() ? reply : reply.OfAProvenName(lane);
 }
 

@@ -37,10 +37,10 @@ std::string CleanDisplayName(std::string_view name);
 std::string ProblemWithPassword(const std::string& password);
 /// Lets the name be tried again after too many failures.
 void ForgiveFailedLogins(const Call& call, const std::string& username);
-/// The name's password came right from the caller's address, which now logs in ahead of a flood,
-/// and so does any address that has not failed while the name is not under attack, and while it is,
-/// any of a block where it has not failed.
-void NoteRightPassword(const Call& call, const std::string& username);
+/// The password of the player's name came right from the caller's address, which now logs in ahead
+/// of a flood, and so does any address that has not failed while the name is not under attack, and
+/// while it is, any of a block where it has not failed.
+void NoteRightPassword(const Call& call, const PlayerId& player, const std::string& username);
 
 inline constexpr std::string_view kRecoveryPath = "/recover";
 /// Shows the form behind the link of a recovery mail, and takes its answer.

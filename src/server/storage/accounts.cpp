@@ -12,7 +12,7 @@ fs::path FileInPrivate(const fs::path& folder) {
 }
 
 std::optional<Credentials> OneCredentials(Database& db, Sql sql, std::string_view key) {
-    return db.One<Credentials, string, string, string, string>(sql, key);
+    return db.One<Credentials, string, string, string, string, std::optional<UtcTime>>(sql, key);
 }
 
 }  // namespace
@@ -79,9 +79,13 @@ std::optional<Credentials> Storage::CredentialsByEmail(Text email) {
 
 void Storage::SetCredentials(const Credentials& credentials) {
     db_.Run(
-        "INSERT INTO credentials VALUES (?, ?, ?, ?) ON CONFLICT (player_id) "
-        "DO UPDATE SET password_hash = excluded.password_hash",
+        "INSERT INTO credentials (player_id, username, email, password_hash) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (player_id) DO UPDATE SET password_hash = excluded.password_hash",
         credentials.player, credentials.username, credentials.email, credentials.passwordHash);
+}
+
+void Storage::NoteRightPassword(Text player, UtcTime at) {
+    db_.Run("UPDATE credentials SET right_password_at = ? WHERE player_id = ?", at, player);
 }
 
 void Storage::AddToken(Text player, TokenKind kind, Text hash, UtcTime expiresAt) {

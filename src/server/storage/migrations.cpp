@@ -180,6 +180,11 @@ constexpr Sql kMigrations[] = {
     ALTER TABLE battle_seats ADD COLUMN turn_change_since BIGINT;
     UPDATE battle_seats SET turn_changes_over = turns_held, turn_change_since = turn_held_since;
     )",
+    // When an account's right password came last, so that its name keeps its lane at the hashes
+    // once the server has started again.
+    R"(
+    ALTER TABLE credentials ADD COLUMN right_password_at BIGINT;
+    )",
 };
 
 }  // namespace

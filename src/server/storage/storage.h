@@ -30,6 +30,8 @@ struct Identity {
 struct Credentials {
     PlayerId player;
     std::string username, email, passwordHash;
+    /// When the right password came last, at a login or as it was set; none before the first.
+    std::optional<UtcTime> rightPasswordAt;
 };
 
 struct StoredBalance {
@@ -134,7 +136,9 @@ public:
     /// In any letter case.
     std::optional<Credentials> CredentialsByUsername(Text username);
     std::optional<Credentials> CredentialsByEmail(Text email);
+    /// A new account's, or another password for one; `rightPasswordAt` stays as it was.
     void SetCredentials(const Credentials& credentials);
+    void NoteRightPassword(Text player, UtcTime at);
 
     void AddToken(Text player, TokenKind kind, Text hash, UtcTime expiresAt);
     std::optional<PlayerId> OwnerOfToken(TokenKind kind, Text hash, UtcTime now);

@@ -474,7 +474,7 @@ std::vector<std::string> Addresses(const char* block, int count, int first = 1) 
 
 // The lane at the hashes that a password login asks for: its own at the address where the name's
 // right password came, the name's from elsewhere while the name is not under attack, and none from
-// an address that has failed.
+// an address that has failed, nor from its block for that name.
 TEST_F(ServerLimits, APasswordLoginSkipsTheFloodWhereItsNameHasGivenItsRightPassword) {
     LoginsAtTheHandler logins(options, folder / "own data");
     const UtcTime now = options.clock();
@@ -487,6 +487,8 @@ TEST_F(ServerLimits, APasswordLoginSkipsTheFloodWhereItsNameHasGivenItsRightPass
 
     logins.Try({"198.51.100.2"}, "wrong", now);
     EXPECT_EQ(laneFrom("198.51.100.2"), "") << "where it failed";
+    EXPECT_EQ(laneFrom("198.51.100.3"), "") << "a new address of the block where it failed";
+    EXPECT_EQ(laneFrom("192.0.2.1"), "ann") << "a new address of another block";
     // Twenty failures for the name from elsewhere: it is under attack.
     logins.Try(Addresses("10.0", 19), "wrong", now);
     EXPECT_EQ(laneFrom("198.51.100.1"), "") << "the name is under attack";

@@ -43,10 +43,11 @@ constexpr AttemptLimit kRightPasswordsForNameFromPeer{"right passwords for a nam
 /// account that nobody has used for months is more often a guesser's aim than its owner's. What a
 /// guesser gains at such a name is turns, never more guesses than the failures below allow.
 constexpr auto kNameProvenFor = std::chrono::days(90);
-/// While the name is under attack, the addresses of the blocks where it has not failed of late keep
-/// that thread, each block by turns of its own: so a flood that guesses at the name from blocks of
-/// its own does not take it from a player whose provider gives it a new address, unless the flood
-/// comes from that provider too.
+/// From other addresses, only those of a block where the name has not failed of late keep that
+/// thread, and while the name is under attack, each block by turns of its own: so a flood that
+/// guesses at the name from blocks of its own takes it once for each block, not once for each new
+/// address until the name is under attack, and does not take it from a player whose provider gives
+/// it a new address, unless the flood comes from that provider too.
 constexpr AttemptLimit kFailuresForNameFromBlock{"password failures for a name from a block", 1,
                                                  5min, true};
 
@@ -98,12 +99,12 @@ void RequireMayTryPassword(const Call& call, const std::string& username) {
 }
 
 /// By whose turns the login takes the thread kept for names whose right passwords came of late:
-/// those of the name at the address where its right password came, those of the name, or while the
-/// name is under attack those of the name in the address's block, where it has not failed of late;
-/// empty when it may not. Where the name's right password came, only its own failures from there
-/// cost it that thread, so that a wrong password for another name from a shared address takes
-/// nobody's; from anywhere else, any failure of the address does, so that a guesser does not skip
-/// the flood by trying one name after another.
+/// those of the name at the address where its right password came; from a block where the name has
+/// not failed of late, those of the name, or while the name is under attack those of the name in
+/// the block; empty when it may not. Where the name's right password came, only its own failures
+/// from there cost it that thread, so that a wrong password for another name from a shared address
+/// takes nobody's; from anywhere else, any failure of the address does, so that a guesser does not
+/// skip the flood by trying one name after another.
 std::string ProvenLaneOf(const Call& call, const std::string& username, const Credentials& known) {
     const auto had = [&](const AttemptLimit& limit, const std::string& who) {
         return call.throttle.Attempts(limit, who, call.now) > 0;
@@ -116,9 +117,10 @@ std::string ProvenLaneOf(const Call& call, const std::string& username, const Cr
         (!known.player.empty() &&
          call.storage.HasToken(known.player, TokenKind::Session, call.now));
     if (had(kFailuresOfPeer, call.http.peer) || !isProven) return "";
-    if (!IsUnderAttack(call, username)) return Lowered(username);
     std::string fromBlock = NameFromBlock(username, call.http.peer);
-    return fromBlock.empty() || had(kFailuresForNameFromBlock, fromBlock) ? "" : fromBlock;
+    if (!fromBlock.empty() && had(kFailuresForNameFromBlock, fromBlock)) return "";
+    if (!IsUnderAttack(call, username)) return Lowered(username);
+    return fromBlock;
 }
 
 [[noreturn]] void RefuseWrongPassword(const Call& call, const std::string& username) {

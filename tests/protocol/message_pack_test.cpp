@@ -23,12 +23,17 @@ Json MapOf(int members) {
     return map;
 }
 
+/// `count` maps of `members` each, in an array.
+Json MapsOf(int count, int members) { return Json(std::vector<Json>(count, MapOf(members))); }
+
 TEST(MessagePack, ReadsWhatFitsTheBoundsAndRefusesDepthWidthAndLengthsBeyond) {
     const Json message{{"op", "Rpc"}, {"Args", Json::binary({1, 2, 3})}, {"T", -1.5}};
     EXPECT_EQ(ReadMessagePack(Packed(message)), message);
     EXPECT_EQ(ReadMessagePack(Nested(16)),
               Json::parse(std::string(16, '[') + "null" + std::string(16, ']')));
     EXPECT_TRUE(ReadMessagePack(Packed(MapOf(512))));
+    // 32,640 looks each: as many as one map of 512 members takes, all but 256.
+    EXPECT_TRUE(ReadMessagePack(Packed(MapsOf(4, 256))));
     EXPECT_TRUE(ReadMessagePack(Packed(Json::array({Json(std::vector<int>(8000, 1))}))));
 
     struct Case {
@@ -39,6 +44,8 @@ TEST(MessagePack, ReadsWhatFitsTheBoundsAndRefusesDepthWidthAndLengthsBeyond) {
         {Nested(17), "one level too deep"},
         {Nested(60'000), "deep enough to overflow a recursive reader"},
         {Packed(MapOf(513)), "a map too wide"},
+        {Packed(MapsOf(5, 256)), "maps that take more looks in all than the widest one"},
+        {Packed(MapsOf(7, 512)), "seven maps as wide as a map may be"},
         {Packed(Json(std::vector<int>(8192, 1))), "too many values"},
         {"\xdd\xff\xff\xff\xff\xc0", "an array that declares more values than bytes"},
         {"\xdb\xff\xff\xff\xff" + std::string("abc"), "a text longer than the bytes"},

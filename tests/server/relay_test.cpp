@@ -415,9 +415,16 @@ TEST_F(Realtime, ManyMembersWithinTheirLimitsCannotDropABusyReaderAndHearWhoMiss
 }
 
 TEST_F(Realtime, BothServicesRefuseAHostileFirstFrameWithACodeAndStayUp) {
-    std::string wrongTicket, ticketAsMap;
+    std::string wrongTicket, ticketAsMap, wideHello;
     Json::to_msgpack({{"op", "Hello"}, {"Ticket", 5}, {"Version", kVersion}}, wrongTicket);
     Json::to_msgpack({{"op", "Hello"}, {"Ticket", {{"a", 1}}}}, ticketAsMap);
+    Json wideMap = Json::object();
+    for (int i = 0; i < 512; ++i) wideMap[std::to_string(i)] = i;
+    Json::to_msgpack({{"op", "Hello"},
+                      {"Ticket", ann.ticket},
+                      {"Version", kVersion},
+                      {"Pad", std::vector<Json>(7, wideMap)}},
+                     wideHello);
     struct Case {
         const char* name;
         std::string bytes;
@@ -426,6 +433,7 @@ TEST_F(Realtime, BothServicesRefuseAHostileFirstFrameWithACodeAndStayUp) {
         {"sixty thousand nested arrays", std::string(60'000, '\x91') + '\xc0'},
         {"a ticket that is a number", wrongTicket},
         {"a ticket that is a map", ticketAsMap},
+        {"the right ticket beside seven maps as wide as a map may be", wideHello},
     };
     for (const char* path : {"/realtime", "/chat"}) {
         for (const Case& c : cases) {

@@ -3,29 +3,26 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "protocol/json_bounds.h"
+#include "protocol/requests.h"
 #include "server/core/refusal.h"
 
 namespace dravelin::server {
 namespace {
 
-// Writing a value recurses, and an ordered object takes quadratic time to build.
-constexpr int kMaxDepth = 16;
-constexpr int kMaxValues = 2048;
-
-bool HasModestShape(std::string_view json) {
-    int depth = 0, commas = 0;
-    bool inText = false;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (c == '"') inText = !inText;
-        if (c == '\\') ++i;
-        if (inText) continue;
-        depth += (c == '[' || c == '{') - (c == ']' || c == '}');
-        commas += c == ',';
-        if (depth > kMaxDepth || commas > kMaxValues) return false;
-    }
-    return true;
-}
+/// A request is read on the network threads before it waits for its turn, so it is bounded to
+/// what costs little there. Writing a value recurses, and each member of an object is compared with
+/// those before it. The widest object that a client may send is `UpdatePlayerData`'s `Data` with
+/// all 500 of a player's keys; the game's own requests hold at most 48 members an object (a
+/// division's teams) and some 500 values.
+constexpr std::size_t kMaxMembers = 512;
+constexpr JsonBounds kRequestBounds{.maxBytes = request::kMaxBodyBytes,
+                                    .maxDepth = 16,
+                                    .maxValues = 2048,
+                                    .maxMembers = kMaxMembers,
+                                    .maxMemberLooks = kMaxMembers * (kMaxMembers - 1) / 2,
+                                    // A long key costs no more to compare than its bytes to read.
+                                    .maxKeyBytes = request::kMaxBodyBytes};
 
 [[noreturn]] void RefuseField(std::string_view name, std::string_view wanted) {
     Refuse(BackendError::kInvalidRequest, fmt::format("{} must be {}", name, wanted));
@@ -34,7 +31,8 @@ bool HasModestShape(std::string_view json) {
 }  // namespace
 
 Json ParseBody(std::string_view body) {
-    Require(HasModestShape(body), BackendError::kTooLarge, "The request is too deep or too wide");
+    Require(IsJsonWithin(body, kRequestBounds), BackendError::kTooLarge,
+            "The request is too deep or too wide");
     Json json = Json::parse(body, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) RefuseField("The request", "a JSON object");
     return json;

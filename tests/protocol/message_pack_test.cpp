@@ -31,9 +31,9 @@ TEST(MessagePack, ReadsWhatFitsTheBoundsAndRefusesDepthWidthAndLengthsBeyond) {
     EXPECT_EQ(ReadMessagePack(Packed(message)), message);
     EXPECT_EQ(ReadMessagePack(Nested(16)),
               Json::parse(std::string(16, '[') + "null" + std::string(16, ']')));
-    EXPECT_TRUE(ReadMessagePack(Packed(MapOf(512))));
-    // 32,640 looks each: as many as one map of 512 members takes, all but 256.
-    EXPECT_TRUE(ReadMessagePack(Packed(MapsOf(4, 256))));
+    EXPECT_TRUE(ReadMessagePack(Packed(MapOf(128))));
+    // 8,128 member looks each, of the 16,384 of a frame.
+    EXPECT_TRUE(ReadMessagePack(Packed(MapsOf(2, 128))));
     EXPECT_TRUE(ReadMessagePack(Packed(Json::array({Json(std::vector<int>(8000, 1))}))));
 
     struct Case {
@@ -43,9 +43,9 @@ TEST(MessagePack, ReadsWhatFitsTheBoundsAndRefusesDepthWidthAndLengthsBeyond) {
     const Case refused[] = {
         {Nested(17), "one level too deep"},
         {Nested(60'000), "deep enough to overflow a recursive reader"},
-        {Packed(MapOf(513)), "a map too wide"},
-        {Packed(MapsOf(5, 256)), "maps that take more looks in all than the widest one"},
-        {Packed(MapsOf(7, 512)), "seven maps as wide as a map may be"},
+        {Packed(MapOf(129)), "a map too wide"},
+        {Packed(MapsOf(3, 110)), "maps each within the members but not in all (17,985 looks)"},
+        {Packed(MapsOf(7, 512)), "seven maps as wide as a frame of the server's may hold"},
         {Packed(Json(std::vector<int>(8192, 1))), "too many values"},
         {"\xdd\xff\xff\xff\xff\xc0", "an array that declares more values than bytes"},
         {"\xdb\xff\xff\xff\xff" + std::string("abc"), "a text longer than the bytes"},

@@ -71,17 +71,17 @@ TEST_F(ServerWire, ReadsAsWideARequestAsAPlayerMaySendAndRefusesWiderUnread) {
         for (int i = 0; i < count; ++i) data[std::to_string(i)] = "v";
         return data;
     };
-    EXPECT_EQ(ErrorOf(ann.Ask("UpdatePlayerData", {{"Data", keys(500)}})), Json())
-        << "all the keys that a player may keep, in one update";
+    EXPECT_EQ(ErrorOf(ann.Ask("UpdatePlayerData", {{"Data", keys(128)}})), Json())
+        << "as many members as an object may have";
 
     struct Case {
         const char* what;
         Json body;
     };
     const Case cases[] = {
-        {"an object one member too wide", {{"Data", keys(513)}}},
-        {"two objects each within the members but not in all",
-         {{"A", keys(400)}, {"B", keys(400)}}},
+        {"an object one member too wide", {{"Data", keys(129)}}},
+        {"objects each within the members but not in all",
+         {{"A", keys(110)}, {"B", keys(110)}, {"C", keys(110)}}},
         {"a body under 16 KiB of members alone, read before any turn", keys(1400)},
     };
     for (const Case& c : cases) {
@@ -89,7 +89,7 @@ TEST_F(ServerWire, ReadsAsWideARequestAsAPlayerMaySendAndRefusesWiderUnread) {
         EXPECT_EQ(response.status, 413) << c.what;
         EXPECT_EQ(ErrorOf(Json::parse(response.body)), E::kTooLarge) << c.what;
     }
-    EXPECT_EQ(ann.Ask("GetPlayerData")["Data"].size(), 500u);
+    EXPECT_EQ(ann.Ask("GetPlayerData")["Data"].size(), 128u);
 }
 
 TEST_F(ServerWire, HangsUpOnWhatIsNotHttpAndOnAStalledRequest) {

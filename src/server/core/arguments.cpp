@@ -3,26 +3,10 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "protocol/json_bounds.h"
-#include "protocol/requests.h"
 #include "server/core/refusal.h"
 
 namespace dravelin::server {
 namespace {
-
-/// A request is read on the network threads before it waits for its turn, so it is bounded to
-/// what costs little there. Writing a value recurses, and each member of an object is compared with
-/// those before it. The widest object that a client may send is `UpdatePlayerData`'s `Data` with
-/// all 500 of a player's keys; the game's own requests hold at most 48 members an object (a
-/// division's teams) and some 500 values.
-constexpr std::size_t kMaxMembers = 512;
-constexpr JsonBounds kRequestBounds{.maxBytes = request::kMaxBodyBytes,
-                                    .maxDepth = 16,
-                                    .maxValues = 2048,
-                                    .maxMembers = kMaxMembers,
-                                    .maxMemberLooks = kMaxMembers * (kMaxMembers - 1) / 2,
-                                    // A long key costs no more to compare than its bytes to read.
-                                    .maxKeyBytes = request::kMaxBodyBytes};
 
 [[noreturn]] void RefuseField(std::string_view name, std::string_view wanted) {
     Refuse(BackendError::kInvalidRequest, fmt::format("{} must be {}", name, wanted));

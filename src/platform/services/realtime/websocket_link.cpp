@@ -88,6 +88,7 @@ std::optional<Json> DecodeFrame(const std::string& bytes) {
     // 256 members.
     constexpr MessagePackBounds kServerFrame{.maxDepth = 2 * MessagePackBounds{}.maxDepth,
                                              .maxValues = kMaxSocketFrameBytes,
+                                             .maxMapMembers = 512,
                                              .maxMemberLooks = 4u << 20};
     std::optional<Json> frame = ReadMessagePack(bytes, kServerFrame);
     if (!frame || !frame->is_object()) return std::nullopt;

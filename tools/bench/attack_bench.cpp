@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -68,7 +69,7 @@ std::string LargeBody() {
     return Json{{"AndroidDeviceId", "attack"}, {"Pad", pad}}.dump();
 }
 
-/// Members named by number, with a `value` each, for as long as they fit into `bytes` as JSON.
+/// `count` members named by number, each 0, or as many of them as fit into `bytes` as JSON.
 Json Members(std::size_t count, std::size_t bytes = -1) {
     Json members = Json::object();
     std::size_t written = 2;
@@ -91,10 +92,12 @@ std::vector<std::string> WideBodies() {
     return {Members(kWideBodyBytes, kWideBodyBytes).dump(), widest.dump()};
 }
 
-/// A binary WebSocket frame whole, masked by a key of zeros, as a client must mask.
+/// A binary WebSocket frame of less than 64 KiB whole, masked by a key of zeros, as a client must
+/// mask.
 std::string SocketFrame(const Json& message) {
     std::string payload;
     Json::to_msgpack(message, payload);
+    assert(payload.size() < 1 << 16);
     std::string frame = "\x82";
     if (payload.size() < 126) {
         frame += static_cast<char>(0x80 | payload.size());
@@ -107,8 +110,8 @@ std::string SocketFrame(const Json& message) {
 }
 
 /// Two first frames with no ticket, read before the ticket is looked at: one of seven maps of as
-/// many members as a map may have, and one as wide as the bounds of a frame allow, with as many
-/// values besides.
+/// many members as a map of the server's frames may have, and one map as wide as the bounds of a
+/// client's frame allow.
 std::vector<std::string> WideFrames() {
     const MessagePackBounds bounds;
     Json widest = Members(bounds.maxMapMembers - 2);

@@ -106,7 +106,7 @@ private:
 
     /// Every value takes a byte at least, so a count past the bytes left is a lie.
     bool Open(std::uint64_t count, bool isMap) {
-        if (isMap && count > bounds_.maxMapMembers) return false;
+        if (isMap && (count > bounds_.maxMapMembers || !AddLooks(count))) return false;
         const std::uint64_t values = isMap ? 2 * count : count;
         if (values > bytes_.size() - at_) return false;
         if (std::ssize(pending_) > bounds_.maxDepth) return false;
@@ -114,10 +114,17 @@ private:
         return true;
     }
 
+    /// Called within `maxMapMembers`, so the product cannot overflow.
+    bool AddLooks(std::uint64_t members) {
+        if (members > 1) looks_ += members * (members - 1) / 2;
+        return looks_ <= bounds_.maxMemberLooks;
+    }
+
     std::string_view bytes_;
     const MessagePackBounds& bounds_;
     std::size_t at_ = 0;
     std::size_t values_ = 0;
+    std::uint64_t looks_ = 0;
     /// The outermost entry stands for the one value of the whole.
     std::vector<std::size_t> pending_;
 };

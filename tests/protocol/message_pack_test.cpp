@@ -23,12 +23,17 @@ Json MapOf(int members) {
     return map;
 }
 
+/// `count` maps of `members` each, in an array.
+Json MapsOf(int count, int members) { return Json(std::vector<Json>(count, MapOf(members))); }
+
 TEST(MessagePack, ReadsWhatFitsTheBoundsAndRefusesDepthWidthAndLengthsBeyond) {
     const Json message{{"op", "Rpc"}, {"Args", Json::binary({1, 2, 3})}, {"T", -1.5}};
     EXPECT_EQ(ReadMessagePack(Packed(message)), message);
     EXPECT_EQ(ReadMessagePack(Nested(16)),
               Json::parse(std::string(16, '[') + "null" + std::string(16, ']')));
-    EXPECT_TRUE(ReadMessagePack(Packed(MapOf(512))));
+    EXPECT_TRUE(ReadMessagePack(Packed(MapOf(128))));
+    // 8,128 member looks each, of the 16,384 of a frame.
+    EXPECT_TRUE(ReadMessagePack(Packed(MapsOf(2, 128))));
     EXPECT_TRUE(ReadMessagePack(Packed(Json::array({Json(std::vector<int>(8000, 1))}))));
 
     struct Case {
@@ -38,7 +43,9 @@ TEST(MessagePack, ReadsWhatFitsTheBoundsAndRefusesDepthWidthAndLengthsBeyond) {
     const Case refused[] = {
         {Nested(17), "one level too deep"},
         {Nested(60'000), "deep enough to overflow a recursive reader"},
-        {Packed(MapOf(513)), "a map too wide"},
+        {Packed(MapOf(129)), "a map too wide"},
+        {Packed(MapsOf(3, 110)), "maps each within the members but not in all (17,985 looks)"},
+        {Packed(MapsOf(7, 512)), "seven maps as wide as a frame of the server's may hold"},
         {Packed(Json(std::vector<int>(8192, 1))), "too many values"},
         {"\xdd\xff\xff\xff\xff\xc0", "an array that declares more values than bytes"},
         {"\xdb\xff\xff\xff\xff" + std::string("abc"), "a text longer than the bytes"},

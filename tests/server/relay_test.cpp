@@ -132,13 +132,14 @@ TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
 
     const Json nearTheFrame{{"ProfileImage", std::string(100'000, 'x')}};
     const Json forARoom{{"C0", std::string(20'000, 'x')}};
-    // Each within what a game reads of a map, but not the two merged.
-    Json someKeys = Json::object(), otherKeys = Json::object();
-    for (int i = 0; i < 200; ++i) {
-        someKeys[fmt::format("a{}", i)] = 1;
-        otherKeys[fmt::format("b{}", i)] = 1;
-    }
-    // Few bytes that would take the relay far more memory than they do on the wire.
+    // Each within what a frame's map may hold, but not the three merged.
+    const auto keys = [](char prefix) {
+        Json keys = Json::object();
+        for (int i = 0; i < 100; ++i) keys[fmt::format("{}{}", prefix, i)] = 1;
+        return keys;
+    };
+    // Few bytes that would take the relay far more memory than they do on the wire, and more
+    // members than a frame's map may hold, which no frame is read with.
     Json manyValues = Json::object();
     for (int i = 0; i < 300; ++i) manyValues[fmt::format("p{}", i)] = i;
     const Json nested{{"Team", Json::array()}};
@@ -147,6 +148,7 @@ TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
     struct Case {
         const char* what;
         std::vector<Json> messages;
+        int code = 2003;
     };
     const Case cases[] = {
         {"a player's", {{{"op", "SetPlayer"}, {"Name", "X"}, {"Properties", nearTheFrame}}}},
@@ -158,18 +160,21 @@ TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
         {"a player's with a list in them", {{{"op", "SetPlayer"}, {"Properties", nested}}}},
         {"a player's with a list of lists",
          {{{"op", "SetPlayer"}, {"Properties", {{"Team", deepList}}}}}},
-        {"a player's with too many values", {{{"op", "SetPlayer"}, {"Properties", manyValues}}}},
+        {"a player's with too many values",
+         {{{"op", "SetPlayer"}, {"Properties", manyValues}}},
+         2001},
         {"a room's with a map in them",
          {{{"op", "Create"}, {"Room", "Deep"}, {"Properties", {{"C0", {{"a", 1}}}}}}}},
         {"a room's merged past the values that the relay keeps",
-         {{{"op", "Create"}, {"Room", "Many"}, {"Properties", someKeys}},
-          {{"op", "SetRoom"}, {"Properties", otherKeys}}}},
+         {{{"op", "Create"}, {"Room", "Many"}, {"Properties", keys('a')}},
+          {{"op", "SetRoom"}, {"Properties", keys('b')}},
+          {{"op", "SetRoom"}, {"Properties", keys('c')}}}},
     };
     int number = 0;
     for (const Case& c : cases) {
         auto hostile = Online(carl);
         for (const Json& message : c.messages) hostile->Send(message);
-        EXPECT_EQ(hostile->NextOf("Error")["Code"], 2003) << c.what;
+        EXPECT_EQ(hostile->NextOf("Error")["Code"], c.code) << c.what;
         EXPECT_TRUE(hostile->Ends()) << c.what;
         EXPECT_TRUE(Reaches(*host, *finder, ++number)) << c.what;
     }
@@ -415,9 +420,16 @@ TEST_F(Realtime, ManyMembersWithinTheirLimitsCannotDropABusyReaderAndHearWhoMiss
 }
 
 TEST_F(Realtime, BothServicesRefuseAHostileFirstFrameWithACodeAndStayUp) {
-    std::string wrongTicket, ticketAsMap;
+    std::string wrongTicket, ticketAsMap, wideHello;
     Json::to_msgpack({{"op", "Hello"}, {"Ticket", 5}, {"Version", kVersion}}, wrongTicket);
     Json::to_msgpack({{"op", "Hello"}, {"Ticket", {{"a", 1}}}}, ticketAsMap);
+    Json wideMap = Json::object();
+    for (int i = 0; i < 512; ++i) wideMap[std::to_string(i)] = i;
+    Json::to_msgpack({{"op", "Hello"},
+                      {"Ticket", ann.ticket},
+                      {"Version", kVersion},
+                      {"Pad", std::vector<Json>(7, wideMap)}},
+                     wideHello);
     struct Case {
         const char* name;
         std::string bytes;
@@ -426,6 +438,7 @@ TEST_F(Realtime, BothServicesRefuseAHostileFirstFrameWithACodeAndStayUp) {
         {"sixty thousand nested arrays", std::string(60'000, '\x91') + '\xc0'},
         {"a ticket that is a number", wrongTicket},
         {"a ticket that is a map", ticketAsMap},
+        {"the right ticket beside seven maps as wide as a map may be", wideHello},
     };
     for (const char* path : {"/realtime", "/chat"}) {
         for (const Case& c : cases) {

@@ -65,6 +65,33 @@ TEST_F(ServerWire, BadRequestsGetACodeAndChangeNothing) {
     EXPECT_EQ(Info(ann), before);
 }
 
+TEST_F(ServerWire, ReadsAsWideARequestAsAPlayerMaySendAndRefusesWiderUnread) {
+    const auto keys = [](int count) {
+        Json data = Json::object();
+        for (int i = 0; i < count; ++i) data[std::to_string(i)] = "v";
+        return data;
+    };
+    EXPECT_EQ(ErrorOf(ann.Ask("UpdatePlayerData", {{"Data", keys(128)}})), Json())
+        << "as many members as an object may have";
+
+    struct Case {
+        const char* what;
+        Json body;
+    };
+    const Case cases[] = {
+        {"an object one member too wide", {{"Data", keys(129)}}},
+        {"objects each within the members but not in all",
+         {{"A", keys(110)}, {"B", keys(110)}, {"C", keys(110)}}},
+        {"a body under 16 KiB of members alone, read before any turn", keys(1400)},
+    };
+    for (const Case& c : cases) {
+        const auto response = ann.Fetch("/api/UpdatePlayerData", c.body.dump());
+        EXPECT_EQ(response.status, 413) << c.what;
+        EXPECT_EQ(ErrorOf(Json::parse(response.body)), E::kTooLarge) << c.what;
+    }
+    EXPECT_EQ(ann.Ask("GetPlayerData")["Data"].size(), 128u);
+}
+
 TEST_F(ServerWire, HangsUpOnWhatIsNotHttpAndOnAStalledRequest) {
     EXPECT_THAT(SendRaw("\x01 nonsense\r\n\r\n"), HasSubstr("\"Error\":2001"));
     EXPECT_THAT(SendRaw("GET / HTTP/1.1\r\nX: " + std::string(20'000, 'x')),

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -14,7 +15,9 @@
 
 #include "bench.h"
 #include "platform/formats/json.h"
+#include "protocol/message_pack.h"
 #include "protocol/requests.h"
+#include "server/core/arguments.h"
 #include "server/storage/storage.h"
 #include "support/server_process.h"
 #include "support/temporary_folder.h"
@@ -40,6 +43,8 @@ constexpr int kBoardPlayers = 100'000;
 /// The largest hosted picture, and a receive buffer so small that the answer waits unsent.
 constexpr const char* kLargePicture = "/files/pictures/newsfeed/world_cup_landscape.png";
 constexpr int kSlowReceiveBytes = 2048;
+/// Below the bodies that are read on a thread of their own.
+constexpr std::size_t kWideBodyBytes = 16 << 10;
 
 /// The n-th loopback address of a group, each group a /16 of 127.0.0.0/8 of its own, so that
 /// attackers and honest players are different machines to the server.
@@ -64,6 +69,63 @@ std::string LargeBody() {
     return Json{{"AndroidDeviceId", "attack"}, {"Pad", pad}}.dump();
 }
 
+/// `count` members named by number, each 0, or as many of them as fit into `bytes` as JSON.
+Json Members(std::size_t count, std::size_t bytes = -1) {
+    Json members = Json::object();
+    std::size_t written = 2;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string key = std::to_string(i);
+        written += key.size() + std::string_view(R"("":0,)").size();
+        if (written > bytes) break;
+        members[key] = 0;
+    }
+    return members;
+}
+
+/// Two bodies that the network threads read before any turn, each of all but 16 KiB, the most
+/// that they read: one of as many members as fit, each compared with all before it as the object
+/// is built, and one as wide as the bounds of a request allow, padded with a text.
+std::vector<std::string> WideBodies() {
+    Json widest = Members(server::kRequestBounds.maxMembers - 1);
+    widest["Pad"] = "";
+    widest["Pad"] = std::string(kWideBodyBytes - widest.dump().size(), 'x');
+    return {Members(kWideBodyBytes, kWideBodyBytes).dump(), widest.dump()};
+}
+
+/// A binary WebSocket frame of less than 64 KiB whole, masked by a key of zeros, as a client must
+/// mask.
+std::string SocketFrame(const Json& message) {
+    std::string payload;
+    Json::to_msgpack(message, payload);
+    assert(payload.size() < 1 << 16);
+    std::string frame = "\x82";
+    if (payload.size() < 126) {
+        frame += static_cast<char>(0x80 | payload.size());
+    } else {
+        frame += static_cast<char>(0x80 | 126);
+        frame += static_cast<char>(payload.size() >> 8);
+        frame += static_cast<char>(payload.size() & 0xff);
+    }
+    return frame + std::string(4, '\0') + payload;
+}
+
+/// Two first frames with no ticket, read before the ticket is looked at: one of seven maps of as
+/// many members as a map of the server's frames may have, and one map as wide as the bounds of a
+/// client's frame allow.
+std::vector<std::string> WideFrames() {
+    const MessagePackBounds bounds;
+    Json widest = Members(bounds.maxMapMembers - 2);
+    widest["op"] = "Hello";
+    widest["Ticket"] = "";
+    const Json map = Members(512);
+    return {SocketFrame({{"op", "Hello"}, {"Ticket", ""}, {"Pad", std::vector<Json>(7, map)}}),
+            SocketFrame(widest)};
+}
+
+constexpr const char* kSocketUpgrade =
+    "GET /realtime HTTP/1.1\r\nHost: bench\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+
 /// The requests of one kind of flood, one after another on each connection.
 struct FloodKind {
     std::string name;
@@ -75,6 +137,9 @@ struct FloodKind {
     bool trickles = false;
     /// Reads the answer a byte a second.
     bool readsSlowly = false;
+    /// Sent by every other connection instead, in turns, as the first frame of a WebSocket to
+    /// /realtime, which it leaves once the server answers.
+    std::vector<std::string> firstFrames;
 };
 
 /// Many connections from many addresses, each asking as fast as it is answered.
@@ -97,7 +162,7 @@ public:
         threads_.clear();
     }
 
-    std::atomic<long> answers = 0, cuts = 0, refusedConnections = 0;
+    std::atomic<long> answers = 0, frames = 0, cuts = 0, refusedConnections = 0;
     std::atomic<int> open = 0;
 
 private:
@@ -128,7 +193,10 @@ private:
         }
 
     private:
+        bool SendsFrames() const { return !flood_.kind_.firstFrames.empty() && number_ % 2 == 1; }
+
         void Ask() {
+            if (SendsFrames()) return Upgrade();
             const bool needsTicket = flood_.kind_.logsIn && ticket_.empty();
             out_ = needsTicket ? Post(request::kLoginWithDevice,
                                       Json{{"AndroidDeviceId", fmt::format("{:040}", number_)},
@@ -140,6 +208,34 @@ private:
                 if (error) return Cut();
                 flood_.kind_.readsSlowly ? ReadSlowly() : ReadHead();
             });
+        }
+
+        void Upgrade() {
+            asio::async_write(socket_, asio::buffer(std::string_view(kSocketUpgrade)),
+                              [this](error_code error, std::size_t) {
+                                  if (error) return Cut();
+                                  asio::async_read_until(socket_, asio::dynamic_buffer(in_),
+                                                         "\r\n\r\n",
+                                                         [this](error_code failed, std::size_t) {
+                                                             if (failed) return Cut();
+                                                             in_.clear();
+                                                             SendFrame();
+                                                         });
+                              });
+        }
+
+        /// Leaves at the server's first word, which is its refusal.
+        void SendFrame() {
+            const auto& frames = flood_.kind_.firstFrames;
+            asio::async_write(socket_, asio::buffer(frames[count_++ % frames.size()]),
+                              [this](error_code error, std::size_t) {
+                                  if (error) return Cut();
+                                  socket_.async_read_some(asio::buffer(byte_),
+                                                          [this](error_code failed, std::size_t) {
+                                                              if (!failed) ++flood_.frames;
+                                                              Cut();
+                                                          });
+                              });
         }
 
         /// Until the server gives up on the answer, or it has come whole.
@@ -291,6 +387,13 @@ FloodKind KindNamed(const std::string& name) {
                 },
                 true};
     }
+    if (name == "wide") {
+        FloodKind kind{name, [bodies = WideBodies()](int, long count, const std::string&) {
+                           return Post(request::kGetInventory, bodies[count % bodies.size()]);
+                       }};
+        kind.firstFrames = WideFrames();
+        return kind;
+    }
     throw std::invalid_argument("no such attack: " + name);
 }
 
@@ -427,7 +530,7 @@ void MeasureAttack(const Attack& attack) {
     flood.Start();
     // Let the flood take hold first.
     std::this_thread::sleep_for(2s);
-    const long answersBefore = flood.answers;
+    const long answersBefore = flood.answers, framesBefore = flood.frames;
 
     std::vector<HonestPlayer> players;
     for (int i = 0; i < attack.clients; ++i) players.emplace_back(server.Url(), i);
@@ -454,6 +557,7 @@ void MeasureAttack(const Attack& attack) {
     }
     const double seconds = stopwatch.Seconds();
     const long answers = flood.answers - answersBefore;
+    const long frames = flood.frames - framesBefore;
     const int open = flood.open;
     flood.Stop();
 
@@ -468,6 +572,9 @@ void MeasureAttack(const Attack& attack) {
                  {"attackCuts", flood.cuts.load()},
                  {"clients", attack.clients}};
     figures.update(honest.Figures());
+    if (attack.kind == "wide") {
+        figures["attackFramesPerSecond"] = static_cast<double>(frames) / seconds;
+    }
     if (attack.kind == "logins") {
         figures["passwordLogins"] = passwords.Figures();
         figures["freshPasswordLogins"] = freshPasswords.Figures();

@@ -20,7 +20,7 @@ void AddRelayBench(CLI::App& app);
 
 /// A flood of one kind against a server of its own, while honest players play.
 struct Attack {
-    /// bodies, slow, slowreaders, logins, accounts or boards.
+    /// bodies, slow, slowreaders, logins, accounts, boards or wide.
     std::string kind;
     int connections = 1800;
     /// Of 127.0.0.0/8, which the connections take turns at.

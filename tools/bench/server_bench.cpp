@@ -182,8 +182,9 @@ void AddServerBench(CLI::App& app) {
     command
         .add_option("--attack", attack->kind,
                     "Instead, measure honest players under a flood: bodies, slow, slowreaders, "
-                    "logins, accounts or boards")
-        ->check(CLI::IsMember({"bodies", "slow", "slowreaders", "logins", "accounts", "boards"}));
+                    "logins, accounts, boards or wide")
+        ->check(CLI::IsMember(
+            {"bodies", "slow", "slowreaders", "logins", "accounts", "boards", "wide"}));
     command.add_option("--attack-connections", attack->connections)
         ->check(CLI::Range(1, 10'000))
         ->capture_default_str();

@@ -7,7 +7,7 @@
 #include "framework/helpers/iso_date.h"
 #include "framework/helpers/numbers.h"
 #include "framework/helpers/texts.h"
-#include "platform/formats/json_bounds.h"
+#include "protocol/json_bounds.h"
 
 namespace dravelin::GameEngineJson {
 namespace {

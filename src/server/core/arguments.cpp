@@ -8,25 +8,6 @@
 namespace dravelin::server {
 namespace {
 
-// Writing a value recurses, and an ordered object takes quadratic time to build.
-constexpr int kMaxDepth = 16;
-constexpr int kMaxValues = 2048;
-
-bool HasModestShape(std::string_view json) {
-    int depth = 0, commas = 0;
-    bool inText = false;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (c == '"') inText = !inText;
-        if (c == '\\') ++i;
-        if (inText) continue;
-        depth += (c == '[' || c == '{') - (c == ']' || c == '}');
-        commas += c == ',';
-        if (depth > kMaxDepth || commas > kMaxValues) return false;
-    }
-    return true;
-}
-
 [[noreturn]] void RefuseField(std::string_view name, std::string_view wanted) {
     Refuse(BackendError::kInvalidRequest, fmt::format("{} must be {}", name, wanted));
 }
@@ -34,7 +15,8 @@ bool HasModestShape(std::string_view json) {
 }  // namespace
 
 Json ParseBody(std::string_view body) {
-    Require(HasModestShape(body), BackendError::kTooLarge, "The request is too deep or too wide");
+    Require(IsJsonWithin(body, kRequestBounds), BackendError::kTooLarge,
+            "The request is too deep or too wide");
     Json json = Json::parse(body, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) RefuseField("The request", "a JSON object");
     return json;

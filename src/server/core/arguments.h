@@ -5,9 +5,23 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/client_width.h"
+#include "protocol/json_bounds.h"
+#include "protocol/requests.h"
 #include "protocol/wire_types.h"
 
 namespace dravelin::server {
+
+/// A request is read on the network threads before it waits for its turn, so it is bounded to
+/// what costs little there: writing a value recurses, and each member of an object is compared with
+/// those before it. The game's own requests hold some 500 values at the most.
+inline constexpr JsonBounds kRequestBounds{.maxBytes = request::kMaxBodyBytes,
+                                           .maxDepth = 16,
+                                           .maxValues = 2048,
+                                           .maxMembers = kMaxClientMembers,
+                                           .maxMemberLooks = kMaxClientMemberLooks,
+                                           // A long key costs no more to compare than to read.
+                                           .maxKeyBytes = request::kMaxBodyBytes};
 
 /// Refuses what is no JSON object, or is deeper or wider than any request needs to be.
 Json ParseBody(std::string_view body);

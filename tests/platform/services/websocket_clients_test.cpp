@@ -31,6 +31,15 @@ TEST(RealtimeWire, FramesAreMessagePackMapsAndAnythingElseIsRefused) {
     for (int level = 0; level < 20; ++level) deep = Json::array({deep});
     const Json joined{{"op", "Joined"}, {"Players", {{{"Properties", {{"Kit", deep}}}}}}};
     EXPECT_EQ(DecodeFrame(EncodeFrame(joined)), joined);
+    const auto joinedOf = [](std::size_t players, std::size_t members) {
+        Json properties = Json::object();
+        for (std::size_t i = 0; i < members; ++i) properties["P" + std::to_string(i)] = 1;
+        return Json{{"op", "Joined"},
+                    {"Players", std::vector<Json>(players, Json{{"Properties", properties}})}};
+    };
+    EXPECT_TRUE(DecodeFrame(EncodeFrame(joinedOf(64, 256))))
+        << "a full room, each player with as many properties as the server keeps of one";
+    EXPECT_FALSE(DecodeFrame(EncodeFrame(joinedOf(40, 512)))) << "wider in all than it sends";
 
     const std::vector<std::uint8_t> array = Json::to_msgpack(Json::array({1, 2}));
     // Deep enough to overflow a reader that recurses.
@@ -57,13 +66,18 @@ TEST(RealtimeWire, ARemoteCallCarriesItsArgumentsAsAnArrayInsideABin) {
         const char* why;
     };
     const std::vector<std::uint8_t> map = Json::to_msgpack(Json{{"a", 1}});
+    Json wideMap = Json::object();
+    for (int i = 0; i < 512; ++i) wideMap[std::to_string(i)] = i;
+    const Json wideMaps(std::vector<Json>(7, wideMap));
     for (const Case& c :
          {Case{{{"op", "Rpc"}}, "no arguments"},
           Case{{{"op", "Rpc"}, {"Args", Json::array({1})}}, "not inside a bin"},
           Case{{{"op", "Rpc"}, {"Args", Json::binary(map)}}, "a map, not an array"},
           Case{{{"op", "Rpc"}, {"Args", Json::binary({0xc1})}}, "no MessagePack"},
           Case{{{"op", "Rpc"}, {"Args", Json::binary(std::vector<std::uint8_t>(60'000, 0x91))}},
-               "nested too deeply"}}) {
+               "nested too deeply"},
+          Case{{{"op", "Rpc"}, {"Args", Json::binary(Json::to_msgpack(wideMaps))}},
+               "maps too wide in all"}}) {
         EXPECT_FALSE(DecodeRpcArgs(c.frame)) << c.why;
     }
 }

@@ -5,11 +5,11 @@
 #include <fmt/core.h>
 
 #include "platform/formats/json.h"
-#include "platform/formats/json_bounds.h"
 #include "platform/formats/log.h"
 #include "platform/services/answer_queue.h"
 #include "platform/services/backend_address.h"
 #include "platform/services/http/http_client.h"
+#include "protocol/json_bounds.h"
 #include "protocol/requests.h"
 
 namespace dravelin {

@@ -83,9 +83,13 @@ std::string EncodeFrame(const Json& frame) {
 }
 
 std::optional<Json> DecodeFrame(const std::string& bytes) {
-    // The server nests what a player sent a few levels deeper, and sends several players' at once.
+    // The server nests what a player sent a few levels deeper, and sends several players' at once:
+    // a room's "Joined" frame holds the properties of up to 64 players and its own, each of up to
+    // 256 members.
     constexpr MessagePackBounds kServerFrame{.maxDepth = 2 * MessagePackBounds{}.maxDepth,
-                                             .maxValues = kMaxSocketFrameBytes};
+                                             .maxValues = kMaxSocketFrameBytes,
+                                             .maxMapMembers = 512,
+                                             .maxMemberLooks = 4u << 20};
     std::optional<Json> frame = ReadMessagePack(bytes, kServerFrame);
     if (!frame || !frame->is_object()) return std::nullopt;
     return frame;

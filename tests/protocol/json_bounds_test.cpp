@@ -1,4 +1,4 @@
-#include "platform/formats/json_bounds.h"
+#include "protocol/json_bounds.h"
 
 #include <string>
 

@@ -8,8 +8,8 @@ namespace dravelin {
 /// How large a JSON text from outside may be, beyond its bytes. Building a value takes memory for
 /// each of its values, copying and writing one recurse once a level, and an ordered object looks
 /// at each member before it to add one, comparing keys; so each of these is bounded before the
-/// parser starts. The largest answer that the server gives holds some thousands of values, 500
-/// members in an object and keys of 100 bytes.
+/// parser starts. The defaults are those of the server's answers as the game reads them: the
+/// largest holds some thousands of values, 500 members in an object and keys of 100 bytes.
 struct JsonBounds {
     std::size_t maxBytes = 16u << 20;
     /// Objects and arrays inside one another.

@@ -91,9 +91,12 @@ struct Server::Parts {
         auto body = std::make_shared<const ReadBody>(ReadRequestBody(request));
         if (body->json || body->refusal) request.body = {};
         const bool onlyReads = ChangesNothing(request, *body);
+        const bool showsTicket = NeedsTicket(request);
         Step step = [body](Call& call) { return AnswerRequest(call, *body); };
-        onlyReads ? dispatcher.SubmitRead(std::move(request), std::move(step), std::move(respond))
-                  : dispatcher.Submit(std::move(request), std::move(step), std::move(respond));
+        onlyReads ? dispatcher.SubmitRead(std::move(request), std::move(step), std::move(respond),
+                                          showsTicket)
+                  : dispatcher.Submit(std::move(request), std::move(step), std::move(respond),
+                                      showsTicket);
     }
 
     HttpServer::SessionMaker SocketService(const std::string& path) {
@@ -114,15 +117,14 @@ struct Server::Parts {
             // Among the client's own requests, so that a storm of reconnects takes its turns.
             HttpRequest request;
             request.peer = std::move(peer);
-            dispatcher.Submit(std::move(request), step,
-                              [this, then = std::move(then)](const HttpResponse& response) {
-                                  std::optional<std::string> player;
-                                  if (response.status == 200) {
-                                      player =
-                                          Json::parse(response.body)["Player"].get<std::string>();
-                                  }
-                                  http.Post([then, player = std::move(player)] { then(player); });
-                              });
+            const auto answer = [this, then = std::move(then)](const HttpResponse& response) {
+                std::optional<std::string> player;
+                if (response.status == 200) {
+                    player = Json::parse(response.body)["Player"].get<std::string>();
+                }
+                http.Post([then, player = std::move(player)] { then(player); });
+            };
+            dispatcher.Submit(std::move(request), step, answer, true);
         };
     }
 

@@ -218,8 +218,9 @@ public:
     explicit OwnDispatcher(const server::ServerOptions& options)
         : content_(server::LoadContent(options.contentFolder)), dispatcher_(options, content_) {}
 
-    void Submit(const std::string& peer, server::Step step) {
-        dispatcher_.Submit({.peer = peer}, std::move(step), [](const server::HttpResponse&) {});
+    void Submit(const std::string& peer, server::Step step, bool showsTicket = false) {
+        dispatcher_.Submit(
+            {.peer = peer}, std::move(step), [](const server::HttpResponse&) {}, showsTicket);
     }
 
     /// Returns once what the steps before have handed on has been offered.
@@ -361,43 +362,47 @@ TEST_F(ServerLimits, TheHashesOfProvenNamesTakeTurnsByName) {
 }
 
 // The same for requests: a block whose requests carried the valid tickets of three players of late
-// has four times the share of the thread of each block of a flood.
-TEST_F(ServerLimits, ABlockWhoseRequestsCarriedThePlayersTicketsTakesMoreTurns) {
-    server::ServerOptions own = options;
-    own.dataFolder = folder / "own data";
-    OwnDispatcher dispatcher(own);
-    dispatcher.Prove("203.0", 3, server::Call::Proof::Ticket);
-    std::promise<void> held, release;
-    dispatcher.Submit("198.51.100.1", [&, released = release.get_future().share()](server::Call&) {
-        held.set_value();
-        released.wait();
-        return server::Reply::Done();
-    });
-    held.get_future().wait();
-    // Written on the transactions' thread, and read once all have run.
-    std::vector<std::string> done;
-    std::counting_semaphore<> ran(0);
-    const auto step = [&](const std::string& peer) {
-        return [&, peer](server::Call&) {
-            done.push_back(peer);
-            ran.release();
-            return server::Reply::Done();
+// has four times the share of the thread of each block of a flood, for its requests that show a
+// ticket; its others, as logins, take their turns as a stranger's.
+TEST_F(ServerLimits, ABlockWhoseRequestsCarriedThePlayersTicketsTakesMoreTurnsWithTickets) {
+    for (const bool showsTicket : {true, false}) {
+        server::ServerOptions own = options;
+        own.dataFolder = folder / fmt::format("own data {}", showsTicket);
+        OwnDispatcher dispatcher(own);
+        dispatcher.Prove("203.0", 3, server::Call::Proof::Ticket);
+        std::promise<void> held, release;
+        dispatcher.Submit("198.51.100.1",
+                          [&, released = release.get_future().share()](server::Call&) {
+                              held.set_value();
+                              released.wait();
+                              return server::Reply::Done();
+                          });
+        held.get_future().wait();
+        // Written on the transactions' thread, and read once all have run.
+        std::vector<std::string> done;
+        std::counting_semaphore<> ran(0);
+        const auto step = [&](const std::string& peer) {
+            return [&, peer](server::Call&) {
+                done.push_back(peer);
+                ran.release();
+                return server::Reply::Done();
+            };
         };
-    };
-    for (int round = 1; round <= 3; ++round) {
-        for (const char* block : {"10.1", "10.2"}) {
-            const std::string peer = fmt::format("{}.0.{}", block, round);
-            dispatcher.Submit(peer, step(peer));
+        for (int round = 1; round <= 3; ++round) {
+            for (const char* block : {"10.1", "10.2"}) {
+                const std::string peer = fmt::format("{}.0.{}", block, round);
+                dispatcher.Submit(peer, step(peer), true);
+            }
         }
+        for (int i = 1; i <= 3; ++i) {
+            const std::string peer = fmt::format("203.0.0.{}", i + 3);
+            dispatcher.Submit(peer, step(peer), showsTicket);
+        }
+        release.set_value();
+        for (int i = 0; i < 9; ++i) ASSERT_TRUE(ran.try_acquire_for(30s));
+        const auto [last, thirdRound] = LastOfAndThirdRoundOfOthers(done, "203.0.");
+        EXPECT_EQ(last < thirdRound, showsTicket) << fmt::format("{}", fmt::join(done, " "));
     }
-    for (int i = 1; i <= 3; ++i) {
-        const std::string peer = fmt::format("203.0.0.{}", i + 3);
-        dispatcher.Submit(peer, step(peer));
-    }
-    release.set_value();
-    for (int i = 0; i < 9; ++i) ASSERT_TRUE(ran.try_acquire_for(30s));
-    const auto [last, thirdRound] = LastOfAndThirdRoundOfOthers(done, "203.0.");
-    EXPECT_LT(last, thirdRound) << fmt::format("{}", fmt::join(done, " "));
 }
 
 /// Password logins straight at the handler, with the clock in the test's hands: Ann's password is

@@ -177,6 +177,35 @@ TEST(TurnQueue, ABlockTakesAsManyTimesTheShareAndThePlacesAsItsStanding) {
     }
 }
 
+// A flood from a few addresses of a block that stands as high as the newcomer's, holding nearly
+// every place, and a block that holds a few: each of its newcomers takes a place of the flood's.
+// And once the flood's block has earned its standing by a few jobs, the many that earned nothing,
+// as logins that keep being refused, weigh as a stranger's: they cannot hold 16 times the places
+// of a block whose players have not yet proved themselves.
+TEST(TurnQueue, ABlockThatHoldsAFewKeepsItsPlacesAgainstOneThatHoldsHundreds) {
+    struct Case {
+        int floodStanding, ownStanding;
+    };
+    for (const auto& [floodStanding, ownStanding] : {Case{16, 16}, Case{1, 1}}) {
+        HeldQueue queue(Limits(300, milliseconds(100)), FirstLetter);
+        for (const char* owner : {"fa", "fb", "fc", "fd"}) {
+            queue.Offer(JobsOf(owner, 72, 1, floodStanding));
+        }
+        // The flood's one job that shows what its block has proved.
+        queue.Offer({{"fe", 1, 1, 16}});
+        std::vector<Job> newcomers;
+        for (int i = 0; i < 24; ++i) {
+            newcomers.push_back({"h" + std::to_string(i) + "-", 1, 1, ownStanding});
+        }
+        queue.Offer(newcomers);
+        queue.GoOn();
+        const auto isNewcomers = [](const std::string& name) { return name.starts_with('h'); };
+        EXPECT_EQ(std::ranges::count_if(queue.refused, isNewcomers), 0)
+            << "the flood's jobs at " << floodStanding << ", the newcomers' at " << ownStanding;
+        EXPECT_EQ(queue.refused.size(), 4 * 72 + 1 + 24 - 300U);
+    }
+}
+
 TEST(TurnQueue, ABatchEndsBeforeAnOwnersJobPastItsShare) {
     HeldQueue queue(Limits(1024, milliseconds(100), {}, 2));
     queue.Offer({{"a", 1}, {"a", 2}, {"a", 3}, {"b", 1}});

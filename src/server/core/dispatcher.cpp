@@ -121,18 +121,19 @@ Dispatcher::~Dispatcher() {
     transactions_.Finish();
 }
 
-void Dispatcher::Submit(HttpRequest request, Step step, Respond respond) {
-    Job job{std::move(request), std::move(step), std::move(respond)};
+void Dispatcher::Submit(HttpRequest request, Step step, Respond respond, bool showsTicket) {
+    Job job{std::move(request), std::move(step), std::move(respond), showsTicket};
     Enqueue(transactions_, job);
 }
 
-void Dispatcher::SubmitRead(HttpRequest request, Step step, Respond respond) {
-    Job job{std::move(request), std::move(step), std::move(respond)};
+void Dispatcher::SubmitRead(HttpRequest request, Step step, Respond respond, bool showsTicket) {
+    Job job{std::move(request), std::move(step), std::move(respond), showsTicket};
     Enqueue(reads_, job);
 }
 
 void Dispatcher::Enqueue(TurnQueue<Job>& queue, Job& job) {
-    if (queue.Offer(job, StandingOf(job, tickets_))) return;
+    const int standing = job.showsTicket ? StandingOf(job, tickets_) : 1;
+    if (queue.Offer(job, standing)) return;
     job.respond(Busy());
 }
 
@@ -180,7 +181,9 @@ void Dispatcher::Read(Job& job) {
 void Dispatcher::Answer(Job& job) {
     if (job.reply.work) return EnqueueSlow(job);
     job.respond(std::move(job.reply.response));
-    if (job.reply.afterward) RunAfterward(job.request, std::move(job.reply.afterward));
+    if (job.reply.afterward) {
+        RunAfterward(job.request, std::move(job.reply.afterward), job.showsTicket);
+    }
 }
 
 void Dispatcher::EnqueueSlow(Job& job) {
@@ -205,12 +208,14 @@ void Dispatcher::EnqueueSlow(Job& job) {
     job.respond(Busy());
 }
 
-void Dispatcher::RunAfterward(const HttpRequest& request, Step step) {
-    Job job{request, std::move(step), [](const HttpResponse& response) {
+void Dispatcher::RunAfterward(const HttpRequest& request, Step step, bool showsTicket) {
+    Job job{request, std::move(step),
+            [](const HttpResponse& response) {
                 if (response.status != 200) {
                     fmt::print(stderr, "Server: work after an answer failed: {}\n", response.body);
                 }
-            }};
+            },
+            showsTicket};
     Enqueue(transactions_, job);
 }
 

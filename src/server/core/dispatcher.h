@@ -14,26 +14,29 @@ namespace dravelin::server {
 /// addresses take turns by the time that their steps take, and the addresses of each block among
 /// themselves, so that a flood from any number of addresses of a block holds up the others by
 /// little. A block where many players proved who they are of late has a larger share of the turns
-/// (see `Standing`). Steps that change nothing run beside them on a thread of their own, and
-/// see only what is on disk.
+/// (see `Standing`) for the requests that show a ticket; the others, as logins, count as a
+/// stranger's, so that a flood whose few accounts raised its block cannot hold the places with
+/// logins that keep being refused. Steps that change nothing run beside them on a thread of their
+/// own, and see only what is on disk.
 class Dispatcher {
 public:
     /// Opens the database, or throws.
     Dispatcher(const ServerOptions& options, const Content& content);
     ~Dispatcher();
 
-    /// From any thread.
-    void Submit(HttpRequest request, Step step, Respond respond);
+    /// From any thread. `showsTicket` for a request that is answered only with a valid ticket.
+    void Submit(HttpRequest request, Step step, Respond respond, bool showsTicket = false);
     /// A step that changes nothing, which runs beside the transactions on a connection of its own,
     /// in the turns of the addresses; or, once a board's reset has come, among the transactions,
     /// which reset it first. From any thread.
-    void SubmitRead(HttpRequest request, Step step, Respond respond);
+    void SubmitRead(HttpRequest request, Step step, Respond respond, bool showsTicket = false);
 
 private:
     struct Job {
         HttpRequest request;
         Step step;
         Respond respond;
+        bool showsTicket = false;
         PlayerId player;
         Reply reply;
         /// Of the slow work, while it waits or runs; and of its lane among the hashes of proven
@@ -49,7 +52,8 @@ private:
         return nameFromPeer.substr(0, nameFromPeer.rfind('\n'));
     }
     void Enqueue(TurnQueue<Job>& queue, Job& job);
-    /// That of the block of the job's address, by `proved`.
+    /// That of the block of the job's address, by `proved`; 1 for a job that `proved` does not
+    /// stand for.
     int StandingOf(const Job& job, const Standing& proved) const;
     /// Slow work is shared out among the peers, so that a flood from any number of addresses holds
     /// up nobody else's. What is refused for it counts as nothing tried.
@@ -65,7 +69,7 @@ private:
     void ReturnCutOffStakes();
     void RunEachSlowWork(std::vector<Job>& jobs);
     void RunSlowWork(Job& job);
-    void RunAfterward(const HttpRequest& request, Step step);
+    void RunAfterward(const HttpRequest& request, Step step, bool showsTicket);
 
     const ServerOptions& options_;
     const Content& content_;

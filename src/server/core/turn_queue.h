@@ -51,10 +51,13 @@ struct TurnLimits {
 /// owner and its block, so that those who ask again at once fall behind and are the ones turned
 /// away. Jobs of nobody (an empty owner) are the server's own, and go first, in their order.
 ///
-/// A block may have a standing, which its owners earn by what proves them honest: a block of
-/// standing n is charged an n-th of the time that its jobs take, so that it has n times the share
-/// of a block that has proved nothing, and it is the block that holds the most only once it holds n
-/// times as many jobs. Being turned away costs it the least turn all the same.
+/// A job may have a standing, that which its block earned by what proves its owners honest, if the
+/// job is one that such a proof stands for: a job of standing n is charged an n-th of the time that
+/// it takes, and weighs an n-th of a job when the block that holds the most is sought. So a block
+/// whose jobs stand at n has n times the share of a block that has proved nothing, and it is the
+/// block that holds the most only once it holds n times as many jobs; but its jobs that stand at 1,
+/// as those of strangers, weigh in full however high the others stand. Being turned away costs it
+/// the least turn all the same.
 template <class Job>
 class TurnQueue {
 public:
@@ -95,6 +98,7 @@ public:
         std::string owner_, block_;
         /// Where its turn started on the queue's count and on its block's.
         Duration start_{}, ownerStart_{}, handedOut_{};
+        int standing_ = 1;
         bool charges_ = false;
         std::map<std::string, std::size_t> taken_;
     };
@@ -117,8 +121,7 @@ public:
     /// Among blocks that would hold as many, it is the block whose turn would start last, that of
     /// `job` unless another's starts no earlier; and within the block of `job`, the same holds for
     /// its owners. The owner and the block of the job turned away are charged the least turn.
-    /// `standing` is that of the block of `job` now, from 1 to `kMostStanding`, and holds for the
-    /// block from now on.
+    /// `standing` is that of `job`, from 1 to `kMostStanding`.
     [[nodiscard]] bool Offer(Job& job, int standing = 1) {
         standing = std::clamp(standing, 1, kMostStanding);
         std::string owner = ownerOf_(job);
@@ -136,8 +139,7 @@ public:
             const auto crowdedOwner = crowded->second;
             ChangeBlock(crowdedBlock, [&](Block& of) {
                 ChangeOwner(of, crowdedOwner, [&](Owner& crowdedOne) {
-                    turnedAway = std::move(crowdedOne.jobs.back().job);
-                    crowdedOne.jobs.pop_back();
+                    turnedAway = crowdedOne.PopBack();
                     crowdedOne.end = of.turns.StartOf(crowdedOne) + limits_.leastTurn;
                 });
                 of.end = turns_.StartOf(of) + limits_.leastTurn;
@@ -177,6 +179,7 @@ public:
 private:
     struct Waiting {
         std::uint64_t arrival;
+        int standing;
         Job job;
     };
 
@@ -227,24 +230,43 @@ private:
     struct Owner {
         std::uint64_t Front() const { return jobs.front().arrival; }
         std::size_t Count() const { return jobs.size(); }
+        void Push(Waiting waiting) {
+            weight += Weighed(1, waiting.standing);
+            jobs.push_back(std::move(waiting));
+        }
+        Job PopFront() {
+            Job job = Unweigh(jobs.front());
+            jobs.pop_front();
+            return job;
+        }
+        Job PopBack() {
+            Job job = Unweigh(jobs.back());
+            jobs.pop_back();
+            return job;
+        }
+        Job Unweigh(Waiting& waiting) {
+            weight -= Weighed(1, waiting.standing);
+            return std::move(waiting.job);
+        }
 
         std::deque<Waiting> jobs;
+        /// What its jobs weigh, each by its standing.
+        std::size_t weight = 0;
         /// Where the owner's last turn ended on its block's count.
         Duration end{};
     };
 
     struct Block {
         std::uint64_t Front() const { return *fronts.begin(); }
-        /// What it holds, weighed by its standing.
-        std::size_t Count() const { return Weighed(waiting, standing); }
+        /// What it holds, each job weighed by its standing.
+        std::size_t Count() const { return weight; }
 
         /// Those who have jobs waiting, and of late have had a turn.
         std::map<std::string, Owner> owners;
         Turns<Owner> turns;
         /// When the first waiting job of each owner came.
         std::set<std::uint64_t> fronts;
-        std::size_t waiting = 0;
-        int standing = 1;
+        std::size_t waiting = 0, weight = 0;
         /// Where the block's last turn ended on the queue's count.
         Duration end{};
     };
@@ -317,8 +339,8 @@ private:
             of.turns.clock = of.turns.StartOf(owner->second);
             batch.ownerStart_ = of.turns.clock;
             ChangeOwner(of, owner, [&](Owner& taking) {
-                batch.jobs_.push_back(std::move(taking.jobs.front().job));
-                taking.jobs.pop_front();
+                batch.standing_ = taking.jobs.front().standing;
+                batch.jobs_.push_back(taking.PopFront());
             });
         });
         batch.handedOut_ = clocks_.turns();
@@ -334,7 +356,7 @@ private:
         // Forgotten meanwhile: its own count goes on from there.
         if (isNew) block->second.turns.clock = batch.ownerStart_;
         ChangeBlock(block, [&](Block& of) {
-            of.end = batch.start_ + length / of.standing;
+            of.end = batch.start_ + length / batch.standing_;
             ChangeOwner(of, Remember(of, batch.owner_),
                         [&](Owner& charged) { charged.end = batch.ownerStart_ + length; });
         });
@@ -344,9 +366,8 @@ private:
     void Add(const std::string& block, const std::string& owner, int standing, Job job) {
         if (owner.empty()) return nobodys_.push_back(std::move(job));
         ChangeBlock(blocks_.try_emplace(block).first, [&](Block& adding) {
-            adding.standing = standing;
             ChangeOwner(adding, Remember(adding, owner), [&](Owner& known) {
-                known.jobs.push_back({++arrivals_, std::move(job)});
+                known.Push({++arrivals_, standing, std::move(job)});
             });
         });
         Forget();
@@ -374,12 +395,14 @@ private:
             block.turns.Unplace(owner);
             block.fronts.erase(changing.Front());
             block.waiting -= changing.Count();
+            block.weight -= changing.weight;
         }
         change(changing);
         if (!changing.jobs.empty()) {
             block.turns.Place(owner);
             block.fronts.insert(changing.Front());
             block.waiting += changing.Count();
+            block.weight += changing.weight;
         }
     }
 
@@ -454,10 +477,10 @@ private:
     std::optional<std::pair<typename Blocks::iterator, OwnerIterator>> MostCrowding(
         const std::string& block, const std::string& owner, int standing) {
         const auto own = blocks_.find(block);
-        const std::size_t ownCount = own == blocks_.end() ? 0 : own->second.waiting;
+        const std::size_t ownWeight = own == blocks_.end() ? 0 : own->second.weight;
         const Duration ownEnd = own == blocks_.end() ? Duration() : own->second.end;
         const auto crowded =
-            MostCrowding(turns_, Weighed(ownCount + 1, standing), std::max(turns_.clock, ownEnd));
+            MostCrowding(turns_, ownWeight + Weighed(1, standing), std::max(turns_.clock, ownEnd));
         if (crowded && *crowded != block) {
             const auto of = blocks_.find(*crowded);
             const auto& ownersCrowding = of->second.turns.crowding;

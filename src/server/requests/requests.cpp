@@ -89,6 +89,11 @@ bool ChangesNothing(const HttpRequest& http, const ReadBody& body) {
            FunctionReadsOnly(name->get_ref<const std::string&>());
 }
 
+bool NeedsTicket(const HttpRequest& http) {
+    const Route* route = FindRoute(http);
+    return route && route->access == Access::Session;
+}
+
 Reply AnswerRequest(Call& call, const ReadBody& body) {
     if (call.http.path == kRecoveryPath) return RecoveryPage(call);
     const Route& route = RouteOf(call.http);

@@ -18,6 +18,9 @@ ReadBody ReadRequestBody(const HttpRequest& http);
 /// does not.
 bool ChangesNothing(const HttpRequest& http, const ReadBody& body);
 
+/// Whether the request is answered only with a valid session ticket, which its first step checks.
+bool NeedsTicket(const HttpRequest& http);
+
 /// The first step of every request but those for files: finds its handler and checks its ticket.
 Reply AnswerRequest(Call& call, const ReadBody& body);
 

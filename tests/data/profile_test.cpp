@@ -121,9 +121,15 @@ TEST_F(MatchTuning, BeginnersMeetFewerSpecialCharacters) {
     }
     Account().userProfile.Reset();
     Account().loggedIn = false;
-    ReceiveTitleData(
-        {{"GameConfiguration", R"({"RandomSpecialCharactersAmount": {"Level2": 40}})"}});
-    EXPECT_EQ(Profile().GetRandomSpecialCharactersAmount(), kPlayersPerTeam);
+    // A 0 keeps the built-in amount, and a negative one fields none.
+    ReceiveTitleData({{"GameConfiguration",
+                       R"({"RandomSpecialCharactersAmount": {"Level0": 0, "Level1": -1,
+                                                             "Level2": 40}})"}});
+    for (const auto& [difficulty, amount] :
+         {std::pair(0, 2), {1, 0}, {2, kPlayersPerTeam}, {3, 3}}) {
+        Profile().gameSettingDifficultyLevel = difficulty;
+        EXPECT_EQ(Profile().GetRandomSpecialCharactersAmount(), amount) << "level " << difficulty;
+    }
 }
 
 TEST_F(Ranks, FollowTitleDataAndLeadToTheLeaguesTournament) {

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <random>
 #include <stdexcept>
+#include <tuple>
 
 #include <CLI/CLI.hpp>
 
@@ -35,6 +37,10 @@ struct Options {
     /// A line for every shot, after the match's own.
     bool shotLog = false;
     bool keys = false;
+    /// Matches that the account has finished before this one.
+    int gamesPlayed = 0;
+    /// Pairings as HOME:AWAY, played in turn; empty draws two even teams for each match.
+    std::vector<std::string> teams;
 };
 
 /// Open play, half a second apart, from the third minute of the first half on.
@@ -74,6 +80,12 @@ std::pair<std::string, std::string> DrawEvenTeams(std::mt19937_64& random) {
     return {home.uniqueID, even[random() % even.size()]->uniqueID};
 }
 
+/// "HOME:AWAY" as two team ids.
+std::pair<std::string, std::string> Pairing(const std::string& pairing) {
+    const auto colon = pairing.find(':');
+    return {pairing.substr(0, colon), pairing.substr(colon + 1)};
+}
+
 /// As the match set-up screen does it: the server answers how strong the computer plays.
 void AskTheServerToStart(GameDriver& driver) {
     bool answered = false;
@@ -85,6 +97,34 @@ void AskTheServerToStart(GameDriver& driver) {
     if (!driver.RunUntil([&] { return answered; })) {
         throw std::runtime_error("the server never answered StartMatch");
     }
+}
+
+/// How a beginner's earlier games ended, over and over, as the novice's record on Easy has it: of
+/// every eight, five won, two drawn and one lost. Goals for and against.
+constexpr std::array<std::pair<int, int>, 8> kEarlierScores{
+    {{1, 0}, {1, 0}, {0, 0}, {1, 0}, {0, 1}, {1, 0}, {0, 0}, {1, 0}}};
+
+/// Reports `games` matches of the selected pairing to the server as started and finished, so that
+/// the account has what a player of that many games has: the count, the experience and rank, and a
+/// record of wins and defeats, on which the computer's strength depends.
+void FinishEarlierMatches(GameDriver& driver, int games) {
+    MatchResult& result = GameProfile::Instance()->matchResults;
+    for (int i = 0; i < games; ++i) {
+        AskTheServerToStart(driver);
+        result.Reset();
+        std::tie(result.score[1], result.score[2]) = kEarlierScores[i % kEarlierScores.size()];
+        bool answered = false;
+        PlayerAccount::Instance()->FinishMatch(
+            0, [&](const auto&) { answered = true; },
+            [](const GameEnginePlayerAccountError& error) {
+                throw std::runtime_error("the server did not finish a match: " +
+                                         error.errorMessage);
+            });
+        if (!driver.RunUntil([&] { return answered; })) {
+            throw std::runtime_error("the server never answered FinishedMatch");
+        }
+    }
+    result.Reset();
 }
 
 bool IsPastNinetyMinutes(const Game& game) {
@@ -103,12 +143,15 @@ int PlayMatch(const Options& options, std::uint64_t seed) {
     const int gamepad = driver.PlugGamepad();
 
     std::mt19937_64 random(seed);
-    const auto [home, away] = DrawEvenTeams(random);
+    const auto [home, away] = options.teams.empty()
+                                  ? DrawEvenTeams(random)
+                                  : Pairing(options.teams[seed % options.teams.size()]);
     const auto length = std::ranges::find(kMatchMinutes, options.minutes);
     SelectMatch({.home = home,
                  .away = away,
                  .difficulty = options.difficulty,
                  .matchTime = static_cast<int>(length - kMatchMinutes.begin())});
+    FinishEarlierMatches(driver, options.gamesPlayed);
     AskTheServerToStart(driver);
     Engine::Get<SceneLoader>().Load(kStadiumScene);
     driver.RunFrames();
@@ -137,7 +180,9 @@ int PlayMatch(const Options& options, std::uint64_t seed) {
                  {"minutes", options.minutes},
                  {"home", home},
                  {"away", away},
+                 {"gamesPlayed", PlayerAccount::Instance()->userProfile.gamesPlayed()},
                  {"playerLevel", game.pp->playerLevel},
+                 {"specialCharacters", std::ranges::count(game.useRandomSpecialCharacter, true)},
                  {"score", pair(result.score)},
                  {"shots", pair(shots.shots)},
                  {"shotsOnGoal", pair(shots.onGoal)},
@@ -184,6 +229,22 @@ void AddNoviceBench(CLI::App& app) {
     novice.add_flag("--shots", options->shotLog, "Print a line for every shot");
     novice.add_flag("--keys", options->keys,
                     "Play at the keyboard: the arrow keys, and J, K and L for the buttons");
+    novice
+        .add_option("--games-played", options->gamesPlayed,
+                    "Matches that the account finished before each one, won, drawn and lost as a "
+                    "beginner's are: the computer plays as it would against that player")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    novice
+        .add_option("--teams", options->teams,
+                    "Pairings to play in turn, as HOME:AWAY by team id, such as the daily games' "
+                    "fixtures; by default each match draws two teams of even strength")
+        ->check([](const std::string& pairing) {
+            const auto colon = pairing.find(':');
+            const bool paired =
+                colon != std::string::npos && colon > 0 && colon + 1 < pairing.size();
+            return paired ? std::string() : "not HOME:AWAY: " + pairing;
+        });
     novice.add_option("--film", options->film, "Write a strip of the first match's open play here");
     novice.callback([options] {
         int wins = 0, draws = 0, losses = 0;

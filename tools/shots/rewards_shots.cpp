@@ -76,8 +76,10 @@ void OpenThePackContent(GameDriver& game, std::string_view pack) {
     if (!game.RunUntil([] { return CanTap("OK"); })) throw std::runtime_error("no content");
 }
 
+/// As a player buys it: the card, then BUY in the question that follows.
 void BuyThePack(GameDriver& game) {
     game.Tap(OpenThePacks(game).buttonAction->GetNode());
+    TapWhenReady(game, "BUY");
     if (!game.RunUntil([] { return CanTap("COLLECT"); }, 600)) {
         throw std::runtime_error("the pack was not bought");
     }

@@ -38,7 +38,7 @@ struct PlayerAccountTitleDataGameConfigurationDefendTimeScale {
     }
 };
 
-/// By difficulty; 0 keeps the built-in value.
+/// By difficulty; 0 keeps the built-in value, and a negative one fields none.
 struct PlayerAccountTitleDataGameConfigurationRandomSpecialCharactersAmount {
     int Level0 = 0;
     int Level1 = 0;

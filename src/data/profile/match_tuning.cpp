@@ -103,6 +103,7 @@ int GameProfile::GetRandomSpecialCharactersAmount() const {
             if (account.userProfile.gamesPlayed() < belowGames) amount = std::min(amount, limit);
         }
     }
+    // Title data fields none with a negative amount; more than a side has cannot be placed.
     return std::clamp(amount, 0, kPlayersPerTeam);
 }
 

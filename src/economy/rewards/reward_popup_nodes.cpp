@@ -19,9 +19,9 @@
 namespace dravelin {
 namespace {
 
-/// A row swells in from a little smaller: not so small that its captions, 16 units high, would
-/// drop below the 15 units that every text keeps, also while it swells.
-constexpr float kRevealStartScale = 0.94f;
+/// A row's picture swells in from a little smaller. Its words only fade in: they keep their size,
+/// which on some screens is already the least that text may have.
+constexpr float kRevealStartScale = 0.85f;
 
 void SetActive(const Handle<Node>& node, bool active) {
     if (node) node->SetActive(active);
@@ -69,11 +69,14 @@ void Row::Animate(float delay) {
         delay, [this] { StartAnimation(); }, TimeBase::Unscaled);
 }
 
-// The reveal: the row swells in from a little smaller and counts up, then shows for good.
+// The reveal: the row fades in while its picture swells and its amount counts up, then shows for
+// good.
 void Row::StartAnimation() {
-    GetNode().SetLocalScale(Vec3(kRevealStartScale));
-    TweenLocalScale(GetNode(), Vec3(1),
-                    {.seconds = kRevealSeconds, .timeBase = TimeBase::Unscaled});
+    if (image) {
+        image->GetNode().SetLocalScale(Vec3(kRevealStartScale));
+        TweenLocalScale(image->GetNode(), Vec3(1),
+                        {.seconds = kRevealSeconds, .timeBase = TimeBase::Unscaled});
+    }
     reveal_ =
         Tween(*this,
               [this](float progress) {
@@ -99,7 +102,7 @@ void Row::Set(TextureRef picture, std::string text, int shownCount,
 
 void Row::Show() {
     SetOpacity(panelContent, 1);
-    GetNode().SetLocalScale(Vec3(1));
+    if (image) image->GetNode().SetLocalScale(Vec3(1));
     if (!menuReward || !menuReward->enableEffects) return;
     PlayRevealAnimation();
     if (const auto* sound = GetNode().Get<GameEnginePlayAudioAnimationEvent>()) {

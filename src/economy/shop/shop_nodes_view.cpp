@@ -142,9 +142,13 @@ template <class NodeKind>
 void AddInfoButton(Frame<NodeKind>& frame) {
     NodeKind& node = frame.node;
     const auto info = frame.stage.Shape(SunkenStyle(kControlRadius)).Stretch().Named("Info");
-    // The header keeps clear of the information button in the corner.
-    const auto lines = info.Column(2).Stretch({kTouchSize + 4, 6, 8, 6});
-    node.labelInfoPanelHeader = lines.Label({}, Type::Strong).Centered().Height(24);
+    // The header stands beside the information button in the corner, and the sentence has the
+    // panel's whole width below them, which it needs for three lines where text is larger, as on
+    // a 4:3 screen.
+    const auto lines = info.Column(0).Stretch({8, 0, 8, 6});
+    const auto head = lines.Row(4).Height(kTouchSize);
+    head.Spacer().Width(kTouchSize - 8);
+    node.labelInfoPanelHeader = head.Label({}, Type::Strong).Centered().Grow();
     node.labelInfoPanelText = lines.Label({}, Type::Note).Centered().Grow();
     node.panelInfo = info.node();
     info.node().SetActive(false);
@@ -236,7 +240,9 @@ GameEngineShopItem& BuildCurrency(Node& parent) {
 }
 
 GameEngineShopItem& BuildPass(Node& parent) {
-    auto frame = AddFrame<ShopItemPurchasablePass>(parent);
+    // The picture grows, so that the information panel over it has room for its sentence where
+    // text is larger, as on a 4:3 screen.
+    auto frame = AddFrame<ShopItemPurchasablePass>(parent, true);
     ShopItemPurchasablePass& node = frame.node;
     AddInfoButton(frame);
     node.labelDescription->GetNode().SetActive(true);

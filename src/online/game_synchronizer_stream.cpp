@@ -75,6 +75,7 @@ void GameSynchronizer::SendSyncEnd(Out reason) {
     marker.ballRotation = InFullCircle(ToEuler(game.ball->GetNode().Rotation()));
     Send("ReceiveSyncData", EncodeSyncData(marker, syncTimer), RpcTarget::Others);
     syncTimer += Time::Delta();
+    if (!syncEndSent) AwaitTheOpponentsRequest();
     syncEndSent = true;
 }
 

@@ -668,6 +668,10 @@ TEST_P(StalledBattle, IsWaitedForAMinuteAndThenEndsAsTheOpponentsLeave) {
     EXPECT_EQ(peer->Count("OnFinalScore"), 0);
     heartbeats(3);
     ExpectEndedAsTheOpponentsLeave();
+    // Sent again as it waited, its turn's end would look to the server as though it still played.
+    const auto markers = std::ranges::count_if(
+        peer->Stream(), [](const TimedSyncData& timed) { return timed.data.IsEndMarker(); });
+    EXPECT_EQ(markers, GetParam() == Stall::NeverTakesTheTurn ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(When, StalledBattle,

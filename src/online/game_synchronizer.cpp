@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "account/backend/account_backend.h"
 #include "account/player_account.h"
@@ -228,6 +229,10 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
             PlayerLeftGame(*sender, false);
         }
     } else if (method == "OnRequestTurnChange") {
+        // The watcher's request that the change of this side's turn awaits moves it on, also
+        // from a side whose own match is over, which has nothing else to send; as the server
+        // takes it, only the first.
+        movedOn = sender && sender == Opponent() && std::exchange(awaitsOpponentsRequest_, false);
         OnRequestTurnChangeReceived();
     } else if (method == "OnChangeTurn") {
         // The master client alone decides the turns, so both devices flip alike.
@@ -330,12 +335,16 @@ bool GameSynchronizer::WaitsForOpponent() const {
 }
 
 void GameSynchronizer::WatchOpponentSilence() {
-    if (!WaitsForOpponent()) return;
+    // Between two waits this side plays, and that time is its own.
+    if (!WaitsForOpponent()) {
+        opponentSilence_ = 0;
+        return;
+    }
     opponentSilence_ += Time::Delta(TimeBase::Unscaled);
     if (opponentSilence_ <= kOpponentSilenceLimit) return;
     LogWarning("GameSynchronizer: the opponent has not moved the battle on for {} s, so it ends",
                kOpponentSilenceLimit);
-    PlayerLeftGame(*Opponent(), false);
+    EndOnTheOpponentsStall();
 }
 
 // A stream that plays on keeps the silence away, but not the opponent's clock: once that is over,
@@ -353,6 +362,17 @@ void GameSynchronizer::WatchOpponentOvertime() {
         "GameSynchronizer: the opponent's time has been over for {} s and it still holds "
         "the turn, so the battle ends",
         kOpponentOvertimeLimit);
+    EndOnTheOpponentsStall();
+}
+
+void GameSynchronizer::EndOnTheOpponentsStall() {
+    opponentSilence_ = opponentOvertime_ = 0;
+    // Its final score stands, and so does this side's, which goes out as the match ends.
+    if (isMatchRunning && opponentFinishedAt_) {
+        LogInfo(
+            "GameSynchronizer: the opponent's match was over, so the battle ends by the scores");
+        return EndOwnMatchByTheScores();
+    }
     PlayerLeftGame(*Opponent(), false);
 }
 
@@ -362,6 +382,11 @@ void GameSynchronizer::OnHeartbeatReceived() {
 }
 
 // Turns
+
+void GameSynchronizer::AwaitTheOpponentsRequest() {
+    awaitsOpponentsRequest_ = true;
+    opponentSilence_ = 0;
+}
 
 bool GameSynchronizer::RequestTurnChange() {
     if (turnChangeRequested || !IsMultiPlayer()) return false;
@@ -402,6 +427,9 @@ void GameSynchronizer::OnChangeTurnReceived() {
     }
     if (Game* game = TheGame()) game->ResetForChangeTurn(reasonTurnChange);
     turnChangeRequested = false;
+    // The next wait, whoever holds the turn now, begins here.
+    awaitsOpponentsRequest_ = false;
+    opponentSilence_ = 0;
 }
 
 // Time over and the final score
@@ -574,15 +602,19 @@ bool GameSynchronizer::IsOpponentsNormalEnd() const {
 // at any end, and the result goes by the two scores.
 void GameSynchronizer::EndAtTheOpponentsNormalEnd() {
     opponentLeftAtTheEnd_ = true;
-    NetworkPlayer* local = Local();
-    if (local->hasFinished) return;
+    if (Local()->hasFinished) return;
     const std::chrono::duration<double> since =
         Engine::Get<Clock>().UtcNow() - *opponentFinishedAt_;
     LogInfo(
         "GameSynchronizer: the opponent left {:.1f} s after its final score, at the end of its "
         "time, so the battle ends",
         since.count());
-    // Nobody else is left to take the turn.
+    EndOwnMatchByTheScores();
+}
+
+void GameSynchronizer::EndOwnMatchByTheScores() {
+    NetworkPlayer* local = Local();
+    // The opponent's match is over, so it never takes the turn again.
     local->hasTurn = true;
     Opponent()->hasTurn = false;
     local->timer = 0;

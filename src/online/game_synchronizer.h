@@ -54,11 +54,13 @@ public:
     static constexpr float kPlaybackLead = 1;
     /// The room is left this long after the leave, so that the last calls go out.
     static constexpr float kLeaveRoomDelay = 0.1f;
-    /// Waiting on the other side this many seconds without a call from it that moves the battle
-    /// on (its readiness, its turn's stream, the turn change), the battle ends as though it had
-    /// left: it may have paid and stayed only to make this side quit. A slow link falls silent
-    /// for a few seconds, and a player who steps away from the game keeps the connection for a
-    /// minute at most, past which it drops anyway.
+    /// One wait on the other side that lasts this many seconds without the call from it that the
+    /// wait awaits (its readiness, its turn's stream, its request for the turn change or the
+    /// master's answer), ends the battle: it may have paid and stayed only to make this side
+    /// quit. A slow link falls silent for a few seconds, and a player who steps away from the
+    /// game keeps the connection for a minute at most, past which it drops anyway. Each wait
+    /// counts on its own, from the moment it begins: a battle has many turn changes, and each
+    /// costs a slow link a few seconds.
     static constexpr float kOpponentSilenceLimit = 60;
     /// Once the opponent's time is over, as this side runs its clock, its turn is waited for this
     /// many seconds more, however it streams: a side whose time runs out ends its turn at once,
@@ -208,6 +210,16 @@ private:
     bool WaitsForOpponent() const;
     void WatchOpponentSilence();
     void WatchOpponentOvertime();
+    /// The opponent has held the battle up too long. One whose own match is over has told its
+    /// final score, and the server settles by the two scores: this side's match ends as at its
+    /// time. Any other is taken to have left.
+    void EndOnTheOpponentsStall();
+    /// This side's match ends as its time running out ends it: its final score goes out, and the
+    /// result goes by the two scores.
+    void EndOwnMatchByTheScores();
+    /// The end of this side's turn has gone; the turn change now awaits the opponent, the
+    /// watcher, who asks for it once it has played the turn.
+    void AwaitTheOpponentsRequest();
     /// A state or end marker of the opponent's turn that moves its stream on.
     bool MovesTheStreamOn(int senderActor, const TimedSyncData& timed) const;
     /// A call from the opponent that moves the battle on.
@@ -239,8 +251,12 @@ private:
     float opponentsTimeToFinish_ = static_cast<float>(kOwnEndGrace.count());
     bool opponentsTurnChangeCounts_ = false;
     bool listening_ = false;
-    /// Seconds of waiting on the opponent since it last moved the battle on.
+    /// Seconds of the current wait on the opponent since the wait began or the opponent last
+    /// moved it on.
     float opponentSilence_ = 0;
+    /// The turn change awaits the opponent's request; its first request moves it on, as the
+    /// server takes it, and any other changes nothing.
+    bool awaitsOpponentsRequest_ = false;
     /// How much the timers that the opponent told have put on its clock here, in 1/60 s. A side's
     /// own clock only runs down, so what it tells may shorten its time as this side counts it, but
     /// never lengthen it.

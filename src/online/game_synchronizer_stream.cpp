@@ -66,8 +66,11 @@ void GameSynchronizer::SendSyncData() {
 }
 
 void GameSynchronizer::SendSyncEnd(Out reason) {
-    // A marker ahead of every state would find the watcher with nothing of this turn.
-    if (!stateSentThisTurn_ || !TheGame()) return;
+    // A marker ahead of every state would find the watcher with nothing of this turn. One marker
+    // ends the turn, and the watcher plays only the first; sent again while the turn change is
+    // awaited, it would look to the server as though this side still played, where it waits on
+    // the other's silence.
+    if (syncEndSent || !stateSentThisTurn_ || !TheGame()) return;
     const Game& game = *TheGame();
     SyncData marker;
     marker.reason = reason;
@@ -76,6 +79,7 @@ void GameSynchronizer::SendSyncEnd(Out reason) {
     Send("ReceiveSyncData", EncodeSyncData(marker, syncTimer), RpcTarget::Others);
     syncTimer += Time::Delta();
     syncEndSent = true;
+    AwaitTheOpponentsRequest();
 }
 
 void GameSynchronizer::AudioToSync(const std::string& clipName, float volume) {

@@ -668,6 +668,10 @@ TEST_P(StalledBattle, IsWaitedForAMinuteAndThenEndsAsTheOpponentsLeave) {
     EXPECT_EQ(peer->Count("OnFinalScore"), 0);
     heartbeats(3);
     ExpectEndedAsTheOpponentsLeave();
+    // Sent again as it waited, its turn's end would look to the server as though it still played.
+    const auto markers = std::ranges::count_if(
+        peer->Stream(), [](const TimedSyncData& timed) { return timed.data.IsEndMarker(); });
+    EXPECT_EQ(markers, GetParam() == Stall::NeverTakesTheTurn ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(When, StalledBattle,
@@ -760,6 +764,60 @@ INSTANTIATE_TEST_SUITE_P(When, StreamingStalledBattle,
                                          StreamStall::EndsItsTurnAgainAndAgain),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
+/// The result of a battle whose opponent, its own match over, holds the game's match up: the server
+/// settles it by the two final scores, so the game shows those, not a give-up.
+void ExpectEndedByTheScores(const Peer& peer, const Game& game) {
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->reason, Reason::MatchEnd);
+    EXPECT_EQ(result->score, 0);
+    EXPECT_EQ(result->opponentScore, 1);
+    EXPECT_FALSE(result->win);
+    EXPECT_FALSE(GameProfile::Instance()->matchResults.didGiveUpRemote);
+    EXPECT_EQ(peer.Count("OnFinalScore"), 1) << "the game's own final score went out";
+    EXPECT_NE(game.endMatch, 0);
+}
+
+/// How a peer whose own match is over holds up the game's.
+enum class FinishedStall { HoldsItsAnswer, HoldsTheTurnAndStreams };
+
+const char* NameOf(FinishedStall stall) {
+    return stall == FinishedStall::HoldsItsAnswer ? "HoldsItsAnswer" : "HoldsTheTurnAndStreams";
+}
+
+void PrintTo(FinishedStall stall, std::ostream* out) { *out << NameOf(stall); }
+
+class FinishedStalledBattle : public Battle, public testing::WithParamInterface<FinishedStall> {};
+
+TEST_P(FinishedStalledBattle, EndsAMinuteLaterByTheScores) {
+    StartBattle();
+    StreamStates(80);
+    peer->Send("OnTimeOver");
+    peer->Send("OnFinalScore", Json::array({1, 4, 9, 7, 2}));
+    if (GetParam() == FinishedStall::HoldsItsAnswer) {
+        peer->Send("ReceiveSyncData",
+                   EncodeSyncData(EndMarker(Out::OnlineTimeup), streamTime += 0.02f));
+        StepUntil([&] { return peer->Count("OnRequestTurnChange") > 0; }, 300, "the request");
+    }
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    int endedAt = -1;
+    for (int second = 0; second < 120 && endedAt < 0; ++second) {
+        peer->Send("OnHeartbeat");
+        if (GetParam() == FinishedStall::HoldsTheTurnAndStreams) StreamStates(1);
+        Step(60);
+        if (result) endedAt = second;
+    }
+    ASSERT_GE(endedAt, 0) << "still waiting after 120 s";
+    EXPECT_NEAR(endedAt, GameSynchronizer::kOpponentSilenceLimit, 2);
+    Step(2);
+    ExpectEndedByTheScores(*peer, *game);
+}
+
+INSTANTIATE_TEST_SUITE_P(When, FinishedStalledBattle,
+                         testing::Values(FinishedStall::HoldsItsAnswer,
+                                         FinishedStall::HoldsTheTurnAndStreams),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
 /// The game hosts, so it is the master client and plays first.
 class HostedBattle : public Battle {
 protected:
@@ -805,6 +863,40 @@ TEST_F(HostedBattle, TheMasterStartsTheBattlePlaysFirstAndHandsTheTurnOver) {
     EXPECT_EQ(peer->Count("OnChangeTurn"), 1);
     EXPECT_FALSE(Local().hasTurn);
     EXPECT_TRUE(Opponent().hasTurn);
+}
+
+// The peer's own match is over, and each turn change of the game, which plays on alone, waits for
+// the peer's request, a few seconds over a slow link. Each wait counts on its own, so the game
+// plays its clock whatever the number of changes; one request held past the limit ends the match.
+TEST_F(HostedBattle, EachTurnChangeThatAFinishedWatcherAwaitsIsWaitedForAMinute) {
+    StepUntil([&] { return peer->Count("OnPlayerReady") > 0; }, 60 * 60, "the game's ready");
+    peer->Send("OnPlayerReady", Json::array(), RpcTarget::AllBuffered);
+    Step(2);
+    ASSERT_TRUE(synchronizer->isMatchRunning && Local().hasTurn);
+    peer->Send("OnTimeOver");
+    peer->Send("OnFinalScore", Json::array({1, 4, 9, 7, 2}));
+    const auto endTurn = [&] {
+        game->out_ = Out::Throwin2;
+        game->timer = 0;
+        StepUntil([&] { return synchronizer->syncEndSent; }, 5 * 60, "the turn's end");
+    };
+    const auto& result = GameProfile::Instance()->multiplayerResult;
+    constexpr int kChangeFrames = 162;
+    for (int change = 0; change < 30; ++change) {
+        ASSERT_NO_FATAL_FAILURE(endTurn());
+        Step(kChangeFrames);
+        peer->Send("OnRequestTurnChange", Json::array(), RpcTarget::AllViaServer);
+        Step(2);
+        ASSERT_FALSE(result) << "ended after " << change << " changes";
+        ASSERT_TRUE(Local().hasTurn && !synchronizer->syncEndSent) << "change " << change;
+    }
+    ASSERT_GT(Local().timer, 0);
+
+    ASSERT_NO_FATAL_FAILURE(endTurn());
+    Step(static_cast<int>(GameSynchronizer::kOpponentSilenceLimit - 1) * 60);
+    EXPECT_FALSE(result) << "still waiting";
+    Step(3 * 60);
+    ExpectEndedByTheScores(*peer, *game);
 }
 
 /// The connection breaks once the opponent is found, before the stadium has loaded.

@@ -198,32 +198,36 @@ TEST_F(TwoGamesBattle, AnOpponentWhoPaysAndThenStallsLosesTheStakeToTheSideThatW
         << stalled.dump();
 }
 
-// The first side's time is spent early, and the second plays on alone over a slow link, whose turn
-// changes draw its time out past the three minutes after the first's final score. The relay tells
-// the first how long the second's time lasts, and the first waits that long before it leaves: the
-// server takes that leave as the normal end, or the second's match is over before it, and both
-// games show the result that the server settles, by the scores. In real time, since the server
-// counts those minutes on its own clock.
+// The second side's time is spent early, and the first, the master, plays on alone over a slow
+// link. Each of its turn changes waits a few seconds for the second's request, and together they
+// take far more than the minute after which one wait on a silent side ends the match: the first
+// still plays its whole clock. The changes draw its time out past the three minutes after the
+// second's final score; the relay tells the second how long the first's time lasts, and the second
+// waits that long before it leaves: the server takes that leave as the normal end, or the first's
+// match is over before it, and both games show the result that the server settles, by the scores.
+// In real time, since the server counts those minutes on its own clock.
 TEST_F(TwoGamesBattle, ASideThatFinishedFirstWaitsOutTheOthersTimeAndBothGoByTheScores) {
     constexpr auto kLongBattleLimit = 600s;
     proxy.emplace(server.Url(), DelayingProxy::Delay{400ms, 50ms});
-    ASSERT_NO_FATAL_FAILURE(StartBoth({"--spend-clock-after-turns", "2"}, {}, "1"));
+    ASSERT_NO_FATAL_FAILURE(StartBoth({}, {"--spend-clock-after-turns", "2"}, "1"));
     ASSERT_NO_FATAL_FAILURE(AwaitBoth("playing", kMeetingLimit));
     ASSERT_NO_FATAL_FAILURE(AwaitBoth("result", kLongBattleLimit));
     const auto [mine, theirs] = PlayedToTheEnd();
-    // The first reported before the battle could be settled, and left: its pay-out comes with a
-    // balance that it no longer asks for. The second's report settles the battle, and its answer
-    // holds the balance.
-    ExpectTheStakesSettled(theirs);
-    EXPECT_EQ(mine["score"], theirs["opponentScore"]);
-    // The first shows the second's goals as the stream had brought them when it left: one that
-    // the second scores while the stream or the leave is still on the slow link, it never sees.
-    EXPECT_LE(mine["opponentScore"].get<int>(), theirs["score"].get<int>());
-    std::ifstream log(logs / "second.log");
+    // The second may have reported before the battle could be settled, and left: its pay-out
+    // then comes with a balance that it no longer asks for. The first's report settles the
+    // battle, and its answer holds the balance.
+    ExpectTheStakesSettled(mine);
+    EXPECT_EQ(theirs["score"], mine["opponentScore"]);
+    // The second shows the first's goals as the stream had brought them when it left: one that
+    // the first scores while the stream or the leave is still on the slow link, it never sees.
+    EXPECT_LE(theirs["opponentScore"].get<int>(), mine["score"].get<int>());
+    std::ifstream log(logs / "first.log");
     const std::string said{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_EQ(said.find("has not moved the battle on"), std::string::npos)
+        << "the first stopped waiting on the second";
     const std::size_t end = said.find("at the end of its time, so the battle ends");
     if (end == std::string::npos) {
-        std::cout << "The second played its clock to the end before the first left\n";
+        std::cout << "The first played its clock to the end before the second left\n";
         return;
     }
     const std::size_t from = said.rfind('\n', end) + 1;

@@ -119,7 +119,7 @@ void CheckOut(Game& game) {
 
 void EndTurnAfterStoppage(const Game& game) {
     if (game.timer <= kTurnEndDelay) return;
-    // Repeated every frame until the turn changes; the watcher keeps only the first.
+    // Called every frame until the turn changes; the marker goes out once.
     if (IsSet(game.goal)) {
         game.gameSynchronizer->SendSyncEnd(Out::OnlineGoal);
     } else if (IsSet(game.out_)) {

@@ -281,10 +281,16 @@ std::string FaultsOfTheHeaderWords(const std::vector<Labelled>& buttons) {
             continue;
         }
         const auto texts = button->GetNode().GetAllInChildren<Text>();
-        if (std::ranges::none_of(texts, [&](const Text* text) {
-                return text->GetText() == word && text->GetNode().IsActive();
-            })) {
+        const auto said = std::ranges::find_if(texts, [&](const Text* text) {
+            return text->GetText() == word && text->GetNode().IsActive();
+        });
+        if (said == texts.end()) {
             faults += fmt::format("\n  {} does not say {}", button->GetNode().name, word);
+            continue;
+        }
+        const Node* touched = HitTestCanvases(UiRect::Of((*said)->GetNode()).ScreenRect().Center());
+        if (!touched || !touched->IsWithin(button->GetNode())) {
+            faults += fmt::format("\n  a finger on {} misses its button", word);
         }
     }
     for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {

@@ -78,6 +78,8 @@ void OpenThePackContent(GameDriver& game, std::string_view pack) {
 
 void BuyThePack(GameDriver& game) {
     game.Tap(OpenThePacks(game).buttonAction->GetNode());
+    // The shop asks before it spends.
+    TapWhenReady(game, "BUY");
     if (!game.RunUntil([] { return CanTap("COLLECT"); }, 600)) {
         throw std::runtime_error("the pack was not bought");
     }

@@ -3,6 +3,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/layout/layout_element.h"
 #include "platform/canvas/layout/line_layout.h"
+#include "platform/canvas/layout/size_fitter.h"
 #include "ui/theme/theme.h"
 
 namespace dravelin {
@@ -25,7 +26,7 @@ constexpr float kCaptionedGap = 14;
 /// Further room on either side of the friends' button for its longer word, which keeps clear of
 /// the coins' picture, where the coins of a prize fly in.
 constexpr Insets kFriendsRoom{10, 0, 8, 0};
-/// Room for a caption under a button of the bar, which may reach over its neighbours.
+/// Room for a caption under a button of the bar until it has measured its word.
 constexpr float kToolCaptionWidth = 96;
 /// How far a caption hangs below its button, and its height.
 constexpr float kToolCaptionDrop = -18;
@@ -65,15 +66,19 @@ Element<RoundedBox> AddBalance(Box row, std::string_view art, Handle<Image>& ima
 enum class Reach { Both, Left };
 
 /// A picture alone does not say where it leads: its word hangs below the bar, as the offer's
-/// countdown does, and goes with the button when that is hidden.
+/// countdown does, and goes with the button when that is hidden. The word is as wide as it is
+/// written, and a finger on it presses the button.
 Element<Text> AddCaption(Box button, std::string_view caption, Reach reach = Reach::Both) {
     const bool left = reach == Reach::Left;
-    return button.Label(std::string(caption), Type::Caption)
-        .BarSized()
-        .Tinted(kQuiet)
-        .Pin(left ? Align::BottomRight : Align::Bottom, {kToolCaptionWidth, kToolCaptionHeight},
-             {0, kToolCaptionDrop})
-        .Aligned(left ? Align::Right : Align::Center);
+    const auto word = button.Label(std::string(caption), Type::Caption)
+                          .BarSized()
+                          .Tinted(kQuiet)
+                          .Pin(left ? Align::BottomRight : Align::Bottom,
+                               {kToolCaptionWidth, kToolCaptionHeight}, {0, kToolCaptionDrop})
+                          .Aligned(left ? Align::Right : Align::Center);
+    word.node().Add<SizeFitter>(kHorizontal);
+    word->catchesPointer = true;
+    return word;
 }
 
 Element<PushButton> AddTool(Box row, std::string_view art, Action action, std::string name,

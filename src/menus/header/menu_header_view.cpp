@@ -39,7 +39,7 @@ constexpr float kBalanceIconSize = 30;
 constexpr float kShopNoteWidth = 180;
 /// How far the shop's caption and note stand to the left of its right edge, so that they read
 /// apart from the settings' caption.
-constexpr float kShopCaptionShift = 8;
+constexpr float kShopCaptionShift = 14;
 
 /// As long as the row allows, between the two, and never longer.
 void Squeezable(Node& node, float least, float wanted) {

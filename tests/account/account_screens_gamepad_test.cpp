@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -6,10 +7,12 @@
 #include "account/login/panel_profile.h"
 #include "account/notifications/menu_message_center.h"
 #include "account/notifications/menu_notification_popup.h"
+#include "account/notifications/notification.h"
 #include "account/player_account.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/events/selection.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/services/backend_address.h"
 #include "support/canvas_search.h"
 #include "support/menu_steps.h"
@@ -233,6 +236,13 @@ TEST(AccountScreensByGamepad, TheMessageCentreAndItsPopupAreReachedAndBackReturn
     MenuMessageCenter& centre = *FindMenu<MenuMessageCenter>();
     Menus().ShowMenu(&centre);
     ASSERT_TRUE(game.RunUntil([&] { return centre.Rows().size() > 1; }, 1800));
+    // The news that waited for its picture comes up over the centre once the picture is there.
+    ASSERT_TRUE(game.RunUntil([&] {
+        return std::ranges::all_of(centre.Rows(), [](const NewsEntry* row) {
+            return row->notification->ImageURL.empty() || row->image->GetTexture() != nullptr;
+        });
+    }));
+    DismissPopups(game);
     game.RunSeconds(0.5f);
     ExpectEveryControlReached(game, pad, centre, "message centre");
 

@@ -2,7 +2,9 @@
 
 #include "account/notifications/menu_message_center.h"
 #include "account/notifications/menu_notification_popup.h"
+#include "account/notifications/notification.h"
 #include "framework/input/input.h"
+#include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
@@ -18,6 +20,7 @@ namespace {
 
 MenuMessageCenter& Centre() { return *FindMenu<MenuMessageCenter>(); }
 MenuHeader& Header() { return *FindMenu<MenuHeader>(); }
+MenuManager& Menus() { return static_cast<MenuManager&>(*GameEngineMenuManager::menuManager()); }
 
 std::vector<std::string> RowTitles() {
     std::vector<std::string> titles;
@@ -64,6 +67,31 @@ TEST(MessageCentreJourney, ANewPlayerReadsTheWelcomeNoteAndTheNewsByGamepad) {
     ASSERT_TRUE(game.RunUntil([] { return !Centre().IsOpen(); }));
     game.RunSeconds(0.5f);
     EXPECT_FALSE(Header().panelMessageAvailable->IsActive());
+}
+
+// The news of the league kits says where they are loaded, and its button goes there.
+TEST(MessageCentreJourney, TheLeagueKitNewsOpensTheEditorWhereAKitIsLoaded) {
+    GameDriver game(WithMenus());
+    ReachTheHub(game);
+    Menus().ShowMenu(&Centre());
+    ASSERT_TRUE(game.RunUntil([] { return Centre().Rows().size() > 1; }));
+    const std::vector<NewsEntry*> rows = Centre().Rows();
+    const auto news =
+        std::ranges::find(rows, std::string("Dress your league"),
+                          [](const NewsEntry* row) { return row->notification->Title; });
+    ASSERT_NE(news, rows.end());
+    (*news)->OnClicked();
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("OPEN THE TEAM EDITOR"); }));
+    EXPECT_NE(Menus().menuNotificationPopup->labelDescription->GetText().find("LEAGUE KIT"),
+              std::string::npos)
+        << "the news says which button loads a kit";
+    game.Tap("OPEN THE TEAM EDITOR");
+    const MenuTeamEditor& editor = *FindMenu<MenuTeamEditor>();
+    ASSERT_TRUE(game.RunUntil([&] { return editor.IsOpen(); }));
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(editor.lastTab, MenuTeamEditor::Tab::EditLeague);
+    EXPECT_TRUE(CanTap("LEAGUE KIT"));
+    EXPECT_FALSE(Menus().menuNotificationPopup->IsOpen());
 }
 
 }  // namespace

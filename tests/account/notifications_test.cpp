@@ -163,9 +163,10 @@ protected:
     std::vector<std::string> opened;
 };
 
+// A way into the game is never handed to the browser; here, without the hub, it leads nowhere.
 TEST_F(NotificationPopup, OpenURLOpensWebPagesOnlyAndAlwaysCloses) {
     for (const char* address : {"https://dravelin.invalid/news", "file:///etc/passwd",
-                                "javascript:alert(1)", "; rm -rf ~"}) {
+                                "javascript:alert(1)", "; rm -rf ~", "dravelin://leaguekits"}) {
         Show({.Id = address, .ActionLabel = "READ", .Action = "OpenURL", .ActionParam = address});
         popup.OnActionClicked();
         Settle();
@@ -176,10 +177,10 @@ TEST_F(NotificationPopup, OpenURLOpensWebPagesOnlyAndAlwaysCloses) {
 
 TEST_F(NotificationPopup, ALinkThatNoBrowserOpensGivesItsAddressInstead) {
     Engine::Get<Browser>().launch = [](const std::string&) { return false; };
-    const std::string address = "https://dravelin.invalid/guide/league-kits";
-    Show({.Id = "Guide",
-          .Title = "Dress your league",
-          .ActionLabel = "OPEN THE EDITOR GUIDE",
+    const std::string address = "https://dravelin.invalid/summer-cup";
+    Show({.Id = "SummerCup",
+          .Title = "The summer cup",
+          .ActionLabel = "READ MORE",
           .Action = "OpenURL",
           .ActionParam = address});
     popup.OnActionClicked();
@@ -187,7 +188,7 @@ TEST_F(NotificationPopup, ALinkThatNoBrowserOpensGivesItsAddressInstead) {
     EXPECT_FALSE(popup.IsOpen());
     const auto* dialog = dynamic_cast<const Dialog*>(menus().CurrentMenu.Get());
     ASSERT_TRUE(dialog) << "a link that does nothing visible looks broken";
-    EXPECT_EQ(dialog->labelHeader->GetText(), "DRESS YOUR LEAGUE");
+    EXPECT_EQ(dialog->labelHeader->GetText(), "THE SUMMER CUP");
     EXPECT_NE(dialog->labelTitle->GetText().find(address), std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "account/player_account.h"
@@ -265,28 +266,85 @@ TEST_P(HubLabels, TheDailyGamesSayInFullWhichCoinsAreTheFeeAndWhichThePrize) {
     }
 }
 
-TEST_P(HubLabels, TheHeadersStarSaysThatItOpensTheWheelAndItsCaptionReadsClearOfTheOthers) {
+struct Labelled {
+    Handle<Button> button;
+    std::string_view word;
+};
+
+/// What is wrong with the words of the header as they stand: a button shown without its word
+/// under it, a word that does not read, or two texts that stand on each other.
+std::string FaultsOfTheHeaderWords(const std::vector<Labelled>& buttons) {
+    std::string faults;
+    for (const auto& [button, word] : buttons) {
+        if (!button->GetNode().IsActive()) {
+            faults += fmt::format("\n  {} is not shown", button->GetNode().name);
+            continue;
+        }
+        const auto texts = button->GetNode().GetAllInChildren<Text>();
+        const auto said = std::ranges::find_if(texts, [&](const Text* text) {
+            return text->GetText() == word && text->GetNode().IsActive();
+        });
+        if (said == texts.end()) {
+            faults += fmt::format("\n  {} does not say {}", button->GetNode().name, word);
+            continue;
+        }
+        const Node* touched = HitTestCanvases(UiRect::Of((*said)->GetNode()).ScreenRect().Center());
+        if (!touched || !touched->IsWithin(button->GetNode())) {
+            faults += fmt::format("\n  a finger on {} misses its button", word);
+        }
+    }
+    for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+        if (fault.path.starts_with("Canvas/MenuHeader/")) faults += "\n  " + Describe(fault);
+    }
+    std::vector<ShownText> shown = FindShownTexts();
+    std::erase_if(shown, [](const ShownText& text) {
+        return !PathOf(*text.text).starts_with("Canvas/MenuHeader/");
+    });
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            if (shown[i].glyphs.Intersection(shown[j].glyphs).IsEmpty()) continue;
+            faults += fmt::format("\n  {} stands on {}", shown[i].text->GetText(),
+                                  shown[j].text->GetText());
+        }
+    }
+    return faults;
+}
+
+// In the first hour, with a timed offer and the shop waiting for the tutorial; then with an offer
+// that has no countdown and the shop open; then with the rankings in the offer's place.
+TEST_P(HubLabels, EveryButtonOfTheHeaderSaysWhereItLeadsInWordsThatReadClearOfEachOther) {
     GameDriver game(WithMenusAt(GetParam()));
     PassTheGate(game);
     OpenHub(game);
     game.RunSeconds(1);
-    const MenuHeader& header = Header();
-    ASSERT_TRUE(header.buttonWheel->GetNode().IsActive());
-    const Text* caption = nullptr;
-    for (const Text* text : header.buttonWheel->GetNode().GetAllInChildren<Text>()) {
-        if (text->GetText() == MenuHeader::kWheelCaption && text->GetNode().IsActive())
-            caption = text;
-    }
-    ASSERT_TRUE(caption) << "a star alone does not say where it leads";
-    for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
-        EXPECT_NE(fault.text, MenuHeader::kWheelCaption) << Describe(fault);
-    }
-    const Rect drawn = DrawnScreenRect(caption->GetNode());
-    for (const Text* other : {header.labelOfferTimeLeft.Get(), header.labelShopLocked.Get()}) {
-        if (!other->GetNode().IsActive()) continue;
-        EXPECT_TRUE(drawn.Intersection(DrawnScreenRect(other->GetNode())).IsEmpty())
-            << other->GetText();
-    }
+    MenuHeader& header = Header();
+    const std::vector<Labelled> always{
+        {header.buttonProfile, "PROFILE"}, {header.buttonMessages, "MESSAGES"},
+        {header.buttonWheel, "WHEEL"},     {header.buttonVideo, "VIDEO"},
+        {header.buttonFriends, "FRIENDS"}, {header.buttonOptions, "SETTINGS"}};
+    ASSERT_TRUE(header.labelOfferTimeLeft->GetNode().IsActive());
+    ASSERT_TRUE(header.labelShopLocked->GetNode().IsActive());
+    EXPECT_FALSE(header.labelOffer->GetNode().IsActive()) << "the countdown stands there";
+    EXPECT_FALSE(header.labelShop->GetNode().IsActive()) << "the note stands there";
+    EXPECT_EQ(FaultsOfTheHeaderWords(always), "");
+
+    GameEngineOfferItem* offer = PlayerAccount::Instance()->activeOffer;
+    ASSERT_TRUE(offer);
+    offer->hideButtonTimer = true;
+    PlayerAccount::Instance()->GrantItem(*Menus().rewardPlayedTutorial, {}, {});
+    ASSERT_TRUE(game.RunUntil([] { return Menus().rewardPlayedTutorial->unlocked(); }));
+    OpenHub(game);
+    game.RunSeconds(1);
+    std::vector<Labelled> opened = always;
+    opened.insert(opened.end(), {{header.buttonOffer, "OFFER"}, {header.buttonShop, "SHOP"}});
+    EXPECT_EQ(FaultsOfTheHeaderWords(opened), "");
+
+    header.OnPredefinedOfferChanged(0);
+    game.RunFrames(2);
+    std::vector<Labelled> ranked = always;
+    ranked.insert(ranked.end(),
+                  {{header.buttonLeaderboards, "RANKINGS"}, {header.buttonShop, "SHOP"}});
+    EXPECT_EQ(FaultsOfTheHeaderWords(ranked), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEveryScreen, HubLabels,

@@ -58,6 +58,23 @@ void ShowOnlineParts(GameDriver&, Game& game) {
     hud.panelTurnWait->SetActive(true);
 }
 
+// Names as long as a player may choose, in the widest letters, take a second line.
+void ShowLongestNames(GameDriver& driver, Game& game) {
+    ShowOnlineParts(driver, game);
+    NetworkPlayer local;
+    local.name = "Maximiliano Wolkenhausern";
+    local.location = "AR";
+    local.bet = 5000;
+    local.rank = 100;
+    NetworkPlayer opponent;
+    opponent.name = "WWWWWWWWWWWWWWWWWWWWWWWWW";
+    opponent.location = "BR";
+    opponent.bet = 250;
+    opponent.rank = 12;
+    game.hud->playerInfoLeft->SetPlayerDetails(&local);
+    game.hud->playerInfoRight->SetPlayerDetails(&opponent);
+}
+
 // The other side has the ball in the middle, and the player's figure stands far from it.
 void StandFarFromTheBall(Game& game) {
     GiveBall(game, 17, {6, 0, -4});
@@ -423,6 +440,7 @@ Shots HudShots() {
                    driver.Press(Key::Tab);
                }),
         InPlay("hud-online", ShowOnlineParts),
+        InPlay("hud-online-longest-names", ShowLongestNames),
         InPlay("hud-pause",
                [](GameDriver& driver, Game& game) {
                    driver.Press(Key::Right);

@@ -54,11 +54,10 @@ Shots MessageShots() {
         MessageShot("messages-news", 1),
         {"messages-news-link",
          [](GameDriver& game) {
-             // As on a machine without a browser: the link gives its address instead.
-             Engine::Get<Browser>().launch = [](const std::string&) { return false; };
+             // The league kits' news leads to the team editor's leagues.
              OpenCentre(game);
              Centre().Rows().at(1)->OnClicked();
-             TapWhenReady(game, "OPEN THE EDITOR GUIDE");
+             TapWhenReady(game, "OPEN THE TEAM EDITOR");
              game.RunSeconds(1);
              return game.Screenshot();
          },

@@ -5,6 +5,7 @@
 #include "data/items/item_definition.h"
 #include "data/items/store.h"
 #include "economy/ads/ads.h"
+#include "economy/newsfeed/game_link.h"
 #include "economy/shop/menu_shop.h"
 #include "framework/audio/audio.h"
 #include "framework/core/game_engine.h"
@@ -118,12 +119,18 @@ void MenuNotificationPopup::PerformAction() {
     } else if (action == "StoreItems") {
         showShop([](MenuShop& shop) { shop.ShowCategoryFor("CharacterPack"); });
     } else if (action == "OpenURL") {
-        // The address comes from the network: the browser service opens web pages only. Where
-        // no browser opens, a dialog over the screen below gives the address instead.
         const std::string url = GameEngine::MakeAffiliateLink(note->ActionParam);
         GameEngineMenuManager* menus = menuManager.Get();
-        Pop(false);
         Complete();
+        // A way into the game goes where the hub's card of that name goes, as the news picture's
+        // does, and leaves every pop-up behind; one that leads nowhere closes only this one.
+        if (game_link::IsGameLink(url)) {
+            if (!game_link::Open(url)) Pop(false);
+            return;
+        }
+        // The address comes from the network: the browser service opens web pages only. Where
+        // no browser opens, a dialog over the screen below gives the address instead.
+        Pop(false);
         if (menus) OpenPageOrShowAddress(*menus, ToUpper(note->Title), url);
     } else if (action == "WatchVideo") {
         GameEngineAds::Instance()->ShowRewardedVideo(*this, "Notification ", Guarded([this, note] {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "menus/editor/menu_team_editor.h"
 #include "menus/hub/menu_button.h"
 #include "menus/hub/menu_button_carousels.h"
 #include "menus/hub/menu_game_mode.h"
@@ -16,9 +17,18 @@ bool Is(const MenuButton& button) {
     return dynamic_cast<const Card*>(&button);
 }
 
+/// The editor's page of the leagues, where a league's whole kit is loaded.
+void ShowTheLeagues(MenuButton& card) {
+    if (auto* editor = dynamic_cast<MenuTeamEditor*>(card.menuToOpen.Get())) {
+        editor->ShowTab(MenuTeamEditor::Tab::EditLeague);
+    }
+}
+
 struct Destination {
     std::string_view name;
     bool (*matches)(const MenuButton&);
+    /// Where inside the card's screen, after the card has opened it.
+    void (*then)(MenuButton&) = nullptr;
 };
 
 /// By the names of the hub's cards.
@@ -30,17 +40,16 @@ constexpr std::array kDestinations{
     Destination{"dailygames", Is<MenuButtonDailyGame>},
     Destination{"online", Is<MenuButtonOnline>},
     Destination{"editor", Is<MenuButtonTeamEditor>},
+    Destination{"leaguekits", Is<MenuButtonTeamEditor>, ShowTheLeagues},
     Destination{"shop", Is<MenuButtonShop>},
 };
 
-MenuButton* FindCard(std::string_view name) {
+MenuButton* FindCard(const Destination& destination) {
     auto* manager = dynamic_cast<MenuManager*>(GameEngineMenuManager::menuManager());
     auto* hub = manager ? dynamic_cast<MenuGameMode*>(manager->menuGameMode.Get()) : nullptr;
     if (!hub) return nullptr;
-    const auto* destination = std::ranges::find(kDestinations, name, &Destination::name);
-    if (destination == kDestinations.end()) return nullptr;
     for (const Handle<MenuButton>& card : hub->menuButtons) {
-        if (card && destination->matches(*card)) return card.Get();
+        if (card && destination.matches(*card)) return card.Get();
     }
     return nullptr;
 }
@@ -52,7 +61,8 @@ bool IsGameLink(std::string_view url) { return url.starts_with(kScheme); }
 bool Open(std::string_view url) {
     if (!IsGameLink(url)) return false;
     const std::string_view name = url.substr(kScheme.size());
-    MenuButton* card = FindCard(name);
+    const auto* destination = std::ranges::find(kDestinations, name, &Destination::name);
+    MenuButton* card = destination != kDestinations.end() ? FindCard(*destination) : nullptr;
     if (!card || !card->isEnabled || card->screenMissing) {
         LogWarning("No way into the game at {}", url);
         return false;
@@ -63,6 +73,7 @@ bool Open(std::string_view url) {
     GameEngineMenuManager& menus = *GameEngineMenuManager::menuManager();
     while (menus.GetMenuOwner()) menus.PopMenu(true);
     card->OnClicked();
+    if (destination->then) destination->then(*card);
     return true;
 }
 

@@ -5,7 +5,8 @@
 namespace dravelin {
 
 /// Addresses of the game's own ways to play, for news and offers that lead into the game rather
-/// than out to the web: "dravelin://worldcup" goes where the hub's World Cup card goes.
+/// than out to the web: "dravelin://worldcup" goes where the hub's World Cup card goes, and
+/// "dravelin://leaguekits" to the team editor's leagues, where a league's kit is loaded.
 namespace game_link {
 
 inline constexpr std::string_view kScheme = "dravelin://";

@@ -48,6 +48,14 @@ Text& Caption(Node& parent, std::string text, float size, Color color, Align ali
     return caption;
 }
 
+Text& Wrapped(Text& caption) {
+    TextStyle style = caption.Style();
+    style.wrap = true;
+    style.balance = true;
+    caption.SetStyle(style);
+    return caption;
+}
+
 Text& Figure(Node& parent, float size, Color color, Align align) {
     Text& figure = Caption(parent, "", size, color, align);
     TextStyle style = figure.Style();

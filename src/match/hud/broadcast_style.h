@@ -23,6 +23,9 @@ Node& Bar(Node& parent, std::string name, Color color, Align place, Vec2 size, V
 /// One line in italics, which shrinks to fit.
 Text& Caption(Node& parent, std::string text, float size, Color color = kWhite,
               Align align = Align::Center, Insets insets = Insets::Symmetric(12, 0));
+/// Lets a caption that may not fit one line take more, evened out, shrinking only if they do not
+/// fit its height either.
+Text& Wrapped(Text& caption);
 /// The same upright, for figures.
 Text& Figure(Node& parent, float size, Color color = kWhite, Align align = Align::Center);
 Image& Art(Node& parent, std::string name, std::string_view texture, Align place, Vec2 size,

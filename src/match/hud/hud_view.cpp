@@ -113,10 +113,10 @@ EasyGameHint& AddKickoffHint(Node& parent) {
     return hint;
 }
 
-// Hangs from the band of the score and the players' boxes, so that little of the far touchline's
-// play is hidden.
+// Hangs from the score bar beside its tag, as the players' boxes have theirs and their speech
+// bubbles below them, so that little of the far touchline's play is hidden.
 Node& AddTurnNotice(Node& parent, std::string text, Color color, float scroll) {
-    Node& bar = Bar(parent, "Turn", color, Align::Top, {280, 36}, {0, -72});
+    Node& bar = Bar(parent, "Turn", color, Align::TopLeft, {256, 36}, {kMargin + 112, -70});
     Image& chevrons = Fill(bar, "Chevrons", kNight.WithAlpha(0.12f));
     chevrons.SetTexture(LoadTexture("hud/chevrons", {.repeat = true}));
     chevrons.GetRect().Stretch(Insets::Symmetric(16, 0));

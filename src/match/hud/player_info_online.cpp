@@ -19,6 +19,7 @@ void ShowPlayer(PlayerInfoOnline& box, const std::string& name, const TextureRef
     box.imageCountry->SetTexture(flag);
     box.imageCountry->GetNode().SetActive(flag != nullptr);
     box.labelBet->SetText(GroupedByThousands(bet));
+    box.panelDetails->SetActive(true);
 }
 
 }  // namespace
@@ -39,6 +40,7 @@ void PlayerInfoOnline::SetPlayerDetails(const NetworkPlayer* networkPlayer) {
         labelName->SetText("OFFLINE");
         rankStatus->SetRank();
         imageCountry->GetNode().SetActive(false);
+        panelDetails->SetActive(false);
     }
     labelTime->SetText("00:00");
 }

@@ -22,6 +22,8 @@ public:
     Text* labelName = nullptr;
     Text* labelBet = nullptr;
     SpeechBubble* speechBubble = nullptr;
+    /// Holds the rank, the flag and the stake: hidden when none of them is known.
+    Node* panelDetails = nullptr;
 };
 
 /// `corner` is `TopLeft` or `TopRight`.

@@ -115,6 +115,7 @@ void MenuHeader::UpdateHeader() {
     // Offline, the hub says why every grey button is grey.
     SetShown(labelShopLocked,
              shopWaitsForTutorial && buttonShop && buttonShop->GetNode().IsActiveSelf());
+    SetShown(labelShop, !shopWaitsForTutorial);
     if (!online) {
         SetCoinsLabel(Account().GetOfflineCurrency("CN"));
         SetCashLabel(Account().GetOfflineCurrency("CA"));
@@ -316,6 +317,7 @@ void MenuHeader::UpdateOffer() {
     std::string left;
     const bool shown = offer && offer->ExpireTimeLeft(left) && !offer->hideButtonTimer;
     SetShown(labelOfferTimeLeft, shown);
+    SetShown(labelOffer, !shown);
     if (shown) labelOfferTimeLeft->SetText(left);
 }
 

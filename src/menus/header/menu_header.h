@@ -54,13 +54,14 @@ public:
     /// Free coins for watching a video.
     Handle<Button> buttonVideo;
     Handle<Text> labelOfferTimeLeft;
+    /// Under the gift while it has no countdown there, and under the shop button while it has no
+    /// note: the words that say where they lead.
+    Handle<Text> labelOffer, labelShop;
     /// Under the grey shop button while the shop waits for the tutorial: why it cannot be pressed.
     Handle<Text> labelShopLocked;
     /// The shop button and its note, shown and hidden together.
     Handle<Node> panelShop;
     static constexpr std::string_view kShopLockedNote = "AFTER THE TUTORIAL";
-    /// Under the star that opens the wheel of fortune.
-    static constexpr std::string_view kWheelCaption = "WHEEL";
     Handle<Image> imageMessages;
     AudioClipRef clipMessage;
     Handle<Image> flareImage, spinImage;

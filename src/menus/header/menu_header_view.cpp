@@ -3,6 +3,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/layout/layout_element.h"
 #include "platform/canvas/layout/line_layout.h"
+#include "platform/canvas/layout/size_fitter.h"
 #include "ui/theme/theme.h"
 
 namespace dravelin {
@@ -20,14 +21,25 @@ constexpr float kNarrowBalance = 146;
 constexpr float kNarrowTournament = 88;
 /// Between the buttons of the account's part.
 constexpr float kTightGap = kSmallGap / 2;
-/// Room for a caption under a button of the bar, which may reach over its neighbours.
-constexpr float kToolCaptionWidth = 72;
+/// Between two buttons whose captions stand side by side, so that they read as two words.
+constexpr float kCaptionedGap = 14;
+/// Further room on either side of the friends' button for its longer word, which keeps clear of
+/// the coins' picture, where the coins of a prize fly in.
+constexpr Insets kFriendsRoom{10, 0, 8, 0};
+/// Room for a caption under a button of the bar until it has measured its word.
+constexpr float kToolCaptionWidth = 96;
+/// How far a caption hangs below its button, and its height.
+constexpr float kToolCaptionDrop = -18;
+constexpr float kToolCaptionHeight = 20;
 /// Inside a balance's pill: close set, so that "120,500" keeps its least size on a 4:3 screen.
 constexpr float kPillPadding = 2;
 constexpr float kPillGap = 2;
 constexpr float kBalanceIconSize = 30;
 /// Room for the note under the shop button, which hangs out over the balance beside it.
 constexpr float kShopNoteWidth = 180;
+/// How far the shop's caption and note stand to the left of its right edge, so that they read
+/// apart from the settings' caption.
+constexpr float kShopCaptionShift = 14;
 
 /// As long as the row allows, between the two, and never longer.
 void Squeezable(Node& node, float least, float wanted) {
@@ -49,13 +61,42 @@ Element<RoundedBox> AddBalance(Box row, std::string_view art, Handle<Image>& ima
     return pill;
 }
 
-Element<PushButton> AddTool(Box row, std::string_view art, Action action, std::string name) {
-    return row.IconButton(art, std::move(action)).Named(std::move(name));
+/// Which way a caption under a button of the bar may reach past it: to the left over a neighbour
+/// that has none, so that a long word keeps its size without running into the next button's.
+enum class Reach { Both, Left };
+
+/// A picture alone does not say where it leads: its word hangs below the bar, as the offer's
+/// countdown does, and goes with the button when that is hidden. The word is as wide as it is
+/// written, and a finger on it presses the button.
+Element<Text> AddCaption(Box button, std::string_view caption, Reach reach = Reach::Both) {
+    const bool left = reach == Reach::Left;
+    const auto word = button.Label(std::string(caption), Type::Caption)
+                          .BarSized()
+                          .Tinted(kQuiet)
+                          .Pin(left ? Align::BottomRight : Align::Bottom,
+                               {kToolCaptionWidth, kToolCaptionHeight}, {0, kToolCaptionDrop})
+                          .Aligned(left ? Align::Right : Align::Center);
+    word.node().Add<SizeFitter>(kHorizontal);
+    word->catchesPointer = true;
+    return word;
 }
 
-/// The player's picture, name, experience and rank.
+Element<PushButton> AddTool(Box row, std::string_view art, Action action, std::string name,
+                            std::string_view caption, Reach reach = Reach::Both) {
+    const auto tool = row.IconButton(art, std::move(action)).Named(std::move(name));
+    AddCaption(tool, caption, reach);
+    return tool;
+}
+
+/// The player's picture, which opens the profile, name, experience and rank.
 void AddPlayer(MenuHeader& header, Box row) {
-    header.imageProfilePicture = row.Icon(picture::kPlayer, 48);
+    const auto picture = AddTool(
+        row, picture::kPlayer, [&header] { header.OnPlayerProfileClicked(); }, "ButtonProfile",
+        "PROFILE");
+    // The picture fills the button, as it did before it led anywhere.
+    UiRect::Of(picture->icon->GetNode()).Span(Vec2(0.04f), Vec2(0.96f));
+    header.buttonProfile = picture;
+    header.imageProfilePicture = picture->icon;
     const auto player = row.Column(2).Width(kNameWidth).Aligned(Align::Left);
     header.labelUserName = player.Label().Verbatim().BarSized();
     header.xpBar = player.ProgressBar();
@@ -75,9 +116,12 @@ void AddOffers(MenuHeader& header, Box row) {
                                     .BarSized()
                                     .Pin(Align::Bottom, {96, 20}, {0, -18})
                                     .Centered();
+    // Under the gift while its countdown is not.
+    header.labelOffer = AddCaption(Box(header.buttonOffer->GetNode()), "OFFER");
     // They take turns in one place.
     header.buttonLeaderboards = AddTool(
-        offers, icon::kRanking, [&header] { header.OnGameCenterClicked(); }, "ButtonRanking");
+        offers, icon::kRanking, [&header] { header.OnGameCenterClicked(); }, "ButtonRanking",
+        "RANKINGS");
 }
 
 void AddTournament(MenuHeader& header, Box top) {
@@ -89,33 +133,32 @@ void AddTournament(MenuHeader& header, Box top) {
 }
 
 /// Messages, the wheel, the video and friends, with the badges that say something waits there.
+/// The messages' caption reaches over the tournament, which has none.
 void AddAccountTools(MenuHeader& header, Box top) {
+    const auto tools = top.Row(kCaptionedGap).Named("Tools");
     const auto messages = AddTool(
-        top, icon::kMail, [&header] { header.OnMessageClicked(); }, "ButtonMessages");
+        tools, icon::kMail, [&header] { header.OnMessageClicked(); }, "ButtonMessages", "MESSAGES",
+        Reach::Left);
     header.buttonMessages = messages;
     header.imageMessages = messages->icon;
     header.clipMessage = LoadAudioClip("ui/Notice");
     header.panelMessageAvailable =
         Box(header.buttonMessages->GetNode()).Badge("!").BarSized().node();
     const auto wheel = AddTool(
-        top, icon::kStar, [&header] { header.OnWheelClicked(); }, "ButtonWheel");
+        tools, icon::kStar, [&header] { header.OnWheelClicked(); }, "ButtonWheel", "WHEEL");
     header.buttonWheel = wheel;
     header.spinImage = wheel->icon;
-    // A star alone does not say where it leads: its caption hangs below the bar, as the offer's
-    // countdown does, and goes with the button when that is hidden.
-    Box(header.buttonWheel->GetNode())
-        .Label(std::string(MenuHeader::kWheelCaption), Type::Caption)
-        .BarSized()
-        .Tinted(kQuiet)
-        .Pin(Align::Bottom, {kToolCaptionWidth, 20}, {0, -18})
-        .Centered();
     const auto spins = Box(header.buttonWheel->GetNode()).Badge().BarSized();
     header.panelSpinAvailable = spins.node();
     header.labelSpinAvailable = spins;
     header.buttonVideo = AddTool(
-        top, icon::kVideo, [&header] { header.OnWatchVideo(); }, "ButtonVideo");
+        tools, icon::kVideo, [&header] { header.OnWatchVideo(); }, "ButtonVideo", "VIDEO");
     header.buttonFriends = AddTool(
-        top, icon::kFriends, [&header] { header.OnFriendsClicked(); }, "ButtonFriends");
+        tools.Stack()
+            .Size(kFriendsRoom.left + kTouchSize + kFriendsRoom.right, kTouchSize)
+            .Padded(kFriendsRoom)
+            .Named("Friends"),
+        icon::kFriends, [&header] { header.OnFriendsClicked(); }, "ButtonFriends", "FRIENDS");
 }
 
 /// Coins and cash, and the shop.
@@ -134,14 +177,19 @@ void AddBalances(MenuHeader& header, Box top) {
     // readable.
     const auto shop = top.Stack().Size(kTouchSize, kTouchSize).Named("Shop");
     header.panelShop = shop.node();
-    header.buttonShop = AddTool(
-        shop, icon::kShop, [&header] { header.OnShopClicked(); }, "ButtonShop");
+    // Its word stands off to the left, clear of the settings' beside it.
+    header.buttonShop =
+        shop.IconButton(icon::kShop, [&header] { header.OnShopClicked(); }).Named("ButtonShop");
+    header.labelShop = AddCaption(Box(header.buttonShop->GetNode()), "SHOP", Reach::Left)
+                           .Pin(Align::BottomRight, {kToolCaptionWidth, kToolCaptionHeight},
+                                {-kShopCaptionShift, kToolCaptionDrop});
     header.panelShopItemAvailable = Box(header.buttonShop->GetNode()).Badge("!").BarSized().node();
     header.labelShopLocked = shop.Label(std::string(MenuHeader::kShopLockedNote), Type::Caption)
                                  .BarSized()
                                  .Tinted(kQuiet)
-                                 .Pin(Align::Bottom, {kShopNoteWidth, 20}, {0, -18})
-                                 .Centered()
+                                 .Pin(Align::BottomRight, {kShopNoteWidth, kToolCaptionHeight},
+                                      {-kShopCaptionShift, kToolCaptionDrop})
+                                 .Aligned(Align::Right)
                                  .Hidden();
 }
 
@@ -163,10 +211,10 @@ MenuHeader& AddMenuHeader(Node& canvas) {
     AddAccountTools(header, top);
     AddBalances(header, top);
 
-    header.buttonProfile = AddTool(
-        row, icon::kProfile, [&header] { header.OnPlayerProfileClicked(); }, "ButtonProfile");
+    // One more of the row's gaps, so that the settings' caption reads apart from the shop's.
+    row.Stack().Width(kSmallGap).Named("Gap");
     header.buttonOptions = AddTool(
-        row, icon::kSettings, [&header] { header.OnMenuOptions(); }, "ButtonOptions");
+        row, icon::kSettings, [&header] { header.OnMenuOptions(); }, "ButtonOptions", "SETTINGS");
 
     header.buttonsHeaderDisabledOfflineMode = {header.buttonShop,  header.buttonMessages,
                                                header.buttonWheel, header.buttonFriends,

@@ -7,18 +7,26 @@
 #include "data/seasons/season_manager.h"
 #include "match/control/joypad.h"
 #include "match/figure/stick.h"
+#include "match/hud/player_info_online.h"
+#include "match/hud/speech_bubble.h"
 #include "match/menus/menu_pause.h"
 #include "match/menus/menu_summary.h"
 #include "match/replay/menu_record.h"
 #include "match/rules/global.h"
+#include "online/network_player.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
+#include "platform/canvas/ui_rect.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/system/screen.h"
+#include "protocol/shown_names.h"
 #include "support/match_driver.h"
 #include "support/open_play_test.h"
 #include "support/season_scene.h"
+#include "support/text_check.h"
 #include "ui/menu/menu_builder.h"
+#include "ui/theme/palette.h"
 
 namespace dravelin {
 namespace {
@@ -197,6 +205,81 @@ TEST_F(Hud, OnlineSummaryLeadsBackAfterFourSeconds) {
     driver.Tap("MENU");
     EXPECT_TRUE(ReachesTheMenu());
 }
+
+class OnlineBoxes : public testing::TestWithParam<Vec2i> {};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Both players' names, up to the longest a player may choose, read whole beside the score, the
+// clocks and the stakes, and nothing of the top of the screen stands on another.
+TEST_P(OnlineBoxes, ShowTheLongestNamesWholeAndClearOfEachOther) {
+    GameDriver driver{{.screenSize = GetParam()}};
+    Game& game = StartOpenPlay(driver);
+    HUD& hud = *game.hud;
+    hud.labelTime->GetNode().Parent()->SetActive(false);
+    hud.panelRecord->SetActive(false);
+    const Rect screen({0, 0}, Vec2(Engine::Get<Screen>().size));
+    for (const char* name : {"Marigold Vantongeren", "Maximiliano Wolkenhausern",
+                             "Xx_MightyGoalkeeper_2026x", "WWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+        SCOPED_TRACE(name);
+        ASSERT_LE(std::string_view(name).size(), std::size_t{kMaxDisplayNameCharacters});
+        NetworkPlayer player;
+        player.name = name;
+        player.location = "BR";
+        player.bet = 12500;
+        player.rank = 100;
+        for (PlayerInfoOnline* box : {hud.playerInfoLeft, hud.playerInfoRight}) {
+            box->GetNode().SetActive(true);
+            box->SetPlayerDetails(&player);
+        }
+        hud.playerInfoLeft->speechBubble->Show("Bad connection!", SpeechBubble::kUntilHidden);
+        hud.playerInfoRight->speechBubble->Show("Watch me play!", SpeechBubble::kUntilHidden);
+        hud.panelTurnWait->SetActive(true);
+        driver.RunFrames(2);
+        std::string faults;
+        for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+            if (fault.path.find("PlayerInfo") != std::string::npos)
+                faults += Describe(fault) + "\n";
+        }
+        EXPECT_EQ(faults, "");
+        // The score's bar and its tag, as the top bar's own rectangle holds the match's clock.
+        std::vector<Node*> top{hud.labelTeamLeft->GetNode().Parent(),
+                               hud.labelMatchInfo->GetNode().Parent(), &hud.buttonPause->GetNode(),
+                               hud.panelTurnWait};
+        for (PlayerInfoOnline* box : {hud.playerInfoLeft, hud.playerInfoRight}) {
+            top.insert(top.end(),
+                       {&box->GetNode(), box->panelDetails, &box->speechBubble->GetNode()});
+        }
+        for (std::size_t i = 0; i < top.size(); ++i) {
+            const Rect drawn = UiRect::Of(*top[i]).ScreenRect();
+            EXPECT_TRUE(screen.Contains(drawn.min) && screen.Contains(drawn.max)) << top[i]->name;
+            for (std::size_t j = i + 1; j < top.size(); ++j) {
+                EXPECT_FALSE(Overlap(drawn, UiRect::Of(*top[j]).ScreenRect()))
+                    << top[i]->name << " and " << top[j]->name;
+            }
+        }
+    }
+}
+
+TEST_F(Hud, AnOnlineBoxWithoutAPlayerShowsNoEmptyDetails) {
+    NetworkPlayer player;
+    player.name = "Marigold Vantongeren";
+    PlayerInfoOnline& box = *hud.playerInfoLeft;
+    box.SetPlayerDetails(&player);
+    EXPECT_TRUE(box.panelDetails->IsActiveSelf());
+    box.SetPlayerDetails(nullptr);
+    EXPECT_EQ(box.labelName->GetText(), "OFFLINE");
+    EXPECT_FALSE(box.panelDetails->IsActiveSelf()) << "no rank, flag or stake to show";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEveryScreen, OnlineBoxes,
+                         testing::Values(Vec2i(960, 720), Vec2i(1136, 640), Vec2i(1680, 720)),
+                         [](const testing::TestParamInfo<Vec2i>& info) {
+                             return std::to_string(info.param.x) + "x" +
+                                    std::to_string(info.param.y);
+                         });
 
 }  // namespace
 }  // namespace dravelin

@@ -1,12 +1,17 @@
 #include "economy/newsfeed/more_games.h"
 
+#include <functional>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "account/player_account.h"
 #include "framework/input/input.h"
 #include "menus/title/menu_main.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
 #include "platform/system/browser.h"
+#include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
 #include "ui/menu/game_engine_menu_manager.h"
@@ -82,6 +87,60 @@ TEST(MoreGames, AGamepadOpensAGamesStorePageAndLeadsBackToTheTitle) {
     game.Press(pad, GamepadButton::East);
     EXPECT_TRUE(
         game.RunUntil([&] { return Menus().CurrentMenu == &title && title.IsInteractable(); }));
+}
+
+GameEngineMoreGamesEntry& Entry(std::string_view name) {
+    for (auto* entry : Screen().GetNode().GetAllInChildren<GameEngineMoreGamesEntry>()) {
+        if (entry->gameName == name) return *entry;
+    }
+    throw std::runtime_error("no such game");
+}
+
+// A finger on the store's badge, the trailer's button or the screen's own links opens the page;
+// where no browser opens, a dialog gives the address, and OK leads back to the games.
+TEST(MoreGames, EveryLinkOpensItsPageOrSaysWhereItIsWhereNoBrowserOpens) {
+    for (const bool browserOpens : {true, false}) {
+        SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
+        GameDriver game(WithMenus());
+        PassTheGate(game);
+        std::vector<std::string> opened;
+        Engine::Get<Browser>().launch = [&](const std::string& url) {
+            opened.push_back(url);
+            return browserOpens;
+        };
+        Menus().PushMenu(&Screen());
+        ASSERT_TRUE(game.RunUntil(
+            [] { return Menus().CurrentMenu == &Screen() && Screen().IsInteractable(); }));
+        game.RunSeconds(0.3f);
+
+        struct Case {
+            std::function<Node&()> button;
+            std::string page;
+        };
+        const Case cases[] = {
+            {[]() -> Node& { return Entry("Tennis Smash").imageGet->GetNode(); },
+             "https://store.dravelin.invalid/apps/tennis-smash"},
+            {[]() -> Node& { return *Entry("Tennis Smash").imagePlayVideo; },
+             "https://video.dravelin.invalid/tennis-smash"},
+            {[]() -> Node& { return *FindLabelled("TRAILERS").front(); },
+             "https://video.dravelin.invalid/dravelin-games"},
+            {[]() -> Node& { return *FindLabelled("FOLLOW US").front(); },
+             "https://social-network.invalid/dravelingames"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.page);
+            const std::size_t before = opened.size();
+            game.Tap(c.button());
+            game.RunSeconds(0.5f);
+            ASSERT_EQ(opened.size(), before + 1);
+            EXPECT_EQ(opened.back(), c.page);
+            EXPECT_EQ(game.Shows("No web browser could be opened"), !browserOpens);
+            EXPECT_EQ(game.Shows(c.page), !browserOpens);
+            if (!browserOpens) game.Tap("OK");
+            ASSERT_TRUE(game.RunUntil(
+                [] { return Menus().CurrentMenu == &Screen() && Screen().IsInteractable(); }));
+        }
+    }
 }
 
 }  // namespace

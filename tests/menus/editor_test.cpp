@@ -22,6 +22,7 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/canvas/events/selection.h"
+#include "platform/canvas/graphics/rounded_box.h"
 #include "platform/formats/json.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/services/backend_address.h"
@@ -331,17 +332,24 @@ TEST(TeamEditor, EveryControlOfEveryTabIsReachedByGamepadAlone) {
     EXPECT_EQ(Focused(), &Editor().selectedTeam->buttonLogo->GetNode());
 }
 
-TEST(TeamEditor, ItsInfoButtonOpensThePageOnCustomisingInTheBrowser) {
+TEST(TeamEditor, ItsInfoButtonOpensThePageOnCustomisingOrGivesItsAddressWithoutABrowser) {
     GameDriver game(WithMenus());
     OpenEditor(game);
-    std::vector<std::string> opened;
-    Engine::Get<Browser>().launch = [&opened](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    };
-    game.Tap(Editor().buttonCustomizeInfo->GetNode());
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(opened.front().starts_with("https://")) << opened.front();
+    for (const bool browserOpens : {true, false}) {
+        SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
+        std::vector<std::string> opened;
+        Engine::Get<Browser>().launch = [&](const std::string& url) {
+            opened.push_back(url);
+            return browserOpens;
+        };
+        game.Tap(Editor().buttonCustomizeInfo->GetNode());
+        game.RunSeconds(0.5f);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_TRUE(opened.front().starts_with("https://")) << opened.front();
+        EXPECT_EQ(game.Shows(opened.front()), !browserOpens);
+        if (!browserOpens) game.Tap("OK");
+        EXPECT_TRUE(game.RunUntil([] { return Editor().IsInteractable(); }));
+    }
 }
 
 TEST(TeamEditor, RenamesATeamAndItsKeeperByKeysAloneAndKeepsThemAfterARestart) {
@@ -397,6 +405,51 @@ TEST(TeamEditor, RenamesATeamAndItsKeeperByKeysAloneAndKeepsThemAfterARestart) {
     game.Tap(Editor().selectedTeam->inputTeamName->GetNode());
     Retype(game, *Editor().selectedTeam->inputTeamName, builtIn);
     EXPECT_TRUE(Team(id).nameTeamEdited_.empty());
+}
+
+// As a player with a mouse and a keyboard renames the keeper: the shown name is typed over, Return
+// ends the editing for all to see, and Control and A, Backspace and the arrows work as anywhere.
+TEST(TeamEditor, ThePlayersNameIsTypedOverAndReturnEndsItsEditingPlainlyToSee) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    game.Tap("PLAYERS");
+    game.RunSeconds(0.5f);
+    const PlayerDefinition& keeper = Editor().editedTeam()->players[0];
+    InputField& name = *Editor().panelEditPlayer->inputPlayerName;
+    const RoundedBox& face = *name.GetNode().Get<RoundedBox>();
+    const BoxStyle resting = face.Style();
+    const Graphic& caret = *name.GetNode().FindDescendant("Caret")->Get<Graphic>();
+    const std::string shown = name.GetText();
+    ASSERT_EQ(shown, keeper.playerName());
+
+    game.Tap(name.GetNode());
+    ASSERT_TRUE(name.IsEditing());
+    EXPECT_EQ(name.MarkedText(), shown);
+    EXPECT_NE(face.Style(), resting) << "it shows that it is being edited";
+    game.Type("Nico Vela");
+    EXPECT_EQ(name.GetText(), "Nico Vela");
+    game.Press(Key::Enter);
+    game.RunFrames(4);
+    EXPECT_FALSE(name.IsEditing());
+    EXPECT_EQ(keeper.playerName(), "Nico Vela");
+    EXPECT_EQ(face.Style(), resting) << "and that it is no longer";
+    EXPECT_EQ(caret.tint.a, 0);
+
+    game.Tap(name.GetNode());
+    game.Press(Key::End);
+    EXPECT_EQ(name.MarkedText(), "");
+    game.KeyDown(Key::LeftControl);
+    game.Press(Key::A);
+    game.KeyUp(Key::LeftControl);
+    EXPECT_EQ(name.MarkedText(), "Nico Vela");
+    game.Press(Key::Backspace);
+    game.Type("Tano");
+    game.Press(Key::Left);
+    game.Press(Key::Backspace);
+    game.Press(Key::Enter);
+    game.RunFrames(4);
+    EXPECT_EQ(keeper.playerName(), "Tao");
+    EXPECT_TRUE(game.Shows("Tao")) << "on the keeper's card";
 }
 
 TEST(TeamEditor, LoadsTheHostedLeagueKitAndKeepsItsNamesPicturesAndKitsAfterARestart) {

@@ -38,6 +38,7 @@
 #include "ui/dialog/dialog.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
+#include "ui/theme/controls.h"
 #include "ui/theme/palette.h"
 
 namespace dravelin {
@@ -360,6 +361,40 @@ INSTANTIATE_TEST_SUITE_P(OnEveryScreen, HubMarks,
                              return std::to_string(info.param.x) + "x" +
                                     std::to_string(info.param.y);
                          });
+
+// An arrow alone does not say where it leads: its word stands under it, whole, clear of the arrow
+// and of every other text, and leads where it says.
+TEST(Hub, TheBackButtonSaysThatItLeadsToTheTitleAtEveryScreenShape) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    OpenHub(game);
+    Node& back = *Hub().GetNode().FindDescendant("ButtonBack");
+    const auto& button = *back.Get<theme::PushButton>();
+    ASSERT_TRUE(button.label && button.icon);
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1680, 720)}) {
+        const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+        game.Resize(size);
+        game.RunSeconds(0.6f);
+        const std::vector<ShownText> texts = FindShownTexts();
+        const auto word = std::ranges::find(texts, button.label.Get(), &ShownText::text);
+        ASSERT_NE(word, texts.end()) << shape;
+        EXPECT_EQ(word->text->GetText(), MenuGameMode::kBackCaption);
+        const Rect arrow = DrawnScreenRect(button.icon->GetNode());
+        const Rect face = DrawnScreenRect(back);
+        EXPECT_TRUE(face.Contains(word->glyphs.min) && face.Contains(word->glyphs.max)) << shape;
+        EXPECT_LT(word->glyphs.max.y, arrow.min.y) << shape << ": under the arrow";
+        for (const ShownText& other : texts) {
+            if (other.text == word->text) continue;
+            EXPECT_TRUE(word->glyphs.Intersection(other.glyphs).IsEmpty())
+                << shape << ": over " << other.text->GetText();
+        }
+        for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+            EXPECT_NE(fault.text, MenuGameMode::kBackCaption) << shape << ": " << Describe(fault);
+        }
+    }
+    game.Tap(MenuGameMode::kBackCaption);
+    EXPECT_TRUE(game.RunUntil([] { return Menus().menuMain->IsInteractable(); }));
+}
 
 TEST(Hub, AWatchedVideoPaysTheRewardOfTheRankWithFlyingCoins) {
     GameDriver game(WithMenus());

@@ -3,6 +3,7 @@
 #include "framework/storage/storage.h"
 #include "match/rules/game.h"
 #include "match/rules/global.h"
+#include "menus/editor/editor_panels.h"
 #include "menus/editor/menu_team_editor.h"
 #include "platform/canvas/controls/input_field.h"
 #include "platform/services/backend_address.h"
@@ -66,6 +67,29 @@ Shots EditorShots() {
         {"editor-leagues", [](GameDriver& game) { return OnTab(game, "LEAGUES"); }, WithMenus()},
         {"editor-team", [](GameDriver& game) { return OnTab(game, "TEAM"); }, WithMenus()},
         {"editor-players", [](GameDriver& game) { return OnTab(game, "PLAYERS"); }, WithMenus()},
+        {"editor-players-name",
+         [](GameDriver& game) {
+             // A click into the keeper's name, which is marked so that typing replaces it.
+             OnTab(game, "PLAYERS");
+             game.Tap(FindMenu<MenuTeamEditor>()->panelEditPlayer->inputPlayerName->GetNode());
+             game.RunSeconds(0.3f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"editor-players-name-done",
+         [](GameDriver& game) {
+             // Typed over and ended by Return, with the keyboard as the controller, which the
+             // arrow before the click has made it.
+             OnTab(game, "PLAYERS");
+             game.Press(Key::Down);
+             game.RunSeconds(0.2f);
+             game.Tap(FindMenu<MenuTeamEditor>()->panelEditPlayer->inputPlayerName->GetNode());
+             game.Type("Nico Vela");
+             game.Press(Key::Enter);
+             game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
         {"editor-get-players", [](GameDriver& game) { return OnTab(game, "GET PLAYERS"); },
          WithMenus()},
         {"editor-download",

@@ -1,5 +1,6 @@
 #include "account/player_account.h"
 #include "economy/ads/house_advert.h"
+#include "economy/newsfeed/more_games.h"
 #include "economy/newsfeed/newsfeed.h"
 #include "economy/newsfeed/newsfeed_menu.h"
 #include "economy/offers/offer_item.h"
@@ -9,6 +10,7 @@
 #include "menus/title/menu_main.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/ui_rect.h"
+#include "platform/system/browser.h"
 #include "shots.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
@@ -214,6 +216,23 @@ Shots WheelShots() {
              ShowTheTitleAfterTheTutorial(game);
              game.Tap("MORE GAMES");
              game.RunSeconds(1.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"more-games-no-browser",
+         [](GameDriver& game) {
+             // As on a machine without a browser: a game's store badge gives the address instead.
+             Engine::Get<Browser>().launch = [](const std::string&) { return false; };
+             PassTheGate(game);
+             ShowTheTitleAfterTheTutorial(game);
+             game.Tap("MORE GAMES");
+             game.RunSeconds(1.5f);
+             for (auto* entry : FindMenu<GameEngineMoreGamesMenu>()
+                                    ->GetNode()
+                                    .GetAllInChildren<GameEngineMoreGamesEntry>()) {
+                 if (entry->gameName == "Rally Cross") game.Tap(entry->imageGet->GetNode());
+             }
+             game.RunSeconds(1);
              return game.Screenshot();
          },
          WithMenus()},

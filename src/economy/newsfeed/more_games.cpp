@@ -13,6 +13,7 @@
 #include "platform/formats/log.h"
 #include "platform/render/texture.h"
 #include "platform/system/browser.h"
+#include "ui/dialog/dialog.h"
 #include "ui/menu/game_engine_menu_manager.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/scroll/snap_scroll_view.h"
@@ -26,8 +27,14 @@ constexpr const char* kSocialPage = "https://social-network.invalid/dravelingame
 /// Cells per page of the grid: two rows.
 constexpr int kCellsPerPage = 2;
 
-void Open(const std::string& url) {
-    Engine::Get<Browser>().Open(GameEngine::MakeAffiliateLink(url));
+/// Where the system opens no browser, a dialog headed `header` gives the address, so that no link
+/// seems to do nothing.
+void Open(std::string header, const std::string& url) {
+    if (GameEngineMenuManager* menus = GameEngineMenuManager::menuManager()) {
+        OpenPageOrShowAddress(*menus, std::move(header), GameEngine::MakeAffiliateLink(url));
+    } else {
+        Engine::Get<Browser>().Open(GameEngine::MakeAffiliateLink(url));
+    }
 }
 
 void ClickFrom(const Handle<AudioSource>& source) {
@@ -74,13 +81,13 @@ void GameEngineMoreGamesEntry::OnClick() {
     GameEngineAudio::Instance()->Click(false);
     GameEngineAnalytics::Instance()->DesignEvent("Moregames:Click:" + gameName);
     LogInfo("open url: {}", link);
-    Open(link);
+    Open(UpperCase(gameName), link);
 }
 
 void GameEngineMoreGamesEntry::OnPlayVideoClicked() {
     if (trailerLink.empty()) return;
     GameEngineAudio::Instance()->Click(false);
-    Open(trailerLink);
+    Open(UpperCase(gameName) + " TRAILER", trailerLink);
 }
 
 // The screen
@@ -153,17 +160,17 @@ void GameEngineMoreGamesMenu::EnsureVisible(const GameEngineMoreGamesEntry& entr
 
 void GameEngineMoreGamesMenu::OnGetItClicked(const std::string& url) {
     ClickFrom(audioSource);
-    Open(url);
+    Open("MORE GAMES", url);
 }
 
 void GameEngineMoreGamesMenu::OnTrailersClicked() {
     GameEngineAudio::Instance()->Click(false);
-    Open(kTrailersPage);
+    Open("TRAILERS", kTrailersPage);
 }
 
 void GameEngineMoreGamesMenu::OnFacebookClicked() {
     GameEngineAudio::Instance()->Click(false);
-    Open(kSocialPage);
+    Open("FOLLOW US", kSocialPage);
 }
 
 void GameEngineMoreGamesMenu::OnCloseClicked() {

@@ -12,11 +12,26 @@ using namespace theme;
 namespace {
 
 constexpr float kBadgeHeight = 44;
+/// The store badges' pictures: their width and their corners, for each unit of their height.
+constexpr float kBadgeAspect = 240.0f / 72;
+constexpr float kBadgeRadius = 14.0f / 72;
 
 PlatformSpecificString Address(std::string android) {
     PlatformSpecificString address;
     address.android = std::move(android);
     return address;
+}
+
+/// The store's badge, which a finger taps as it taps the card. A controller has the card for it,
+/// so that a game is one stop.
+Element<Image> AddStoreBadge(Box room, GameEngineMoreGamesEntry& entry) {
+    const auto badge = room.Art("moregames/get_android")
+                           .Pin(Align::Center, {kBadgeHeight * kBadgeAspect, kBadgeHeight});
+    auto& button = badge.node().Add<Button>();
+    button.onClick.Subscribe(button, [&entry] { entry.OnClick(); });
+    Dress(button, *badge, kBadgeHeight * kBadgeRadius);
+    button.navigation.mode = NavigationMode::None;
+    return badge;
 }
 
 /// A column of cells.
@@ -32,7 +47,7 @@ void BuildEntry(Node& node) {
     entry.imagePreview = card->picture;
     entry.labelDescription = card->title;
     const auto foot = column.Row(kSmallGap).Height(kBadgeHeight);
-    entry.imageGet = foot.Art("moregames/get_android").Grow();
+    entry.imageGet = AddStoreBadge(foot.Stack().Grow(), entry);
     const auto trailer =
         foot.IconButton(
                 icon::kVideo, [&entry] { entry.OnPlayVideoClicked(); }, Tone::Coral)

@@ -19,7 +19,7 @@
 #include "platform/animation/tween.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/canvas/controls/input_field.h"
-#include "platform/system/browser.h"
+#include "ui/dialog/dialog.h"
 #include "ui/focus/focusable.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
@@ -628,7 +628,7 @@ void MenuTeamEditor::OnHomeClicked() {
 
 void MenuTeamEditor::OnCustomizeInfoClicked() {
     GameEngineAudio::Instance()->Click(false);
-    if (!customizeInfoURL.empty()) Engine::Get<Browser>().Open(customizeInfoURL);
+    OpenPageOrShowAddress(*menuManager, "CUSTOMISING TEAMS", customizeInfoURL);
 }
 
 void MenuTeamEditor::OnEnterEditModeClicked() {

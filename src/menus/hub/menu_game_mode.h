@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -18,6 +19,8 @@ class MenuManager;
 class MenuGameMode : public Menu {
 public:
     static constexpr const char* kOfflineHeader = "OFFLINE MODE";
+    /// Under the back button's arrow, which leads to the title screen.
+    static constexpr std::string_view kBackCaption = "TITLE";
 
     // Set by the view
 

@@ -29,6 +29,12 @@ constexpr int kStageLayer = 29;
 /// The daily games' strip of other players' results, with room above and below its small letters.
 constexpr float kTickerHeight = 26;
 
+/// The row of small tiles under the mode cards, and the back button at its start: wide enough for
+/// its word, with room under the arrow for it.
+constexpr float kTileRowHeight = 104;
+constexpr float kBackWidth = kTouchSize + kGap;
+constexpr float kBackCaptionRoom = 34;
+
 /// Lets a caption take more lines, evened out, and shrink a little where a word is too long.
 void Wrap(Text& label) {
     TextStyle style = label.Style();
@@ -187,6 +193,21 @@ void AddNewStuffRibbon(MenuButtonShop& shop) {
     ribbon.node().SetActive(false);
 }
 
+/// The way back to the title screen: an arrow with the word for where it leads under it, as the
+/// header's buttons have theirs.
+void AddWayToTitle(MenuGameMode& menu, Box row) {
+    const auto back = row.IconButton(icon::kBack, [&menu] { menu.OnBackClicked(); })
+                          .Named("ButtonBack")
+                          .Size(kBackWidth, kTileRowHeight);
+    UiRect::Of(back->icon->GetNode()).Stretch({kSmallGap, kSmallGap, kSmallGap, kBackCaptionRoom});
+    back->label = back.Label(std::string(MenuGameMode::kBackCaption), Type::Caption)
+                      .BarSized()
+                      .Tinted(ColorsOf(Tone::Steel).ink)
+                      .Centered()
+                      .Dock(Align::Bottom, kBackCaptionRoom, Insets::Symmetric(4, 8));
+    BindKey(*back, "UICancel");
+}
+
 }  // namespace
 
 void BuildMenuGameMode(MenuGameMode& menu) {
@@ -212,11 +233,8 @@ void BuildMenuGameMode(MenuGameMode& menu) {
     AddLeagues(menu, lower);
     AddFreeCoins(menu, lower);
 
-    const auto tiles = page.Row().Height(104);
-    const auto back = tiles.IconButton(icon::kBack, [&menu] { menu.OnBackClicked(); })
-                          .Named("ButtonBack")
-                          .Size(kTouchSize + kSmallGap, 104);
-    BindKey(*back, "UICancel");
+    const auto tiles = page.Row().Height(kTileRowHeight);
+    AddWayToTitle(menu, tiles);
     AddTile<MenuButtonTeamEditor>(menu, tiles, "TEAM EDITOR", picture::kShirt, true);
     auto& shop = AddTile<MenuButtonShop>(menu, tiles, "SHOP", picture::kShop, true);
     shop.imageAvailable = Box(shop.GetNode()).Badge("!").Hidden().node();

@@ -10,8 +10,9 @@ namespace {
 
 constexpr long long kMouseFinger = -1;
 
-std::optional<Keystroke::Kind> EditingKeystroke(const KeyEvent& event) {
+std::optional<Keystroke::Kind> EditingKeystroke(const KeyEvent& event, bool control) {
     using Kind = Keystroke::Kind;
+    if (control && event.key == Key::A) return Kind::SelectAll;
     switch (event.key) {
         case Key::Backspace: return Kind::Backspace;
         case Key::Delete: return Kind::Delete;
@@ -70,9 +71,15 @@ void InputQueue::AgeTouches() {
 }
 
 bool InputQueue::Apply(const KeyEvent& event) {
+    // Followed whether or not a field is edited, for the keys that it combines with.
+    if (event.key == Key::LeftControl || event.key == Key::RightControl) {
+        controlsDown_.set(event.key == Key::RightControl, event.down);
+    }
     // A key that typed is never held, so it triggers no action once the typing has ended either.
     if (raw_.typing && event.down) {
-        if (const auto kind = EditingKeystroke(event)) raw_.keystrokes.push_back({*kind});
+        if (const auto kind = EditingKeystroke(event, controlsDown_.any())) {
+            raw_.keystrokes.push_back({*kind});
+        }
         return true;
     }
     return event.repeat || Change(devices_.keys[event.key], event.down, event.key);
@@ -150,6 +157,7 @@ bool InputQueue::Apply(const GamepadAxisEvent& event) {
 bool InputQueue::Apply(const FocusLostEvent&) {
     if (!changed_.empty() || std::ranges::any_of(raw_.touches, IsNew)) return false;
     devices_.keys = {};
+    controlsDown_.reset();
     devices_.mouseButtons = {};
     for (GamepadState& gamepad : devices_.gamepads) {
         gamepad.buttons = {};

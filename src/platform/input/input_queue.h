@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <deque>
 #include <map>
 #include <set>
@@ -51,6 +52,8 @@ private:
     std::set<std::pair<Control, int>> changed_;
     /// From the device's id of each finger that is down to its `Touch::finger`.
     std::map<long long, int> fingers_;
+    /// The left and the right control key.
+    std::bitset<2> controlsDown_;
 };
 
 }  // namespace dravelin

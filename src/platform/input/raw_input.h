@@ -35,7 +35,21 @@ struct ButtonState {
 
 /// One step of typing, with the system's key repeat.
 struct Keystroke {
-    enum class Kind { Text, Backspace, Delete, Left, Right, Home, End, Paste, Enter, Escape, Tab };
+    enum class Kind {
+        Text,
+        Backspace,
+        Delete,
+        Left,
+        Right,
+        Home,
+        End,
+        Paste,
+        Enter,
+        Escape,
+        Tab,
+        /// Control and A.
+        SelectAll
+    };
     Kind kind = Kind::Text;
     /// UTF-8: what was typed, or for `Paste` what the clipboard held.
     std::string text;

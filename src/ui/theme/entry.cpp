@@ -11,6 +11,8 @@ constexpr float kKnobSize = 32;
 constexpr float kTrackHeight = 12;
 constexpr float kEntryWidth = 320;
 constexpr float kAmountArtSize = 40;
+constexpr float kEditingFrame = 3;
+constexpr float kMarkAlpha = 0.55f;
 
 Element<RoundedBox> AddKnob(Box parent, Color color, Align place, Vec2 offset = {}) {
     const BoxStyle knob{.fill = color,
@@ -19,6 +21,20 @@ Element<RoundedBox> AddKnob(Box parent, Color color, Align place, Vec2 offset = 
                         .shadowBlur = 4,
                         .shadowOffset = {0, -2}};
     return parent.Shape(knob).Named("Knob").Pin(place, Vec2(kKnobSize), offset);
+}
+
+/// A field shows while it is edited, by a bright frame and by what typing would replace, and shows
+/// as plainly once the editing has ended.
+void ShowEditing(InputField& field, RoundedBox& face) {
+    field.SetMarkColor(kSky.WithAlpha(kMarkAlpha));
+    field.onEditingChanged.Subscribe(face, [&face](bool editing) {
+        BoxStyle style = SunkenStyle(kControlRadius);
+        if (editing) {
+            style.borderWidth = kEditingFrame;
+            style.borderColor = kSky;
+        }
+        face.SetStyle(style);
+    });
 }
 
 template <class T>
@@ -65,6 +81,7 @@ Element<InputField> Box::Input(std::string placeholder) const {
     field.BuildParts(StyleOf(Type::Strong), kWhite, kQuiet.WithAlpha(0.7f),
                      Insets::Symmetric(kGap, 4));
     field.SetPlaceholder(std::move(placeholder));
+    ShowEditing(field, *face);
     Dress(field, *face, kControlRadius, Moves::Own);
     return SizeAsEntry(field);
 }
@@ -79,6 +96,7 @@ Element<InputField> Box::AmountInput(std::string placeholder, std::string_view a
     const float inset = 2 * kGap + kAmountArtSize;
     field.BuildParts(figure, kGold, kQuiet.WithAlpha(0.7f), Insets::Symmetric(inset, 2));
     field.SetPlaceholder(std::move(placeholder));
+    ShowEditing(field, *face);
     Dress(field, *face, kControlRadius, Moves::Own);
     return SizeAsEntry(field);
 }

@@ -163,6 +163,8 @@ TEST_F(CanvasControls, AFieldEditsWholeCharactersWithinItsLimit) {
     EXPECT_EQ(field.GetText(), "a123€");
     Type({{Key::Home}, {Key::Backspace}, {Key::Delete}, {Key::End}, {Key::Delete}, {Key::Enter}});
     EXPECT_FALSE(input.typing);
+    // The click that begins the editing marks the text, and the next puts the caret where it is.
+    Tap({1, 25});
     Tap({1, 25});
     Type({{Key::Text, "x"}});
     EXPECT_EQ(field.GetText(), "x123€");
@@ -171,6 +173,52 @@ TEST_F(CanvasControls, AFieldEditsWholeCharactersWithinItsLimit) {
 
     field.SetPassword(true);
     EXPECT_EQ(field.GetNode().FindChild("Area/Label")->Get<Text>()->GetText(), "••••");
+}
+
+// What is shown in a field is marked as its editing begins, so typing replaces it; the keys that
+// move the caret, and Control and A, behave as in any text box.
+TEST_F(CanvasControls, AFieldMarksItsTextAsTheEditingBeginsAndAgainWithControlAndA) {
+    InputField& field = AddField({0, 0});
+    std::vector<bool> editing;
+    field.onEditingChanged.Subscribe(owner, [&](bool now) { editing.push_back(now); });
+    struct Case {
+        std::vector<Keystroke> keys;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{{Key::Text, "Nico"}}, "Nico"},
+        {{{Key::Paste, "Vela"}}, "Vela"},
+        {{{Key::Backspace}}, ""},
+        {{{Key::Delete}}, ""},
+        {{{Key::Right}, {Key::Text, "!"}}, "Ana Ruiz!"},
+        {{{Key::Left}, {Key::Text, "!"}}, "!Ana Ruiz"},
+        {{{Key::End}, {Key::Backspace}, {Key::Left}, {Key::Backspace}}, "Ana Ri"},
+        {{{Key::Home}, {Key::SelectAll}, {Key::Text, "Bo"}}, "Bo"},
+    };
+    for (const Case& c : cases) {
+        field.SetText("Ana Ruiz");
+        field.Select();
+        Submit();
+        ASSERT_TRUE(field.IsEditing());
+        EXPECT_EQ(field.MarkedText(), "Ana Ruiz");
+        Type(c.keys);
+        EXPECT_EQ(field.GetText(), c.text) << c.text;
+        EXPECT_EQ(field.MarkedText(), "") << c.text;
+        Type({{Key::Enter}});
+        EXPECT_FALSE(field.IsEditing());
+    }
+    EXPECT_EQ(editing.size(), 2 * std::size(cases));
+    EXPECT_EQ(editing.back(), false);
+
+    // A click marks it too, and Control and A mark it again after a click has put the caret.
+    Tap({50, 25});
+    EXPECT_EQ(field.MarkedText(), "Bo");
+    Tap({1, 25});
+    EXPECT_EQ(field.MarkedText(), "");
+    Type({{Key::SelectAll}});
+    EXPECT_EQ(field.MarkedText(), "Bo");
+    EXPECT_EQ(field.GetNode().FindDescendant("Caret")->Get<Graphic>()->tint.a, 0)
+        << "the mark stands in for the caret";
 }
 
 TEST_F(CanvasControls, TypingPassesOnByTabAndEndsWithTheField) {

@@ -187,5 +187,21 @@ TEST_F(Input, KeysThatTypeTriggerNoActions) {
     EXPECT_EQ(Trace("Submit", {KeyEvent{Key::Enter, true, true}}), ".....");
 }
 
+// Control may go down before the typing begins, and either control key will do.
+TEST_F(Input, ControlAndAMarkAllOfAFieldAndAAloneDoesNot) {
+    using Kind = Keystroke::Kind;
+    const auto is = [](Kind kind) { return testing::Field(&Keystroke::kind, kind); };
+    Frame({KeyEvent{Key::LeftControl}});
+    raw.typing = true;
+    Frame({KeyEvent{Key::A}, KeyEvent{Key::A, false}, KeyEvent{Key::LeftControl, false},
+           KeyEvent{Key::A}, TextEvent{"a"}});
+    EXPECT_THAT(raw.keystrokes, ElementsAre(is(Kind::SelectAll), is(Kind::Text)));
+    Frame({KeyEvent{Key::RightControl}, KeyEvent{Key::A}});
+    EXPECT_THAT(raw.keystrokes, ElementsAre(is(Kind::SelectAll)));
+    Frame({FocusLostEvent{}});
+    Frame({KeyEvent{Key::A}});
+    EXPECT_THAT(raw.keystrokes, testing::IsEmpty()) << "no key is held after the focus is lost";
+}
+
 }  // namespace
 }  // namespace dravelin

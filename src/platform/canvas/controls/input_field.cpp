@@ -12,6 +12,8 @@ namespace {
 constexpr char32_t kPasswordDot = U'•';
 constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 1;
+/// Of the text's colour, behind marked characters.
+constexpr float kMarkAlpha = 0.35f;
 
 }  // namespace
 
@@ -21,6 +23,9 @@ void InputField::BuildParts(TextStyle style, Color color, Color placeholderColor
     parent.Add<Clipper>(Insets::Symmetric(-kCaretWidth, -style.size));
     area.onResized.Subscribe(*this, [this] { Show(); });
     placeholder_ = AddWidget<Text>(parent, "Placeholder", "", style, placeholderColor);
+    // Behind the label, which comes after it.
+    markBar_ = AddWidget<Image>(parent, "Mark", color.WithAlpha(kMarkAlpha));
+    markBar_->catchesPointer = false;
 
     // The label is moved, not aligned, so that a long text can scroll with the caret.
     alignment_ = AlignmentPoint(style.align).x;
@@ -44,6 +49,10 @@ void InputField::SetPassword(bool password) {
     if (Change(password_, password)) Show();
 }
 
+void InputField::SetMarkColor(Color color) {
+    if (markBar_) markBar_->SetColor(color);
+}
+
 void InputField::SetCharacterLimit(std::size_t limit) {
     if (Change(limit_, limit)) SetText(text_);
 }
@@ -55,12 +64,13 @@ void InputField::BeginEditing() {
     Select();
     if (!IsSelected() || !IsRunning()) return;
     textBeforeEditing_ = text_;
-    caret_ = characters_.size();
     SetEditing(true);
+    MarkAll();
 }
 
 void InputField::EndEditing() {
     if (!editing_) return;
+    mark_ = caret_;
     SetEditing(false);
     onEndEdit.Raise(std::string(text_));
 }
@@ -68,10 +78,11 @@ void InputField::EndEditing() {
 bool InputField::HoldsKeys() const { return editing_ || lastSwitchFrame_ == Time::Frame(); }
 
 void InputField::SetEditing(bool editing) {
-    editing_ = editing;
+    const bool changed = Change(editing_, editing);
     lastSwitchFrame_ = Time::Frame();
     Engine::Get<RawInput>().typing = editing;
     Show();
+    if (changed) onEditingChanged.Raise(editing);
 }
 
 void InputField::OnDisable() {
@@ -91,12 +102,12 @@ void InputField::OnPointerClick(const PointerEvent& event) {
     const float x = label_ ? label_->GetRect().ScreenToLocal(event.position).x -
                                  label_->GetRect().LocalRect().min.x
                            : 0;
-    BeginEditing();
-    if (!editing_ || !label_) return;
+    // The click that begins the editing leaves the whole text marked.
+    if (!editing_) return BeginEditing();
+    if (!label_) return;
     const std::vector<float> stops = CaretStops();
     const auto distance = [x](float stop) { return std::abs(stop - x); };
-    caret_ = std::ranges::min_element(stops, {}, distance) - stops.begin();
-    Show();
+    MoveCaret(std::ranges::min_element(stops, {}, distance) - stops.begin());
 }
 
 void InputField::EditNextField() {
@@ -117,24 +128,44 @@ void InputField::OnUpdateSelected() {
         if (editing_) Apply(key);
     }
     blinkSeconds_ = std::fmod(blinkSeconds_ + Time::Delta(TimeBase::Unscaled), kBlinkSeconds);
-    if (caretBar_) caretBar_->tint.a = editing_ && blinkSeconds_ < kBlinkSeconds / 2 ? 1 : 0;
+    if (caretBar_)
+        caretBar_->tint.a = editing_ && !HasMark() && blinkSeconds_ < kBlinkSeconds / 2 ? 1 : 0;
 }
 
 void InputField::Apply(const Keystroke& key) {
     using enum Keystroke::Kind;
     switch (key.kind) {
         case Text:
-        case Paste: return Replace(caret_, 0, key.text);
-        case Backspace: return caret_ > 0 ? Replace(caret_ - 1, 1, "") : void();
-        case Delete: return Replace(caret_, 1, "");
-        case Left: return MoveCaret(caret_ > 0 ? caret_ - 1 : 0);
-        case Right: return MoveCaret(caret_ + 1);
+        case Paste: return ReplaceMarkedOr(0, key.text);
+        case Backspace: return ReplaceMarkedOr(-1, "");
+        case Delete: return ReplaceMarkedOr(1, "");
+        // From a mark, the caret goes to the end of it that lies that way.
+        case Left: return MoveCaret(HasMark() ? MarkStart() : caret_ > 0 ? caret_ - 1 : 0);
+        case Right: return MoveCaret(HasMark() ? MarkEnd() : caret_ + 1);
         case Home: return MoveCaret(0);
         case End: return MoveCaret(characters_.size());
+        case SelectAll: return MarkAll();
         case Enter: return EndEditing();
         case Escape: SetText(textBeforeEditing_); return EndEditing();
         case Tab: EndEditing(); return EditNextField();
     }
+}
+
+void InputField::ReplaceMarkedOr(int count, std::string_view typed) {
+    if (HasMark()) return Replace(MarkStart(), MarkEnd() - MarkStart(), typed);
+    if (count >= 0) return Replace(caret_, count, typed);
+    const std::size_t before = std::min(caret_, static_cast<std::size_t>(-count));
+    if (before > 0) Replace(caret_ - before, before, typed);
+}
+
+void InputField::MarkAll() {
+    mark_ = 0;
+    caret_ = characters_.size();
+    Show();
+}
+
+std::string InputField::MarkedText() const {
+    return EncodeUtf8(characters_.substr(MarkStart(), MarkEnd() - MarkStart()));
 }
 
 void InputField::Replace(std::size_t first, std::size_t count, std::string_view typed,
@@ -151,7 +182,7 @@ void InputField::Replace(std::size_t first, std::size_t count, std::string_view 
 }
 
 void InputField::MoveCaret(std::size_t place) {
-    caret_ = std::min(place, characters_.size());
+    mark_ = caret_ = std::min(place, characters_.size());
     Show();
 }
 
@@ -168,7 +199,7 @@ std::vector<float> InputField::CaretStops() {
 }
 
 void InputField::Show() {
-    if (!label_ || !placeholder_ || !caretBar_) return;
+    if (!label_ || !placeholder_ || !caretBar_ || !markBar_) return;
     label_->SetText(password_ ? EncodeUtf8(std::u32string(characters_.size(), kPasswordDot))
                               : text_);
     placeholder_->SetEnabled(text_.empty());
@@ -183,8 +214,17 @@ void InputField::Show() {
 
     caretBar_->GetRect().Pin(Align::Left, {kCaretWidth, label_->Style().size},
                              {caret - kCaretWidth / 2, 0});
-    caretBar_->tint.a = editing_ ? 1 : 0;
+    // A mark stands in for the caret.
+    const bool marked = editing_ && HasMark();
+    caretBar_->tint.a = editing_ && !marked ? 1 : 0;
     blinkSeconds_ = 0;
+    markBar_->GetNode().SetActive(marked);
+    if (marked) {
+        const float start = stops[std::min(MarkStart(), stops.size() - 1)];
+        const float end = stops[std::min(MarkEnd(), stops.size() - 1)];
+        markBar_->GetRect().Pin(Align::Left, {end - start, label_->Style().size},
+                                {start - scroll_, 0});
+    }
 }
 
 }  // namespace dravelin

@@ -543,6 +543,11 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         // Her game's word about her clock shortens it as his game runs it.
         {"she streams her turn past the clock that she told", false,
          "s b M R k a " + repeated(7, "p 10 ") + "F B G 185", 900, 1100, false},
+        // Before his own match is over he holds his requests in her turn changes, which his game
+        // would count on her clock: the relay counts no more of them than a game takes.
+        {"he holds his requests to run her clock down", false,
+         "s b M R a " + repeated(3, "p 5 T 50 r a b M R a ") + "p 10 p 10 F B G 65", 1100, 900,
+         false},
         // A marker of her turn reaches the relay after he has begun his, and his time ends in it.
         // She is slow to ask for the change, which is not his doing.
         {"she is slow to ask once his time ends in his turn", false,

@@ -146,8 +146,8 @@ struct Relay::State {
         /// Members of the battle whose leave was the normal end of it, as it stood when they left,
         /// and when they left.
         std::map<int, UtcTime> leftAtTheEnd;
-        /// When each side of the battle last made a call that moves it on: its readiness, its
-        /// stream, a turn change, its final score.
+        /// When each side of the battle last made a call that moves it on: its readiness, the
+        /// start, its stream, a turn change, its final score.
         std::map<int, UtcTime> movedAt;
         /// Members of the battle whose final score came while the battle had waited on the other
         /// side for a while, in silence or in a turn past the other's clock: their match ended on
@@ -629,6 +629,7 @@ private:
         if (message["View"] != kBattleCallsView) return;
         const std::string method = NeedText(message, "Method", kMaxNameBytes);
         NoteTurnChange(room, method, message["Args"]);
+        room.turns.Awaits(room.turnChanges.Awaited(), Now());
         // Before its own match is over a side that says it leaves has given up, also while it
         // stays in the room; a quitter sends its score after its leave, and that score ends
         // nothing.
@@ -639,7 +640,8 @@ private:
         }
         if (method == kFinalScoreMethod) NoteFinalScore(room, message["Args"]);
         if (method == kStreamMethod || method == kRequestTurnChangeMethod ||
-            method == kChangeTurnMethod || method == kFinalScoreMethod || method == kReadyMethod) {
+            method == kChangeTurnMethod || method == kFinalScoreMethod || method == kReadyMethod ||
+            method == kStartMethod) {
             room.movedAt[actor] = Now();
         }
         WatchTheTurnChange(room);

@@ -5,8 +5,14 @@
 namespace dravelin::server {
 
 std::chrono::microseconds TurnClocks::Clock::LeftAt(UtcTime now) const {
-    if (!runsFrom || now <= *runsFrom) return left;
-    return left - (now - *runsFrom);
+    if (!runsFrom) return left;
+    const UtcTime end = runsUntil ? std::min(now, *runsUntil) : now;
+    return end <= *runsFrom ? left : left - (end - *runsFrom);
+}
+
+void TurnClocks::Clock::Settle(UtcTime now) {
+    left = LeftAt(now);
+    if (runsFrom && *runsFrom < now) runsFrom = now;
 }
 
 void TurnClocks::Start(int master, UtcTime now) {
@@ -20,14 +26,25 @@ void TurnClocks::Pass(int next, UtcTime now) {
     Clock& was = clocks_[holder_];
     was.left = was.LeftAt(now);
     was.runsFrom.reset();
+    was.runsUntil.reset();
     holder_ = next;
     clocks_[next].runsFrom = now + kStreamLead;
 }
 
 void TurnClocks::Told(int side, std::chrono::microseconds left, UtcTime now) {
     Clock& clock = clocks_[side];
-    clock.left = std::min(clock.LeftAt(now), left);
-    if (clock.runsFrom && *clock.runsFrom < now) clock.runsFrom = now;
+    clock.Settle(now);
+    clock.left = std::min(clock.left, left);
+}
+
+void TurnClocks::Awaits(int side, UtcTime now) {
+    if (holder_ == 0) return;
+    const bool onTheOther = side != 0 && side != holder_;
+    Clock& clock = clocks_[holder_];
+    if (onTheOther == clock.runsUntil.has_value()) return;
+    clock.Settle(now);
+    clock.runsUntil.reset();
+    if (onTheOther) clock.runsUntil = now + kOthersCallsRun;
 }
 
 bool TurnClocks::IsPastItsTime(UtcTime now) const {

@@ -9,9 +9,10 @@
 // Once one side of a battle has sent its final score, the other plays on alone, but each of its
 // turn changes still needs the finished side: as the watcher, it plays the end of the other's turn
 // and asks for the change, and one of the two answers as the master client. The other's clock
-// stands while it waits, so what its turn changes take lengthens its remaining time, whoever takes
-// it: its own link, a finished side that holds back, or its own stalls. The relay measures each
-// change by its own clock, from what it passes on, and believes no time that a game tells.
+// stands while it waits, so what its turn changes take lengthens its remaining time: all that the
+// finished side's calls take, and of its own calls what its link may take, but not its own stalls,
+// which it spends of its own time. The relay measures each change by its own clock, from what it
+// passes on, and believes no time that a game tells.
 
 namespace dravelin::server {
 

@@ -470,16 +470,20 @@ void GameSynchronizer::OnFinalScoreReceived(NetworkPlayer& sender,
 }
 
 bool GameSynchronizer::IsOpponentsTimeToFinishOver(float waitedSeconds) const {
-    const float underWay = opponentsTurnChangeCounts_ ? kMaxCountedTurnChange : 0;
-    return waitedSeconds > opponentsTimeToFinish_ + underWay + kTimeToFinishMargin;
+    return waitedSeconds >
+           opponentsTimeToFinish_ + opponentsTurnChangeMayAdd_ + kTimeToFinishMargin;
 }
 
-void GameSynchronizer::OnNetworkTimeToFinish(double seconds, bool counting) {
+void GameSynchronizer::OnNetworkTimeToFinish(const RealtimeTimeToFinish& time) {
     // Only the server tells it; a time it could not mean waits no less than the usual.
-    if (!std::isfinite(seconds)) return;
-    opponentsTimeToFinish_ =
-        static_cast<float>(std::max<double>(seconds, static_cast<double>(kOwnEndGrace.count())));
-    opponentsTurnChangeCounts_ = counting;
+    if (!std::isfinite(time.seconds)) return;
+    opponentsTimeToFinish_ = static_cast<float>(
+        std::max<double>(time.seconds, static_cast<double>(kOwnEndGrace.count())));
+    // An older server counts a change in full, and does not say how much more it may add.
+    const double atMost = time.atMost && std::isfinite(*time.atMost)
+                              ? std::clamp<double>(*time.atMost, 0, kMaxCountedTurnChange)
+                              : kMaxCountedTurnChange;
+    opponentsTurnChangeMayAdd_ = time.counting ? static_cast<float>(atMost) : 0;
 }
 
 void GameSynchronizer::TryShowSummary() {

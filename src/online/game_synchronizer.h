@@ -82,7 +82,8 @@ public:
     static constexpr float kTimeToFinishMargin = 5;
     /// The server counts no more of one turn change than this, in seconds: 90 s less the second
     /// by which the watcher plays the stream behind. While one counts, the opponent's time to
-    /// finish is at most that much longer than the server last told.
+    /// finish is at most that much longer than the server last told, or as much longer as it
+    /// says: it counts little of a change that waits on the opponent's own call.
     static constexpr float kMaxCountedTurnChange = 89;
 
     void OnCreate() override;
@@ -148,7 +149,8 @@ public:
     /// Once this side's match is over and it has waited that many seconds for the other's final
     /// score: whether the other's time to finish is over, as the server counts it, so that this
     /// side's leave no longer gives up. Until the server says otherwise, that time is
-    /// `kOwnEndGrace`; a turn change under way may lengthen it by `kMaxCountedTurnChange`.
+    /// `kOwnEndGrace`; a turn change under way may lengthen it by `kMaxCountedTurnChange`, or by
+    /// as much as the server says it may.
     bool IsOpponentsTimeToFinishOver(float waitedSeconds) const;
     void SendFinalScore(int score, int shotsOnGoal, int passes, int passesCompleted, int corners);
     void TrySummary(bool send);
@@ -177,7 +179,7 @@ public:
 
     void OnNetworkDisconnected() override;
     void OnNetworkPlayerDisconnected(NetworkPlayer& player) override;
-    void OnNetworkTimeToFinish(double seconds, bool counting) override;
+    void OnNetworkTimeToFinish(const RealtimeTimeToFinish& time) override;
 
 private:
     NetworkPlayer* Local() const;
@@ -246,10 +248,10 @@ private:
     /// The opponent left at the normal end of the battle, as the server takes it: it gave
     /// nothing up.
     bool opponentLeftAtTheEnd_ = false;
-    /// Once this side's match is over: the opponent's time to finish after it, in seconds, and a
-    /// turn change of the opponent under way that lengthens it, as the server told them.
+    /// Once this side's match is over: the opponent's time to finish after it, in seconds, and how
+    /// much longer a turn change of the opponent under way may make it, as the server told them.
     float opponentsTimeToFinish_ = static_cast<float>(kOwnEndGrace.count());
-    bool opponentsTurnChangeCounts_ = false;
+    float opponentsTurnChangeMayAdd_ = 0;
     bool listening_ = false;
     /// Seconds of the current wait on the opponent since the wait began or the opponent last
     /// moved it on.

@@ -8,6 +8,7 @@
 namespace dravelin {
 
 class NetworkPlayer;
+struct RealtimeTimeToFinish;
 enum class DisconnectCause;
 struct GameEngineChallengeRequest;
 struct GameEngineChatFriend;
@@ -27,9 +28,8 @@ public:
     virtual void OnNetworkRoomJoined() {}
     virtual void OnNetworkPlayerJoined(NetworkPlayer& /*player*/) {}
     virtual void OnNetworkPlayerDisconnected(NetworkPlayer& /*player*/) {}
-    /// What the server says of the other side's time to finish once this side's match is over:
-    /// seconds after this side's final score, and whether a turn change under way adds to it.
-    virtual void OnNetworkTimeToFinish(double /*seconds*/, bool /*counting*/) {}
+    /// What the server says of the other side's time to finish once this side's match is over.
+    virtual void OnNetworkTimeToFinish(const RealtimeTimeToFinish& /*time*/) {}
     virtual void OnChatGetMessages(const std::string& /*channelName*/,
                                    const std::vector<std::string>& /*senders*/,
                                    const Json& /*messages*/) {}

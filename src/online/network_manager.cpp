@@ -54,8 +54,8 @@ public:
     void OnRpc(int viewId, const std::string& method, int senderActor, const Json& args) override {
         manager_.OnViewRpc(viewId, method, senderActor, args);
     }
-    void OnTimeToFinish(double seconds, bool counting) override {
-        manager_.OnTimeToFinish(seconds, counting);
+    void OnTimeToFinish(const RealtimeTimeToFinish& time) override {
+        manager_.OnTimeToFinish(time);
     }
 
 private:
@@ -404,10 +404,8 @@ void GameEngineNetworkManager::OnNetworkPlayerDisconnected(NetworkPlayer& player
     });
 }
 
-void GameEngineNetworkManager::OnTimeToFinish(double seconds, bool counting) {
-    FanOut([seconds, counting](INetworkManagerListener& listener) {
-        listener.OnNetworkTimeToFinish(seconds, counting);
-    });
+void GameEngineNetworkManager::OnTimeToFinish(const RealtimeTimeToFinish& time) {
+    FanOut([&time](INetworkManagerListener& listener) { listener.OnNetworkTimeToFinish(time); });
 }
 
 void GameEngineNetworkManager::OnMasterClientSwitched(int actor) {

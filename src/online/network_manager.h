@@ -119,7 +119,7 @@ public:
     virtual void OnNetworkPlayerJoined(NetworkPlayer& player);
     virtual void OnRealtimePlayerDisconnected(const RealtimeParticipant& participant);
     virtual void OnNetworkPlayerDisconnected(NetworkPlayer& player);
-    virtual void OnTimeToFinish(double seconds, bool counting);
+    virtual void OnTimeToFinish(const RealtimeTimeToFinish& time);
     virtual NetworkPlayer* GetPlayer(int id) const;
     virtual int CountPlayers() const;
     virtual void Reset();

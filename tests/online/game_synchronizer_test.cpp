@@ -353,32 +353,46 @@ TEST_F(Battle, AnOpponentThatWithholdsItsFinalScoreIsWaitedForOnlyAsLongAsItsTim
 // The server lengthens the opponent's time by what its turn changes take, and a leave before that
 // time is over gives up; so the game waits as long as the server says, and while a change under
 // way counts, as long as the server could count it, however silent the opponent is.
-TEST_F(Battle, AFinishedSideWaitsForTheOpponentAsLongAsTheServerSaysItsTimeLasts) {
-    StartBattle();
-    WatchATurn(Out::OnlineGoal);
-    Local().timer = 0.5f;
-    ChangeTurn();
-    StepUntil([&] { return Local().hasFinished; }, 10, "our time is over");
-    peer->Send("OnRequestTurnChange", Json::array(), RpcTarget::AllViaServer);
-    Step(2);
-    peer->Send("OnChangeTurn", Json::array(), RpcTarget::AllViaServer);
-    Step(2);
-    ASSERT_TRUE(Opponent().hasTurn);
-    auto& client = *static_cast<FakeRealtimeClient*>(manager.Realtime());
-    const auto waited = [&] { return game->opponentEndWait / 60; };
-    const auto ended = [] { return GameProfile::Instance()->multiplayerResult != nullptr; };
+class FinishedFirst : public Battle {
+protected:
+    /// Our time is over and the opponent plays on; the server says that its time lasts 230 s,
+    /// and later that a change under way counts, which may add `atMost`, where it says so.
+    void ExpectTheWaitToLast(std::optional<double> atMost, float seconds) {
+        StartBattle();
+        WatchATurn(Out::OnlineGoal);
+        Local().timer = 0.5f;
+        ChangeTurn();
+        StepUntil([&] { return Local().hasFinished; }, 10, "our time is over");
+        peer->Send("OnRequestTurnChange", Json::array(), RpcTarget::AllViaServer);
+        Step(2);
+        peer->Send("OnChangeTurn", Json::array(), RpcTarget::AllViaServer);
+        Step(2);
+        ASSERT_TRUE(Opponent().hasTurn);
+        auto& client = *static_cast<FakeRealtimeClient*>(manager.Realtime());
+        const auto waited = [&] { return game->opponentEndWait / 60; };
+        const auto ended = [] { return GameProfile::Instance()->multiplayerResult != nullptr; };
 
-    FakeRealtimeService::TellTimeToFinish(client, 230, false);
-    PlayShortTurns(200, ended);
-    EXPECT_FALSE(ended()) << "still waiting after " << waited() << " s";
-    FakeRealtimeService::TellTimeToFinish(client, 230, true);
-    for (int frame = 0; frame < 100 * 60 && !ended(); ++frame) Step();
-    EXPECT_FALSE(ended()) << "a turn change still counts after " << waited() << " s";
-    StepUntil(ended, 40 * 60, "the end of the wait");
-    EXPECT_NEAR(
-        waited(),
-        230 + GameSynchronizer::kMaxCountedTurnChange + GameSynchronizer::kTimeToFinishMargin, 1);
-    EXPECT_EQ(GameProfile::Instance()->multiplayerResult->reason, Reason::MatchEnd);
+        FakeRealtimeService::TellTimeToFinish(client, {.seconds = 230});
+        PlayShortTurns(200, ended);
+        EXPECT_FALSE(ended()) << "still waiting after " << waited() << " s";
+        FakeRealtimeService::TellTimeToFinish(client,
+                                              {.seconds = 230, .counting = true, .atMost = atMost});
+        StepUntil(ended, 130 * 60, "the end of the wait");
+        EXPECT_NEAR(waited(), seconds, 1);
+        EXPECT_EQ(GameProfile::Instance()->multiplayerResult->reason, Reason::MatchEnd);
+    }
+};
+
+// As an older server tells it, which does not say how much the change may add.
+TEST_F(FinishedFirst, WaitsAsLongAsTheServerCouldCountAChangeUnderWay) {
+    ExpectTheWaitToLast(std::nullopt, 230 + GameSynchronizer::kMaxCountedTurnChange +
+                                          GameSynchronizer::kTimeToFinishMargin);
+}
+
+// The server counts little of a change that waits on the opponent's own answer: however long the
+// opponent holds it, the wait stays that short.
+TEST_F(FinishedFirst, WaitsNoLongerForAChangeThatTheOpponentHoldsThanTheServerCounts) {
+    ExpectTheWaitToLast(4.5, 230 + 4.5f + GameSynchronizer::kTimeToFinishMargin);
 }
 
 TEST_F(Battle, ASideWhoseTimeIsOverNeverGetsTheTurnBackAndItsRestartsBecomeOurs) {

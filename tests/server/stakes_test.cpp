@@ -375,7 +375,12 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
             EXPECT_EQ(Coins(bobby), 900) << c.name;
             continue;
         }
-        if (c.goes == Goes::kOnHerSilence) Wait(60s);
+        if (c.goes == Goes::kOnHerSilence) {
+            // His game is ready and waits for hers.
+            bobs->Send(RpcMessage("OnPlayerReady", "AllBuffered", Json::array()));
+            ASSERT_FALSE(anns->NextOf("Rpc").is_null()) << c.name;
+            Wait(60s);
+        }
         bobs->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
         ASSERT_FALSE(anns->NextOf("Rpc").is_null()) << c.name;
         if (c.bobQuits) {
@@ -449,14 +454,16 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         bool annIsMaster;
         // Steps, apart: `F` Bob sends his final score of 0, `T` Ann ends a turn, a state of its
         // stream and its end marker twice, as a game repeats it until the change, `m` one more of
-        // her markers, `b` Bob streams a state of his own turn, `r` Bob asks for the turn change,
-        // `R` Ann does, `a` he answers it, `A` she does, `y` and `z` Bob asks and answers with
-        // calls whose arguments no game reads, `X` Ann streams a state and a marker that no game
-        // plays, `W` Bob waits until a second past the time to finish that the relay last told
-        // him, which no change under way lengthens, `B` he reports a win of 1:0 that he never had,
-        // `L` he leaves at the end, `G` he leaves and so gives up, as Ann hears, `S` Ann sends her
-        // final score of 1, `N` she reports 1:0, `x` a sweep that pays nobody yet; a number is
-        // that many seconds.
+        // her markers, `p` a state of hers alone, `b` Bob streams a state of his own turn, `M` his
+        // marker ends it, `r` Bob asks for the turn change, `R` Ann does, `a` he answers it, `A`
+        // she does, `y` and `z` Bob asks and answers with calls whose arguments no game reads, `X`
+        // Ann streams a state and a marker that no game plays, `s` both say that they are ready
+        // and the master starts, `k` Ann tells him that her clock holds 10 s, `W` Bob waits until
+        // a second past the time to finish that the relay last told him and what a change under
+        // way may still add to it, `=` and a number: that time is that many seconds, `B` he
+        // reports a win of 1:0 that he never had, `L` he leaves at the end, `G` he leaves before
+        // it, as Ann hears, `S` Ann sends her final score of 1, `N` she reports 1:0, `x` a sweep
+        // that pays nobody yet; a number is that many seconds.
         std::string steps;
         int annCoins, bobCoins;
         /// The relay drops her final score, and the log says why.
@@ -486,7 +493,7 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         // Her game sends its score only once it hears of his leave at the end.
         {"she answers his leave at the end a round trip later", false,
          "F " + repeated(20, "T 1 r a m 7 ") + "20 B L 1 S N", 1100, 900, false},
-        // Her own stalls lengthen her own time, and so delay the pay-out.
+        // Her own stalls lengthen her time only by what her link may take of each answer.
         {"she is master and holds her own answers", true,
          "F " + repeated(3, "T 1 r 50 A 5 ") + "12 B G 5 S N", 1100, 900, false},
         // Over a slow link her own changes take 2.5 s each at the relay, of which he takes 1.5 s.
@@ -506,7 +513,7 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
          "F " + repeated(8, "T 1 r 50 a 5 ") + "B G 5 S N", 1100, 900, false},
         // She stalls her own answers as long as a game could, then he leaves once the time that
         // he was told is over: her time ends with 180 s and what her changes took while he
-        // stayed.
+        // stayed, of each answer what her link may take.
         {"she is master and stalls until he has left", true,
          "F " + repeated(2, "T 1 r 89 A 1 ") + "W B L 200 S N 61", 900, 1100, true},
         {"he ends each wait with an answer that no game reads", false,
@@ -515,6 +522,32 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
          "F " + repeated(3, "T 1 y 50 r A 5 ") + "12 B G 5 S N", 1100, 900, false},
         {"she is master and he holds his request", true,
          "F " + repeated(3, "T 50 r A 6 ") + "12 B G 5 S N", 1100, 900, false},
+        // She holds her own answers a minute each: each lengthens his wait by no more than her
+        // link may take, and he leaves at the end while she holds the last. Her score counts
+        // only as an answer to that leave.
+        {"she is master and holds each answer 60 s", true,
+         "F " + repeated(3, "T 1 r 60 A 5 ") + "=195 T 1 r W B L 15 S N 61", 900, 1100, true},
+        {"she answers his leave while she holds her answer", true,
+         "F " + repeated(3, "T 1 r 60 A 5 ") + "T 1 r W B L 1 S N", 1100, 900, false},
+        // His match ends in his own turn, on his own silence: his report does not keep his early
+        // leave from giving up.
+        {"he falls silent in his own turn, then reports and leaves", false, "s b 57 F B G 65", 1100,
+         900, false},
+        // Her turn streams on past her clock and the minute that his game then waits for it,
+        // which ends his match: his report keeps his leave from giving up, as on her silence, and
+        // she has withheld her score once her time to finish is over.
+        {"she streams her turn past her clock", false,
+         "s b M R a " + repeated(18, "p 10 ") + "F B G 185", 900, 1100, false},
+        {"she streams her turn within her clock", false,
+         "s b M R a " + repeated(7, "p 10 ") + "F B G 65", 1100, 900, false},
+        // Her game's word about her clock shortens it as his game runs it.
+        {"she streams her turn past the clock that she told", false,
+         "s b M R k a " + repeated(7, "p 10 ") + "F B G 185", 900, 1100, false},
+        // Before his own match is over he holds his requests in her turn changes, which his game
+        // would count on her clock: the relay counts no more of them than a game takes.
+        {"he holds his requests to run her clock down", false,
+         "s b M R a " + repeated(3, "p 5 T 50 r a b M R a ") + "p 10 p 10 F B G 65", 1100, 900,
+         false},
         // A marker of her turn reaches the relay after he has begun his, and his time ends in it.
         // She is slow to ask for the change, which is not his doing.
         {"she is slow to ask once his time ends in his turn", false,
@@ -573,10 +606,18 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
             } else if (step == "W") {
                 flush(bobs);
                 ASSERT_TRUE(told["Seconds"].is_number()) << c.name << ": " << told.dump();
-                ASSERT_EQ(told["Counting"], false) << c.name;
-                const auto until = finishedAt + std::chrono::microseconds(std::llround(
-                                                    (told["Seconds"].get<double>() + 1) * 1e6));
+                // As the game waits, which takes a change to count as long as it can where the
+                // relay does not say.
+                const double more = told["Counting"] != true ? 0 : told.value("AtMost", 89.0);
+                const auto until =
+                    finishedAt + std::chrono::microseconds(std::llround(
+                                     (told["Seconds"].get<double>() + more + 1) * 1e6));
                 Wait(std::chrono::duration_cast<std::chrono::microseconds>(until - now.load()));
+            } else if (step[0] == '=') {
+                flush(bobs);
+                EXPECT_NEAR(told.value("Seconds", 0.0), std::stod(step.substr(1)), 0.01)
+                    << c.name << ": " << told.dump();
+                EXPECT_EQ(told["Counting"], false) << c.name;
             } else if (step == "X") {
                 call(anns, "ReceiveSyncData", "Others", state);
                 call(anns, "ReceiveSyncData", "Others", unplayed[unplayedSent++ % unplayed.size()]);
@@ -584,6 +625,16 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
                 call(anns, "ReceiveSyncData", "Others", marker);
             } else if (step == "b") {
                 call(bobs, "ReceiveSyncData", "Others", state);
+            } else if (step == "M") {
+                call(bobs, "ReceiveSyncData", "Others", marker);
+            } else if (step == "p") {
+                call(anns, "ReceiveSyncData", "Others", state);
+            } else if (step == "s") {
+                call(anns, "OnPlayerReady", "AllBuffered", Json::array());
+                call(bobs, "OnPlayerReady", "AllBuffered", Json::array());
+                call(c.annIsMaster ? anns : bobs, "OnStartMatch", "AllBuffered", Json::array());
+            } else if (step == "k") {
+                call(anns, "OnSendTimerAndScore", "Others", {600, 0});
             } else if (step == "r" || step == "R") {
                 call(step == "r" ? bobs : anns, "OnRequestTurnChange", "AllViaServer",
                      Json::array());

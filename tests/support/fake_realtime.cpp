@@ -302,10 +302,10 @@ void FakeRealtimeService::Join(FakeRealtimeClient& client, Room& room) {
     }
 }
 
-void FakeRealtimeService::TellTimeToFinish(FakeRealtimeClient& client, double seconds,
-                                           bool counting) {
-    client.Post([seconds, counting](FakeRealtimeClient& self) {
-        if (self.listener_) self.listener_->OnTimeToFinish(seconds, counting);
+void FakeRealtimeService::TellTimeToFinish(FakeRealtimeClient& client,
+                                           const RealtimeTimeToFinish& time) {
+    client.Post([time](FakeRealtimeClient& self) {
+        if (self.listener_) self.listener_->OnTimeToFinish(time);
     });
 }
 

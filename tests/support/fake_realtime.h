@@ -41,7 +41,7 @@ public:
     std::optional<bool> leavesAtTheEnd;
     /// The client hears the other side's time to finish, as the server tells a battle's side whose
     /// own match is over.
-    static void TellTimeToFinish(FakeRealtimeClient& client, double seconds, bool counting);
+    static void TellTimeToFinish(FakeRealtimeClient& client, const RealtimeTimeToFinish& time);
 
     struct Call {
         int view = 0;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <list>
 #include <map>
@@ -18,6 +19,7 @@
 #include "protocol/sync_marker.h"
 #include "server/core/secrets.h"
 #include "server/relay/filter.h"
+#include "server/relay/turn_clocks.h"
 
 namespace dravelin::server {
 namespace {
@@ -54,9 +56,14 @@ constexpr std::string_view kStreamMethod = "ReceiveSyncData";
 constexpr std::string_view kRequestTurnChangeMethod = "OnRequestTurnChange";
 constexpr std::string_view kChangeTurnMethod = "OnChangeTurn";
 constexpr std::string_view kReadyMethod = "OnPlayerReady";
+constexpr std::string_view kStartMethod = "OnStartMatch";
+/// What each side tells the other of its clock as a turn change begins.
+constexpr std::string_view kTimerMethod = "OnSendTimerAndScore";
 /// A game that waits a minute on the other side without a call that moves the battle on ends its
 /// own match; the relay sees such a silence a little shorter, since the link and the game's frames
-/// come between.
+/// come between. It is the silence of the side that the battle waits on: the one whose turn it is,
+/// at a turn change the one whose call it awaits, and before the start the one not ready yet, or
+/// the master client, who starts it.
 constexpr auto kSilenceThatEndsAMatch = std::chrono::seconds(55);
 /// The player's property that names their account.
 constexpr const char* kBackendIdProperty = "BackendId";
@@ -139,16 +146,21 @@ struct Relay::State {
         /// Members of the battle whose leave was the normal end of it, as it stood when they left,
         /// and when they left.
         std::map<int, UtcTime> leftAtTheEnd;
-        /// When each side of the battle last made a call that moves it on: its readiness, its
-        /// stream, a turn change, its final score.
+        /// When each side of the battle last made a call that moves it on: its readiness, the
+        /// start, its stream, a turn change, its final score.
         std::map<int, UtcTime> movedAt;
-        /// Members of the battle whose final score came once neither side had moved it on for a
-        /// while: their match ended on the other's silence, not with their own time.
+        /// Members of the battle whose final score came while the battle had waited on the other
+        /// side for a while, in silence or in a turn past the other's clock: their match ended on
+        /// the other's stall, not with their own time.
         std::set<int> endedOnSilence;
+        /// Members of the battle who have said that they are ready to start.
+        std::set<int> ready;
         /// The players of the battle, by actor, also once they have left.
         std::map<int, std::string> sides;
         /// The battle's turn changes, and what they took once a side had finished.
         TurnChangeWatch turnChanges;
+        /// Whose turn it is, and what each side's clock may still hold.
+        TurnClocks turns;
         /// The rank of the creator's account, which `C0` holds where the creator gave one. While
         /// the server looks the account up, no filter reads the room's `C0`.
         std::optional<int> creatorRank;
@@ -617,6 +629,7 @@ private:
         if (message["View"] != kBattleCallsView) return;
         const std::string method = NeedText(message, "Method", kMaxNameBytes);
         NoteTurnChange(room, method, message["Args"]);
+        room.turns.Awaits(room.turnChanges.Awaited(), Now());
         // Before its own match is over a side that says it leaves has given up, also while it
         // stays in the room; a quitter sends its score after its leave, and that score ends
         // nothing.
@@ -627,7 +640,8 @@ private:
         }
         if (method == kFinalScoreMethod) NoteFinalScore(room, message["Args"]);
         if (method == kStreamMethod || method == kRequestTurnChangeMethod ||
-            method == kChangeTurnMethod || method == kFinalScoreMethod || method == kReadyMethod) {
+            method == kChangeTurnMethod || method == kFinalScoreMethod || method == kReadyMethod ||
+            method == kStartMethod) {
             room.movedAt[actor] = Now();
         }
         WatchTheTurnChange(room);
@@ -649,12 +663,37 @@ private:
                                           OtherPlayerOf(room)));
         }
         if (const auto late = WhyTooLate(room)) return Tell(room, *late);
+        if (EndsOnTheOthersStall(room)) room.endedOnSilence.insert(actor);
         room.finished.emplace(actor, Now());
-        const bool silent = std::ranges::all_of(room.movedAt, [&](const auto& side) {
-            return Now() - side.second >= kSilenceThatEndsAMatch;
-        });
-        if (silent) room.endedOnSilence.insert(actor);
         if (state_.hooks.finished) state_.hooks.finished(room.battle, Player(), score->Goals());
+    }
+
+    /// The side that the battle waits on, as the games wait: at a turn change the one whose call
+    /// it awaits, in a turn the one who has it, and before the start the one not ready yet, or the
+    /// master client, who starts it once both are; 0 while it waits on neither.
+    static int Awaited(const Room& room) {
+        if (const int awaited = room.turnChanges.Awaited(); awaited != 0) return awaited;
+        if (const int holder = room.turns.Holder(); holder != 0) return holder;
+        if (room.ready.size() >= kBattlePlayers) return room.master;
+        if (room.ready.size() != 1) return 0;
+        for (const auto& [side, player] : room.sides) {
+            if (!room.ready.contains(side)) return side;
+        }
+        return 0;
+    }
+
+    /// This side's match ends on the other's stall: the battle waits on the other, who has not
+    /// moved it on for as long as a game waits, or holds a turn past its clock as long as a game
+    /// waits for that. A side silent in its own turn, or at a change that awaits its own call, has
+    /// stalled itself.
+    bool EndsOnTheOthersStall(const Room& room) const {
+        const int awaited = Awaited(room);
+        if (awaited == 0 || awaited == actor) return false;
+        const auto moved = room.movedAt.find(awaited);
+        if (moved != room.movedAt.end() && Now() - moved->second >= kSilenceThatEndsAMatch) {
+            return true;
+        }
+        return awaited == room.turns.Holder() && room.turns.IsPastItsTime(Now());
     }
 
     /// Why this side's final score comes too late, if it does: the other side left at the end,
@@ -713,7 +752,43 @@ private:
             watch.Requested(actor, room.master);
         } else if (method == kChangeTurnMethod && actor == room.master && IsEmptyCall(args)) {
             watch.Answered();
+            room.turns.Pass(NextHolder(room), Now());
+        } else if (method == kStartMethod && actor == room.master && IsEmptyCall(args)) {
+            room.turns.Start(actor, Now());
+        } else if (method == kReadyMethod && IsEmptyCall(args)) {
+            room.ready.insert(actor);
+        } else if (method == kTimerMethod) {
+            if (const auto left = TimerIn(args)) room.turns.Told(actor, *left, Now());
         }
+    }
+
+    /// Whose the turn is once the master has answered a change, as both games flip it: it passes
+    /// to the other side, unless one side's match is over, whose turn it then never is again.
+    static int NextHolder(const Room& room) {
+        const int holder = room.turns.Holder();
+        int other = 0;
+        for (const auto& [side, player] : room.sides) {
+            if (side != holder) other = side;
+        }
+        const bool holderDone = room.finished.contains(holder);
+        const bool otherDone = room.finished.contains(other);
+        if (holderDone != otherDone) return holderDone ? other : holder;
+        return other;
+    }
+
+    /// The clock that a side tells with its score as a turn change begins, as the games read it:
+    /// a number of sixtieths of a second within a side's time. Anything else is not read.
+    static std::optional<std::chrono::microseconds> TimerIn(const Json& args) {
+        constexpr std::size_t kMaxBytes = 32;
+        constexpr double kTicksPerSecond = 60;
+        const auto& bytes = args.get_binary();
+        if (bytes.size() > kMaxBytes) return std::nullopt;
+        const Json read = Json::from_msgpack(bytes, true, false);
+        if (!read.is_array() || read.size() != 2 || !read[0].is_number()) return std::nullopt;
+        const double ticks = read[0].get<double>();
+        const double most = std::chrono::duration<double>(kTurnTime).count() * kTicksPerSecond;
+        if (!std::isfinite(ticks) || ticks < 0 || ticks > most) return std::nullopt;
+        return std::chrono::microseconds(std::llround(ticks / kTicksPerSecond * 1e6));
     }
 
     /// The games act on a turn change's calls only when their arguments are an empty list: one
@@ -727,7 +802,9 @@ private:
 
     /// Once one side has sent its final score, each turn change of the other, who plays on in the
     /// room with it, counts for the finished side's time, from the marker that ends the turn to
-    /// the master's answer, whoever takes it. The server hears as each starts and ends.
+    /// the master's answer: in full while it waits on the finished side's calls, and while it
+    /// waits on the other's own only as long as its link may take. The server hears as each
+    /// starts and ends.
     void WatchTheTurnChange(Room& room) const {
         TurnChangeWatch& watch = room.turnChanges;
         int finisher = 0;
@@ -752,15 +829,17 @@ private:
 
     /// The finished side's game cannot see what the relay counts, yet must stay until the other's
     /// time to finish is over, or its leave gives up: so it hears that time as each turn change
-    /// begins to count and as it ends.
-    static void TellTimeToFinish(const Room& room, int finisher, const TurnChangesTaken& taken) {
+    /// begins to count, as it comes to wait on the other side's own call or on its own, and as it
+    /// ends, with the most that the change under way may still add while it waits so.
+    void TellTimeToFinish(const Room& room, int finisher, const TurnChangesTaken& taken) const {
         const auto member = std::ranges::find(
             room.members, finisher, [](const Member* each) { return each->actor.load(); });
         if (member == room.members.end()) return;
-        const std::chrono::duration<double> time = kOwnEndGrace + taken.done;
+        using Seconds = std::chrono::duration<double>;
         (*member)->Deliver(WriteFrame({{"op", "TimeToFinish"},
-                                       {"Seconds", time.count()},
-                                       {"Counting", taken.since.has_value()}}));
+                                       {"Seconds", Seconds(OtherSidesTime(taken, Now())).count()},
+                                       {"Counting", taken.since.has_value()},
+                                       {"AtMost", Seconds(taken.MostStillToCome(Now())).count()}}));
     }
 
     /// The marker that ends the stream of a turn, as the games read it: a few bytes, the figures'

@@ -96,6 +96,16 @@ struct RealtimeLobbyStatistics {
 };
 
 /// Where and as whom to connect.
+/// In a battle whose own match is over first: the other's time to finish, in seconds after this
+/// side's final score, as the server counts it so far, whether a turn change of the other under way
+/// adds to it as it lasts, and, where the server says, the most that change may still add while it
+/// waits as it does. A leave before that time is over gives the battle up.
+struct RealtimeTimeToFinish {
+    double seconds = 0;
+    bool counting = false;
+    std::optional<double> atMost;
+};
+
 struct RealtimeSettings {
     /// The game's server, as "http://127.0.0.1:40123"; its WebSocket is reached on the same port.
     std::string serverUrl;
@@ -134,11 +144,8 @@ public:
         /// `args` is an array; what is in it is the sender's word and must be checked.
         virtual void OnRpc(int viewId, const std::string& method, int senderActor,
                            const Json& args) = 0;
-        /// In a battle whose own match is over first: the other's time to finish, in seconds
-        /// after this side's final score, as the server counts it so far, and whether a turn
-        /// change of the other under way adds to it as it lasts. A leave before that time is
-        /// over gives the battle up. Only a battle's side hears it.
-        virtual void OnTimeToFinish(double /*seconds*/, bool /*counting*/) {}
+        /// Only a battle's side hears it.
+        virtual void OnTimeToFinish(const RealtimeTimeToFinish& /*time*/) {}
 
     protected:
         ~Listener() = default;

@@ -422,7 +422,14 @@ private:
         if (state_ != RealtimeState::Joined || seconds == frame.end() || !seconds->is_number()) {
             return;
         }
-        if (listener_) listener_->OnTimeToFinish(seconds->get<double>(), Bool(frame, "Counting"));
+        RealtimeTimeToFinish time{.seconds = seconds->get<double>(),
+                                  .counting = Bool(frame, "Counting")};
+        // An older server does not say it.
+        if (const auto atMost = frame.find("AtMost");
+            atMost != frame.end() && atMost->is_number()) {
+            time.atMost = atMost->get<double>();
+        }
+        if (listener_) listener_->OnTimeToFinish(time);
     }
 
     void OnMasterChanged(const Json& frame) {

@@ -50,6 +50,7 @@ TEST(BoardPlaces, CountEveryoneAheadAcrossStretchesOfValuesAndTies) {
         server::Database older(folder / "server.sqlite");
         older.RunScript(
             "DROP TABLE ranked_buckets; DROP TABLE battle_seats; "
+            "ALTER TABLE credentials DROP COLUMN right_password_at; "
             "DELETE FROM migrations WHERE version >= 3");
     }
     server::Storage storage(folder.Path());

@@ -25,11 +25,19 @@ void OpenEditor(GameDriver& game) {
     game.RunSeconds(1);
 }
 
+/// The picture once what was done has had `seconds` to settle.
+Picture ShotAfter(GameDriver& game, float seconds) {
+    game.RunSeconds(seconds);
+    return game.Screenshot();
+}
+
+/// The name box of the player whom the players' page edits.
+InputField& NameBox() { return *FindMenu<MenuTeamEditor>()->panelEditPlayer->inputPlayerName; }
+
 Picture OnTab(GameDriver& game, std::string_view tab) {
     OpenEditor(game);
     game.Tap(tab);
-    game.RunSeconds(0.5f);
-    return game.Screenshot();
+    return ShotAfter(game, 0.5f);
 }
 
 const std::string& CrownLeague() {
@@ -71,9 +79,8 @@ Shots EditorShots() {
          [](GameDriver& game) {
              // A click into the keeper's name, which is marked so that typing replaces it.
              OnTab(game, "PLAYERS");
-             game.Tap(FindMenu<MenuTeamEditor>()->panelEditPlayer->inputPlayerName->GetNode());
-             game.RunSeconds(0.3f);
-             return game.Screenshot();
+             game.Tap(NameBox().GetNode());
+             return ShotAfter(game, 0.3f);
          },
          WithMenus()},
         {"editor-players-name-done",
@@ -83,11 +90,10 @@ Shots EditorShots() {
              OnTab(game, "PLAYERS");
              game.Press(Key::Down);
              game.RunSeconds(0.2f);
-             game.Tap(FindMenu<MenuTeamEditor>()->panelEditPlayer->inputPlayerName->GetNode());
+             game.Tap(NameBox().GetNode());
              game.Type("Nico Vela");
              game.Press(Key::Enter);
-             game.RunSeconds(0.5f);
-             return game.Screenshot();
+             return ShotAfter(game, 0.5f);
          },
          WithMenus()},
         {"editor-get-players", [](GameDriver& game) { return OnTab(game, "GET PLAYERS"); },
@@ -96,8 +102,7 @@ Shots EditorShots() {
          [](GameDriver& game) {
              OnTab(game, "LEAGUES");
              game.Tap("LEAGUE KIT");
-             game.RunSeconds(0.5f);
-             return game.Screenshot();
+             return ShotAfter(game, 0.5f);
          },
          WithMenus()},
         {"editor-league-kit",
@@ -124,8 +129,7 @@ Shots EditorShots() {
              game.RunSeconds(0.5f);
              PanelEditTeam& teams = *FindMenu<MenuTeamEditor>()->panelEditTeams->panelTeamSelect;
              teams.SelectTeam(teams.GetTeamNode(TeamManager::Instance()->GetTeamByUniqueId("KGM")));
-             game.RunSeconds(1.5f);
-             return game.Screenshot();
+             return ShotAfter(game, 1.5f);
          },
          WithMenus()},
         {"editor-league-kit-match",
@@ -137,16 +141,14 @@ Shots EditorShots() {
                      [] { return Global::global() && Global::global()->game->start != 0; }, 3000)) {
                  throw std::runtime_error("no kick-off");
              }
-             game.RunSeconds(3);
-             return game.Screenshot();
+             return ShotAfter(game, 3);
          },
          WithMenus()},
         {"editor-player-cards",
          [](GameDriver& game) {
              OnTab(game, "TEAM");
              FindMenu<MenuTeamEditor>()->OnPlayerEditorClicked();
-             game.RunSeconds(1);
-             return game.Screenshot();
+             return ShotAfter(game, 1);
          },
          WithMenus()},
         {"editor-download-failed",
@@ -157,8 +159,7 @@ Shots EditorShots() {
              game.Tap("Input https://");
              game.Type("http://127.0.0.1:9/nothing.png");
              game.Tap("DOWNLOAD");
-             game.RunSeconds(1);
-             return game.Screenshot();
+             return ShotAfter(game, 1);
          },
          WithMenus()},
     };

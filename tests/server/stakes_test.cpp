@@ -452,18 +452,18 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         const char* name;
         /// Bob is the master client, unless Ann is.
         bool annIsMaster;
-        // Steps, apart: `F` Bob sends his final score of 0, `T` Ann ends a turn, a state of its
-        // stream and its end marker twice, as a game repeats it until the change, `m` one more of
-        // her markers, `p` a state of hers alone, `b` Bob streams a state of his own turn, `M` his
-        // marker ends it, `r` Bob asks for the turn change, `R` Ann does, `a` he answers it, `A`
-        // she does, `y` and `z` Bob asks and answers with calls whose arguments no game reads, `X`
-        // Ann streams a state and a marker that no game plays, `s` both say that they are ready
-        // and the master starts, `k` Ann tells him that her clock holds 10 s, `W` Bob waits until
-        // a second past the time to finish that the relay last told him and what a change under
-        // way may still add to it, `=` and a number: that time is that many seconds, `B` he
-        // reports a win of 1:0 that he never had, `L` he leaves at the end, `G` he leaves before
-        // it, as Ann hears, `S` Ann sends her final score of 1, `N` she reports 1:0, `x` a sweep
-        // that pays nobody yet; a number is that many seconds.
+        // Steps, apart: `F` Bob sends his final score of 0, `f` one of 2, `T` Ann ends a turn, a
+        // state of its stream and its end marker twice, as a game repeats it until the change, `m`
+        // one more of her markers, `p` a state of hers alone, `b` Bob streams a state of his own
+        // turn, `M` his marker ends it, `r` Bob asks for the turn change, `R` Ann does, `a` he
+        // answers it, `A` she does, `y` and `z` Bob asks and answers with calls whose arguments no
+        // game reads, `X` Ann streams a state and a marker that no game plays, `s` both say that
+        // they are ready and the master starts, `k` Ann tells him that her clock holds 10 s, `W`
+        // Bob waits until a second past the time to finish that the relay last told him and what a
+        // change under way may still add to it, `=` and a number: that time is that many seconds,
+        // `B` he reports a win of 1:0 that he never had, `L` he leaves at the end, `G` he leaves
+        // before it, as Ann hears, `S` Ann sends her final score of 1, `N` she reports 1:0, `x` a
+        // sweep that pays nobody yet; a number is that many seconds.
         std::string steps;
         int annCoins, bobCoins;
         /// The relay drops her final score, and the log says why.
@@ -552,6 +552,18 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         // She is slow to ask for the change, which is not his doing.
         {"she is slow to ask once his time ends in his turn", false,
          "T 1 r a b m F 30 R 1 a 150 B L 15 S N 61", 900, 1100, true},
+        // He is ahead on the scores, and holds one of her turn changes until her game stops
+        // waiting and sends her final score: that stall is his give-up.
+        {"ahead, he never asks for her turn change", false, "f T 60 S N", 1100, 900, false},
+        {"ahead, he is master and holds his answer", false, "f T 1 r 60 S N", 1100, 900, false},
+        {"ahead, his time ends in his turn and he never ends it", false, "s b f 60 S N", 1100, 900,
+         false},
+        // A wait shorter than a game's, as over a slow link, or her final score at once after a
+        // turn of her own, through which he had nothing to send: the scores decide.
+        {"ahead, he holds her turn change 50 s", false, "f T 50 S N", 900, 1100, false},
+        {"ahead, he watches her long last turn", false, "f 58 T S N", 900, 1100, false},
+        {"ahead, he holds her changes within the minute", false,
+         "f " + repeated(3, "T 1 r 50 a 5 ") + "S N", 900, 1100, false},
     };
     const auto log = RestartKeepingTheLog();
     carl.url = ann.url;
@@ -595,8 +607,8 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         for (std::string step; steps >> step;) {
             if (std::isdigit(static_cast<unsigned char>(step[0]))) {
                 Wait(std::chrono::microseconds(std::llround(std::stod(step) * 1e6)));
-            } else if (step == "F") {
-                call(bobs, "OnFinalScore", "Others", {0, 0, 0, 0, 0});
+            } else if (step == "F" || step == "f") {
+                call(bobs, "OnFinalScore", "Others", {step == "F" ? 0 : 2, 0, 0, 0, 0});
                 finishedAt = now.load();
             } else if (step == "T") {
                 for (const Json* args : {&state, &marker, &marker}) {

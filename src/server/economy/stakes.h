@@ -3,13 +3,14 @@
 #include "server/core/call.h"
 
 // A battle is settled by one rule, whoever reports first: once both reports agree, or once the
-// server has seen for itself how it ended (one side left or dropped out before the end, or both
-// games told each other their final scores), or, when neither happens, a while after the first
-// report: against the side that withheld its final score from the other, once the other side's
-// own end is older than the time that this side's match could still take, or else as void. A side
-// that gave up or dropped out is never paid for a win, and every pay-out, a dropped side's refund
-// included, comes out of the two stakes. A give-up that says its connection was lost waits a
-// little for the relay to see the drop, so that the order in which the two arrive changes nothing.
+// server has seen for itself how it ended (one side left or dropped out before the end, or held the
+// other's match up once its own was over, or both games told each other their final scores), or,
+// when neither happens, a while after the first report: against the side that withheld its final
+// score from the other, once the other side's own end is older than the time that this side's match
+// could still take, or else as void. A side that gave up or dropped out is never paid for a win,
+// and every pay-out, a dropped side's refund included, comes out of the two stakes. A give-up that
+// says its connection was lost waits a little for the relay to see the drop, so that the order in
+// which the two arrive changes nothing.
 
 namespace dravelin::server {
 

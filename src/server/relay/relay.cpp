@@ -153,6 +153,10 @@ struct Relay::State {
         /// side for a while, in silence or in a turn past the other's clock: their match ended on
         /// the other's stall, not with their own time.
         std::set<int> endedOnSilence;
+        /// The side that the battle waits on, as of the last call that the relay passed on, and
+        /// since when it does: a game counts each wait on its own, from the moment it begins.
+        int waitsOn = 0;
+        UtcTime waitsSince{};
         /// Members of the battle who have said that they are ready to start.
         std::set<int> ready;
         /// The players of the battle, by actor, also once they have left.
@@ -644,6 +648,10 @@ private:
             method == kStartMethod) {
             room.movedAt[actor] = Now();
         }
+        if (const int awaited = Awaited(room); awaited != room.waitsOn) {
+            room.waitsOn = awaited;
+            room.waitsSince = Now();
+        }
         WatchTheTurnChange(room);
     }
 
@@ -663,7 +671,10 @@ private:
                                           OtherPlayerOf(room)));
         }
         if (const auto late = WhyTooLate(room)) return Tell(room, *late);
-        if (EndsOnTheOthersStall(room)) room.endedOnSilence.insert(actor);
+        if (EndsOnTheOthersStall(room)) {
+            room.endedOnSilence.insert(actor);
+            GiveUpForAFinishedSidesStall(room);
+        }
         room.finished.emplace(actor, Now());
         if (state_.hooks.finished) state_.hooks.finished(room.battle, Player(), score->Goals());
     }
@@ -685,15 +696,42 @@ private:
     /// This side's match ends on the other's stall: the battle waits on the other, who has not
     /// moved it on for as long as a game waits, or holds a turn past its clock as long as a game
     /// waits for that. A side silent in its own turn, or at a change that awaits its own call, has
-    /// stalled itself.
+    /// stalled itself. The silence counts from the later of the other's last call that moves the
+    /// battle on and the start of the wait, as a game counts it: a finished watcher has nothing
+    /// to send through the other's whole turn.
     bool EndsOnTheOthersStall(const Room& room) const {
         const int awaited = Awaited(room);
         if (awaited == 0 || awaited == actor) return false;
         const auto moved = room.movedAt.find(awaited);
-        if (moved != room.movedAt.end() && Now() - moved->second >= kSilenceThatEndsAMatch) {
-            return true;
-        }
+        UtcTime silentSince = awaited == room.waitsOn ? room.waitsSince : Now();
+        if (moved != room.movedAt.end()) silentSince = std::max(silentSince, moved->second);
+        if (Now() - silentSince >= kSilenceThatEndsAMatch) return true;
         return awaited == room.turns.Holder() && room.turns.IsPastItsTime(Now());
+    }
+
+    /// This side's match ends on the stall of the other, whose own match is over and who is
+    /// still in the room: that side gives up, as by a leave. Its final score is in, so the two
+    /// scores would otherwise settle the battle, and a finished side that is ahead on them would
+    /// keep its lead by holding a turn change until this side's game stopped waiting, with this
+    /// side's clock unplayed.
+    void GiveUpForAFinishedSidesStall(Room& room) const {
+        const int staller = Awaited(room);
+        const bool stays = std::ranges::any_of(
+            room.members, [staller](const Member* member) { return member->actor == staller; });
+        if (!room.finished.contains(staller) || !stays || !room.quitting.insert(staller).second) {
+            return;
+        }
+        const std::string player = SideOf(room, staller);
+        if (state_.hooks.log) {
+            state_.hooks.log(fmt::format(
+                "Battle {}: {}, whose own match was over, held up the match of {} for as long as "
+                "a game waits, which gives the battle up",
+                room.battle, player, Player()));
+        }
+        if (state_.hooks.left) {
+            state_.hooks.left(room.battle, player, /*dropped=*/false,
+                              /*beforeTheOthersTime=*/true);
+        }
     }
 
     /// Why this side's final score comes too late, if it does: the other side left at the end,

@@ -35,7 +35,8 @@ struct RelayHooks {
     /// A player of that battle left its room while the other was still in it; `dropped` when it
     /// was their connection that was lost, `beforeTheOthersTime` when their own match was over but
     /// the other's time to finish after it was not, so that the leave gives up though they
-    /// reported.
+    /// reported. Told so too of a side whose own match was over and that held the other's up for
+    /// as long as a game waits: that stall gives up as such a leave does.
     std::function<void(const std::string& battle, const std::string& player, bool dropped,
                        bool beforeTheOthersTime)>
         left;

@@ -367,10 +367,14 @@ void GameSynchronizer::WatchOpponentOvertime() {
 
 void GameSynchronizer::EndOnTheOpponentsStall() {
     opponentSilence_ = opponentOvertime_ = 0;
-    // Its final score stands, and so does this side's, which goes out as the match ends.
+    // Its final score is in, and this side's goes out as the match ends; the server, which sees
+    // the stall between the two, takes it as the opponent's give-up, or, where the opponent's
+    // call reached it in time, settles by the scores. Only its answer tells which.
     if (isMatchRunning && opponentFinishedAt_) {
         LogInfo(
-            "GameSynchronizer: the opponent's match was over, so the battle ends by the scores");
+            "GameSynchronizer: the opponent's match was over and it held ours up, so the battle "
+            "ends as the server settles it");
+        endedOnAFinishedStall_ = true;
         return EndOwnMatchByTheScores();
     }
     PlayerLeftGame(*Opponent(), false);
@@ -522,6 +526,7 @@ void GameSynchronizer::TryCreateResult(bool localDisconnected) {
 
     auto result = std::make_shared<MultiplayerResult>(*reason, local, opponent, local->score,
                                                       opponent->score, false);
+    result->outcomeFromServer = endedOnAFinishedStall_ && *reason == Reason::MatchEnd;
     GameEngineAnalytics::Instance()->DesignEvent(
         AnalyticsEventOf(*reason, local->leftGame && opponent->leftGame));
     const bool opponentPresent =

@@ -213,8 +213,9 @@ private:
     void WatchOpponentSilence();
     void WatchOpponentOvertime();
     /// The opponent has held the battle up too long. One whose own match is over has told its
-    /// final score, and the server settles by the two scores: this side's match ends as at its
-    /// time. Any other is taken to have left.
+    /// final score: this side's match ends as at its time, and its final score goes out, by which
+    /// the server sees the stall and takes it as that side's give-up; the result shows what the
+    /// server settled. Any other is taken to have left.
     void EndOnTheOpponentsStall();
     /// This side's match ends as its time running out ends it: its final score goes out, and the
     /// result goes by the two scores.
@@ -248,6 +249,8 @@ private:
     /// The opponent left at the normal end of the battle, as the server takes it: it gave
     /// nothing up.
     bool opponentLeftAtTheEnd_ = false;
+    /// This side's match ended on the stall of an opponent whose own match was over.
+    bool endedOnAFinishedStall_ = false;
     /// Once this side's match is over: the opponent's time to finish after it, in seconds, and how
     /// much longer a turn change of the opponent under way may make it, as the server told them.
     float opponentsTimeToFinish_ = static_cast<float>(kOwnEndGrace.count());

@@ -53,6 +53,10 @@ struct MultiplayerResult {
     bool resultHandled = false;
     /// The stake goes back instead of being lost.
     bool refundableDisconnect = false;
+    /// The outcome is the server's to tell: the opponent, its own match over, held this side's
+    /// match up until it stopped waiting, which the server takes as that side's give-up where it
+    /// saw the stall too. The result screen shows the outcome of the server's answer.
+    bool outcomeFromServer = false;
     Reason reason = Reason::MatchEnd;
     bool xpLoss = false;
 };

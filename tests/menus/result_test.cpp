@@ -410,6 +410,57 @@ TEST(MatchResultScreen, ABattleLostByADisconnectShowsTheRefundThatTheServerPaid)
     GameProfile::Instance()->refundDisconnectDisabled = false;
 }
 
+// The opponent's own match was over, and it held this side's up until the game stopped waiting.
+// The server takes that stall as the opponent's give-up, unless the opponent's call reached it in
+// time and the scores decide: the screen shows and pays what the server's answer says.
+TEST(MatchResultScreen, ABattleLeftToTheServerShowsTheOutcomeThatItSettled) {
+    GameDriver game(Spying());
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    static constexpr int kBet = 50, kBalance = 4321;
+    const auto paying = [](const char* outcome, int coins) {
+        return Json{{"Battle", {{"Outcome", outcome}, {"PaidOut", coins}}},
+                    {"UserInventory",
+                     {{"Inventory", Json::array()},
+                      {"VirtualCurrency", {{"CN", kBalance}}},
+                      {"VirtualCurrencyRechargeTimes", Json::object()}}}};
+    };
+    struct Case {
+        const char* name;
+        /// Null: the server's own answer, which knows no such battle.
+        Json answer;
+        const char* shown;
+        bool win;
+        int paid;
+    };
+    for (const auto& c :
+         {Case{"its stall gave up", paying("Won", 2 * kBet), "OPPONENT GAVE UP", true, 2 * kBet},
+          {"its call came in time", paying("Lost", 0), "YOU LOST THE MATCH", false, 0},
+          {"no answer", Json(), "YOU LOST THE MATCH", false, 0}}) {
+        GameProfile& profile = *GameProfile::Instance();
+        auto battle = std::make_shared<MultiplayerResult>();
+        battle->outcomeFromServer = true;
+        profile.multiplayerResult = battle;
+        if (!c.answer.is_null()) BackendSpy::Current().Return("FinishedMatch", c.answer);
+        ReturnFromMatch(game, {.home = 0, .away = 1, .mode = GameMode::Online, .bet = kBet});
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows(c.shown); })) << c.name;
+        ASSERT_TRUE(game.RunUntil([] { return Result().buttonNext->IsInteractable(); })) << c.name;
+        AwaitBackend(game);
+        EXPECT_EQ(battle->win, c.win) << c.name;
+        EXPECT_FALSE(battle->outcomeFromServer) << "told once: " << c.name;
+        EXPECT_EQ(Result().priceMoney, c.paid) << c.name;
+        EXPECT_EQ(Result().panelPriceInfo->labelPrice->GetText(), GroupedByThousands(c.paid))
+            << c.name;
+        ASSERT_FALSE(Submissions().empty());
+        EXPECT_FALSE(Submissions().back()["GiveUpRemote"].get<bool>())
+            << "the report claims no give-up: " << c.name;
+        if (const MenuHeader* header = FindMenu<MenuHeader>(); header && c.paid > 0) {
+            EXPECT_EQ(header->labelCoins->GetText(), GroupedByThousands(kBalance))
+                << "the balance that the server answered: " << c.name;
+        }
+    }
+}
+
 class PayoutCoins : public testing::TestWithParam<Vec2i> {};
 
 // From the prize to the header's balance, the coins of a win cover no text: neither the two amounts

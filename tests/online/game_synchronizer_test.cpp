@@ -606,6 +606,7 @@ TEST_P(FinishedOpponent, GivesUpByLeavingUntilItsTimeAfterItsFinalScoreIsOver) {
         EXPECT_EQ(result->opponentScore, 1);
         EXPECT_FALSE(result->win);
         EXPECT_FALSE(result->draw);
+        EXPECT_FALSE(result->outcomeFromServer) << "the scores decide";
         EXPECT_FALSE(synchronizer->showedOpponentLeave) << "it did not give up";
     } else {
         EXPECT_EQ(result->reason, Reason::GiveUpOpponent);
@@ -778,15 +779,17 @@ INSTANTIATE_TEST_SUITE_P(When, StreamingStalledBattle,
                                          StreamStall::EndsItsTurnAgainAndAgain),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
-/// The result of a battle whose opponent, its own match over, holds the game's match up: the server
-/// settles it by the two final scores, so the game shows those, not a give-up.
-void ExpectEndedByTheScores(const Peer& peer, const Game& game) {
+/// The result of a battle whose opponent, its own match over, holds the game's match up: the game's
+/// final score goes out, by which the server sees the stall and takes it as the opponent's give-up,
+/// unless the opponent's call reached it in time. So the game leaves the outcome to the server's
+/// answer, rather than to the scores or a give-up of its own reckoning.
+void ExpectEndedForTheServerToSettle(const Peer& peer, const Game& game) {
     const auto& result = GameProfile::Instance()->multiplayerResult;
     ASSERT_TRUE(result);
     EXPECT_EQ(result->reason, Reason::MatchEnd);
+    EXPECT_TRUE(result->outcomeFromServer);
     EXPECT_EQ(result->score, 0);
     EXPECT_EQ(result->opponentScore, 1);
-    EXPECT_FALSE(result->win);
     EXPECT_FALSE(GameProfile::Instance()->matchResults.didGiveUpRemote);
     EXPECT_EQ(peer.Count("OnFinalScore"), 1) << "the game's own final score went out";
     EXPECT_NE(game.endMatch, 0);
@@ -803,7 +806,7 @@ void PrintTo(FinishedStall stall, std::ostream* out) { *out << NameOf(stall); }
 
 class FinishedStalledBattle : public Battle, public testing::WithParamInterface<FinishedStall> {};
 
-TEST_P(FinishedStalledBattle, EndsAMinuteLaterByTheScores) {
+TEST_P(FinishedStalledBattle, EndsAMinuteLaterAsTheServerSettlesIt) {
     StartBattle();
     StreamStates(80);
     peer->Send("OnTimeOver");
@@ -824,7 +827,7 @@ TEST_P(FinishedStalledBattle, EndsAMinuteLaterByTheScores) {
     ASSERT_GE(endedAt, 0) << "still waiting after 120 s";
     EXPECT_NEAR(endedAt, GameSynchronizer::kOpponentSilenceLimit, 2);
     Step(2);
-    ExpectEndedByTheScores(*peer, *game);
+    ExpectEndedForTheServerToSettle(*peer, *game);
 }
 
 INSTANTIATE_TEST_SUITE_P(When, FinishedStalledBattle,
@@ -910,7 +913,7 @@ TEST_F(HostedBattle, EachTurnChangeThatAFinishedWatcherAwaitsIsWaitedForAMinute)
     Step(static_cast<int>(GameSynchronizer::kOpponentSilenceLimit - 1) * 60);
     EXPECT_FALSE(result) << "still waiting";
     Step(3 * 60);
-    ExpectEndedByTheScores(*peer, *game);
+    ExpectEndedForTheServerToSettle(*peer, *game);
 }
 
 /// The connection breaks once the opponent is found, before the stadium has loaded.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "data/definitions/team_definition.h"
@@ -41,6 +42,9 @@ struct MatchResult {
 
     bool didGiveUp = false;
     bool didGiveUpRemote = false;
+    /// Of an online battle whose outcome the game left to the server: the outcome that the server
+    /// settled, once its answer has told it.
+    std::optional<MatchResultReason> settledAs;
     /// The result has been paid out.
     bool didAccount = false;
     MatchResultReason matchResultReason = MatchResultReason::Lose;

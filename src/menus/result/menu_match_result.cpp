@@ -141,6 +141,7 @@ void MenuMatchResult::OnMenuOpen() {
     shouldAccount = true;
     const MultiplayerResult* battle = profile.multiplayerResult.get();
     doRefund = battle && battle->refundableDisconnect && !profile.refundDisconnectDisabled;
+    awaitsOutcome = battle && battle->outcomeFromServer && !doRefund;
 
     if (!profile.matchResults.didAccount) {
         if (menuHeader) menuHeader->HidePanel(kDimmedHeaderAlpha);
@@ -175,6 +176,7 @@ void MenuMatchResult::UpdateAutoplay() {
 // The result
 
 MatchResult::MatchResultReason MenuMatchResult::Outcome(const MatchResult& result, bool online) {
+    if (online && result.settledAs) return *result.settledAs;
     if (online && result.didGiveUp) return Reason::Lose;
     if (online && result.didGiveUpRemote) return Reason::Win;
     if (result.score[1] > result.score[2]) return Reason::Win;
@@ -189,7 +191,7 @@ void MenuMatchResult::BuildResults() {
     panelResultsScore->SetActive(true);
     result.matchResultReason = Reason::Lose;
 
-    const std::string_view analytics = ShowOutcome();
+    const std::string_view analytics = ShowOutcome(firstShowing);
     if (firstShowing && !TwoLocalPlayers()) profile.SendGameAnalytics(analytics);
 
     ShowTeams();
@@ -200,7 +202,7 @@ void MenuMatchResult::BuildResults() {
     if (!doRefund) BuildTopPlayers();
 }
 
-std::string_view MenuMatchResult::ShowOutcome() {
+std::string_view MenuMatchResult::ShowOutcome(bool firstShowing) {
     MatchResult& result = Profile().matchResults;
     const bool online = IsOnlineBattle();
     std::string_view analytics;
@@ -210,10 +212,17 @@ std::string_view MenuMatchResult::ShowOutcome() {
     if (doRefund) {
         // Only the server knows whether the stake came back: until its answer, nothing is told.
         panelResultsStats->SetActive(false);
-        labelResult->SetText(result.didAccount ? "DISCONNECT REFUND" : "");
+        labelResult->SetText(firstShowing ? "" : "DISCONNECT REFUND");
         ShowScore(*labelScore, "");
-        if (!result.didAccount) panelPriceInfo->SetPrice(0);
+        if (firstShowing) panelPriceInfo->SetPrice(0);
         analytics = "Refund";
+    } else if (awaitsOutcome) {
+        // Nor does the game know whether the opponent's stall gave the battle up.
+        panelResultsStats->SetActive(true);
+        labelResult->SetText("");
+        ShowScore(*labelScore, Score(result));
+        panelPriceInfo->SetPrice(0);
+        analytics = "Settling";
     } else if (result.didGiveUp && !online) {
         panelResultsStats->SetActive(false);
         labelResult->SetText("GAVE UP");
@@ -234,7 +243,7 @@ std::string_view MenuMatchResult::ShowOutcome() {
                 analytics = "Win";
                 sting = &audioClipWon;
                 Celebrate();
-                PayOut();
+                PayOut(firstShowing);
                 break;
             case Reason::Draw:
                 panelPriceInfo->SetPrice(0);
@@ -257,7 +266,7 @@ std::string_view MenuMatchResult::ShowOutcome() {
         }
     }
     // Played once, when the result is first accounted.
-    if (!result.didAccount && sting && *sting) {
+    if (firstShowing && sting && *sting) {
         GameEngineAudio::Instance()->PlayOneShot(*sting, true, 1);
     }
     return analytics;
@@ -337,14 +346,14 @@ void MenuMatchResult::Celebrate() {
 }
 
 /// The prize of a win or a refund flies into the header, once, for a result that counts.
-void MenuMatchResult::PayOut() {
+void MenuMatchResult::PayOut(bool firstShowing) {
     priceMoney = panelPriceInfo->price;
     if (!shouldAccount) return;
     if (Account().IsReLoginRequired(false, false)) {
         panelPriceInfo->labelPrice->SetText("OFFLINE");
         return;
     }
-    if (Profile().matchResults.didAccount) return;
+    if (!firstShowing) return;
     panelPriceInfo->PayOut(menuHeader.Get(), Guarded([this] { OnPayoutFinished(); }));
 }
 
@@ -358,6 +367,7 @@ void MenuMatchResult::SubmitResult() {
         ShowTrophyCoins();
         LeaveTheBattle();
         if (doRefund) ShowRefund(battle);
+        if (awaitsOutcome) ShowSettledOutcome(battle);
         UpdateInteractability();
     });
     if (!shouldAccount || Account().IsReLoginRequired(false, false)) {
@@ -386,8 +396,33 @@ void MenuMatchResult::ShowRefund(const BattlePayout* battle) {
     if (GameProfile::Instance()->multiplayerResult) {
         GameProfile::Instance()->multiplayerResult->refundableDisconnect = false;
     }
-    ShowOutcome();
+    ShowOutcome(/*firstShowing=*/false);
     BuildTopPlayers();
+}
+
+void MenuMatchResult::ShowSettledOutcome(const BattlePayout* battle) {
+    awaitsOutcome = false;
+    GameProfile& profile = Profile();
+    MatchResult& result = profile.matchResults;
+    if (battle) {
+        const bool won = battle->Outcome == BattlePayout::kWon;
+        result.settledAs = won                                      ? Reason::Win
+                           : battle->Outcome == BattlePayout::kLost ? Reason::Lose
+                                                                    : Reason::Draw;
+        // A win that the scores do not give is the opponent's give-up by its stall.
+        result.didGiveUpRemote = won && result.score[1] <= result.score[2];
+    }
+    if (MultiplayerResult* shown = profile.multiplayerResult.get()) {
+        shown->outcomeFromServer = false;
+        const MultiplayerResult::Outcome outcome =
+            MultiplayerResult::OutcomeOf(shown->reason, result.score[1], result.score[2]);
+        shown->win = result.settledAs ? *result.settledAs == Reason::Win : outcome.win;
+        shown->draw = result.settledAs ? *result.settledAs == Reason::Draw : outcome.draw;
+        if (result.didGiveUpRemote) shown->reason = MultiplayerResult::Reason::GiveUpOpponent;
+    }
+    // The win flies what the server paid into the header, as any win's prize.
+    if (battle && result.settledAs == Reason::Win) panelPriceInfo->SetPrice(battle->PaidOut);
+    ShowOutcome(/*firstShowing=*/true);
 }
 
 void MenuMatchResult::OnPayoutFinished() {

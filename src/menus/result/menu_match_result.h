@@ -65,6 +65,8 @@ public:
     /// Logged in with one local player.
     bool shouldAccount = false;
     bool doRefund = false;
+    /// The battle's outcome is the server's to tell, and its answer has not come yet.
+    bool awaitsOutcome = false;
     bool submitResultInProgress = false;
     bool menuHeaderEnabled = true;
 
@@ -108,13 +110,16 @@ public:
 
 private:
     /// Titles the result, pays out a win or a refund, and answers the name that analytics gives
-    /// the outcome.
-    std::string_view ShowOutcome();
+    /// the outcome. The outcome's sting and pay-out come only with `firstShowing`.
+    std::string_view ShowOutcome(bool firstShowing);
     void ShowTeams();
     /// What only the first showing of a result does: the division's analytics and the submission.
     void AccountOnce();
-    void PayOut();
+    void PayOut(bool firstShowing);
     void ShowRefund(const BattlePayout* battle);
+    /// The outcome that the server settled, with what it paid; without its answer, the one that
+    /// the scores give.
+    void ShowSettledOutcome(const BattlePayout* battle);
     void ShowPlayers(bool online);
     void ShowStatistics();
     void Celebrate();

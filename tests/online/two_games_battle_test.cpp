@@ -198,6 +198,35 @@ TEST_F(TwoGamesBattle, AnOpponentWhoPaysAndThenStallsLosesTheStakeToTheSideThatW
         << stalled.dump();
 }
 
+// The second side's time is spent early, and at the first's next turn change it stalls before it
+// asks for the change, connected but running nothing, whatever the scores. The first stops waiting
+// a minute later and sends its final score; the server takes the stall of a side whose match was
+// over as its give-up, and the first shows the win that the server paid. In real time, since the
+// server tells the stall by its own clock.
+TEST_F(TwoGamesBattle, ASideThatFinishedAndThenHoldsUpTheOthersTurnChangeGivesUp) {
+    ASSERT_NO_FATAL_FAILURE(
+        StartBoth({}, {"--spend-clock-after-turns", "2", "--stall-once-finished"}, "1"));
+    ASSERT_NO_FATAL_FAILURE(AwaitBoth("playing", kMeetingLimit));
+    ASSERT_FALSE(second->Await("stalling", kBattleLimit).is_null())
+        << second->Failure() << Other(*second);
+    const Json result = first->Await("result", kBattleLimit);
+    ASSERT_FALSE(result.is_null()) << first->Failure() << Other(*first);
+    std::cout << "First: " << result.dump() << "\n";
+    // A win that its own goals gave too needs no give-up to tell it.
+    const bool ahead = result["score"].get<int>() > result["opponentScore"].get<int>();
+    EXPECT_EQ(result["reason"], ahead ? "MatchEnd" : "GiveUpOpponent") << result.dump();
+    EXPECT_TRUE(result["win"].get<bool>()) << result.dump();
+    ExpectTheStakesSettled(result);
+
+    second->Resume();
+    const Json stalled = second->Await("result", kBattleLimit);
+    ASSERT_FALSE(stalled.is_null()) << second->Failure();
+    std::cout << "Second: " << stalled.dump() << "\n";
+    EXPECT_EQ(stalled["balanceAfter"].get<int>() - stalled["balanceBefore"].get<int>(),
+              -kStake + stalled["trophyCoins"].get<int>())
+        << stalled.dump();
+}
+
 // The second side's time is spent early, and the first, the master, plays on alone over a slow
 // link. Each of its turn changes waits a few seconds for the second's request, and together they
 // take far more than the minute after which one wait on a silent side ends the match: the first

@@ -5,7 +5,7 @@
 //
 //   battle-side --server URL [--stake COINS] [--seed N] [--data-dir FOLDER] [--speed X]
 //               [--give-up-after-turns N] [--spend-clock-after-turns N] [--stall]
-//               [--await-payout]
+//               [--stall-once-finished] [--await-payout]
 //
 // It ends with 0 once the match-result screen has settled the battle, and with 1 and an "error"
 // line when something does not happen in time.
@@ -90,6 +90,9 @@ struct Options {
     /// Once the stake is paid, runs no frames until SIGUSR1 comes: the connection stays open on
     /// its own pings, and nothing else goes out, as from a player who pays and then stalls.
     bool stall = false;
+    /// Once its own match is over, stalls in the same way as the other's turn ends, before it asks
+    /// for the turn change, as from a player whose time is spent and who holds the other up.
+    bool stallOnceFinished = false;
     /// After the result, asks the server for the balance until the battle's pay-out has come, as
     /// for a battle that the server settles only at its time-out.
     bool awaitPayout = false;
@@ -400,6 +403,16 @@ void WatchTheTurnEnd(const Game& match) {
         carrier ? (carrier->team == Team::Team1 ? "us" : "them") : "nobody");
 }
 
+void Stall();
+
+/// The other's turn has ended and waits for this side, whose own match is over, to ask for the
+/// change.
+bool AwaitsOurRequestOnceFinished(const Game& match) {
+    const GameSynchronizer& synchronizer = *match.gameSynchronizer;
+    return Network().localPlayer->hasFinished && Network().opponentPlayer->hasTurn &&
+           synchronizer.syncEndReceived && !synchronizer.turnChangeRequested;
+}
+
 /// Plays until the match has ended and its summary offers the way back.
 void PlayTheBattle(GameDriver& game, const Options& options) {
     const int pad = game.PlugGamepad();
@@ -417,6 +430,7 @@ void PlayTheBattle(GameDriver& game, const Options& options) {
     }
     int turns = 0;
     bool hadTurn = Network().localPlayer->hasTurn;
+    bool stalled = false;
     Await(
         game,
         [&] {
@@ -445,6 +459,10 @@ void PlayTheBattle(GameDriver& game, const Options& options) {
             if (options.spendClockAfterTurns > 0 && turns >= options.spendClockAfterTurns &&
                 local.hasTurn && !local.hasFinished) {
                 Network().localPlayer->timer = 0;
+            }
+            if (options.stallOnceFinished && !stalled && AwaitsOurRequestOnceFinished(*match)) {
+                stalled = true;
+                Stall();
             }
             if (local.hasTurn) WatchTheTurnEnd(*match);
             hands.Play(*match, local.hasTurn && !local.hasFinished);
@@ -554,6 +572,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.1, 3.0));
     app.add_flag("--stall", options.stall,
                  "Once the stake is paid, send nothing but pings until SIGUSR1 comes");
+    app.add_flag("--stall-once-finished", options.stallOnceFinished,
+                 "Once its own match is over, stall at the other's next turn end until SIGUSR1");
     app.add_flag("--await-payout", options.awaitPayout,
                  "After the result, wait for the battle's pay-out to reach the balance");
     CLI11_PARSE(app, argc, argv);

@@ -583,6 +583,10 @@ TEST_F(ServerLimits, FailuresFromElsewhereDoNotLockAPlayerOut) {
         EXPECT_EQ(ErrorOf(TryPassword(other, "first secret")), E::kTooManyAttempts);
     }
     EXPECT_EQ(TryPassword(ann, "first secret")["BackendId"], ann.playerId);
+    // Where her right password came, a typo while the name is under attack costs her no more
+    // than at any other time.
+    EXPECT_EQ(ErrorOf(TryPassword(ann, "first secreT")), E::kWrongCredentials);
+    EXPECT_EQ(TryPassword(ann, "first secret")["BackendId"], ann.playerId);
     auto fresh = From("127.0.2.1");
     EXPECT_EQ(ErrorOf(TryPassword(fresh, "guess")), E::kWrongCredentials);
     EXPECT_EQ(ErrorOf(TryPassword(fresh, "first secret")), E::kTooManyAttempts);

@@ -184,6 +184,23 @@ TEST_F(ServerMatch, AnEventCostsItsFeeOnceAndCountsOnItsOwnBoard) {
     EXPECT_EQ(Balance("CN"), balance);
 }
 
+// A paid event match that the player steps back from, to play another match first, is still
+// theirs to play: its fee is not charged again.
+TEST_F(ServerMatch, AnEventsPaidMatchOutlivesAnotherMatchStartedBeforeIt) {
+    Prepare("derby", 300);
+    Start("Daily", 0, 300);
+    EXPECT_EQ(Balance("CN"), 700);
+    Start("Quick");
+    Finish();
+    const int balance = Balance("CN");
+    EXPECT_EQ(ErrorOf(Prepare("derby", 300)), Json());
+    Start("Daily", 0, 300);
+    EXPECT_EQ(Balance("CN"), balance) << "paid for already";
+    EXPECT_EQ(Finish()["UserReadOnlyData"]["Data"]["FinishedEventsUniqueID"]["Value"],
+              R"(["derby"])");
+    EXPECT_EQ(ErrorOf(Prepare("derby", 300)), "NotAllowed") << "played";
+}
+
 TEST_F(ServerMatch, ABattleThatNobodyWasMetForChargesNothing) {
     EXPECT_EQ(ErrorOf(Start("Battle", 0, 100)), "NotAllowed");
     EXPECT_EQ(ErrorOf(Finish()), "NoOpenMatch");

@@ -23,6 +23,10 @@ constexpr int kInvisible = 1;
 constexpr int kOnline = 2;
 constexpr int kHighestStatus = 6;
 
+Json OfflineStatusOf(const std::string& player) {
+    return {{"op", "Status"}, {"User", player}, {"Status", kOffline}, {"Message", ""}};
+}
+
 }  // namespace
 
 struct Chat::State {
@@ -94,13 +98,35 @@ private:
             state_.connected.erase(self);
             TellFollowersOffline();
         }
-        for (const std::string& other : followed_) {
-            const auto entry = state_.followers.find(other);
-            if (entry == state_.followers.end()) continue;
-            entry->second.erase(this);
-            if (entry->second.empty()) state_.followers.erase(entry);
-        }
+        for (const std::string& other : followed_) StopFollowing(other);
         followed_.clear();
+    }
+
+    /// A friend who has since left this player's friends list, or whose list this player has
+    /// left, is no longer followed, by the lists as they stand now: so a removed friend sees no
+    /// more of the player's presence than a minute's worth.
+    void OnTicketStillGood() override {
+        state_.findFriends(Player(), [weak = weak_from_this(),
+                                      were = followed_](const std::set<std::string>& friends) {
+            const auto self = std::static_pointer_cast<User>(weak.lock());
+            if (!self) return;
+            const SendsAfterward wakeAfterUnlock;
+            const std::lock_guard lock(self->state_.mutex);
+            if (!self->welcomed_) return;
+            // Those followed since the look began were found mutual later than it.
+            for (const std::string& other : were) {
+                if (friends.contains(other) || !self->followed_.erase(other)) continue;
+                self->StopFollowing(other);
+                self->Send(OfflineStatusOf(other));
+            }
+        });
+    }
+
+    void StopFollowing(const std::string& other) {
+        const auto entry = state_.followers.find(other);
+        if (entry == state_.followers.end()) return;
+        entry->second.erase(this);
+        if (entry->second.empty()) state_.followers.erase(entry);
     }
 
     /// Only friends are followed, who have this player in their friends lists too, by the lists as
@@ -147,10 +173,7 @@ private:
                 state_.followers[other].insert(this);
             }
             Send(isFriend && found != state_.connected.end() ? found->second->StatusMessage()
-                                                             : Json{{"op", "Status"},
-                                                                    {"User", other},
-                                                                    {"Status", kOffline},
-                                                                    {"Message", ""}});
+                                                             : OfflineStatusOf(other));
         }
         asked_.erase(asked_.begin(), asked_.begin() + static_cast<std::ptrdiff_t>(count));
     }
@@ -181,10 +204,7 @@ private:
 
     void TellFollowers() const { Tell(WriteFrame(StatusMessage())); }
 
-    void TellFollowersOffline() const {
-        Tell(WriteFrame(
-            {{"op", "Status"}, {"User", Player()}, {"Status", kOffline}, {"Message", ""}}));
-    }
+    void TellFollowersOffline() const { Tell(WriteFrame(OfflineStatusOf(Player()))); }
 
     void Tell(const Frame& frame) const {
         const auto found = state_.followers.find(Player());

@@ -12,6 +12,9 @@ using E = BackendError;
 
 /// "StartMatch" does not say which event it is for.
 constexpr const char* kPreparedEventNote = "PreparedEvent";
+/// The paid and unfinished matches of events that the start of another match put aside, one an
+/// event, until the player starts that event again.
+constexpr const char* kPaidEventMatchesNote = "PaidEventMatches";
 constexpr int kMaxPlayerLevel = 100;
 
 int OfferedFee(const Arguments& arguments) {
@@ -52,15 +55,54 @@ OpenMatch WantedMatch(const Call& call, const Arguments& arguments) {
     return match;
 }
 
+std::vector<OpenMatch> PaidEventMatches(const Call& call) {
+    return call.Note<std::vector<OpenMatch>>(kPaidEventMatchesNote)
+        .value_or(std::vector<OpenMatch>());
+}
+
+bool IsOfEvent(const OpenMatch& match, std::string_view event) {
+    return match.Event && match.Event->UniqueID == event;
+}
+
+/// The open match, when it is a paid event's, is put aside rather than lost to the one that
+/// takes its place: its fee paid for one match of that event, which the player may still play.
+void PutAsideOpenEventMatch(const Call& call) {
+    const auto open = call.Note<OpenMatch>(OpenMatch::kNote);
+    if (!open || !open->Event) return;
+    auto aside = PaidEventMatches(call);
+    std::erase_if(aside,
+                  [&](const OpenMatch& match) { return IsOfEvent(match, open->Event->UniqueID); });
+    aside.push_back(*open);
+    call.SetNote(kPaidEventMatchesNote, aside);
+}
+
+/// The paid match of the event, put aside by another start, taken back; none when there is none.
+std::optional<OpenMatch> TakeAsidePaidMatch(const Call& call, std::string_view event) {
+    auto aside = PaidEventMatches(call);
+    const auto found = std::ranges::find_if(
+        aside, [&](const OpenMatch& match) { return IsOfEvent(match, event); });
+    if (found == aside.end()) return std::nullopt;
+    OpenMatch match = *found;
+    aside.erase(found);
+    aside.empty() ? call.DropNote(kPaidEventMatchesNote)
+                  : call.SetNote(kPaidEventMatchesNote, aside);
+    return match;
+}
+
 /// An event's match that was paid for and has not been played yet, when the player starts that
-/// event again, as after stepping back from the kick-off.
+/// event again, as after stepping back from the kick-off, or after another match in between.
 std::optional<OpenMatch> UnplayedEventMatch(const Call& call, const Arguments& arguments) {
     const GameMode* mode = Find(call.content.modes, arguments.Text("GameMode"));
     if (!mode || mode->kind != ModeKind::Event) return std::nullopt;
     auto open = call.Note<OpenMatch>(OpenMatch::kNote);
-    if (!open || !open->Event) return std::nullopt;
     const auto prepared = call.Note<std::string>(kPreparedEventNote);
-    if (prepared && *prepared != open->Event->UniqueID) return std::nullopt;
+    const bool isOpen = open && open->Event && (!prepared || IsOfEvent(*open, *prepared));
+    if (!isOpen) {
+        if (!prepared) return std::nullopt;
+        open = TakeAsidePaidMatch(call, *prepared);
+        if (!open) return std::nullopt;
+        PutAsideOpenEventMatch(call);
+    }
     open->Difficulty = arguments.Integer("Difficulty", 0, kHardestDifficulty);
     return open;
 }
@@ -108,7 +150,10 @@ std::string PayStake(const Call& call, int stake) {
 Json function::PrepareStartEvent(const Call& call, const Arguments& arguments) {
     const EventRule& event = RequireOpenEvent(call, arguments.Text("Event"), OfferedFee(arguments));
     const auto open = call.Note<OpenMatch>(OpenMatch::kNote);
-    const bool isPaid = open && open->Event && open->Event->UniqueID == event.UniqueID;
+    const bool isPaid = (open && IsOfEvent(*open, event.UniqueID)) ||
+                        std::ranges::any_of(PaidEventMatches(call), [&](const OpenMatch& match) {
+                            return IsOfEvent(match, event.UniqueID);
+                        });
     if (!isPaid && Wallet(call).Balance(kCoins) < event.Fee) return {{"InsufficientFunds", true}};
     if (!arguments.Flag("CheckFundsOnly")) call.SetNote(kPreparedEventNote, event.UniqueID);
     return Json::object();
@@ -135,6 +180,7 @@ Json function::StartMatch(const Call& call, const Arguments& arguments) {
         if (match.Kind == ModeKind::Battle) match.Battle = PayStake(call, match.Fee);
         wallet.Debit(kCoins, match.Fee);
         wallet.Debit(kEnergy, energy);
+        PutAsideOpenEventMatch(call);
         call.SetNote(OpenMatch::kNote, match);
         if (match.Event) call.DropNote(kPreparedEventNote);
         if (match.Kind == ModeKind::Season) CountSeasonMatch(call);

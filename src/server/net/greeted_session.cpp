@@ -97,7 +97,7 @@ void GreetedSession::OnFrame(std::string_view bytes) {
         case Stage::Welcome:
             Handle(*message);
             prepared_ = {};
-            return;
+            return CheckTicketWhenDue();
         case Stage::Ended: return;
     }
 }
@@ -105,7 +105,39 @@ void GreetedSession::OnFrame(std::string_view bytes) {
 void GreetedSession::OnControlFrame(std::size_t bytes) {
     const SendsAfterward wakeAfterUnlock;
     const std::lock_guard lock(lock_);
-    if (stage_ != Stage::Ended && !Afford(bytes)) Fail(BackendError::kTooManyAttempts);
+    if (stage_ != Stage::Ended && !Afford(bytes)) return Fail(BackendError::kTooManyAttempts);
+    CheckTicketWhenDue();
+}
+
+void GreetedSession::CheckTicketAgain() {
+    const SendsAfterward wakeAfterUnlock;
+    const std::lock_guard lock(lock_);
+    StartTicketCheck();
+}
+
+void GreetedSession::CheckTicketWhenDue() {
+    if (std::chrono::steady_clock::now() - ticketCheckedAt_ >= kTicketCheckedEvery) {
+        StartTicketCheck();
+    }
+}
+
+void GreetedSession::StartTicketCheck() {
+    if (stage_ != Stage::Welcome || isCheckingTicketAgain_) return;
+    isCheckingTicketAgain_ = true;
+    ticketCheckedAt_ = std::chrono::steady_clock::now();
+    checkTicket_(ticket_, peer_.Address(),
+                 [weak = weak_from_this()](std::optional<std::string> player) {
+                     const auto self = weak.lock();
+                     if (!self) return;
+                     const SendsAfterward wakeAfterUnlock;
+                     const std::lock_guard lock(self->lock_);
+                     self->isCheckingTicketAgain_ = false;
+                     if (self->stage_ != Stage::Welcome) return;
+                     if (player != self->player_) {
+                         return self->Fail(BackendError::kInvalidSessionTicket);
+                     }
+                     self->Guarded([&] { self->OnTicketStillGood(); });
+                 });
 }
 
 void GreetedSession::Greet(const Json& hello) {
@@ -115,7 +147,9 @@ void GreetedSession::Greet(const Json& hello) {
                           ticket->get_ref<const std::string&>().size() <= kMaxTicketBytes;
     if (!isTicket) return Fail(BackendError::kInvalidSessionTicket);
     stage_ = Stage::Checking;
-    checkTicket_(ticket->get<std::string>(), peer_.Address(),
+    ticket_ = ticket->get<std::string>();
+    ticketCheckedAt_ = std::chrono::steady_clock::now();
+    checkTicket_(ticket_, peer_.Address(),
                  [weak = weak_from_this(), hello](std::optional<std::string> player) {
                      const auto self = weak.lock();
                      if (!self) return;

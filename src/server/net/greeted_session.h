@@ -45,6 +45,12 @@ public:
     void OnControlFrame(std::size_t bytes) final;
     void OnClosed(SocketEnd end) final;
 
+    /// Checks the welcomed connection's ticket again, as at `Hello`, and ends the connection with
+    /// `Error` once it has ended, as a new password or a newer login ends it. It runs by itself
+    /// with a frame that comes `kTicketCheckedEvery` after the last check. From any thread.
+    void CheckTicketAgain();
+    static constexpr auto kTicketCheckedEvery = std::chrono::minutes(1);
+
 protected:
     /// Once the ticket is found good, with the `Hello` message.
     virtual void OnWelcome(const Json& hello, const std::string& player) = 0;
@@ -61,6 +67,8 @@ protected:
     Prepared TakePrepared() { return std::exchange(prepared_, {}); }
     /// Once, when the connection has ended after a welcome; `kGone` when the service ended it.
     virtual void OnGone(SocketEnd end) = 0;
+    /// Each time the ticket is found good again, under the lock.
+    virtual void OnTicketStillGood() {}
 
     void Send(Frame frame) { peer_.Send(std::move(frame)); }
     /// What another player's message sends this one; false when it was not queued, for this
@@ -83,12 +91,19 @@ private:
     void Handle(const Json& message);
     /// Runs a hook on a message, and ends the connection with `Error` on what it refuses.
     void Guarded(const std::function<void()>& hook);
+    /// Under the lock.
+    void CheckTicketWhenDue();
+    void StartTicketCheck();
 
     SocketPeer& peer_;
     const CheckTicket& checkTicket_;
     std::mutex& lock_;
     Stage stage_ = Stage::Greeting;
     std::string player_;
+    /// As it came with `Hello`, to be checked again.
+    std::string ticket_;
+    std::chrono::steady_clock::time_point ticketCheckedAt_;
+    bool isCheckingTicketAgain_ = false;
     /// What came while the ticket was checked.
     std::deque<Json> early_;
     Prepared prepared_;

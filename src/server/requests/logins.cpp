@@ -89,11 +89,16 @@ bool IsUnderAttack(const Call& call, const std::string& username) {
            kFailuresForName.attempts;
 }
 
+/// Where the name's right password came of late, a typo costs the player no more while the name
+/// is under attack elsewhere than at any other time, so that a stranger who keeps it under attack
+/// does not lock its owner out at home.
 void RequireMayTryPassword(const Call& call, const std::string& username) {
     std::string fromPeer = NameFromPeer(username, call.http.peer);
     call.throttle.Check(kFailuresOfPeer, call.http.peer, call.now);
     call.throttle.Check(kFailuresForNameFromPeer, fromPeer, call.now);
-    if (IsUnderAttack(call, username)) {
+    const bool isWhereItsPasswordCame =
+        call.throttle.Attempts(kRightPasswordsForNameFromPeer, fromPeer, call.now) > 0;
+    if (IsUnderAttack(call, username) && !isWhereItsPasswordCame) {
         call.throttle.Check(kFailuresForAttackedNameFromPeer, fromPeer, call.now);
     }
 }

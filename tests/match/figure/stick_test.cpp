@@ -7,6 +7,7 @@
 #include "match/quiet_pitch.h"
 #include "match/rules/ground.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawables/blob_shadow.h"
 #include "platform/render/drawables/skinned_drawable.h"
 #include "platform/render/drawables/world_sprite.h"
 #include "platform/render/texture.h"
@@ -322,6 +323,14 @@ TEST_F(StickTest, TheRingIsTheSteeredFiguresAloneAndThePassTargetIsNoRing) {
     const auto [targetRound, targetReach] = WhiteCircles(*target.spriteRendererControl);
     EXPECT_LT(targetRound, 0.5f);
     EXPECT_GT(targetReach, 0.6f);
+
+    // The ring's white lies wholly on the lawn beyond the figure's shadow, which would dim its
+    // inner half, faint as every marker is.
+    float innermost = 0;
+    while (innermost < ringReach && WhiteRound(*figure.spriteRendererControl, innermost) < 1) {
+        innermost += 0.01f;
+    }
+    EXPECT_GE(innermost, figure.shadow1->radius);
 }
 
 TEST_F(StickTest, WearsItsSidesKitUnlessItKeepsGoal) {

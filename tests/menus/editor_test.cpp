@@ -332,9 +332,39 @@ TEST(TeamEditor, EveryControlOfEveryTabIsReachedByGamepadAlone) {
     EXPECT_EQ(Focused(), &Editor().selectedTeam->buttonLogo->GetNode());
 }
 
-TEST(TeamEditor, ItsInfoButtonOpensThePageOnCustomisingOrGivesItsAddressWithoutABrowser) {
+// The info button says what it opens, whole on its face and clear of every other text at every
+// shape of screen, and the word leads to the page, or to its address where no browser opens.
+TEST(TeamEditor, ItsInfoButtonSaysHowToAndOpensThePageOnCustomisingOrGivesItsAddress) {
     GameDriver game(WithMenus());
     OpenEditor(game);
+    const std::string_view caption = MenuTeamEditor::kCustomizeInfoCaption;
+    Node& info = Editor().buttonCustomizeInfo->GetNode();
+    // The team's tab, where the button to reset the team also stands beside it.
+    Editor().editedTeam()->nameTeamEdited_ = "Renamed";
+    game.Tap("TEAM");
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1512, 640)}) {
+        const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+        game.Resize(size);
+        game.RunSeconds(0.6f);
+        ASSERT_TRUE(CanTap("RESET TEAM")) << shape;
+        const std::vector<ShownText> texts = FindShownTexts();
+        const auto word = std::ranges::find_if(
+            texts, [&](const ShownText& shown) { return shown.text->GetNode().IsWithin(info); });
+        ASSERT_NE(word, texts.end()) << shape;
+        EXPECT_EQ(word->text->GetText(), caption);
+        const Rect face = DrawnScreenRect(info);
+        EXPECT_TRUE(face.Contains(word->glyphs.min) && face.Contains(word->glyphs.max)) << shape;
+        for (const ShownText& other : texts) {
+            if (other.text == word->text) continue;
+            EXPECT_TRUE(word->glyphs.Intersection(other.glyphs).IsEmpty())
+                << shape << ": over " << other.text->GetText();
+        }
+        for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+            EXPECT_NE(fault.text, caption) << shape << ": " << Describe(fault);
+        }
+    }
+    Editor().editedTeam()->nameTeamEdited_.clear();
+
     for (const bool browserOpens : {true, false}) {
         SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
         std::vector<std::string> opened;
@@ -342,7 +372,7 @@ TEST(TeamEditor, ItsInfoButtonOpensThePageOnCustomisingOrGivesItsAddressWithoutA
             opened.push_back(url);
             return browserOpens;
         };
-        game.Tap(Editor().buttonCustomizeInfo->GetNode());
+        game.Tap(caption);
         game.RunSeconds(0.5f);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_TRUE(opened.front().starts_with("https://")) << opened.front();

@@ -482,6 +482,36 @@ TEST(TeamEditor, ThePlayersNameIsTypedOverAndReturnEndsItsEditingPlainlyToSee) {
     EXPECT_TRUE(game.Shows("Tao")) << "on the keeper's card";
 }
 
+// By keys alone, Return ends the name and moves the focus on to the next box of the form, which
+// then wears the focus ring alone; Return there edits it.
+TEST(TeamEditor, ByKeysReturnEndsTheNameAndMovesTheFocusOnToTheShirtNumber) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    game.Tap("PLAYERS");
+    game.RunSeconds(0.5f);
+    const PanelEditPlayer& panel = *Editor().panelEditPlayer;
+    const auto ringOf = [](const InputField& field) {
+        return field.GetNode().FindChild("Focus")->IsActive();
+    };
+    game.Press(Key::Down);
+    PressTo(game, Key::Down, Editor().playerNodes[0]->GetNode());
+    PressTo(game, Key::Left, panel.inputPlayerName->GetNode());
+    ASSERT_TRUE(ringOf(*panel.inputPlayerName));
+    game.Press(Key::Enter);
+    Retype(game, *panel.inputPlayerName, "Nico Vela");
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(panel.inputPlayerName->IsEditing());
+    EXPECT_EQ(Editor().editedTeam()->players[0].playerName(), "Nico Vela");
+    EXPECT_EQ(Focused(), &panel.inputPlayerNo->GetNode());
+    EXPECT_FALSE(ringOf(*panel.inputPlayerName)) << "the box that is done with";
+    EXPECT_TRUE(ringOf(*panel.inputPlayerNo));
+
+    game.Press(Key::Enter);
+    game.RunFrames(2);
+    EXPECT_TRUE(panel.inputPlayerNo->IsEditing());
+    EXPECT_FALSE(panel.inputPlayerName->IsEditing());
+}
+
 TEST(TeamEditor, LoadsTheHostedLeagueKitAndKeepsItsNamesPicturesAndKitsAfterARestart) {
     GameDriver game(WithMenus());
     OpenEditor(game);

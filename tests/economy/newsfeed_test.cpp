@@ -13,6 +13,7 @@
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/ui_rect.h"
+#include "platform/system/browser.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_manager.h"
@@ -141,6 +142,42 @@ TEST(NewsfeedJourney, PlayNowOnTheHostedNewsLeadsToTheWorldCupThatItShows) {
     game.Press(Key::Escape);
     ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
     EXPECT_FALSE(Newsfeed().isShowing);
+}
+
+// News that leads to a web page stays up under the browser; where no browser opens, it makes way
+// for the page's address, and OK leads back to the hub.
+TEST(NewsfeedJourney, APictureThatLeadsToTheWebOpensItsPageOrGivesItsAddress) {
+    constexpr const char* kPage = "https://news.dravelin.invalid/world-cup";
+    for (const bool browserOpens : {true, false}) {
+        SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
+        GameDriver game(WithMenus());
+        ASSERT_NO_FATAL_FAILURE(OpenHub(game));
+        std::vector<std::string> opened;
+        Engine::Get<Browser>().launch = [&](const std::string& url) {
+            opened.push_back(url);
+            return browserOpens;
+        };
+        game.LeaveFor(1h);
+        ASSERT_TRUE(game.RunUntil([] { return Newsfeed().isShowing; }));
+        Newsfeed().gameEngineNewsFeedMenu->feed.linkUrl = kPage;
+        game.RunSeconds(0.5f);
+        TapPlayNow(game);
+        game.RunSeconds(0.5f);
+        EXPECT_EQ(opened, std::vector<std::string>{kPage});
+        EXPECT_EQ(Newsfeed().isShowing, browserOpens);
+        EXPECT_EQ(game.Shows("No web browser could be opened"), !browserOpens);
+        EXPECT_EQ(CanTap("OK"), !browserOpens) << "the address stands over the news' place";
+        if (browserOpens) continue;
+        EXPECT_TRUE(game.Shows(kPage));
+        EXPECT_GT(Newsfeed().nextShowDate, Engine::Get<Clock>().UtcNow()) << "it was seen";
+        game.Tap("OK");
+        EXPECT_TRUE(game.RunUntil([&] {
+            return Menus().CurrentMenu == Menus().menuGameMode.Get() &&
+                   Menus().menuGameMode->IsInteractable();
+        }));
+        game.RunSeconds(0.5f);
+        EXPECT_FALSE(game.Shows("No web browser could be opened"));
+    }
 }
 
 TEST(NewsfeedJourney, PlayNowOverPopupsBeneathItOpensTheWorldCupAloneAndBackFindsTheHub) {

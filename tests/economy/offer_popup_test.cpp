@@ -9,6 +9,8 @@
 #include "platform/canvas/controls/button.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
+#include "platform/system/browser.h"
+#include "support/backend_spy.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
@@ -110,6 +112,50 @@ TEST(OfferJourney, AGamepadOpensTheLetGoOfferAgainFromTheHeader) {
     game.Press(pad, GamepadButton::East);
     EXPECT_TRUE(game.RunUntil([] { return !Menus().menuOfferPopup->IsOpen(); }));
     EXPECT_NE(PlayerAccount::Instance()->activeOffer, nullptr) << "let go again, not taken";
+}
+
+// An offer whose task is not done yet sends the player to its page, and stays to be taken later;
+// where no browser opens, a dialog over the hub gives the page's address.
+TEST(OfferJourney, AnOfferNotDoneYetOpensItsPageOrGivesItsAddressOverTheHub) {
+    DriverOptions options = WithMenus();
+    options.prepare = [] { BackendSpy::Install(); };
+    GameDriver game(options);
+    PlayTheTutorialToTheHub(game);
+    ComeBackToTheHub(game);
+    const int pad = game.PlugGamepad();
+    ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "COLLECT"));
+    ASSERT_NO_FATAL_FAILURE(AwaitTheOfferAfterAMatch(game));
+    const GameEngineOfferItem& offer = *PlayerAccount::Instance()->activeOffer;
+    const int coins = Coins();
+
+    for (const bool browserOpens : {true, false}) {
+        SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
+        std::vector<std::string> opened;
+        Engine::Get<Browser>().launch = [&](const std::string& url) {
+            opened.push_back(url);
+            return browserOpens;
+        };
+        if (!browserOpens) {
+            MoveFocusTo(game, pad, GamepadButton::Up, "ButtonOffer");
+            game.Press(pad, GamepadButton::South);
+            ASSERT_TRUE(game.RunUntil([] { return Menus().menuOfferPopup->IsOpen(); }));
+        }
+        BackendSpy::Current().Return("IsOfferCompleted", {{"Completed", false}});
+        ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "TAKE IT FREE"));
+        ASSERT_TRUE(game.RunUntil([] { return !Menus().menuOfferPopup->IsOpen(); }));
+        game.RunSeconds(0.5f);
+        EXPECT_EQ(opened, std::vector<std::string>{offer.actionURL});
+        EXPECT_EQ(game.Shows("No web browser could be opened"), !browserOpens);
+        EXPECT_EQ(game.Shows(offer.actionURL), !browserOpens);
+        EXPECT_EQ(game.Shows("WELCOME STARTER KIT"), !browserOpens) << "named after the offer";
+        if (!browserOpens) {
+            ASSERT_NO_FATAL_FAILURE(PressWhenFocused(game, pad, "OK"));
+        }
+        ASSERT_TRUE(game.RunUntil([] { return Menus().menuGameMode->IsInteractable(); }));
+        EXPECT_EQ(PlayerAccount::Instance()->activeOffer, &offer) << "still to be taken";
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_FALSE(Menus().menuRewardPopup->IsOpen());
+    }
 }
 
 }  // namespace

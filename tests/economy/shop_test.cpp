@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "economy/shop/shop_contents.h"
 #include "economy/shop/shop_item_offer.h"
 #include "economy/shop/shop_nodes.h"
+#include "framework/config/build_configuration.h"
+#include "framework/core/game_engine.h"
 #include "framework/input/input.h"
 #include "menus/header/menu_header.h"
 #include "platform/audio/audio_clip.h"
@@ -402,19 +405,31 @@ TEST(ShopJourney, ThePassesPageHeadsItsRefillsAndItsPassesAndTheArrowsStepOverTh
     EXPECT_EQ(input.selectedObject(), &NodeOf("UnlimitedHour").buttonAction->GetNode());
 }
 
-TEST(ShopJourney, ALikeIsPaidOnceAndOpensTheMakersPageThatTheCatalogNames) {
-    RichPlayer player({});
-    player.options.prepare = [] { BackendSpy::Install(); };
-    GameDriver game(player.options);
-    std::vector<std::string> opened;
-    Engine::Get<Browser>().launch = [&opened](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    };
+/// The shop's coin page, on which the free offers stand.
+void OpenCoinPage(GameDriver& game) {
     ASSERT_NO_FATAL_FAILURE(OpenShop(game));
     game.Tap("Tab COINS");
     ASSERT_TRUE(game.RunUntil([] { return Shop().selectedCategoryNode->storeID == "Coins"; }));
     game.RunSeconds(0.5f);
+}
+
+// With the social network in the build: the like finds a browser, the follow none and gives the
+// page's address once its coins have been collected.
+TEST(ShopJourney, ALikeIsPaidOnceAndOpensTheMakersPageThatTheCatalogNames) {
+    RichPlayer player({});
+    player.options.prepare = [] { BackendSpy::Install(); };
+    GameDriver game(player.options);
+    // The build's settings outlive the game: they are put back for whatever runs next.
+    bool& socialNetwork = GameEngine::RequireBuildConfiguration().IsFacebookSDKSupported;
+    const std::unique_ptr<bool, void (*)(bool*)> restore(&socialNetwork,
+                                                         [](bool* flag) { *flag = false; });
+    socialNetwork = true;
+    std::vector<std::string> opened;
+    Engine::Get<Browser>().launch = [&opened](const std::string& url) {
+        opened.push_back(url);
+        return opened.size() == 1;
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenCoinPage(game));
     const int coins = Account().userProfile.coins();
 
     game.Tap(NodeOf("LikeUs").buttonAction->GetNode());
@@ -428,12 +443,31 @@ TEST(ShopJourney, ALikeIsPaidOnceAndOpensTheMakersPageThatTheCatalogNames) {
     EXPECT_EQ(opened.back(), "https://news.dravelin.example/follow");
     ASSERT_TRUE(game.RunUntil([] { return CanTap("COLLECT"); }));
     DismissPopups(game);
+    ASSERT_TRUE(game.RunUntil([] { return CanTap("OK"); }));
+    EXPECT_TRUE(game.Shows("FOLLOW US"));
+    EXPECT_TRUE(game.Shows("https://news.dravelin.example/follow"));
+    game.Tap("OK");
+    ASSERT_TRUE(game.RunUntil([] { return Menus().CurrentMenu == &Shop(); }));
 
     // A like is given once, so its card goes once the list has been refreshed.
     game.RunSeconds(3.5f);
     EXPECT_FALSE(NodeOf("LikeUs").GetNode().IsActive());
     EXPECT_FALSE(NodeOf("FollowUs").GetNode().IsActive());
     EXPECT_EQ(Account().userProfile.coins(), coins + 100);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+// This machine's build has no social network: the coin page pays for no visit to a page on it, and
+// keeps the offers that it can give.
+TEST(ShopJourney, WithoutTheSocialNetworkTheCoinPageOffersNoLikeOrFollow) {
+    RichPlayer player({});
+    GameDriver game(player.options);
+    ASSERT_FALSE(GameEngine::RequireBuildConfiguration().isFacebookSDKSupported());
+    ASSERT_NO_FATAL_FAILURE(OpenCoinPage(game));
+    EXPECT_FALSE(NodeOf("LikeUs").GetNode().IsActive());
+    EXPECT_FALSE(NodeOf("FollowUs").GetNode().IsActive());
+    EXPECT_TRUE(NodeOf("RateUs").GetNode().IsActive());
+    EXPECT_TRUE(NodeOf("FreeCoinsVideo").GetNode().IsActive());
 }
 
 // By gamepad alone
@@ -540,17 +574,14 @@ TEST(ShopJourney, AGamepadBuysAPackACoinPackAndAPassAndTakesEveryFreeOffer) {
     ASSERT_TRUE(game.RunUntil([] { return Menus().CurrentMenu.Get() == &Shop(); }));
     game.RunSeconds(0.5f);
 
-    // Every free offer of the coin page, and a coin pack bought with cash.
+    // Every free offer of the coin page, which has no like or follow in a build without the social
+    // network, and a coin pack bought with cash.
     ASSERT_NO_FATAL_FAILURE(TurnToPage(game, pad, "Coins"));
     struct Offer {
         const char* itemID;
         int coins;
     };
-    for (const Offer offer : {Offer{"FanGift", 60},
-                              {"FreeCoinsVideo", 30},
-                              {"LikeUs", 50},
-                              {"FollowUs", 50},
-                              {"RateUs", 50}}) {
+    for (const Offer offer : {Offer{"FanGift", 60}, {"FreeCoinsVideo", 30}, {"RateUs", 50}}) {
         const int before = Account().userProfile.coins();
         ASSERT_NO_FATAL_FAILURE(ChooseCard(game, pad, offer.itemID));
         // The sponsor's video runs to its end first.

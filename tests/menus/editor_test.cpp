@@ -332,9 +332,39 @@ TEST(TeamEditor, EveryControlOfEveryTabIsReachedByGamepadAlone) {
     EXPECT_EQ(Focused(), &Editor().selectedTeam->buttonLogo->GetNode());
 }
 
-TEST(TeamEditor, ItsInfoButtonOpensThePageOnCustomisingOrGivesItsAddressWithoutABrowser) {
+// The info button says what it opens, whole on its face and clear of every other text at every
+// shape of screen, and the word leads to the page, or to its address where no browser opens.
+TEST(TeamEditor, ItsInfoButtonSaysHowToAndOpensThePageOnCustomisingOrGivesItsAddress) {
     GameDriver game(WithMenus());
     OpenEditor(game);
+    const std::string_view caption = MenuTeamEditor::kCustomizeInfoCaption;
+    Node& info = Editor().buttonCustomizeInfo->GetNode();
+    // The team's tab, where the button to reset the team also stands beside it.
+    Editor().editedTeam()->nameTeamEdited_ = "Renamed";
+    game.Tap("TEAM");
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1512, 640)}) {
+        const std::string shape = std::to_string(size.x) + "x" + std::to_string(size.y);
+        game.Resize(size);
+        game.RunSeconds(0.6f);
+        ASSERT_TRUE(CanTap("RESET TEAM")) << shape;
+        const std::vector<ShownText> texts = FindShownTexts();
+        const auto word = std::ranges::find_if(
+            texts, [&](const ShownText& shown) { return shown.text->GetNode().IsWithin(info); });
+        ASSERT_NE(word, texts.end()) << shape;
+        EXPECT_EQ(word->text->GetText(), caption);
+        const Rect face = DrawnScreenRect(info);
+        EXPECT_TRUE(face.Contains(word->glyphs.min) && face.Contains(word->glyphs.max)) << shape;
+        for (const ShownText& other : texts) {
+            if (other.text == word->text) continue;
+            EXPECT_TRUE(word->glyphs.Intersection(other.glyphs).IsEmpty())
+                << shape << ": over " << other.text->GetText();
+        }
+        for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+            EXPECT_NE(fault.text, caption) << shape << ": " << Describe(fault);
+        }
+    }
+    Editor().editedTeam()->nameTeamEdited_.clear();
+
     for (const bool browserOpens : {true, false}) {
         SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
         std::vector<std::string> opened;
@@ -342,7 +372,7 @@ TEST(TeamEditor, ItsInfoButtonOpensThePageOnCustomisingOrGivesItsAddressWithoutA
             opened.push_back(url);
             return browserOpens;
         };
-        game.Tap(Editor().buttonCustomizeInfo->GetNode());
+        game.Tap(caption);
         game.RunSeconds(0.5f);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_TRUE(opened.front().starts_with("https://")) << opened.front();
@@ -450,6 +480,36 @@ TEST(TeamEditor, ThePlayersNameIsTypedOverAndReturnEndsItsEditingPlainlyToSee) {
     game.RunFrames(4);
     EXPECT_EQ(keeper.playerName(), "Tao");
     EXPECT_TRUE(game.Shows("Tao")) << "on the keeper's card";
+}
+
+// By keys alone, Return ends the name and moves the focus on to the next box of the form, which
+// then wears the focus ring alone; Return there edits it.
+TEST(TeamEditor, ByKeysReturnEndsTheNameAndMovesTheFocusOnToTheShirtNumber) {
+    GameDriver game(WithMenus());
+    OpenEditor(game);
+    game.Tap("PLAYERS");
+    game.RunSeconds(0.5f);
+    const PanelEditPlayer& panel = *Editor().panelEditPlayer;
+    const auto ringOf = [](const InputField& field) {
+        return field.GetNode().FindChild("Focus")->IsActive();
+    };
+    game.Press(Key::Down);
+    PressTo(game, Key::Down, Editor().playerNodes[0]->GetNode());
+    PressTo(game, Key::Left, panel.inputPlayerName->GetNode());
+    ASSERT_TRUE(ringOf(*panel.inputPlayerName));
+    game.Press(Key::Enter);
+    Retype(game, *panel.inputPlayerName, "Nico Vela");
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(panel.inputPlayerName->IsEditing());
+    EXPECT_EQ(Editor().editedTeam()->players[0].playerName(), "Nico Vela");
+    EXPECT_EQ(Focused(), &panel.inputPlayerNo->GetNode());
+    EXPECT_FALSE(ringOf(*panel.inputPlayerName)) << "the box that is done with";
+    EXPECT_TRUE(ringOf(*panel.inputPlayerNo));
+
+    game.Press(Key::Enter);
+    game.RunFrames(2);
+    EXPECT_TRUE(panel.inputPlayerNo->IsEditing());
+    EXPECT_FALSE(panel.inputPlayerName->IsEditing());
 }
 
 TEST(TeamEditor, LoadsTheHostedLeagueKitAndKeepsItsNamesPicturesAndKitsAfterARestart) {

@@ -247,6 +247,12 @@ void PublishLatestVersion(const std::string& version) {
 TEST(TitleScreen, ANewerVersionInThePatchStopsTheGateBeforeTheLogin) {
     GameDriver game(WithMenus());
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
+    // The first update finds a browser, the second none.
+    std::vector<std::string> opened;
+    Engine::Get<Browser>().launch = [&](const std::string& url) {
+        opened.push_back(url);
+        return opened.size() == 1;
+    };
     const std::string own = GameEngine::RequireBuildConfiguration().gameVersion;
     const struct {
         std::string latest;
@@ -269,8 +275,16 @@ TEST(TitleScreen, ANewerVersionInThePatchStopsTheGateBeforeTheLogin) {
         EXPECT_TRUE(game.Shows("Please download the newest version '" + c.latest + "'"));
         game.Tap("UPDATE");
         game.RunSeconds(1);
-        EXPECT_TRUE(game.Shows("NEW VERSION AVAILABLE")) << "the dialog cannot be left";
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), GameEngine::RequireBuildConfiguration().appStoreURL);
+        const bool browserOpened = opened.size() == 1;
+        EXPECT_EQ(game.Shows("No web browser could be opened"), !browserOpened) << c.latest;
+        EXPECT_EQ(game.Shows(opened.back()), !browserOpened) << c.latest;
+        if (!browserOpened) game.Tap("OK");
+        game.RunSeconds(1);
+        EXPECT_TRUE(CanTap("UPDATE")) << "the dialog cannot be left";
     }
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 GameEnginePlayerAccountLoginResult FailedLogin(int code, std::string message) {

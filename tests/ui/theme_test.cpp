@@ -153,10 +153,16 @@ TEST_P(ThemeWithoutTouch, EveryKindOfControlCanBeWorked) {
     Move(Down);
     Confirm();
     game.Type("Ada");
+    Node& field = Focused();
     Confirm();
     EXPECT_THAT(gallery.heard, ElementsAre("low", "off", "volume", "Ada"));
+    // Return moves the focus on to what comes next; the pad's confirm, which also begins the
+    // editing, leaves it on the field.
+    EXPECT_EQ(&Focused() != &field, !gamepad);
 
     // Cancel ends the editing first, and only then the page.
+    if (!gamepad) Move(Up);
+    ASSERT_EQ(&Focused(), &field);
     Confirm();
     Cancel();
     EXPECT_EQ(gallery.CurrentMenu().GetNode().name, "Controls");

@@ -1,7 +1,13 @@
+#include <memory>
 #include <stdexcept>
 
 #include "account/player_account.h"
 #include "data/items/item_definition.h"
+#include "data/profile/game_profile.h"
+#include "framework/config/device.h"
+#include "framework/config/patch.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/system/browser.h"
 #include "shots.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_manager.h"
@@ -73,6 +79,28 @@ Shots StartShots() {
              game.RunSeconds(1);
              game.Press(Key::Escape);
              game.RunSeconds(0.5f);
+             return game.Screenshot();
+         },
+         WithMenus()},
+        {"title-update-no-browser",
+         [](GameDriver& game) {
+             // A newer version is out, and no browser opens the store page that UPDATE leads to.
+             Engine::Get<Browser>().launch = [](const std::string&) { return false; };
+             if (!game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); })) {
+                 throw std::runtime_error("no policy");
+             }
+             auto latest = std::make_shared<GameEnginePropertyList>();
+             latest->setString(
+                 "LatestVersion_" + GameEngineDevice::Instance()->platformReadableName, "999.0");
+             GameEnginePatch::Instance()->plist.Set("Global", {latest});
+             GameProfile::Instance()->returnToMenuAfterGame.clear();
+             Engine::Get<SceneLoader>().Load("Menu");
+             if (!game.RunUntil([] { return CanTap("UPDATE"); })) {
+                 throw std::runtime_error("no update");
+             }
+             game.RunSeconds(0.5f);
+             game.Tap("UPDATE");
+             game.RunSeconds(1);
              return game.Screenshot();
          },
          WithMenus()},

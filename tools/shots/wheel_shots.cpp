@@ -236,6 +236,24 @@ Shots WheelShots() {
              return game.Screenshot();
          },
          WithMenus()},
+        {"news-web-no-browser",
+         [](GameDriver& game) {
+             // News that leads to a web page, tapped where no browser opens.
+             Engine::Get<Browser>().launch = [](const std::string&) { return false; };
+             PassTheGate(game);
+             CollectTheWelcomeGifts(game);
+             game.RunSeconds(1.5f);
+             game.LeaveFor(std::chrono::hours(1));
+             Await(game, [] { return GameEngineNewsfeed::Instance()->isShowing; });
+             GameEngineNewsfeedMenu& news = *GameEngineNewsfeed::Instance()->gameEngineNewsFeedMenu;
+             news.feed.linkUrl =
+                 "https://news.dravelin.invalid/world-cup-2026/fixtures-and-tickets";
+             game.RunSeconds(0.5f);
+             game.Tap(news.newsFeedImage->GetNode());
+             game.RunSeconds(1);
+             return game.Screenshot();
+         },
+         WithMenus()},
         NewsShot("news", 0.5f),
         NewsShot("news-close", 3.5f),
         NewsPlayNowShot("news-play-now", false),

@@ -21,6 +21,8 @@
 #include "platform/services/http/http_client.h"
 #include "platform/system/browser.h"
 #include "platform/system/screen.h"
+#include "ui/dialog/dialog.h"
+#include "ui/menu/game_engine_menu_manager.h"
 
 namespace dravelin {
 namespace {
@@ -138,7 +140,13 @@ void GameEngineNewsfeedMenu::OnImageClicked() {
     GameEngineAnalytics::Instance()->DesignEvent("Newsfeed:Click:" + feed.name);
     const std::string link = GameEngine::MakeAffiliateLink(feed.linkUrl);
     if (!game_link::IsGameLink(link)) {
-        Engine::Get<Browser>().Open(link);
+        // The news stays open under the browser. Where none opens, it makes way for the dialog
+        // that gives the page's address, which it would otherwise cover.
+        if (Engine::Get<Browser>().Open(link)) return;
+        Close();
+        if (GameEngineMenuManager* menus = GameEngineMenuManager::menuManager()) {
+            ShowPageAddress(*menus, "NEWS", link);
+        }
         return;
     }
     // A way into the game leaves the news behind, as the browser would cover it.

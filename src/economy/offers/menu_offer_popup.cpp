@@ -12,8 +12,9 @@
 #include "platform/canvas/layout/layout.h"
 #include "platform/canvas/text/text.h"
 #include "platform/formats/log.h"
+#include "platform/formats/unicode.h"
 #include "platform/math/random.h"
-#include "platform/system/browser.h"
+#include "ui/dialog/dialog.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/theme/controls.h"
 
@@ -128,9 +129,14 @@ void Popup::IsOfferCompleted() {
                 return PerformOffer();
             }
             LogInfo("IsOfferCompleted: false");
-            Engine::Get<Browser>().Open(GameEngine::MakeAffiliateLink(offer->actionURL));
             HideSpinner();
             Close();
+            // After the popup has gone, so that a dialog giving the address stands over the
+            // screen below it.
+            if (menuManager) {
+                OpenPageOrShowAddress(*menuManager, ToUpper(offer->itemName),
+                                      GameEngine::MakeAffiliateLink(offer->actionURL));
+            }
         }),
         Guarded([this](const GameEnginePlayerAccountErrorExecuteServerScript&) {
             LogInfo("IsOfferCompleted: error");

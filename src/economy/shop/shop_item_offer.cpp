@@ -10,7 +10,10 @@
 #include "framework/helpers/clock_text.h"
 #include "framework/helpers/numbers.h"
 #include "platform/canvas/controls/button.h"
+#include "platform/formats/unicode.h"
 #include "platform/system/browser.h"
+#include "ui/dialog/dialog.h"
+#include "ui/menu/game_engine_menu_manager.h"
 #include "ui/menu/menu.h"
 #include "ui/menu/menu_manager.h"
 #include "ui/widgets/currency_label.h"
@@ -50,9 +53,12 @@ void GameEngineShopItemOffer::SetStoreItem(std::shared_ptr<GameEngineStoreItem> 
     const bool browser = build && build->isWebBrowserSupported();
     const bool socialNetwork = build && build->isFacebookSDKSupported();
 
-    // An offer that the catalog has not described yet has nothing to give.
+    // An offer that the catalog has not described yet has nothing to give. A like or a follow pays
+    // for a visit to the maker's pages on the social networks, which a build without the social
+    // network does not offer.
     bool shown = definition.configurationReceived;
-    if ((kind == ItemType::FacebookLike || kind == ItemType::TwitterLike) && !browser) {
+    if ((kind == ItemType::FacebookLike || kind == ItemType::TwitterLike) &&
+        !(browser && socialNetwork)) {
         shown = false;
     }
     if ((kind == ItemType::VideoWatch || kind == ItemType::RateApp) && television) shown = false;
@@ -142,9 +148,15 @@ void GameEngineShopItemOffer::UpdateAllItemsLater() {
 }
 
 void GameEngineShopItemOffer::OpenMakersPage() const {
-    // The browser turns down an address that is not for the web.
+    // The browser turns down an address that is not for the web. Where none opens, a dialog
+    // named after the offer gives the address, so that the visit paid for can still be made.
     const std::string page = StoreText(kPageKey);
-    if (!page.empty()) Engine::Get<Browser>().Open(page);
+    if (page.empty()) return;
+    if (GameEngineMenuManager* menus = GameEngineMenuManager::menuManager()) {
+        OpenPageOrShowAddress(*menus, ToUpper(Definition()->itemName), page);
+    } else {
+        Engine::Get<Browser>().Open(page);
+    }
 }
 
 void GameEngineShopItemOffer::OnFacebookLike() {

@@ -18,6 +18,8 @@ namespace {
 constexpr float kArrowScale = 10;
 /// Across the marker under a steered figure, and under a pass's target.
 constexpr Vec2 kRingSize{2.2f}, kTargetMarkerSize{2.4f};
+/// In metres, of the dark patch under a figure.
+constexpr float kShadowRadius = 0.65f;
 
 IdleDuty DutyOf(const Stick& figure) {
     if (figure.holdingBall) return IdleDuty::HoldBall;
@@ -43,7 +45,8 @@ void BuildStick(Node& node) {
 
     Node& parts = node.AddChild("VisualParts");
     figure.visualParts = &parts;
-    figure.shadow1 = &parts.AddChild("Shadow").Add<BlobShadow>(0.85f);
+    // Inside the steered figure's ring, so that the ring's white lies on bare lawn.
+    figure.shadow1 = &parts.AddChild("Shadow").Add<BlobShadow>(kShadowRadius);
     figure.shadow1->always = true;
     WorldSprite& control = AddGroundSprite(parts, "Control", "match/control_marker", kRingSize);
     figure.control = &control.GetNode();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "economy/shop/shop_item.h"
@@ -62,6 +63,8 @@ public:
     Handle<Button> buttonResetTeam, buttonResetLeague, buttonDeployPlayer;
     /// Shown where there is a web browser.
     Handle<Button> buttonCustomizeInfo;
+    /// The word on it, for the page on customising that it opens.
+    static constexpr std::string_view kCustomizeInfoCaption = "HOW TO";
     /// Over the deploy button, once there is something to deploy.
     Handle<PanelTeachTouch> panelTeachTouch;
     /// The page dots of the league tab's leagues, of the teams and of the characters.

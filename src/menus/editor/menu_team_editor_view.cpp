@@ -69,8 +69,11 @@ void BuildMenuTeamEditor(MenuTeamEditor& menu) {
     menu.playerNodes = AddPlayerNodes(cards, kPlayerCardColumns, 0, CardHeight::Filling);
 
     const Area footer = page.Footer();
-    menu.buttonCustomizeInfo =
-        footer.IconButton(icon::kInfo, [&menu] { menu.OnCustomizeInfoClicked(); });
+    // The page on customising teams and leagues, named by the word on the button, as every
+    // button of the screen says what it does.
+    menu.buttonCustomizeInfo = footer.Secondary(
+        std::string(MenuTeamEditor::kCustomizeInfoCaption),
+        [&menu] { menu.OnCustomizeInfoClicked(); }, icon::kInfo);
     menu.customizeInfoURL = kCustomizeInfoURL;
     menu.buttonResetLeague = footer.Danger(
         "RESET LEAGUE", [&menu] { menu.OnResetLeagueClicked(); }, icon::kTrash);

@@ -183,8 +183,11 @@ void MenuMain::OnQuitCancel(Dialog&) {}
 
 void MenuMain::OnDownloadNewVersion(Dialog&) {
     GameEngineAudio::Instance()->Click(false);
+    // Over the dialog that asks for the update, which stays until the player has it.
     const std::string& store = GameEngine::RequireBuildConfiguration().appStoreURL;
-    if (!store.empty()) Engine::Get<Browser>().Open(GameEngine::MakeAffiliateLink(store));
+    if (!store.empty()) {
+        OpenPageOrShowAddress(*menuManager, "STORE PAGE", GameEngine::MakeAffiliateLink(store));
+    }
 }
 
 void MenuMain::OpenPolicyPage() {

@@ -61,6 +61,10 @@ void Dialog::OnCloseClicked() {
 void OpenPageOrShowAddress(GameEngineMenuManager& menus, std::string header,
                            const std::string& url) {
     if (url.empty() || Engine::Get<Browser>().Open(url)) return;
+    ShowPageAddress(menus, std::move(header), url);
+}
+
+void ShowPageAddress(GameEngineMenuManager& menus, std::string header, const std::string& url) {
     Dialog& dialog = Dialog::Create();
     dialog.labelHeader->SetText(std::move(header));
     dialog.labelTitle->SetText("No web browser could be opened here. The page is at\n" + url);

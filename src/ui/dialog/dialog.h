@@ -77,5 +77,8 @@ void AcknowledgeDialogClick(GameEngineMenu& dialog, bool close);
 /// address instead, so that a link never seems to do nothing.
 void OpenPageOrShowAddress(GameEngineMenuManager& menus, std::string header,
                            const std::string& url);
+/// The dialog of `OpenPageOrShowAddress`, for a caller that has tried the browser itself and has
+/// something to put away before the dialog comes.
+void ShowPageAddress(GameEngineMenuManager& menus, std::string header, const std::string& url);
 
 }  // namespace dravelin

@@ -95,8 +95,9 @@ void GameEngineFocusable::OnDeselect() {
 }
 
 // A controller may come or go while this has the focus, and the keyboard becomes one with its first
-// key.
+// key. Another part of the control may have handed the focus on in this same update.
 void GameEngineFocusable::OnUpdateSelected() {
+    if (Selection::Get().Selected() != &GetNode()) return;
     if (isSelected == Input().IsControllerConnected()) return;
     isSelected = false;
     Select();

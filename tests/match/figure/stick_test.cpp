@@ -7,9 +7,11 @@
 #include "match/quiet_pitch.h"
 #include "match/rules/ground.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawables/blob_shadow.h"
 #include "platform/render/drawables/skinned_drawable.h"
 #include "platform/render/drawables/world_sprite.h"
 #include "platform/render/texture.h"
+#include "support/match_driver.h"
 #include "ui/theme/palette.h"
 
 namespace dravelin {
@@ -322,6 +324,51 @@ TEST_F(StickTest, TheRingIsTheSteeredFiguresAloneAndThePassTargetIsNoRing) {
     const auto [targetRound, targetReach] = WhiteCircles(*target.spriteRendererControl);
     EXPECT_LT(targetRound, 0.5f);
     EXPECT_GT(targetReach, 0.6f);
+
+    // Across the screen the ring's white lies on the lawn beyond the figure's shadow, which would
+    // dim its inner half, faint as every marker is.
+    float innermost = 0;
+    while (innermost < ringReach && WhiteRound(*figure.spriteRendererControl, innermost) < 1) {
+        innermost += 0.01f;
+    }
+    EXPECT_GE(innermost, figure.shadow1->radius);
+}
+
+/// Texels of white from the edge of the marker's picture inwards, along a row (`across`) or a
+/// column through its middle: the breadth of a ring's band.
+int BandTexels(const WorldSprite& marker, bool across) {
+    const Picture& picture = marker.GetTexture()->Pixels();
+    const int middle = (across ? picture.size.y : picture.size.x) / 2;
+    int band = 0;
+    for (int i = 0; i < middle * 2; ++i) {
+        const Pixel& pixel = across ? picture.At(i, middle) : picture.At(middle, i);
+        band += pixel.a > 128 && std::min({pixel.r, pixel.g, pixel.b}) > 200;
+        if (band > 0 && pixel.a <= 128 && i < middle) break;
+    }
+    return band;
+}
+
+// The open-play camera looks down at the pitch at a slant, which shortens the ring's near and far
+// sides: its band is broader along the view, so that it shows about as thick all round.
+TEST(SteeredRing, ShowsAsThickAtItsNearAndFarSidesAsAtItsEndsOnTheOpenPlayCamera) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver);
+    driver.RunFrames(10);
+    const Stick& steered = *game.stick[game.hasCtrl[0]];
+    const WorldSprite& ring = *steered.spriteRendererControl;
+    const Camera& camera = *game.mainCamera;
+    const Vec3 at = steered.posShadow;
+    const auto pixelsPerMetre = [&](Vec3 step) {
+        return glm::length(Vec2(camera.WorldToScreen(at + step / 2.0f)) -
+                           Vec2(camera.WorldToScreen(at - step / 2.0f)));
+    };
+    const Vec2 texels(ring.GetTexture()->Size());
+    const float ends = static_cast<float>(BandTexels(ring, true)) * ring.size.x / texels.x *
+                       pixelsPerMetre({1, 0, 0});
+    const float sides = static_cast<float>(BandTexels(ring, false)) * ring.size.y / texels.y *
+                        pixelsPerMetre({0, 0, 1});
+    ASSERT_GT(ends, 2) << "pixels";
+    EXPECT_GT(sides, 0.8f * ends) << "pixels";
 }
 
 TEST_F(StickTest, WearsItsSidesKitUnlessItKeepsGoal) {

@@ -1,6 +1,7 @@
 #include "platform/canvas/controls/input_field.h"
 
 #include "platform/canvas/clipper.h"
+#include "platform/canvas/events/selection.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/formats/unicode.h"
 #include "platform/input/raw_input.h"
@@ -119,6 +120,10 @@ void InputField::EditNextField() {
     }
 }
 
+void InputField::SelectNextControl() {
+    if (IsSelected()) Selection::Move(GetNode(), MoveDirection::Down);
+}
+
 // Typing
 
 void InputField::OnUpdateSelected() {
@@ -145,7 +150,7 @@ void InputField::Apply(const Keystroke& key) {
         case Home: return MoveCaret(0);
         case End: return MoveCaret(characters_.size());
         case SelectAll: return MarkAll();
-        case Enter: return EndEditing();
+        case Enter: EndEditing(); return SelectNextControl();
         case Escape: SetText(textBeforeEditing_); return EndEditing();
         case Tab: EndEditing(); return EditNextField();
     }

@@ -10,7 +10,9 @@ namespace dravelin {
 struct Keystroke;
 
 /// One line of text to edit. Editing begins with a click or a submit, not with the selection alone,
-/// so that keys can move through a form. Enter, Escape, Tab and losing the selection end it.
+/// so that keys can move through a form. Enter, Escape, Tab and losing the selection end it. Enter
+/// also moves the selection on, as the arrow down would, so that the focus leaves the field that
+/// is done with for what comes next in the form; Tab edits the next field.
 ///
 /// Editing begins with the whole text marked, so that typing replaces it and a key that moves the
 /// caret keeps it; a click in the field while it is edited puts the caret there. Control and A
@@ -71,6 +73,7 @@ private:
     std::size_t MarkStart() const { return std::min(mark_, caret_); }
     std::size_t MarkEnd() const { return std::max(mark_, caret_); }
     void EditNextField();
+    void SelectNextControl();
     void SetEditing(bool editing);
     /// Where the caret stands before each character and after the last, from the label's left.
     std::vector<float> CaretStops();

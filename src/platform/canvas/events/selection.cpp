@@ -40,6 +40,11 @@ void Selection::Select(Node* node) {
 
 void Selection::Submit(Node& node) { Tell(&node, &SelectionListener::OnSubmit); }
 
+void Selection::Move(Node& node, MoveDirection direction) {
+    TellListeners<SelectionListener>(
+        &node, [direction](SelectionListener& listener) { listener.OnMove(direction); });
+}
+
 void Selection::Update() {
     const NavigationInput& input = Engine::Get<NavigationInput>();
     const std::optional<MoveDirection> move = RepeatMove(input.move);

@@ -20,6 +20,8 @@ public:
 
     /// As if the node were selected and confirmed.
     static void Submit(Node& node);
+    /// As if the node were selected and `direction` pressed.
+    static void Move(Node& node, MoveDirection direction);
 
     /// False holds back move, submit and cancel.
     bool navigationEnabled = true;

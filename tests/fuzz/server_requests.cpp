@@ -159,6 +159,8 @@ public:
     void RenewTheLinks() {
         Storage storage(options_.dataFolder);
         storage.Durably([&] {
+            storage.RemoveTokens(player_, TokenKind::Session);
+            storage.RemoveTokens(player_, TokenKind::Recovery);
             storage.AddToken(player_, TokenKind::Session, HashSecret(kTicket), kNever);
             storage.AddToken(player_, TokenKind::Recovery, HashSecret(kRecoveryLink), kNever);
         });

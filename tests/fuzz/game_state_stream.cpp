@@ -1,7 +1,7 @@
 // The other device of a battle as the game reads it from a relay frame: the frame, the arguments
 // in its bin as each of its calls reads them (the state stream's steps and end markers, the timer
 // and score of a turn change and the final score), and the properties that it publishes as it
-// joins or changes, alone or among a room's players.
+// joins or changes, alone or among a room's players, with its picture.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/helpers/misc.h"
 #include "online/opponent_reading.h"
 #include "online/sync_stream.h"
 #include "platform/services/realtime/websocket_link.h"
@@ -26,12 +27,18 @@ void ReadCalls(const Json& args) {
     (void)ReadFinalScore(args);
 }
 
+/// With the picture that the side shows, as the opponent's is shown.
+void ReadProperties(const Json& properties) {
+    const OpponentCard card = ReadOpponentCard(properties);
+    if (!card.profileImage.empty()) (void)GameEngineMisc::StringToAvatar(card.profileImage);
+}
+
 void ReadParticipants(const Json& frame) {
-    (void)ReadOpponentCard(wire::Map(frame, "Properties"));
+    ReadProperties(wire::Map(frame, "Properties"));
     const auto players = frame.find("Players");
     if (players == frame.end() || !players->is_array()) return;
     for (const Json& entry : *players) {
-        if (entry.is_object()) (void)ReadOpponentCard(wire::Map(entry, "Properties"));
+        if (entry.is_object()) ReadProperties(wire::Map(entry, "Properties"));
     }
 }
 

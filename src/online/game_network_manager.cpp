@@ -1,9 +1,7 @@
 // What the game's network manager adds for online battles: the properties that each side
 // publishes, rooms found by rank, the opponent's team and the revenge room name.
 
-#include <charconv>
 #include <chrono>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -15,11 +13,11 @@
 #include "data/teams/team_manager.h"
 #include "framework/helpers/misc.h"
 #include "online/network_manager.h"
+#include "online/opponent_reading.h"
 #include "platform/formats/json.h"
 #include "platform/math/random.h"
 #include "platform/services/realtime/realtime_client.h"
 #include "platform/system/clock.h"
-#include "protocol/shown_names.h"
 
 namespace dravelin {
 
@@ -28,42 +26,11 @@ namespace {
 /// The room property that holds the host's rank, and that lobby filters read.
 constexpr const char* kRankProperty = "C0";
 constexpr int kPlayersPerRoom = 2;
-/// A published picture is JPEG text of at most this many characters; longer ones are not read.
-constexpr int kMaxPictureText = 30000;
-/// Bounds of what a peer may publish as a text, which this device keeps to as well. With them, two
-/// players' properties fit one frame of the service with room to spare.
-constexpr std::size_t kMaxNameText = 64;
-constexpr std::size_t kMaxAddressText = 2048;
 constexpr int kRevengeRandomEnd = 100000000;
 
 int LocalRank() {
     return GameProfile::Instance()->rankDefinition.xpToRank(
         PlayerAccount::Instance()->userProfile.xp());
-}
-
-std::string SlotKey(int slot, std::string_view field) {
-    return fmt::format("Player{}{}", slot, field);
-}
-
-// Readers of a peer's properties: a missing key or a value of another type gives nothing.
-
-std::optional<int> IntProperty(const Json& properties, const char* key) {
-    const auto found = properties.find(key);
-    if (found == properties.end() || !found->is_number_integer()) return std::nullopt;
-    const auto value = found->get<std::int64_t>();
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
-}
-
-std::optional<std::string> TextProperty(const Json& properties, const std::string& key,
-                                        std::size_t maxLength = kMaxNameText) {
-    const auto found = properties.find(key);
-    if (found == properties.end() || !found->is_string()) return std::nullopt;
-    const auto& text = found->get_ref<const std::string&>();
-    if (text.size() > maxLength) return std::nullopt;
-    return text;
 }
 
 /// At most `limit` bytes of UTF-8, cut before a character rather than through it.
@@ -188,7 +155,7 @@ bool NetworkManager::IsRoomActiveAndFull() const {
 
 // The participants
 
-void NetworkManager::ReadOpponentTeam(const Json& properties, NetworkPlayer& player) {
+void NetworkManager::ReadOpponentTeam(const OpponentCard& card, NetworkPlayer& player) {
     // An opponent without a known team has no copy, rather than the previous opponent's.
     ForgetOpponentTeam();
     GameProfile::Instance()->selectedTeam2 = nullptr;
@@ -199,33 +166,19 @@ void NetworkManager::ReadOpponentTeam(const Json& properties, NetworkPlayer& pla
     player.teamDefinition = &copy;
     for (int slot = 0; slot < kPlayersPerTeam; ++slot) {
         PlayerDefinition& figure = copy.players[slot];
-        // Shown as the other side wrote it, so cleaned as a display name is; a name of which
-        // nothing is left keeps the team's own.
-        if (const auto name = TextProperty(properties, SlotKey(slot, "Name"))) {
-            if (std::string shown = CleanShownName(*name, static_cast<int>(kMaxNameText));
-                !shown.empty()) {
-                figure.SetPlayerName(shown);
-            }
-        }
-        if (const auto no = TextProperty(properties, SlotKey(slot, "No"))) {
-            int number = 0;
-            const auto [end, error] = std::from_chars(no->data(), no->data() + no->size(), number);
-            if (error == std::errc{} && end == no->data() + no->size() && number >= 1 &&
-                number <= TeamDefinition::kMaxNumber) {
-                figure.SetNo(number);
-            }
-        }
+        const OpponentCard::Figure& told = card.figures[slot];
+        // A name of which nothing is left once cleaned keeps the team's own.
+        if (!told.name.empty()) figure.SetPlayerName(told.name);
+        if (told.no) figure.SetNo(*told.no);
         // A character this game does not know keeps the team's own.
-        if (const auto id = TextProperty(properties, SlotKey(slot, "Default"))) {
-            if (CharacterDefinition* character = CharacterById(*id)) {
-                figure.defaultCharacterDefinition = character;
-            }
+        if (CharacterDefinition* character =
+                told.defaultCharacter.empty() ? nullptr : CharacterById(told.defaultCharacter)) {
+            figure.defaultCharacterDefinition = character;
         }
-        if (const auto id = TextProperty(properties, SlotKey(slot, "Purchased"));
-            id && !id->empty()) {
-            if (CharacterDefinition* character = CharacterById(*id)) {
-                figure.purchasedCharacterDefinition = character;
-            }
+        if (CharacterDefinition* character = told.purchasedCharacter.empty()
+                                                 ? nullptr
+                                                 : CharacterById(told.purchasedCharacter)) {
+            figure.purchasedCharacterDefinition = character;
         }
     }
 }
@@ -251,24 +204,23 @@ void NetworkManager::OnNetworkPlayerJoined(NetworkPlayer& player) {
         participant && participant->properties.is_object() && !participant->properties.empty()
             ? &participant->properties
             : nullptr;
+    const OpponentCard card = ReadOpponentCard(properties ? *properties : Json::object());
     if (properties) {
-        player.location = TextProperty(*properties, "Location").value_or("");
-        player.rank = IntProperty(*properties, "Rank").value_or(1);
-        player.bet = std::max(0, IntProperty(*properties, "Bet").value_or(0));
-        if (auto avatar = TextProperty(*properties, "AvatarURL", kMaxAddressText);
-            avatar && !avatar->empty()) {
-            avatarURL = std::move(*avatar);
+        player.location = card.location;
+        player.rank = card.rank;
+        player.bet = card.bet;
+        avatarURL = card.avatarUrl;
+        if (!card.profileImage.empty()) {
+            if (TextureRef decoded = GameEngineMisc::StringToAvatar(card.profileImage)) {
+                picture = decoded;
+            }
         }
-        if (const auto image = TextProperty(*properties, "ProfileImage", kMaxPictureText);
-            image && !image->empty()) {
-            if (TextureRef decoded = GameEngineMisc::StringToAvatar(*image)) picture = decoded;
-        }
-        player.backendId = TextProperty(*properties, "BackendId").value_or("");
-        const auto team = TextProperty(*properties, "Team");
-        player.teamDefinition = team ? TeamManager::Instance()->GetTeamByUniqueId(*team) : nullptr;
+        player.backendId = card.backendId;
+        player.teamDefinition =
+            card.team ? TeamManager::Instance()->GetTeamByUniqueId(*card.team) : nullptr;
     }
     if (!player.isLocal) {
-        ReadOpponentTeam(properties ? *properties : Json::object(), player);
+        ReadOpponentTeam(card, player);
         opponentPlayer = players.contains(player.id) ? players.at(player.id) : nullptr;
         player.isOpponent = true;
         player.spriteProfilePicture = picture;

@@ -21,6 +21,7 @@
 #include "match/rules/global.h"
 #include "online/multiplayer_result.h"
 #include "online/network_manager.h"
+#include "online/opponent_reading.h"
 #include "platform/formats/json.h"
 #include "platform/formats/log.h"
 #include "platform/scene/time.h"
@@ -33,8 +34,6 @@ namespace dravelin {
 namespace {
 
 constexpr float kBubbleSeconds = SpeechBubble::kUntilHidden;
-// Nothing a peer reports about its side can be larger.
-constexpr int kMaxCount = 100000;
 
 using Reason = MultiplayerResult::Reason;
 
@@ -47,20 +46,6 @@ bool HasLeftOrDropped(const NetworkPlayer* player) {
 
 bool HasNoArguments(const Json& args) {
     return args.is_null() || (args.is_array() && args.empty());
-}
-
-std::optional<int> ReadCount(const Json& value) {
-    if (!value.is_number_integer()) return std::nullopt;
-    const auto number = value.get<std::int64_t>();
-    if (number < 0 || number > kMaxCount) return std::nullopt;
-    return static_cast<int>(number);
-}
-
-std::optional<float> ReadTimer(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double timer = value.get<double>();
-    if (!std::isfinite(timer) || timer < 0 || timer > Defs::kOnlineMatchTime) return std::nullopt;
-    return static_cast<float>(timer);
 }
 
 const char* AnalyticsEventOf(Reason reason, bool bothLeft) {
@@ -189,15 +174,15 @@ void GameSynchronizer::OnViewCall(const std::string& method, int senderActor, co
     }
     NetworkPlayer* sender = networkManager->GetPlayer(senderActor);
     if (method == "OnSendTimerAndScore") {
-        if (!args.is_array() || args.size() != 2) return drop();
-        const auto timer = ReadTimer(args[0]);
-        const auto score = ReadCount(args[1]);
-        if (!timer || !score) return drop();
+        const auto told = ReadTimerAndScore(args);
+        if (!told) return drop();
         // Part of a turn change, which moves the battle on only once the turn has changed.
         if (!sender) return;
-        if (sender == Opponent()) opponentTimeToldBack_ += std::max(0.0f, *timer - sender->timer);
-        sender->timer = *timer;
-        sender->score = *score;
+        if (sender == Opponent()) {
+            opponentTimeToldBack_ += std::max(0.0f, told->timer - sender->timer);
+        }
+        sender->timer = told->timer;
+        sender->score = told->score;
         return;
     }
     if (method == "OnFinalScore") {

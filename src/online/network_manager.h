@@ -23,6 +23,7 @@ class NetworkManager;
 class RankDefinition;
 class TeamDefinition;
 class RealtimeClient;
+struct OpponentCard;
 struct RealtimeParticipant;
 enum class RpcTarget;
 struct GameEngineChatMessage;
@@ -260,7 +261,7 @@ public:
     using GameEngineNetworkManager::CreateRoom;
 
 private:
-    void ReadOpponentTeam(const Json& properties, NetworkPlayer& player);
+    void ReadOpponentTeam(const OpponentCard& card, NetworkPlayer& player);
     /// Drops the copy, and `GameProfile::selectedTeam2` with it while it points there.
     void ForgetOpponentTeam();
 

@@ -11,30 +11,18 @@
 #include "server/chat/chat.h"
 #include "server/content/content.h"
 #include "server/core/dispatcher.h"
-#include "server/core/fair_queue.h"
 #include "server/economy/stakes.h"
 #include "server/net/http_server.h"
 #include "server/net/static_files.h"
 #include "server/relay/relay.h"
 #include "server/requests/requests.h"
+#include "server/router.h"
 
 namespace dravelin::server {
 namespace {
 
 constexpr std::string_view kRealtimePath = "/realtime";
 constexpr std::string_view kChatPath = "/chat";
-
-/// A body larger than this is read on a thread of its own, in the turns of the addresses, so that
-/// a flood of large ones leaves the network's threads to everybody's small ones. As many may wait
-/// as the network reads at once.
-constexpr std::size_t kMaxBodyReadOnNetwork = 16 << 10;
-constexpr std::size_t kMaxWaitingLargeBodies = 64;
-constexpr int kMaxWaitingLargeBodiesOfPeer = 4;
-
-struct LargeBody {
-    HttpRequest request;
-    Respond respond;
-};
 
 }  // namespace
 
@@ -67,37 +55,14 @@ struct Server::Parts {
           dispatcher(options, content),
           sweeper([this](const std::stop_token& stop) { SweepBattles(stop); }) {
         if (options.mail.publicUrl.empty()) options.mail.publicUrl = http.Url();
-        http.Start([this](HttpRequest request,
-                          Respond respond) { Route(std::move(request), std::move(respond)); },
-                   [this](const std::string& path) { return SocketService(path); });
+        http.Start(
+            [this](HttpRequest request, Respond respond) {
+                router.Route(std::move(request), std::move(respond));
+            },
+            [this](const std::string& path) { return SocketService(path); });
     }
     // The network falls silent first but is freed last, since pending answers refer to it.
     ~Parts() { http.Stop(); }
-
-    void Route(HttpRequest request, Respond respond) {
-        if (!request.isPost && request.path.starts_with(kFilesPath)) {
-            return respond(hostedFiles.Serve(request.path));
-        }
-        if (request.body.size() > kMaxBodyReadOnNetwork) {
-            LargeBody large{std::move(request), std::move(respond)};
-            if (largeBodies.Offer(large)) return;
-            return large.respond(ErrorResponse({BackendError::kUnavailable, "The server is busy"}));
-        }
-        Submit(std::move(request), std::move(respond));
-    }
-
-    /// Reads the body, which may then go: the answer needs only what was read of it.
-    void Submit(HttpRequest request, Respond respond) {
-        auto body = std::make_shared<const ReadBody>(ReadRequestBody(request));
-        if (body->json || body->refusal) request.body = {};
-        const bool onlyReads = ChangesNothing(request, *body);
-        const bool showsTicket = NeedsTicket(request);
-        Step step = [body](Call& call) { return AnswerRequest(call, *body); };
-        onlyReads ? dispatcher.SubmitRead(std::move(request), std::move(step), std::move(respond),
-                                          showsTicket)
-                  : dispatcher.Submit(std::move(request), std::move(step), std::move(respond),
-                                      showsTicket);
-    }
 
     HttpServer::SessionMaker SocketService(const std::string& path) {
         if (path == kRealtimePath) return [this](SocketPeer& peer) { return relay.Open(peer); };
@@ -239,10 +204,7 @@ struct Server::Parts {
     HttpServer http;
     Dispatcher dispatcher;
     // These stop first, since they hand work to the dispatcher.
-    FairQueue<LargeBody> largeBodies{
-        kMaxWaitingLargeBodies, kMaxWaitingLargeBodiesOfPeer, 1,
-        [](const LargeBody& large) -> const std::string& { return large.request.peer; },
-        [this](LargeBody& large) { Submit(std::move(large.request), std::move(large.respond)); }};
+    Router router{hostedFiles, dispatcher};
     std::jthread sweeper;
 };
 

@@ -17,11 +17,11 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <fmt/core.h>
 
-#include "protocol/requests.h"
 #include "protocol/socket_limits.h"
 #include "server/core/shares.h"
 #include "server/net/open_files.h"
 #include "server/net/peer_address.h"
+#include "server/net/request_reading.h"
 #include "server/net/seats.h"
 #include "server/net/shared_body.h"
 #include "server/net/unsent_bytes.h"
@@ -37,7 +37,6 @@ using asio::ip::tcp;
 using beast::error_code;
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t kMaxHeaderBytes = 8 << 10;
 /// Fewer when the process may not open as many files.
 constexpr int kMaxConnections = 2048;
 constexpr int kMaxConnectionsOfPeer = 128;
@@ -386,9 +385,7 @@ private:
         if (error) return;
         largeBody_.reset();
         unsentAnswer_.reset();
-        parser_.emplace();
-        parser_->header_limit(kMaxHeaderBytes);
-        parser_->body_limit(request::kMaxBodyBytes);
+        StartRequest(parser_);
         if (buffer_.size() > 0) return OnFirstBytes({});
         Tcp().expires_after(setting_.timeLimit);
         stream_.async_read_some(
@@ -409,7 +406,7 @@ private:
         if (error) return OnRead(error);
         peer_ = setting_.peer;
         if (setting_.isProxy) {
-            const std::string forwarded = ForwardedPeer(ForwardedFor(), setting_.proxy);
+            const std::string forwarded = ForwardedClient(*parser_, setting_.proxy);
             if (!forwarded.empty()) peer_ = forwarded;
             if (!forwarded.empty() && !setting_.seats.GiveTo(*setting_.seat, forwarded)) {
                 return Refuse({BackendError::kTooManyAttempts, "Too many connections"});
@@ -419,17 +416,6 @@ private:
         const bool isLarge = parser_->chunked() || (length && *length > kMaxSmallBodyBytes);
         bodyWaitEnd_ = std::chrono::steady_clock::now() + setting_.requestTime;
         isLarge ? ReadLargeBody({}) : ReadBody();
-    }
-
-    /// All its lines, in order.
-    std::string ForwardedFor() const {
-        std::string joined;
-        const auto [first, end] = parser_->get().equal_range("X-Forwarded-For");
-        for (auto line = first; line != end; ++line) {
-            if (!joined.empty()) joined += ',';
-            joined += line->value();
-        }
-        return joined;
     }
 
     // Rather than refused and sent again at once, a large body waits for its turn unread, and is
@@ -448,39 +434,23 @@ private:
     void ReadBody() { http::async_read(stream_, buffer_, *parser_, Then(&Connection::OnRead)); }
 
     void OnRead(error_code error) {
-        if (error == http::error::body_limit || error == http::error::header_limit) {
-            return Refuse({BackendError::kTooLarge, "The request is too large"});
-        }
-        const bool isMalformed =
-            error.category() == error_code(http::error::bad_method).category() &&
-            error != http::error::end_of_stream;
-        if (isMalformed) return Refuse({BackendError::kInvalidRequest, "The request is not HTTP"});
+        if (const auto refusal = RefusalOfRead(error)) return Refuse(*refusal);
         if (!error) HandOver(parser_->release());
     }
 
-    void HandOver(http::request<http::string_body> message) {
+    void HandOver(RequestMessage message) {
         setting_.seat->NoteUse(Seats::Use::kRequests);
-        const bool isPost = message.method() == http::verb::post;
-        if (!isPost && message.method() != http::verb::get) {
-            return Refuse({BackendError::kInvalidRequest, "Only GET and POST are served"});
-        }
+        if (const auto refusal = RefusalOfMethod(message)) return Refuse(*refusal);
         keepAlive_ = message.keep_alive();
-        const std::string target(message.target());
-        const std::size_t mark = target.find('?');
+        const bool isPost = message.method() == http::verb::post;
         if (!isPost && websocket::is_upgrade(message) && setting_.upgrade) {
-            if (auto make = setting_.upgrade(target.substr(0, mark))) {
+            if (auto make = setting_.upgrade(PathOf(message))) {
                 return std::make_shared<SocketConnection<Stream>>(std::move(stream_), setting_,
                                                                   peer_)
                     ->Accept(std::move(message), make);
             }
         }
-        setting_.handler({.isPost = isPost,
-                          .path = target.substr(0, mark),
-                          .query = mark == target.npos ? "" : target.substr(mark + 1),
-                          .authorization = std::string(message[http::field::authorization]),
-                          .body = std::move(message.body()),
-                          .peer = peer_},
-                         Responder());
+        setting_.handler(RequestOf(message, peer_), Responder());
     }
 
     Respond Responder() {
@@ -552,8 +522,8 @@ private:
 
     Stream stream_;
     ConnectionSetting setting_;
-    beast::flat_buffer buffer_{request::kMaxBodyBytes};
-    std::optional<http::request_parser<http::string_body>> parser_;
+    beast::flat_buffer buffer_{kMaxReadBufferBytes};
+    std::optional<RequestParser> parser_;
     http::response<SharedBody> response_;
     bool keepAlive_ = false;
     /// Whose request it is; behind a proxy, that changes from one request to the next.

@@ -88,6 +88,8 @@ private:
     const CheckTicket& checkTicket_;
     std::mutex& lock_;
     Stage stage_ = Stage::Greeting;
+    /// Whether a frame has come; read and written only in the connection's turn.
+    bool hasGreeted_ = false;
     std::string player_;
     /// What came while the ticket was checked.
     std::deque<Json> early_;

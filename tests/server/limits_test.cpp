@@ -1,4 +1,5 @@
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <future>
 #include <map>
@@ -12,6 +13,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "server/content/content.h"
@@ -296,11 +298,11 @@ TEST_F(ServerLimits, ABlockWherePlayersGaveTheirRightPasswordsTakesMoreHashesInE
             });
         });
     };
-    // Both threads busy, so that all the others wait.
-    hash("198.51.100.1", true);
-    hash("198.51.100.2", true);
-    holding.acquire();
-    holding.acquire();
+    // All its threads busy, so that all the others wait.
+    for (int i = 1; i <= server::Dispatcher::HashingThreads(); ++i) {
+        hash(fmt::format("198.51.100.{}", i), true);
+        holding.acquire();
+    }
     for (int round = 1; round <= 3; ++round) {
         for (const char* block : {"10.1", "10.2"})
             hash(fmt::format("{}.0.{}", block, round), false);
@@ -338,7 +340,7 @@ TEST_F(ServerLimits, TheHashesOfProvenNamesTakeTurnsByName) {
             return server::Reply::Later(
                        server::Reply::Slow::Hashing,
                        [&, name, peer] {
-                           if (name == "holder") {
+                           if (name.starts_with("holder")) {
                                holding.release();
                                released.wait();
                            } else {
@@ -350,8 +352,10 @@ TEST_F(ServerLimits, TheHashesOfProvenNamesTakeTurnsByName) {
                 .OfAProvenName(name);
         });
     };
-    hash("holder", "198.51.100.1");
-    holding.acquire();
+    for (int i = 1; i <= server::Dispatcher::kGoodHashingThreads; ++i) {
+        hash(fmt::format("holder{}", i), fmt::format("198.51.100.{}", i));
+        holding.acquire();
+    }
     for (int i = 1; i <= 2; ++i) hash("mallory", fmt::format("10.{}.0.1", i));
     hash("ann", "203.0.113.1");
     dispatcher.Settle();
@@ -359,6 +363,52 @@ TEST_F(ServerLimits, TheHashesOfProvenNamesTakeTurnsByName) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(ran.try_acquire_for(30s));
     EXPECT_EQ(hashed, (std::vector<std::string>{"mallory 10.1.0.1", "ann 203.0.113.1",
                                                 "mallory 10.2.0.1"}));
+}
+
+// A flood's hashes, however many wait, neither take the threads of proven names nor run beside them
+// at their priority: two players who log in at once each have a hash of their own.
+TEST_F(ServerLimits, AFloodsHashesLeaveTheHashesOfProvenNamesTheirThreadsAndGoLast) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::string, int> niceness;
+    int provenRunning = 0;
+    bool released = false;
+    server::ServerOptions own = options;
+    own.dataFolder = folder / "own data";
+    // After the above, which its threads use until it is gone.
+    OwnDispatcher dispatcher(own);
+    const auto hash = [&](const std::string& name, const std::string& peer) {
+        dispatcher.Run(peer, [&, name](server::Call&) {
+            server::Reply reply = server::Reply::Later(server::Reply::Slow::Hashing, [&, name] {
+                std::unique_lock lock(mutex);
+                niceness[name] = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+                provenRunning += name.starts_with("player");
+                changed.notify_all();
+                // Each holds its thread until the test has seen what it looks for.
+                changed.wait_for(lock, 30s, [&] { return released; });
+                return server::Step([](server::Call&) { return server::Reply::Done(); });
+            });
+            return name.starts_with("player") ? reply.OfAProvenName(name) : reply;
+        });
+    };
+    const auto flooding = static_cast<std::size_t>(server::Dispatcher::HashingThreads());
+    for (std::size_t i = 1; i <= flooding + 8; ++i)
+        hash(fmt::format("flood{}", i), fmt::format("10.{}.0.1", i));
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, 30s, [&] { return niceness.size() == flooding; }));
+    }
+    hash("player1", "203.0.113.1");
+    hash("player2", "198.51.100.1");
+    std::unique_lock lock(mutex);
+    const bool bothRan = changed.wait_for(lock, 30s, [&] { return provenRunning == 2; });
+    released = true;
+    changed.notify_all();
+    ASSERT_TRUE(bothRan) << "while the flood holds all of its threads";
+    const int ours = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    EXPECT_EQ(niceness["player1"], ours);
+    EXPECT_EQ(niceness["player2"], ours);
+    EXPECT_EQ(niceness["flood1"], 19) << "the least priority";
 }
 
 // The same for requests: a block whose requests carried the valid tickets of three players of late

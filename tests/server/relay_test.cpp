@@ -430,6 +430,11 @@ TEST_F(Realtime, BothServicesRefuseAHostileFirstFrameWithACodeAndStayUp) {
                       {"Version", kVersion},
                       {"Pad", std::vector<Json>(7, wideMap)}},
                      wideHello);
+    const Json manyValues(std::vector<int>(100, 7));
+    std::string longHello;
+    Json::to_msgpack(
+        {{"op", "Hello"}, {"Ticket", ann.ticket}, {"Version", kVersion}, {"Pad", manyValues}},
+        longHello);
     struct Case {
         const char* name;
         std::string bytes;
@@ -439,6 +444,7 @@ TEST_F(Realtime, BothServicesRefuseAHostileFirstFrameWithACodeAndStayUp) {
         {"a ticket that is a number", wrongTicket},
         {"a ticket that is a map", ticketAsMap},
         {"the right ticket beside seven maps as wide as a map may be", wideHello},
+        {"the right ticket beside a hundred values, which a later frame may hold", longHello},
     };
     for (const char* path : {"/realtime", "/chat"}) {
         for (const Case& c : cases) {
@@ -450,6 +456,8 @@ TEST_F(Realtime, BothServicesRefuseAHostileFirstFrameWithACodeAndStayUp) {
     }
     auto after = Connect(bob);
     EXPECT_FALSE(after->NextOf("Master").is_null()) << "the server still welcomes";
+    after->Send({{"op", "Ping"}, {"Pad", manyValues}});
+    EXPECT_FALSE(after->NextOf("Pong").is_null()) << "a hundred values after the welcome";
 }
 
 TEST_F(Realtime, DropsAConnectionThatFallsSilent) {

@@ -109,17 +109,19 @@ std::string SocketFrame(const Json& message) {
     return frame + std::string(4, '\0') + payload;
 }
 
-/// Two first frames with no ticket, read before the ticket is looked at: one of seven maps of as
-/// many members as a map of the server's frames may have, and one map as wide as the bounds of a
-/// client's frame allow.
+/// Three first frames with no ticket, read before the ticket is looked at: one of seven maps of as
+/// many members as a map of the server's frames may have, one map as wide as the bounds of a
+/// client's frame allow, and one of as many plain values as a later frame may hold.
 std::vector<std::string> WideFrames() {
     const MessagePackBounds bounds;
     Json widest = Members(bounds.maxMapMembers - 2);
     widest["op"] = "Hello";
     widest["Ticket"] = "";
     const Json map = Members(512);
+    // Within the bound by one: the map, its three keys, its two texts and the array count too.
+    const std::vector<int> values(bounds.maxValues - 8, 0);
     return {SocketFrame({{"op", "Hello"}, {"Ticket", ""}, {"Pad", std::vector<Json>(7, map)}}),
-            SocketFrame(widest)};
+            SocketFrame(widest), SocketFrame({{"op", "Hello"}, {"Ticket", ""}, {"Pad", values}})};
 }
 
 constexpr const char* kSocketUpgrade =

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "server/core/thread_priority.h"
 #include "server/economy/boards.h"
 #include "server/economy/stakes.h"
 #include "server/net/peer_address.h"
@@ -38,13 +39,15 @@ constexpr TurnLimits kReads{
 };
 /// Each hash takes 16 MiB and a fifth of a second of one core. The blocks of addresses take turns
 /// at them, and the addresses of a block, so that many may wait: a waiting hash holds only what the
-/// login needs.
-constexpr int kHashingThreads = 2;
+/// login needs. They run at the least priority, on what the rest of the server leaves, so that a
+/// flood of them slows neither the players' requests nor the hashes of proven names below.
+constexpr int kMostHashingThreads = 2;
 constexpr std::size_t kMaxWaitingHashes = 256;
 constexpr int kMaxHashesOfPeer = 1;
-/// One more thread hashes only for names whose right passwords came of late, by turns of the names.
+/// `kGoodHashingThreads` more threads hash only for names whose right passwords came of late, by
+/// turns of the names: two, so that two players who log in at once wait for no one's hash, nor one
+/// of them for a hash of a flood that has accounts of its own.
 constexpr std::size_t kMaxWaitingGoodHashes = 16;
-constexpr int kGoodHashingThreads = 1;
 /// Of one name's turns there, so that a flood that guesses at the name, before its failures have
 /// come and the name counts as under attack, holds few of the places.
 constexpr int kMaxGoodHashesOfLane = 2;
@@ -104,8 +107,8 @@ Dispatcher::Dispatcher(const ServerOptions& options, const Content& content)
           kMaxWaitingGoodHashes, kMaxHashesOfPeer, kGoodHashingThreads,
           &Dispatcher::NameFromPeerOfJob, [this](Job& job) { RunSlowWork(job); }, NameOf),
       hashing_(
-          kMaxWaitingHashes, kMaxHashesOfPeer, kHashingThreads, &Dispatcher::PeerOfJob,
-          [this](Job& job) { RunSlowWork(job); }, BlockOf) {
+          kMaxWaitingHashes, kMaxHashesOfPeer, HashingThreads(), &Dispatcher::PeerOfJob,
+          [this](Job& job) { RunSlowWork(job); }, BlockOf, LowerThisThreadsPriority) {
     reader_.RefuseChanges();
     // The embedded server mostly does not run when a board's time comes.
     storage_.Durably([&] { KeepBoards(true); });
@@ -119,6 +122,13 @@ Dispatcher::~Dispatcher() {
     goodHashing_.Finish([](Job& job) { job.respond(Busy()); });
     outside_.Finish();
     transactions_.Finish();
+}
+
+// No more hashes run at once than the process has cores, so that those of proven names find cores
+// of their own rather than take turns at them with a flood's: with one hash more than the cores,
+// even at the least priority, one of a proven name took half as long again.
+int Dispatcher::HashingThreads() {
+    return std::clamp(UsableCores() - kGoodHashingThreads, 1, kMostHashingThreads);
 }
 
 void Dispatcher::Submit(HttpRequest request, Step step, Respond respond, bool showsTicket) {

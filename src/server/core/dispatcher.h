@@ -31,6 +31,12 @@ public:
     /// which reset it first. From any thread.
     void SubmitRead(HttpRequest request, Step step, Respond respond, bool showsTicket = false);
 
+    /// How many hashes run at once for the logins of names that have not proved themselves: one
+    /// or two, by the cores.
+    static int HashingThreads();
+    /// How many hashes of proven names run at once, beside those.
+    static constexpr int kGoodHashingThreads = 2;
+
 private:
     struct Job {
         HttpRequest request;

@@ -43,15 +43,22 @@ public:
     /// The most that a block may stand at.
     static constexpr int kMostStanding = 16;
 
-    /// `capacity` counts the waiting jobs, and `jobsOfOwner` those of one owner.
+    /// `capacity` counts the waiting jobs, and `jobsOfOwner` those of one owner. Each of the
+    /// threads calls `startThread` first, as to set its priority.
     FairQueue(std::size_t capacity, int jobsOfOwner, int threads, OwnerOf ownerOf,
-              std::function<void(Job&)> work, BlockOf blockOf = {})
+              std::function<void(Job&)> work, BlockOf blockOf = {},
+              std::function<void()> startThread = {})
         : capacity_(capacity),
           jobsOfOwner_(jobsOfOwner),
           ownerOf_(std::move(ownerOf)),
           blockOf_(std::move(blockOf)),
           work_(std::move(work)) {
-        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
+        for (int i = 0; i < threads; ++i) {
+            threads_.emplace_back([this, startThread] {
+                if (startThread) startThread();
+                Run();
+            });
+        }
     }
     ~FairQueue() { Finish(); }
 

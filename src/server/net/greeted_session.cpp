@@ -10,6 +10,12 @@ namespace {
 /// A client that does not wait for its welcome may send a little meanwhile.
 constexpr std::size_t kMaxEarlyMessages = 32;
 constexpr std::size_t kMaxTicketBytes = 512;
+/// The first frame comes before anyone is known, so it is read within far tighter bounds than the
+/// later ones: the game's is `Hello` with a ticket and a version, 7 values, while a frame of the
+/// 8,192 values that later ones may hold takes some 1.5 ms to read and copy, which a flood of such
+/// frames from strangers who show no ticket would take from everybody.
+constexpr MessagePackBounds kHelloBounds{
+    .maxDepth = 4, .maxValues = 64, .maxMapMembers = 16, .maxMemberLooks = 16 * 15 / 2};
 /// What one connection may send, and so have handed on to others: the state stream of the side
 /// with the turn takes some 40 KiB a second. A sender past it is cut, and not the reader whose
 /// unsent frames it would pile up.
@@ -67,7 +73,9 @@ bool GreetedSession::Afford(std::size_t bytes) {
 
 void GreetedSession::OnFrame(std::string_view bytes) {
     // Read before the lock, which all the service's connections wait for.
-    const std::optional<Json> message = ReadFrame(bytes);
+    const std::optional<Json> message =
+        ReadFrame(bytes, hasGreeted_ ? MessagePackBounds{} : kHelloBounds);
+    hasGreeted_ = true;
     Prepared prepared;
     if (message) {
         try {

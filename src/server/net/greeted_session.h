@@ -99,6 +99,8 @@ private:
     const CheckTicket& checkTicket_;
     std::mutex& lock_;
     Stage stage_ = Stage::Greeting;
+    /// Whether a frame has come; read and written only in the connection's turn.
+    bool hasGreeted_ = false;
     std::string player_;
     /// As it came with `Hello`, to be checked again.
     std::string ticket_;

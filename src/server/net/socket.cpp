@@ -8,8 +8,8 @@
 
 namespace dravelin::server {
 
-std::optional<Json> ReadFrame(std::string_view bytes) {
-    std::optional<Json> message = ReadMessagePack(bytes);
+std::optional<Json> ReadFrame(std::string_view bytes, const MessagePackBounds& bounds) {
+    std::optional<Json> message = ReadMessagePack(bytes, bounds);
     const bool isMessage =
         message && message->is_object() && message->contains("op") && (*message)["op"].is_string();
     if (!isMessage) return std::nullopt;

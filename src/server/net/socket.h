@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/message_pack.h"
 #include "protocol/wire_types.h"
 
 namespace dravelin::server {
@@ -71,8 +72,8 @@ private:
     bool outermost_;
 };
 
-/// The MessagePack map of a frame, or none when it is no map with a text `op`.
-std::optional<Json> ReadFrame(std::string_view bytes);
+/// The MessagePack map of a frame, or none when it is no map with a text `op` or passes `bounds`.
+std::optional<Json> ReadFrame(std::string_view bytes, const MessagePackBounds& bounds = {});
 Frame WriteFrame(const Json& message);
 /// `{op: "Error", Code}`.
 Frame ErrorFrame(int code);

@@ -47,8 +47,8 @@ struct Server::Parts {
                .paired = [this](const auto& battle, const auto& seats) { Pair(battle, seats); },
                .left =
                    [this](const auto& battle, const auto& player, bool dropped,
-                          bool beforeTheOthersTime) {
-                       NoteLeave(battle, player, dropped, beforeTheOthersTime);
+                          bool whateverItReported) {
+                       NoteLeave(battle, player, dropped, whateverItReported);
                    },
                .finished = [this](const auto& battle, const auto& player,
                                   int goals) { NoteFinalScore(battle, player, goals); },
@@ -179,9 +179,9 @@ struct Server::Parts {
 
     /// In its turn among the requests, so that it counts only against a report that comes later.
     void NoteLeave(const std::string& battle, const std::string& player, bool dropped,
-                   bool beforeTheOthersTime) {
-        Record([battle, player, dropped, beforeTheOthersTime](Call& call) {
-            const bool gaveUp = call.storage.MarkLeft(battle, player, dropped, beforeTheOthersTime);
+                   bool whateverItReported) {
+        Record([battle, player, dropped, whateverItReported](Call& call) {
+            const bool gaveUp = call.storage.MarkLeft(battle, player, dropped, whateverItReported);
             call.Log(fmt::format(
                 "Battle {}: {} {} {}", battle, player, dropped ? "dropped out" : "left",
                 gaveUp ? "before the end" : "after its report, which gives nothing up"));

@@ -636,7 +636,7 @@ private:
         if (method == kLeaveGameMethod && !room.finished.contains(actor) &&
             room.quitting.insert(actor).second && room.members.size() > 1 && state_.hooks.left) {
             state_.hooks.left(room.battle, Player(), /*dropped=*/false,
-                              /*beforeTheOthersTime=*/false);
+                              /*whateverItReported=*/true);
         }
         if (method == kFinalScoreMethod) NoteFinalScore(room, message["Args"]);
         if (method == kStreamMethod || method == kRequestTurnChangeMethod ||
@@ -899,13 +899,13 @@ private:
                 // cut is the other's give-up, though it stays.
                 room.quitting.insert(other->actor);
                 state_.hooks.left(room.battle, other->Player(), /*dropped=*/false,
-                                  /*beforeTheOthersTime=*/false);
+                                  !room.finished.contains(other->actor));
             } else {
-                // A finished side that leaves sooner takes away what the other could still play,
+                // A side that goes before its own final score gives up, whatever it reported. A
+                // finished side that leaves sooner takes away what the other could still play,
                 // unless its match ended on the other's silence: the other had stopped playing.
-                state_.hooks.left(
-                    room.battle, Player(), dropped,
-                    room.finished.contains(actor) && !room.endedOnSilence.contains(actor));
+                state_.hooks.left(room.battle, Player(), dropped,
+                                  !room.endedOnSilence.contains(actor));
             }
         }
         std::erase(room.members, this);

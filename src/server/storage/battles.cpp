@@ -104,18 +104,18 @@ std::vector<std::string> Storage::UnsettledBattles(std::optional<UtcTime> report
         "SELECT DISTINCT battle_id FROM battle_seats WHERE paid = 1 AND settled = 0");
 }
 
-bool Storage::MarkLeft(Text battle, Text player, bool dropped, bool beforeTheOthersTime) {
-    // Once the player has reported the end, leaving is no longer giving up, unless the other may
-    // still play: a report does not end the other's match.
+bool Storage::MarkLeft(Text battle, Text player, bool dropped, bool whateverItReported) {
+    // A report ends neither side's match: only a side whose own match ended on the other's stall
+    // may leave after it without giving up.
     const bool givesUp = db_.One<int>(
                                 "SELECT reported_at IS NULL OR ? FROM battle_seats "
                                 "WHERE battle_id = ? AND player_id = ?",
-                                int(beforeTheOthersTime), battle, player)
+                                int(whateverItReported), battle, player)
                              .value_or(0) != 0;
     db_.Run(
         "UPDATE battle_seats SET dropped = dropped OR ?, "
         "gave_up = gave_up OR reported_at IS NULL OR ? WHERE battle_id = ? AND player_id = ?",
-        int(dropped), int(beforeTheOthersTime), battle, player);
+        int(dropped), int(whateverItReported), battle, player);
     return givesUp;
 }
 

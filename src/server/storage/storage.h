@@ -209,11 +209,11 @@ public:
     /// Both seats, or fewer for an unknown battle.
     std::vector<BattleSeat> BattleSeats(Text battle);
     void SetBattleSeat(const BattleSeat& seat);
-    /// The player left the battle's room, or dropped out of it, while the other was still there.
-    /// Whether that gave the battle up: it does unless the player had reported the end, and
-    /// always `beforeTheOthersTime`, when the player's own match was over but the other's time to
-    /// finish after it was not.
-    bool MarkLeft(Text battle, Text player, bool dropped, bool beforeTheOthersTime);
+    /// The player left the battle's room, or dropped out of it, while the other was still there,
+    /// or quit in it. Whether that gave the battle up: it does unless the player had reported the
+    /// end, and always `whateverItReported`, as the relay says of a player whose own match was not
+    /// over, or was but the other's time to finish after it was not.
+    bool MarkLeft(Text battle, Text player, bool dropped, bool whateverItReported);
     /// What the player's game told the other's of its own goals at the end of its match, at `at`;
     /// the first time stands.
     void NoteFinalScore(Text battle, Text player, int goals, UtcTime at);

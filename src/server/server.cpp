@@ -178,10 +178,12 @@ struct Server::Parts {
     }
 
     /// In its turn among the requests, so that it counts only against a report that comes later.
+    /// The time is the relay's, as it saw the leave.
     void NoteLeave(const std::string& battle, const std::string& player, bool dropped,
                    bool whateverItReported) {
-        Record([battle, player, dropped, whateverItReported](Call& call) {
-            const bool gaveUp = call.storage.MarkLeft(battle, player, dropped, whateverItReported);
+        Record([battle, player, dropped, whateverItReported, at = options.clock()](Call& call) {
+            const bool gaveUp =
+                call.storage.MarkLeft(battle, player, dropped, whateverItReported, at);
             call.Log(fmt::format(
                 "Battle {}: {} {} {}", battle, player, dropped ? "dropped out" : "left",
                 gaveUp ? "before the end" : "after its report, which gives nothing up"));

@@ -803,6 +803,19 @@ TEST_F(Stakes, ADroppedSideIsRefundedOnlyWhenTheOtherHasNotReportedInTime) {
     EXPECT_EQ(Coins(ann), 1000);
 }
 
+// Bob's connection drops and neither game reports, as when Ann's has crashed meanwhile: the drop
+// that the relay saw settles the battle at the time-out after it, as a report would.
+TEST_F(Stakes, ADropThatNeitherSideReportsIsSettledAtTheTimeOutAfterIt) {
+    const auto connections = Meet(bob, ann, true, /*drops=*/true, "no report");
+    Wait(59s);
+    Sweep();
+    EXPECT_EQ(Coins(ann), 900) << "within the time-out";
+    Wait(2s);
+    EXPECT_EQ(CoinsOnceSwept(ann), 1100);
+    EXPECT_EQ(Coins(bob), 900);
+    EXPECT_EQ(Statistic(ann, "Wins") + Statistic(bob, "Loses"), 0) << "neither reported a match";
+}
+
 // A game that lost its connection may report its give-up before the relay has seen the drop.
 TEST_F(Stakes, AGiveUpForALostConnectionSettlesAlikeBeforeAndAfterTheRelaySeesTheDrop) {
     struct Case {

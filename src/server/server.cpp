@@ -35,8 +35,8 @@ struct Server::Parts {
                .paired = [this](const auto& battle, const auto& seats) { Pair(battle, seats); },
                .left =
                    [this](const auto& battle, const auto& player, bool dropped,
-                          bool beforeTheOthersTime) {
-                       NoteLeave(battle, player, dropped, beforeTheOthersTime);
+                          bool whateverItReported) {
+                       NoteLeave(battle, player, dropped, whateverItReported);
                    },
                .finished = [this](const auto& battle, const auto& player,
                                   int goals) { NoteFinalScore(battle, player, goals); },
@@ -143,10 +143,12 @@ struct Server::Parts {
     }
 
     /// In its turn among the requests, so that it counts only against a report that comes later.
+    /// The time is the relay's, as it saw the leave.
     void NoteLeave(const std::string& battle, const std::string& player, bool dropped,
-                   bool beforeTheOthersTime) {
-        Record([battle, player, dropped, beforeTheOthersTime](Call& call) {
-            const bool gaveUp = call.storage.MarkLeft(battle, player, dropped, beforeTheOthersTime);
+                   bool whateverItReported) {
+        Record([battle, player, dropped, whateverItReported, at = options.clock()](Call& call) {
+            const bool gaveUp =
+                call.storage.MarkLeft(battle, player, dropped, whateverItReported, at);
             call.Log(fmt::format(
                 "Battle {}: {} {} {}", battle, player, dropped ? "dropped out" : "left",
                 gaveUp ? "before the end" : "after its report, which gives nothing up"));

@@ -115,28 +115,39 @@ TEST_F(RemoteDocuments, ADownloadedPatchIsAppliedAndCachedUnderItsOwnKey) {
     EXPECT_TRUE(ThePatch().hasDownloaded && !ThePatch().isDownloading);
 }
 
+// A document past its bounds is refused before it is parsed, as one that does not parse.
 TEST_F(RemoteDocuments, ADocumentThatDoesNotParseChangesNothing) {
-    server.Serve(kConfigPath, {Level(1)});
-    server.Serve(kPatchPath, {Level(1)});
-    StartAndAwait();
-    GameEnginePatch::Initialize();
-    AwaitAnswers();
-    const std::string cache = Read(folder / "patch_v1.plist");
+    std::string many = "<key>Level</key><integer>2</integer>";
+    for (int i = 0; i < 30'000; ++i) many += "<key>n</key><true/>";
+    struct Case {
+        std::string document, reason;
+    };
+    for (const Case& c : {Case{Plist("<key>Level</key><integer>2</integer><key>k</key><real/>"),
+                               "not a property list"},
+                          Case{Plist(many), "too large a property list"}}) {
+        SCOPED_TRACE(c.reason);
+        server.Serve(kConfigPath, {Level(1)});
+        server.Serve(kPatchPath, {Level(1)});
+        StartAndAwait();
+        GameEnginePatch::Initialize();
+        AwaitAnswers();
+        const std::string cache = Read(folder / "patch_v1.plist");
 
-    const std::string broken = Plist("<key>Level</key><integer>2</integer><key>k</key><real/>");
-    server.Serve(kConfigPath, {broken});
-    server.Serve(kPatchPath, {broken});
-    ResumeAfter(2h);
-    EXPECT_TRUE(log.Contains("Failed to download appconfig, not a property list"));
-    EXPECT_EQ(Config().appConfig.getInt("Level", 0), 1);
+        server.Serve(kConfigPath, {c.document});
+        server.Serve(kPatchPath, {c.document});
+        ResumeAfter(2h);
+        EXPECT_TRUE(log.Contains("Failed to download appconfig, " + c.reason));
+        EXPECT_EQ(Config().appConfig.getInt("Level", 0), 1);
 
-    StartAndAwait();
-    GameEnginePatch::Initialize();
-    AwaitAnswers();
-    EXPECT_TRUE(log.Contains("Patch: Failed to download patch, not a property list"));
-    EXPECT_FALSE(Config().hasDownloaded || ThePatch().hasDownloaded || ThePatch().isDownloading);
-    EXPECT_EQ(ThePatch().plist.getInt("Level", 0), 1);
-    EXPECT_EQ(Read(folder / "patch_v1.plist"), cache);
+        StartAndAwait();
+        GameEnginePatch::Initialize();
+        AwaitAnswers();
+        EXPECT_TRUE(log.Contains("Patch: Failed to download patch, " + c.reason));
+        EXPECT_FALSE(Config().hasDownloaded || ThePatch().hasDownloaded ||
+                     ThePatch().isDownloading);
+        EXPECT_EQ(ThePatch().plist.getInt("Level", 0), 1);
+        EXPECT_EQ(Read(folder / "patch_v1.plist"), cache);
+    }
 }
 
 }  // namespace

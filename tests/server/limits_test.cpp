@@ -817,8 +817,8 @@ TEST_F(ServerLimits, LargeAnswersThatWaitUnreadAreBoundedByAddress) {
     }
 }
 
-// The players of a room leave calls for those who join later, some 960 KB, which the server sends a
-// joiner at once: a joiner that reads nothing holds them unsent, in the budget of large answers.
+// The players of a room publish what the server sends a joiner at once, some 780 KB of properties:
+// a joiner that reads nothing holds them unsent, in the budget of large answers.
 // Once that is all taken, those who have taken nothing for longest are cut to make room, so that
 // strangers who stall cannot hold it against players who read.
 TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
@@ -826,13 +826,14 @@ TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
     const std::string ask = AskForLargeTitleData(6'650'000);
     const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 0}};
     std::vector<std::unique_ptr<SocketClient>> hosts;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 16; ++i) {
         auto& host = hosts.emplace_back(std::make_unique<SocketClient>(ann.url, "/realtime"));
         host->Send({{"op", "Hello"}, {"Ticket", ann.ticket}, {"Version", "1.0"}});
+        // As much as a player may publish.
+        host->Send({{"op", "SetPlayer"},
+                    {"Name", "Host"},
+                    {"Properties", {{"Picture", std::string(49'000, 'x')}}}});
         host->Send(hall);
-        // As many as a member of a room of 64 may leave.
-        const Json call = RpcMessage("OnPlayerReady", "AllBuffered", {std::string(60'000, 'x')});
-        for (int left = 0; left < 4; ++left) host->Send(call);
     }
     std::this_thread::sleep_for(500ms);
     const auto joinsFrom = [&](const std::string& address) {

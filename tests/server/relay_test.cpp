@@ -116,6 +116,41 @@ TEST_F(Realtime, AMemberOverItsShareOfTheBufferIsClosedAloneAndItsCallsGiveWayLa
     EXPECT_EQ(later->NextOf("Pong")["T"], 7) << "a whole share is taken although the room was full";
 }
 
+// A call of 4,000 bytes takes some 4,060 as the others get it; a room keeps 16 KiB of them, and
+// each member of a room of n its n-th, whatever the number of calls.
+TEST_F(Realtime, AMemberOverItsShareOfTheBufferInBytesIsClosedAloneAndItsCallsGiveWayLater) {
+    const Json big = Json::array({std::string(4'000, 'b')});
+    {
+        auto alone = Online(ann);
+        alone->Send({{"op", "Create"}, {"Room", "Cell"}, {"MaxPlayers", 1}});
+        alone->NextOf("Joined");
+        for (int i = 0; i < 5; ++i) alone->Send(RpcMessage("OnPlayerReady", "AllBuffered", big));
+        EXPECT_EQ(alone->NextOf("Error")["Code"], 2003) << "five in a room of one";
+        EXPECT_TRUE(alone->Ends());
+    }
+    const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
+    auto hostile = Online(ann);
+    hostile->Send(hall);
+    hostile->NextOf("Joined");
+    auto honest = Online(bob);
+    honest->Send(hall);
+    ASSERT_EQ(honest->NextOf("Joined")["Actor"], 2);
+    for (int i = 0; i < 3; ++i) hostile->Send(RpcMessage("OnPlayerReady", "AllBuffered", big));
+    EXPECT_EQ(hostile->NextOf("Error")["Code"], 2003) << "three in a room of two";
+    EXPECT_TRUE(hostile->Ends());
+    EXPECT_EQ(honest->NextOf("PlayerLeft")["Actor"], 1);
+
+    // The leaver's two calls stay, until the members' own need their place.
+    for (int i = 0; i < 2; ++i) honest->Send(RpcMessage("OnStartMatch", "AllBuffered", big));
+    auto later = Online(carl);
+    later->Send(hall);
+    ASSERT_EQ(later->Next()["op"], "Joined");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(later->Next()["op"], "Rpc") << i;
+    for (int i = 0; i < 2; ++i) later->Send(RpcMessage("OnPlayerReady", "AllBuffered", big));
+    later->Send({{"op", "Ping"}, {"T", 7}});
+    EXPECT_EQ(later->NextOf("Pong")["T"], 7) << "a whole share is taken although the room was full";
+}
+
 TEST_F(Realtime, RefusesPropertiesTooLargeForAJoinerToReadAndTakesTheGamesOwn) {
     // As much as the game publishes: a picture of 30000 characters and the texts around it.
     const Json gamesOwn{{"ProfileImage", std::string(30'000, 'j')},

@@ -171,6 +171,7 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
         // send final scores that say nothing. `S` and `T` are `F` with Ann sending a second final
         // score, one that the games cannot read and one that they can; in `M` his is unreadable.
         // `O` Ann sends a final score of 9 on a view that no game reads, `W` Bob alone sends his,
+        // `X` Bob alone quits, staying in the room,
         // `E` Ann alone sends hers of 2, which reaches Bob only if he is still there. `P` 170 s
         // pass, less than Ann's time with its stoppages may last after his.
         const char* steps;
@@ -224,7 +225,9 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
         {"both gave up, the first losing", "AB", {0, 0, true}, {0, 0, true}, 900, 1100, 0, 1},
         {"left, the stayer at 0:0", "LAB", {0, 0, false, true}, {0, 0, true}, 1100, 900, 1, 0},
         {"left, the stayer behind", "LAB", {0, 1, false, true}, {1, 0, true}, 1100, 900, 1, 0},
-        {"left once he reported", "BLA", {0, 1, false, true}, {1, 0}, 900, 1100, 0, 1},
+        // A report ends no match: a side that goes before its own final score gives up.
+        {"left once he reported", "BLA", {0, 1, false, true}, {1, 0}, 1100, 900, 1, 0},
+        {"quit once he reported a lead", "BXEA", {2, 3, false, true}, {3, 2}, 1100, 900, 1, 0},
         {"the leaver claims a win first", "LBA", {0, 0, false, true}, {2, 0}, 1100, 900, 1, 0},
         {"the leaver claims a win last", "LAB", {0, 0, false, true}, {2, 0}, 1100, 900, 1, 0},
         {"dropped: a report decides", "D", {}, {}, 900, 900, 0, 0},
@@ -278,7 +281,7 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
             }
             if (step == 'P') Wait(170s);
             if (step == 'T') call(*anns, *bobs, "OnFinalScore", {5, 0, 0, 0, 0});
-            if (step == 'Q') call(*bobs, *anns, "OnLeaveGame", Json::array());
+            if (step == 'Q' || step == 'X') call(*bobs, *anns, "OnLeaveGame", Json::array());
             if (step == 'M') call(*bobs, *anns, "OnFinalScore", {"one", 0, 0, 0, 0});
             if (sendsFinalScores && step != 'M') {
                 call(*bobs, *anns, "OnFinalScore", {1, 0, 0, 0, 0});
@@ -757,9 +760,12 @@ TEST_F(Stakes, ALinkCutForWhatWaitsUnsentIsTheGiveUpOfTheSideThatSentPastAGamesS
         const char* name;
         std::size_t bytes;
         int burst, annCoins, bobCoins;
+        bool annReportsFirst = false;
     };
-    // Two calls a second: of 60 KB, three times a game's stream, and of 20 KB, as a game's.
+    // Two calls a second: of 60 KB, three times a game's stream, and of 20 KB, as a game's. A
+    // report that claims a win first does not end her match.
     for (const Case c : {Case{"past a game's stream", 60'000, 4, 900, 1100},
+                         {"past it, after a report", 60'000, 4, 900, 1100, true},
                          {"as a game streams", 20'000, 1, 1100, 900}}) {
         WireClient anne = LoggedIn(fmt::format("{}-ann", c.name));
         WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name));
@@ -775,6 +781,7 @@ TEST_F(Stakes, ALinkCutForWhatWaitsUnsentIsTheGiveUpOfTheSideThatSentPastAGamesS
         ASSERT_EQ(fast->NextOf("Joined")["Actor"], 2) << c.name;
         ASSERT_EQ(ErrorOf(Start(bobby)), Json()) << c.name;
         ASSERT_EQ(ErrorOf(Start(anne)), Json()) << c.name;
+        if (c.annReportsFirst) Finish(anne, 3, 0);
         const Json state = Json::array({std::string(c.bytes, 'x')});
         Json left;
         for (int round = 0; round < 60 && left.is_null(); ++round) {
@@ -785,7 +792,9 @@ TEST_F(Stakes, ALinkCutForWhatWaitsUnsentIsTheGiveUpOfTheSideThatSentPastAGamesS
             left = fast->NextOf("PlayerLeft", 500ms);
         }
         ASSERT_EQ(left["Dropped"], true) << c.name << ": Bob's link is cut";
-        EXPECT_EQ(ErrorOf(Finish(anne, 0, 0, false, /*giveUpRemote=*/true)), Json()) << c.name;
+        if (!c.annReportsFirst) {
+            EXPECT_EQ(ErrorOf(Finish(anne, 0, 0, false, /*giveUpRemote=*/true)), Json()) << c.name;
+        }
         EXPECT_EQ(Coins(anne), c.annCoins) << c.name;
         EXPECT_EQ(Coins(bobby), c.bobCoins) << c.name;
     }
@@ -804,6 +813,19 @@ TEST_F(Stakes, ADroppedSideIsRefundedOnlyWhenTheOtherHasNotReportedInTime) {
     EXPECT_EQ(Coins(ann), 1000) << "what the refund leaves of the stakes";
     EXPECT_EQ(ErrorOf(Finish(ann, 0, 0, false, /*giveUpRemote=*/true)), Json()) << "a late report";
     EXPECT_EQ(Coins(ann), 1000);
+}
+
+// Bob's connection drops and neither game reports, as when Ann's has crashed meanwhile: the drop
+// that the relay saw settles the battle at the time-out after it, as a report would.
+TEST_F(Stakes, ADropThatNeitherSideReportsIsSettledAtTheTimeOutAfterIt) {
+    const auto connections = Meet(bob, ann, true, /*drops=*/true, "no report");
+    Wait(59s);
+    Sweep();
+    EXPECT_EQ(Coins(ann), 900) << "within the time-out";
+    Wait(2s);
+    EXPECT_EQ(CoinsOnceSwept(ann), 1100);
+    EXPECT_EQ(Coins(bob), 900);
+    EXPECT_EQ(Statistic(ann, "Wins") + Statistic(bob, "Loses"), 0) << "neither reported a match";
 }
 
 // A game that lost its connection may report its give-up before the relay has seen the drop.
@@ -930,14 +952,20 @@ TEST_F(Stakes, LogsThePairingTheStakesADropAndWhatEachSideIsPaid) {
     ASSERT_FALSE(anns->NextOf("PlayerLeft").is_null());
     Finish(stayer, 0, 1, false, /*giveUpRemote=*/true);
     Finish(leaver, 1, 0, /*giveUp=*/true);
-    // A leave once the side has reported gives nothing up, and the log says so.
     anns->Send({{"op", "Leave"}});
     ASSERT_FALSE(anns->NextOf("Left").is_null());
+    // A leave once the side has reported gives nothing up where its match ended on the other's
+    // stall, and the log says so.
     WireClient reporter = LoggedIn("log-cid"), other = LoggedIn("log-dee");
     {
         auto [reporters, others] = Pair(reporter, other);
         ASSERT_EQ(ErrorOf(Start(reporter)), Json());
         ASSERT_EQ(ErrorOf(Start(other)), Json());
+        reporters->Send(RpcMessage("OnPlayerReady", "AllBuffered", Json::array()));
+        ASSERT_FALSE(others->NextOf("Rpc").is_null());
+        Wait(56s);
+        reporters->Send(RpcMessage("OnFinalScore", "Others", {2, 0, 0, 0, 0}));
+        ASSERT_FALSE(others->NextOf("Rpc").is_null());
         Finish(reporter, 2, 0);
         reporters->Send({{"op", "Leave"}});
         ASSERT_FALSE(others->NextOf("PlayerLeft").is_null());

@@ -36,8 +36,12 @@ constexpr std::size_t kMaxLobbyKeys = 32;
 constexpr std::size_t kMaxStepsOfAJoin = 16384;
 constexpr double kStepsPerSecond = 4 * kMaxStepsOfAJoin;
 constexpr int kMaxPlayersInRoom = 64;
-/// A room's buffered calls; each member may keep an equal share of them.
+/// A room's buffered calls, in number and in bytes as the others get them; each member may keep an
+/// equal share of both. The games buffer only their readiness and the start, with no arguments,
+/// some 55 bytes each: the bytes keep what a member of a small room holds to a few frames' worth,
+/// however large its calls.
 constexpr std::size_t kMaxBufferedCalls = 256;
+constexpr std::size_t kMaxBufferedBytes = 16 << 10;
 constexpr std::int64_t kMaxView = 1 << 30;
 /// A room of this size that fills is a battle.
 constexpr std::size_t kBattlePlayers = 2;
@@ -171,13 +175,24 @@ struct Relay::State {
         bool awaitsCreatorRank = false;
 
         bool HasSeat() const { return std::ssize(members) < maxPlayers; }
-        /// What each member may keep buffered: all of them together fit the room's bound.
+        /// What each member may keep buffered: all of them together fit the room's bounds.
         std::size_t BufferShare() const {
             return kMaxBufferedCalls / static_cast<std::size_t>(maxPlayers);
+        }
+        std::size_t BufferShareInBytes() const {
+            return kMaxBufferedBytes / static_cast<std::size_t>(maxPlayers);
         }
         std::size_t BufferedFrom(int actor) const {
             return static_cast<std::size_t>(
                 std::ranges::count(buffered, actor, &BufferedCall::sender));
+        }
+        /// Of one actor's calls, or of all with 0.
+        std::size_t BufferedBytes(int actor = 0) const {
+            std::size_t bytes = 0;
+            for (const BufferedCall& call : buffered) {
+                if (actor == 0 || call.sender == actor) bytes += call.frame->size();
+            }
+            return bytes;
         }
         bool Includes(const Json& expected) const {
             return std::ranges::all_of(expected.items(), [&](const auto& entry) {
@@ -496,10 +511,14 @@ private:
         } else if (target == "AllBuffered") {
             // Only the member over its own share is refused, so no member crowds out another.
             const int sender = actor;
-            if (room.BufferedFrom(sender) >= room.BufferShare()) {
+            if (room.BufferedFrom(sender) >= room.BufferShare() ||
+                room.BufferedBytes(sender) + call->size() > room.BufferShareInBytes()) {
                 throw BadFrame{BackendError::kTooLarge};
             }
-            if (room.buffered.size() >= kMaxBufferedCalls) DropOldestCallOfAPlayerGone(room);
+            while (room.buffered.size() >= kMaxBufferedCalls ||
+                   room.BufferedBytes() + call->size() > kMaxBufferedBytes) {
+                if (!DropOldestCallOfAPlayerGone(room)) break;
+            }
             room.buffered.push_back({sender, call});
             ToOthers(call);
         } else if (target == "AllViaServer") {
@@ -514,14 +533,16 @@ private:
     }
 
     /// The members in the room keep within their shares, so a full buffer holds a call of
-    /// somebody who has left; the oldest such call makes way.
-    static void DropOldestCallOfAPlayerGone(Room& room) {
+    /// somebody who has left; the oldest such call makes way. False when there is none.
+    static bool DropOldestCallOfAPlayerGone(Room& room) {
         const auto gone = std::ranges::find_if(room.buffered, [&room](const auto& call) {
             return std::ranges::none_of(room.members, [&call](const Member* member) {
                 return member->actor == call.sender;
             });
         });
-        if (gone != room.buffered.end()) room.buffered.erase(gone);
+        if (gone == room.buffered.end()) return false;
+        room.buffered.erase(gone);
+        return true;
     }
 
     void RemoveRpcs(const Json&) {
@@ -640,7 +661,7 @@ private:
         if (method == kLeaveGameMethod && !room.finished.contains(actor) &&
             room.quitting.insert(actor).second && room.members.size() > 1 && state_.hooks.left) {
             state_.hooks.left(room.battle, Player(), /*dropped=*/false,
-                              /*beforeTheOthersTime=*/false);
+                              /*whateverItReported=*/true);
         }
         if (method == kFinalScoreMethod) NoteFinalScore(room, message["Args"]);
         if (method == kStreamMethod || method == kRequestTurnChangeMethod ||
@@ -730,7 +751,7 @@ private:
         }
         if (state_.hooks.left) {
             state_.hooks.left(room.battle, player, /*dropped=*/false,
-                              /*beforeTheOthersTime=*/true);
+                              /*whateverItReported=*/true);
         }
     }
 
@@ -937,13 +958,13 @@ private:
                 // cut is the other's give-up, though it stays.
                 room.quitting.insert(other->actor);
                 state_.hooks.left(room.battle, other->Player(), /*dropped=*/false,
-                                  /*beforeTheOthersTime=*/false);
+                                  !room.finished.contains(other->actor));
             } else {
-                // A finished side that leaves sooner takes away what the other could still play,
+                // A side that goes before its own final score gives up, whatever it reported. A
+                // finished side that leaves sooner takes away what the other could still play,
                 // unless its match ended on the other's silence: the other had stopped playing.
-                state_.hooks.left(
-                    room.battle, Player(), dropped,
-                    room.finished.contains(actor) && !room.endedOnSilence.contains(actor));
+                state_.hooks.left(room.battle, Player(), dropped,
+                                  !room.endedOnSilence.contains(actor));
             }
         }
         std::erase(room.members, this);

@@ -32,13 +32,14 @@ struct RelayHooks {
     /// A room of two has filled: its players now meet in the battle of that id.
     std::function<void(const std::string& battle, const std::vector<BattleSeatClaim>& seats)>
         paired;
-    /// A player of that battle left its room while the other was still in it; `dropped` when it
-    /// was their connection that was lost, `beforeTheOthersTime` when their own match was over but
-    /// the other's time to finish after it was not, so that the leave gives up though they
-    /// reported. Told so too of a side whose own match was over and that held the other's up for
-    /// as long as a game waits: that stall gives up as such a leave does.
+    /// A player of that battle left its room while the other was still in it, or quit while in
+    /// it; `dropped` when it was their connection that was lost, `whateverItReported` when the
+    /// leave gives up though they reported: their own match was not over, or it was but the
+    /// other's time to finish after it was not. Told so too of a side whose own match was over and
+    /// that held the other's up for as long as a game waits: that stall gives up as such a leave
+    /// does.
     std::function<void(const std::string& battle, const std::string& player, bool dropped,
-                       bool beforeTheOthersTime)>
+                       bool whateverItReported)>
         left;
     /// A player of that battle told the other, as its own match ended, how many goals it scored.
     std::function<void(const std::string& battle, const std::string& player, int goals)> finished;

@@ -92,30 +92,34 @@ void Storage::SetBattleSeat(const BattleSeat& seat) {
 
 #undef DRAVELIN_SELECT_SEATS
 
-std::vector<std::string> Storage::UnsettledBattles(std::optional<UtcTime> reportedBefore) {
-    if (reportedBefore) {
+std::vector<std::string> Storage::UnsettledBattles(std::optional<UtcTime> overdueSince) {
+    if (overdueSince) {
         return db_.All<string>(
             "SELECT DISTINCT battle_id FROM battle_seats AS unsettled WHERE paid = 1 AND "
-            "settled = 0 AND EXISTS (SELECT 1 FROM battle_seats AS reported WHERE "
-            "reported.battle_id = unsettled.battle_id AND reported.reported_at < ?)",
-            *reportedBefore);
+            "settled = 0 AND EXISTS (SELECT 1 FROM battle_seats AS seen WHERE "
+            "seen.battle_id = unsettled.battle_id AND "
+            "(seen.reported_at < ? OR seen.dropped_at < ?))",
+            *overdueSince, *overdueSince);
     }
     return db_.All<string>(
         "SELECT DISTINCT battle_id FROM battle_seats WHERE paid = 1 AND settled = 0");
 }
 
-bool Storage::MarkLeft(Text battle, Text player, bool dropped, bool beforeTheOthersTime) {
-    // Once the player has reported the end, leaving is no longer giving up, unless the other may
-    // still play: a report does not end the other's match.
+bool Storage::MarkLeft(Text battle, Text player, bool dropped, bool whateverItReported,
+                       UtcTime at) {
+    // A report ends neither side's match: only a side whose own match ended on the other's stall
+    // may leave after it without giving up.
     const bool givesUp = db_.One<int>(
                                 "SELECT reported_at IS NULL OR ? FROM battle_seats "
                                 "WHERE battle_id = ? AND player_id = ?",
-                                int(beforeTheOthersTime), battle, player)
+                                int(whateverItReported), battle, player)
                              .value_or(0) != 0;
+    // A drop's time starts the time-out, as a report's does.
     db_.Run(
         "UPDATE battle_seats SET dropped = dropped OR ?, "
+        "dropped_at = CASE WHEN ? AND dropped_at IS NULL THEN ? ELSE dropped_at END, "
         "gave_up = gave_up OR reported_at IS NULL OR ? WHERE battle_id = ? AND player_id = ?",
-        int(dropped), int(beforeTheOthersTime), battle, player);
+        int(dropped), int(dropped), at, int(whateverItReported), battle, player);
     return givesUp;
 }
 

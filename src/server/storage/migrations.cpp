@@ -185,6 +185,10 @@ constexpr Sql kMigrations[] = {
     R"(
     ALTER TABLE credentials ADD COLUMN right_password_at BIGINT;
     )",
+    // When the relay saw a seat drop out, from which a battle that nobody reports is settled.
+    R"(
+    ALTER TABLE battle_seats ADD COLUMN dropped_at BIGINT;
+    )",
 };
 
 }  // namespace

@@ -82,7 +82,8 @@ struct BattleSeat {
     /// The battle is settled, and `paidOut` and `outcome` are final.
     bool settled = false;
     /// The server knows that the player gave the battle up: they reported it, or the relay saw
-    /// them leave the room or drop while the other was still in it, before they reported the end.
+    /// them quit, or leave the room or drop while the other was still in it, before the end (see
+    /// `Storage::MarkLeft`).
     bool gaveUp = false;
     /// When the player reported the end, with the goals that they claimed for either side.
     std::optional<UtcTime> reportedAt;
@@ -209,11 +210,11 @@ public:
     /// Both seats, or fewer for an unknown battle.
     std::vector<BattleSeat> BattleSeats(Text battle);
     void SetBattleSeat(const BattleSeat& seat);
-    /// The player left the battle's room, or dropped out of it, while the other was still there.
-    /// Whether that gave the battle up: it does unless the player had reported the end, and
-    /// always `beforeTheOthersTime`, when the player's own match was over but the other's time to
-    /// finish after it was not.
-    bool MarkLeft(Text battle, Text player, bool dropped, bool beforeTheOthersTime);
+    /// The player left the battle's room, or dropped out of it, while the other was still there,
+    /// or quit in it. Whether that gave the battle up: it does unless the player had reported the
+    /// end, and always `whateverItReported`, as the relay says of a player whose own match was not
+    /// over, or was but the other's time to finish after it was not.
+    bool MarkLeft(Text battle, Text player, bool dropped, bool whateverItReported, UtcTime at);
     /// What the player's game told the other's of its own goals at the end of its match, at `at`;
     /// the first time stands.
     void NoteFinalScore(Text battle, Text player, int goals, UtcTime at);
@@ -221,9 +222,9 @@ public:
     /// `BattleSeat::turnChangesOver`).
     void NoteTurnChanges(Text battle, Text player, std::chrono::microseconds over,
                          std::optional<UtcTime> since);
-    /// The battles with a paid seat that is not settled; with `reportedBefore`, only those of them
-    /// that a seat reported before that time.
-    std::vector<std::string> UnsettledBattles(std::optional<UtcTime> reportedBefore = {});
+    /// The battles with a paid seat that is not settled; with `overdueSince`, only those of them
+    /// that a seat reported, or dropped out of, before that time.
+    std::vector<std::string> UnsettledBattles(std::optional<UtcTime> overdueSince = {});
 
 private:
     Database db_;

@@ -272,6 +272,24 @@ TEST_F(SeasonScreens, TheTableFillsItsCardAtEveryScreenShapeAndGroupsScroll) {
     }
 }
 
+// The shirt of the footer names what it opens, and the game's XP beside it stays whole.
+TEST_F(SeasonScreens, TheFooterSaysGetPlayersAndKeepsTheXPWholeAtEveryScreenShape) {
+    Start("Junior League", GameMode::League);
+    ShowHub();
+    // As where the team editor is built, which this scene leaves out.
+    hub->buttonTeamManager->SetActive(true);
+    ASSERT_FALSE(hub->labelXP->GetText().empty());
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1512, 640)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        game.Resize(size);
+        game.RunFrames(3);
+        EXPECT_EQ(FaultsOfTheWord(*hub->buttonTeamManager, "GET PLAYERS"), "");
+        for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+            EXPECT_NE(fault.text, hub->labelXP->GetText()) << Describe(fault);
+        }
+    }
+}
+
 TEST_F(SeasonScreens, RankArrowsShowFromTheThirdRoundWhichWayATeamMoved) {
     Start("Junior League", GameMode::League, 7);
     /// By row: 1 for an arrow up, -1 for one down, 0 for none.

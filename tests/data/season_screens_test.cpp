@@ -6,12 +6,17 @@
 #include "data/screens/selection/menu_season_select.h"
 #include "data/seasons/season_manager.h"
 #include "framework/storage/storage.h"
+#include "platform/canvas/controls/scroll_rect.h"
+#include "platform/canvas/text/text.h"
+#include "platform/canvas/ui_rect.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
 #include "support/game_driver.h"
 #include "support/season_scene.h"
+#include "support/text_check.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
+#include "ui/theme/palette.h"
 
 namespace dravelin {
 namespace {
@@ -228,6 +233,61 @@ TEST_F(SeasonScreens, GroupTablesAreNumberedFromOneUnderTheirHeadings) {
         }
     }
     EXPECT_THAT(shown, ElementsAreArray(expected));
+}
+
+// A league leaves its card no empty band at any shape of screen: where the card has room to spare,
+// as at 4:3, the rows stand taller in larger type. Groups that overflow the card keep their rows
+// and scroll.
+TEST_F(SeasonScreens, TheTableFillsItsCardAtEveryScreenShapeAndGroupsScroll) {
+    Start("Junior League", GameMode::League);
+    ShowHub();
+    const PanelRoundTable& table = *hub->panelSeasonInfoRoundTable;
+    const ScrollRect& scroller = *table.scrollView->GetNode().Get<ScrollRect>();
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1512, 640)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        game.Resize(size);
+        game.RunFrames(3);
+        const float window = scroller.Viewport().Height();
+        const float rows = scroller.content->Height();
+        EXPECT_LE(rows, window + 1) << "nothing to scroll";
+        EXPECT_GE(rows, 0.9f * window) << "no empty band under the table";
+        for (const PanelRoundTableEntry* row : Rows()) {
+            EXPECT_GE(row->labelTeam->Style().size, row->naturalType);
+            EXPECT_EQ(row->labelPoints->Style().size, row->labelTeam->Style().size);
+        }
+        for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+            EXPECT_FALSE(fault.path.find("PanelRoundTable") != std::string::npos)
+                << Describe(fault);
+        }
+    }
+
+    Start("European Cup", GameMode::Season);
+    ShowHub();
+    game.Resize({960, 720});
+    game.RunFrames(3);
+    EXPECT_GT(scroller.content->Height(), scroller.Viewport().Height());
+    for (const PanelRoundTableEntry* row : Rows()) {
+        EXPECT_EQ(UiRect::Of(row->GetNode()).Height(), row->naturalHeight);
+        EXPECT_EQ(row->labelTeam->Style().size, row->naturalType);
+    }
+}
+
+// The shirt of the footer names what it opens, and the game's XP beside it stays whole.
+TEST_F(SeasonScreens, TheFooterSaysGetPlayersAndKeepsTheXPWholeAtEveryScreenShape) {
+    Start("Junior League", GameMode::League);
+    ShowHub();
+    // As where the team editor is built, which this scene leaves out.
+    hub->buttonTeamManager->SetActive(true);
+    ASSERT_FALSE(hub->labelXP->GetText().empty());
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1512, 640)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        game.Resize(size);
+        game.RunFrames(3);
+        EXPECT_EQ(FaultsOfTheWord(*hub->buttonTeamManager, "GET PLAYERS"), "");
+        for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+            EXPECT_NE(fault.text, hub->labelXP->GetText()) << Describe(fault);
+        }
+    }
 }
 
 TEST_F(SeasonScreens, RankArrowsShowFromTheThirdRoundWhichWayATeamMoved) {

@@ -14,6 +14,7 @@
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
+#include "support/text_check.h"
 #include "ui/menu/game_engine_menu_manager.h"
 #include "ui/menu/menu_builder.h"
 
@@ -97,6 +98,27 @@ GameEngineMoreGamesEntry& Entry(std::string_view name) {
 }
 
 // A finger on the store's badge, the trailer's button or the screen's own links opens the page;
+// A trailer's button says so in a word, clear of the store's badge beside it.
+TEST(MoreGames, EveryTrailerButtonSaysTrailerAtEveryScreenShape) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    Menus().PushMenu(&Screen());
+    ASSERT_TRUE(game.RunUntil(
+        [] { return Menus().CurrentMenu == &Screen() && Screen().IsInteractable(); }));
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1512, 640)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        game.Resize(size);
+        game.RunSeconds(0.3f);
+        int trailers = 0;
+        for (const auto* entry : Screen().GetNode().GetAllInChildren<GameEngineMoreGamesEntry>()) {
+            if (entry->trailerLink.empty()) continue;
+            EXPECT_EQ(FaultsOfTheWord(*entry->imagePlayVideo, "TRAILER"), "") << entry->gameName;
+            ++trailers;
+        }
+        EXPECT_GE(trailers, 4);
+    }
+}
+
 // where no browser opens, a dialog gives the address, and OK leads back to the games.
 TEST(MoreGames, EveryLinkOpensItsPageOrSaysWhereItIsWhereNoBrowserOpens) {
     for (const bool browserOpens : {true, false}) {

@@ -327,7 +327,22 @@ TEST_P(HubLabels, EveryButtonOfTheHeaderSaysWhereItLeadsInWordsThatReadClearOfEa
     ASSERT_TRUE(header.labelShopLocked->GetNode().IsActive());
     EXPECT_FALSE(header.labelOffer->GetNode().IsActive()) << "the countdown stands there";
     EXPECT_FALSE(header.labelShop->GetNode().IsActive()) << "the note stands there";
-    EXPECT_EQ(FaultsOfTheHeaderWords(always), "");
+    std::vector<Labelled> timed = always;
+    timed.push_back({header.buttonOffer, "OFFER"});
+    EXPECT_EQ(FaultsOfTheHeaderWords(timed), "");
+    // The timed offer's word reads just before its countdown, on the same line.
+    const std::vector<ShownText> texts = FindShownTexts();
+    const auto glyphsOf = [&](const Text* text) {
+        const auto shown = std::ranges::find(texts, text, &ShownText::text);
+        return shown == texts.end() ? Rect{} : shown->glyphs;
+    };
+    const Rect word = glyphsOf(header.labelOfferBeforeTime.Get());
+    const Rect countdown = glyphsOf(header.labelOfferTimeLeft.Get());
+    ASSERT_FALSE(word.IsEmpty());
+    ASSERT_FALSE(countdown.IsEmpty());
+    EXPECT_LT(word.max.x, countdown.min.x);
+    EXPECT_LT(countdown.min.x - word.max.x, 20) << "beside it, not apart";
+    EXPECT_NEAR(word.Center().y, countdown.Center().y, 3);
 
     GameEngineOfferItem* offer = PlayerAccount::Instance()->activeOffer;
     ASSERT_TRUE(offer);

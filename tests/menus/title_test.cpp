@@ -25,6 +25,7 @@
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
+#include "support/text_check.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
@@ -325,6 +326,21 @@ TEST(TitleScreen, ShowsOnlyTheButtonsWhoseWayLeadsSomewhere) {
     EXPECT_TRUE(Title().buttonSettings->GetNode().IsActiveSelf());
     EXPECT_FALSE(Title().buttonTutorial->GetNode().IsActiveSelf());
     EXPECT_TRUE(Title().buttonMoreGames->GetNode().IsActiveSelf());
+}
+
+// The way out of the game says so in a word on the button, and asks first.
+TEST(TitleScreen, TheQuitButtonSaysQuitAtEveryScreenShapeAndAsksFirst) {
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1512, 640)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        GameDriver game(WithMenusAt(size));
+        PassTheGate(game);
+        game.RunSeconds(1);
+        Node* quit = Title().GetNode().FindDescendant("Button QUIT");
+        ASSERT_TRUE(quit);
+        EXPECT_EQ(FaultsOfTheWord(*quit, "QUIT"), "");
+        game.Tap("QUIT");
+        EXPECT_TRUE(game.RunUntil([&] { return game.Shows("ABORT"); }));
+    }
 }
 
 }  // namespace

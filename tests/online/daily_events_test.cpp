@@ -23,8 +23,10 @@
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
 #include "support/rich_player.h"
+#include "support/text_check.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
+#include "ui/theme/palette.h"
 
 namespace dravelin {
 namespace {
@@ -297,6 +299,24 @@ TEST(DailyEvents, AnEventWithUnknownPicturesOrTeamsShowsNoneAndCannotStart) {
         [&] { return game.Shows("GAME SETTINGS") || game.Shows("OUT OF COINS"); }, 600));
 }
 
+// The page's way to the event's prizes says PRIZES beside the prize it names, at every shape.
+TEST(DailyEvents, ThePagesPrizesButtonSaysSoAtEveryScreenShape) {
+    GameDriver game(WithMenus());
+    OpenDailyEvents(game);
+    const PanelEventNode& page = *Screen().selectedEventConfigurationNode;
+    for (const Vec2i& size : {Vec2i(1136, 640), Vec2i(960, 720), Vec2i(1512, 640)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        game.Resize(size);
+        game.RunSeconds(0.5f);
+        EXPECT_EQ(FaultsOfTheWord(page.buttonEventStats->GetNode(), "PRIZES"), "");
+        for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+            EXPECT_EQ(fault.path.find("PanelEventStats"), std::string::npos) << Describe(fault);
+        }
+    }
+    game.Tap(page.buttonEventStats->GetNode());
+    EXPECT_TRUE(game.RunUntil([] { return Screen().panelEventPrizes->GetNode().IsActiveSelf(); }));
+}
+
 // The whole screen with a gamepad alone: from the hub to the pages, the tabs, the prize table,
 // the team editor and back.
 TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
@@ -333,15 +353,19 @@ TEST(DailyEvents, AGamepadAloneReachesEveryPartOfTheScreen) {
     press(GamepadButton::Down);
     EXPECT_EQ(Focused(), "FREE COINS") << "the page's video for coins";
     // Under it the row of the player's place, whose button opens the prizes and has the focus
-    // again once they close.
+    // again once they close. It says PRIZES as the footer's button does.
+    const auto onThePagesPrizes = [] {
+        return GameEngineInput::Instance()->selectedObject() ==
+               &Screen().selectedEventConfigurationNode->buttonEventStats->GetNode();
+    };
     press(GamepadButton::Down);
-    EXPECT_EQ(Focused(), "EventStats");
+    EXPECT_TRUE(onThePagesPrizes()) << Focused();
     press(GamepadButton::South);
     EXPECT_TRUE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
     EXPECT_EQ(Focused(), "HeaderEventPrizes");
     press(GamepadButton::East);
     EXPECT_FALSE(Screen().panelEventPrizes->GetNode().IsActiveSelf());
-    EXPECT_EQ(Focused(), "EventStats");
+    EXPECT_TRUE(onThePagesPrizes()) << Focused();
     press(GamepadButton::Up);
     EXPECT_EQ(Focused(), "FREE COINS");
     press(GamepadButton::Up);

@@ -212,15 +212,20 @@ inline std::string Focused() {
     return text ? text->GetText() : node ? node->name : "";
 }
 
-/// Runs `press` until the focus is on `label`.
+/// Runs `press` until the focus is on `label`: the control's text, or its node's name, as for a
+/// button whose first text is a countdown.
 inline void PressUntilFocused(GameDriver& game, const std::function<void()>& press,
                               std::string_view label) {
     constexpr int kPressLimit = 8;
-    for (int count = 0; count < kPressLimit && Focused() != label; ++count) {
+    const auto there = [&] {
+        const Node* node = GameEngineInput::Instance()->selectedObject();
+        return Focused() == label || (node && node->name == label);
+    };
+    for (int count = 0; count < kPressLimit && !there(); ++count) {
         press();
         game.RunSeconds(0.3f);
     }
-    if (Focused() != label) {
+    if (!there()) {
         throw std::runtime_error("the focus is on " + Focused() + ", not " + std::string(label));
     }
 }

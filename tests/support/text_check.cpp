@@ -7,8 +7,10 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/text/font.h"
 #include "platform/canvas/text/text.h"
+#include "platform/canvas/ui_rect.h"
 #include "platform/scene/scene.h"
 #include "platform/system/screen.h"
+#include "ui/theme/palette.h"
 
 namespace dravelin {
 namespace {
@@ -155,6 +157,27 @@ std::vector<TextFault> FindTextFaults(float smallest) {
 
 std::string Describe(const TextFault& fault) {
     return fmt::format("\"{}\" ({}): {}", fault.text, fault.path, fault.fault);
+}
+
+std::string FaultsOfTheWord(Node& button, std::string_view word) {
+    if (!button.IsActive()) return fmt::format("{} is not shown", button.name);
+    const std::vector<ShownText> shown = FindShownTexts();
+    const auto said = std::ranges::find_if(shown, [&](const ShownText& text) {
+        return text.text->GetText() == word && text.text->GetNode().IsWithin(button);
+    });
+    if (said == shown.end()) return fmt::format("{} does not say {}", button.name, word);
+    std::string faults;
+    if (!Reaches(said->glyphs, DrawnScreenRect(button))) {
+        faults += fmt::format("\n{} stands outside its button", word);
+    }
+    for (const ShownText& other : shown) {
+        if (other.text == said->text || other.glyphs.Intersection(said->glyphs).IsEmpty()) continue;
+        faults += fmt::format("\n{} stands on {}", word, other.text->GetText());
+    }
+    for (const TextFault& fault : FindTextFaults(theme::kSmallestText)) {
+        if (fault.text == word) faults += "\n" + Describe(fault);
+    }
+    return faults;
 }
 
 }  // namespace dravelin

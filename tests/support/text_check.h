@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/math.h"
@@ -48,5 +49,10 @@ float DrawnPixels(Text& text);
 std::vector<TextFault> FindTextFaults(float smallest);
 
 std::string Describe(const TextFault& fault);
+
+/// What keeps a button from saying `word` as it stands, one fault a line: it is not shown, shows
+/// no such word, its word stands outside its face, or on another text shown, or is a fault as
+/// `FindTextFaults` finds them. Empty when the word reads on the button.
+std::string FaultsOfTheWord(Node& button, std::string_view word);
 
 }  // namespace dravelin

@@ -62,8 +62,9 @@ void AddStanding(PanelEventNode& node, MenuOnlineChallenges& host, Box body) {
     node.labelEventPrize = prize.Amount(Type::Strong);
     node.labelEventPrizeBack = prize.Label({}, Type::Note).Aligned(Align::Left);
     node.buttonEventStats =
-        stats.IconButton(icon::kTrophy, [&host] { host.OnEventPrizesClicked(); })
-            .Width(kTouchSize)
+        stats
+            .Secondary(
+                "PRIZES", [&host] { host.OnEventPrizesClicked(); }, icon::kTrophy)
             .Named("EventStats");
 }
 

@@ -49,9 +49,9 @@ void BuildEntry(Node& node) {
     const auto foot = column.Row(kSmallGap).Height(kBadgeHeight);
     entry.imageGet = AddStoreBadge(foot.Stack().Grow(), entry);
     const auto trailer =
-        foot.IconButton(
-                icon::kVideo, [&entry] { entry.OnPlayVideoClicked(); }, Tone::Coral)
-            .Width(kBadgeHeight * 1.4f);
+        foot.TextButton(
+                "TRAILER", Tone::Coral, [&entry] { entry.OnPlayVideoClicked(); }, icon::kVideo)
+            .Height(kBadgeHeight);
     entry.imagePlayVideo = trailer.node();
 }
 

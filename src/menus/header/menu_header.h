@@ -57,6 +57,8 @@ public:
     /// Under the gift while it has no countdown there, and under the shop button while it has no
     /// note: the words that say where they lead.
     Handle<Text> labelOffer, labelShop;
+    /// Before the offer's countdown, with which it comes and goes.
+    Handle<Text> labelOfferBeforeTime;
     /// Under the grey shop button while the shop waits for the tutorial: why it cannot be pressed.
     Handle<Text> labelShopLocked;
     /// The shop button and its note, shown and hidden together.

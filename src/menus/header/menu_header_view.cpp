@@ -40,6 +40,8 @@ constexpr float kShopNoteWidth = 180;
 /// How far the shop's caption and note stand to the left of its right edge, so that they read
 /// apart from the settings' caption.
 constexpr float kShopCaptionShift = 14;
+/// Between the offer's word and its countdown, as between two words.
+constexpr float kOfferWordGap = 6;
 
 /// As long as the row allows, between the two, and never longer.
 void Squeezable(Node& node, float least, float wanted) {
@@ -112,12 +114,28 @@ void AddOffers(MenuHeader& header, Box row) {
                              .IconButton(
                                  icon::kGift, [&header] { header.OnOfferClicked(); }, Tone::Coral)
                              .Named("ButtonOffer");
-    header.labelOfferTimeLeft = offers.Label({}, Type::Caption)
+    // The countdown is as wide as its digits, wherever the offer places it, and its word stands
+    // just before it; a finger on either presses the gift.
+    const Box gift(header.buttonOffer->GetNode());
+    header.labelOfferTimeLeft = gift.Label({}, Type::Caption)
                                     .BarSized()
-                                    .Pin(Align::Bottom, {96, 20}, {0, -18})
+                                    .Pin(Align::Bottom, {96, kToolCaptionHeight}, {0, -18})
                                     .Centered();
+    header.labelOfferTimeLeft->GetNode().Add<SizeFitter>(kHorizontal);
+    header.labelOfferTimeLeft->catchesPointer = true;
+    header.labelOfferBeforeTime = Box(header.labelOfferTimeLeft->GetNode())
+                                      .Label("OFFER", Type::Caption)
+                                      .BarSized()
+                                      .Tinted(kQuiet)
+                                      .Pin(Align::Left, {kToolCaptionWidth, kToolCaptionHeight})
+                                      .Aligned(Align::Right);
+    UiRect::Of(header.labelOfferBeforeTime->GetNode())
+        .SetPivot({1, 0.5f})
+        .SetAnchoredPosition({-kOfferWordGap, 0});
+    header.labelOfferBeforeTime->GetNode().Add<SizeFitter>(kHorizontal);
+    header.labelOfferBeforeTime->catchesPointer = true;
     // Under the gift while its countdown is not.
-    header.labelOffer = AddCaption(Box(header.buttonOffer->GetNode()), "OFFER");
+    header.labelOffer = AddCaption(gift, "OFFER");
     // They take turns in one place.
     header.buttonLeaderboards = AddTool(
         offers, icon::kRanking, [&header] { header.OnGameCenterClicked(); }, "ButtonRanking",

@@ -87,7 +87,8 @@ void BuildMenuMain(MenuMain& menu) {
     middle.Spacer();
 
     const auto footer = page.Footer();
-    const auto quit = footer.IconButton(icon::kExit, [&menu] { menu.OnAskQuit(); });
+    const auto quit = footer.Secondary(
+        "QUIT", [&menu] { menu.OnAskQuit(); }, icon::kExit);
     BindKey(*quit, "UICancel");
     menu.labelVersion = footer.Label({}, Type::Note);
     const auto hint = footer.TextButton(

@@ -91,9 +91,11 @@ void BuildMenuSeason(MenuSeason& menu) {
     menu.panelPriceInfoSeason = AddSeasonPrize(footer);
     menu.panelPriceInfoGame = AddSeasonPrize(footer);
     menu.labelXP = footer.Label({}, Type::Heading).Tinted(kGold).Grow();
-    menu.buttonTeamManager =
-        footer.IconButton(icon::kShirt, [&menu] { menu.OnTeamManagerClicked(); });
-    menu.buttonNext = footer.Primary("PLAY", [&menu] { menu.OnNextClicked(); }).Width(200);
+    // Named as on the other screens that open the team manager.
+    menu.buttonTeamManager = footer.Secondary(
+        "GET PLAYERS", [&menu] { menu.OnTeamManagerClicked(); }, icon::kShirt);
+    // Narrower than elsewhere, so that the game's XP keeps its size beside GET PLAYERS.
+    menu.buttonNext = footer.Primary("PLAY", [&menu] { menu.OnNextClicked(); }).Width(160);
 }
 
 }  // namespace dravelin

@@ -1,9 +1,14 @@
 #include "data/screens/season/round_table_panel.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/screens/season_panels.h"
 #include "data/seasons/season_manager.h"
+#include "platform/canvas/graphics/image.h"
+#include "platform/canvas/layout/layout_element.h"
+#include "platform/canvas/text/text.h"
 #include "platform/scene/scene.h"
 
 namespace dravelin {
@@ -12,6 +17,7 @@ void PanelRoundTableEntry::SetGroup(int group) {
     constexpr float kHeadingHeight = 30;
     labelTeam->SetText(fmt::format("GROUP {}", group));
     background->SetColor(kWhite);
+    naturalHeight = kHeadingHeight;
     GetNode().Get<LayoutElement>()->SetFixed(kVertical, kHeadingHeight);
 }
 
@@ -87,6 +93,49 @@ bool PanelRoundTable::Scroll(int step) {
     // The glide would set out from the bottom.
     scroller.SetNormalizedPosition(kVertical, from);
     return true;
+}
+
+namespace {
+
+/// How far rows, their type and their crests grow at the most where the card has room to spare.
+constexpr float kMostRowStretch = 2;
+constexpr float kMostTypeStretch = 4.0f / 3;
+constexpr float kMostCrestStretch = 1.2f;
+
+/// How much taller than their natural height the rows stand so that they fill a window that they
+/// would leave partly empty: 1 where they fill it or scroll.
+float RowStretch(float window, float rowsHeight) {
+    if (rowsHeight <= 0) return 1;
+    return std::clamp(window / rowsHeight, 1.0f, kMostRowStretch);
+}
+
+}  // namespace
+
+void PanelRoundTable::OnLateFrame() {
+    if (!scrollView || !content) return;
+    std::vector<PanelRoundTableEntry*> rows;
+    float rowsHeight = 0;
+    for (Node* node : content->Children()) {
+        auto* row = node->IsActiveSelf() ? node->Get<PanelRoundTableEntry>() : nullptr;
+        if (!row) continue;
+        rows.push_back(row);
+        rowsHeight += row->naturalHeight;
+    }
+    const ScrollRect& scroller = *scrollView->GetNode().Get<ScrollRect>();
+    const float stretch = RowStretch(scroller.Viewport().Height(), rowsHeight);
+    const float type = std::min(stretch, kMostTypeStretch);
+    // Setting what a row already has costs a comparison, and lays nothing out again.
+    for (PanelRoundTableEntry* row : rows) {
+        row->GetNode().Get<LayoutElement>()->SetFixed(kVertical, row->naturalHeight * stretch);
+        for (Text* text : row->GetNode().GetAllInChildren<Text>(Search::IncludeInactive)) {
+            text->SetFontSize(row->naturalType * type);
+        }
+        // The crest grows with the type, a little over the edges of its narrow column but clear
+        // of the arrow beside it.
+        const float crest = std::min(type, kMostCrestStretch);
+        Node& logo = row->imageLogo->GetNode();
+        if (logo.LocalScale().x != crest) logo.SetLocalScale(Vec3(crest, crest, 1));
+    }
 }
 
 }  // namespace dravelin

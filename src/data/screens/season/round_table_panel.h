@@ -15,6 +15,8 @@ public:
     Handle<Image> imageLogo, imageRank;
     Handle<Text> labelTeam, labelGames, labelWin, labelDraw, labelLoss, labelPoints;
     Handle<Graphic> background, panelHighlight;
+    /// The row's height and its cells' type size where the table has no room to spare.
+    float naturalHeight = 0, naturalType = 0;
 
     /// Groups and positions count from 1.
     void SetGroup(int group);
@@ -36,6 +38,9 @@ public:
     void ScrollToUser();
     /// Brings more rows into view, from below for 1 and from above for -1. False at that end.
     bool Scroll(int step);
+
+    /// A card taller than the table, as on a 4:3 screen, is filled with taller rows in larger type.
+    void OnLateFrame() override;
 
 private:
     Handle<Node> userRow_;

@@ -32,6 +32,8 @@ PanelRoundTableEntry& AddRoundTableEntry(Box table) {
     entry.labelLoss = cells[kLost];
     entry.labelPoints = cells[kPoints];
     entry.labelPoints->SetColor(kGold);
+    entry.naturalHeight = row.node().Get<LayoutElement>()->Wish(kVertical).preferred;
+    entry.naturalType = entry.labelTeam->Style().size;
     return entry;
 }
 

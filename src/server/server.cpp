@@ -73,21 +73,24 @@ struct Server::Parts {
     /// The same check as a request's, in its turn among the requests, so the network never waits
     /// for the storage.
     CheckTicket CheckTicketer() {
-        return [this](std::string ticket, std::string peer,
-                      std::function<void(std::optional<std::string>)> then) {
+        return [this](std::string ticket, std::string peer, std::function<void(TicketOwner)> then) {
             const auto step = [ticket = std::move(ticket)](Call& call) {
-                const Json holder{{"Player", Authenticate(call, ticket)}};
-                return Reply{{holder.dump()}};
+                const auto holder = HolderOfTicket(call, ticket);
+                return Reply{{(holder ? Json{{"Player", *holder}}
+                                      : Json{{"Ended", HasTicketEnded(call, ticket)}})
+                                  .dump()}};
             };
             // Among the client's own requests, so that a storm of reconnects takes its turns.
             HttpRequest request;
             request.peer = std::move(peer);
             const auto answer = [this, then = std::move(then)](const HttpResponse& response) {
-                std::optional<std::string> player;
+                TicketOwner owner;
                 if (response.status == 200) {
-                    player = Json::parse(response.body)["Player"].get<std::string>();
+                    const Json found = Json::parse(response.body);
+                    if (found.contains("Player")) owner.player = found["Player"].get<std::string>();
+                    owner.ended = found.value("Ended", false);
                 }
-                http.Post([then, player = std::move(player)] { then(player); });
+                http.Post([then, owner = std::move(owner)] { then(owner); });
             };
             dispatcher.Submit(std::move(request), step, answer, true);
         };
@@ -113,13 +116,14 @@ struct Server::Parts {
     /// The players in a player's friends list who have them in theirs too, in its turn among the
     /// requests like a ticket's check.
     FindFriends FriendsFinder() {
-        return [this](std::string player, std::function<void(std::set<std::string>)> then) {
+        return [this](std::string player,
+                      std::function<void(std::optional<std::set<std::string>>)> then) {
             const auto step = [player = std::move(player)](Call& call) {
                 return Reply{{Json(call.storage.MutualFriends(player)).dump()}};
             };
             dispatcher.Submit(
                 {}, step, [this, then = std::move(then)](const HttpResponse& response) {
-                    std::set<std::string> friends;
+                    std::optional<std::set<std::string>> friends;
                     if (response.status == 200) {
                         friends = Json::parse(response.body).get<std::set<std::string>>();
                     }

@@ -48,8 +48,7 @@ struct Tickets {
     std::vector<std::function<void()>> answers;
 
     CheckTicket Check() {
-        return [this](std::string ticket, std::string,
-                      std::function<void(std::optional<std::string>)> then) {
+        return [this](std::string ticket, std::string, std::function<void(TicketOwner)> then) {
             std::optional<std::string> player;
             if (ticket == "ann-ticket") player = "ann";
             if (ticket == "bob-ticket") player = "bob";
@@ -59,7 +58,8 @@ struct Tickets {
 
     /// Ann and Bob are each other's friends.
     FindFriends Friends() {
-        return [this](std::string player, std::function<void(std::set<std::string>)> then) {
+        return [this](std::string player,
+                      std::function<void(std::optional<std::set<std::string>>)> then) {
             std::set<std::string> friends{player == "ann" ? "bob" : "ann"};
             answers.push_back([then = std::move(then), friends] { then(friends); });
         };

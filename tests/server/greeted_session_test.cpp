@@ -50,6 +50,10 @@ std::string Hello(const char* ticket = "t") {
 /// here when the test runs what waits.
 struct Desk {
     std::map<std::string, std::string> owners{{"ann's", "A"}, {"bob's", "B"}};
+    /// Tickets kept but past their time.
+    std::set<std::string> expired;
+    /// While the storage cannot answer.
+    bool isBusy = false;
     std::map<std::string, std::set<std::string>> mutualFriends{{"A", {"B"}}, {"B", {"A"}}};
     std::vector<std::function<void()>> waiting;
 
@@ -57,13 +61,17 @@ struct Desk {
         return [this](std::string ticket, std::string, auto then) {
             waiting.push_back([this, ticket, then] {
                 const auto owner = owners.find(ticket);
-                then(owner == owners.end() ? std::nullopt : std::optional(owner->second));
+                if (isBusy) return then(TicketOwner());
+                if (owner == owners.end()) return then(TicketOwner(std::nullopt, true));
+                then(expired.contains(ticket) ? TicketOwner() : TicketOwner(owner->second));
             });
         };
     }
     FindFriends Find() {
         return [this](std::string player, auto then) {
-            waiting.push_back([this, player, then] { then(mutualFriends[player]); });
+            waiting.push_back([this, player, then] {
+                isBusy ? then(std::nullopt) : then(mutualFriends[player]);
+            });
         };
     }
     void RunWaiting() {
@@ -93,7 +101,8 @@ TEST(GreetedSession, ChecksTheTicketAsOneOfTheClientsAddress) {
 }
 
 // A new password or a newer login ends a ticket: a connection opened with it ends at the next
-// check, and a friend who was removed is followed no more.
+// check, and a friend who was removed is followed no more. A ticket that only expired, or a check
+// or look that could not be made, changes nothing: a battle is not cut for them.
 TEST(GreetedSession, EndsAtTheNextCheckOnceItsTicketHasEndedAndFollowsOnlyFriendsStill) {
     Desk desk;
     Chat chat(desk.Check(), desk.Find());
@@ -109,6 +118,19 @@ TEST(GreetedSession, EndsAtTheNextCheckOnceItsTicketHasEndedAndFollowsOnlyFriend
     desk.RunWaiting();
     ann->OnFrame(Bytes({{"op", "Status"}, {"Status", 3}, {"Message", "Away"}}));
     ASSERT_EQ(bobPeer.sent.back()["Message"], "Away");
+
+    desk.isBusy = true;
+    desk.mutualFriends = {};
+    bobSession.CheckTicketAgain();
+    annSession.CheckTicketAgain();
+    desk.RunWaiting();
+    desk.isBusy = false;
+    desk.expired = {"ann's"};
+    annSession.CheckTicketAgain();
+    desk.RunWaiting();
+    EXPECT_FALSE(annPeer.closed || bobPeer.closed) << "busy, or only expired";
+    ann->OnFrame(Bytes({{"op", "Status"}, {"Status", 3}, {"Message", "Still away"}}));
+    EXPECT_EQ(bobPeer.sent.back()["Message"], "Still away") << "a look that failed unfollows none";
 
     // Ann removes Bob: by the lists as they stand, Bob sees her offline and hears no more.
     desk.mutualFriends = {};

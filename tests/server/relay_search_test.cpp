@@ -86,7 +86,7 @@ private:
     // The ticket is good, and found so later, as the server does.
     std::vector<std::function<void()>> answers_;
     Relay relay_{{.checkTicket = [this](std::string, std::string, auto then) {
-        answers_.push_back([then] { then(std::string("player")); });
+        answers_.push_back([then] { then(server::TicketOwner("player")); });
     }}};
     std::vector<std::shared_ptr<SocketSession>> sessions_;
 };
@@ -115,7 +115,7 @@ TEST_F(RelaySearch, ARandomJoinLooksAtABoundedShareOfTheRoomsAndAFloodOfThemIsCu
 TEST(RelayAlone, APlayersNameReachesTheOthersCleanedAsEveryShownName) {
     std::vector<std::function<void()>> answers;
     Relay relay({.checkTicket = [&answers](std::string, std::string, auto then) {
-        answers.push_back([then] { then(std::string("player")); });
+        answers.push_back([then] { then(server::TicketOwner("player")); });
     }});
     Recorder hostPeer, joinerPeer;
     const auto host = relay.Open(hostPeer), joiner = relay.Open(joinerPeer);

@@ -106,20 +106,24 @@ private:
     /// left, is no longer followed, by the lists as they stand now: so a removed friend sees no
     /// more of the player's presence than a minute's worth.
     void OnTicketStillGood() override {
-        state_.findFriends(Player(), [weak = weak_from_this(),
-                                      were = followed_](const std::set<std::string>& friends) {
-            const auto self = std::static_pointer_cast<User>(weak.lock());
-            if (!self) return;
-            const SendsAfterward wakeAfterUnlock;
-            const std::lock_guard lock(self->state_.mutex);
-            if (!self->welcomed_) return;
-            // Those followed since the look began were found mutual later than it.
-            for (const std::string& other : were) {
-                if (friends.contains(other) || !self->followed_.erase(other)) continue;
-                self->StopFollowing(other);
-                self->Send(OfflineStatusOf(other));
-            }
-        });
+        state_.findFriends(Player(),
+                           [weak = weak_from_this(), were = followed_](const auto& friends) {
+                               const auto self = std::static_pointer_cast<User>(weak.lock());
+                               // Lists that could not be read just now change nothing until the
+                               // next look.
+                               if (!self || !friends) return;
+                               const SendsAfterward wakeAfterUnlock;
+                               const std::lock_guard lock(self->state_.mutex);
+                               if (!self->welcomed_) return;
+                               // Those followed since the look began were found mutual later than
+                               // it.
+                               for (const std::string& other : were) {
+                                   if (friends->contains(other) || !self->followed_.erase(other))
+                                       continue;
+                                   self->StopFollowing(other);
+                                   self->Send(OfflineStatusOf(other));
+                               }
+                           });
     }
 
     void StopFollowing(const std::string& other) {
@@ -148,17 +152,19 @@ private:
 
     void LookUpFriends() {
         isLookingUp_ = true;
-        state_.findFriends(Player(), [weak = weak_from_this(),
-                                      count = asked_.size()](const std::set<std::string>& found) {
-            const auto self = std::static_pointer_cast<User>(weak.lock());
-            if (!self) return;
-            const SendsAfterward wakeAfterUnlock;
-            const std::lock_guard lock(self->state_.mutex);
-            self->isLookingUp_ = false;
-            if (!self->welcomed_) return;
-            self->FollowFriends(count, found);
-            if (!self->asked_.empty()) self->LookUpFriends();
-        });
+        state_.findFriends(Player(),
+                           [weak = weak_from_this(), count = asked_.size()](const auto& found) {
+                               const auto self = std::static_pointer_cast<User>(weak.lock());
+                               if (!self) return;
+                               const SendsAfterward wakeAfterUnlock;
+                               const std::lock_guard lock(self->state_.mutex);
+                               self->isLookingUp_ = false;
+                               if (!self->welcomed_) return;
+                               // Lists that could not be read show the ids asked for as offline, as
+                               // strangers.
+                               self->FollowFriends(count, found.value_or(std::set<std::string>()));
+                               if (!self->asked_.empty()) self->LookUpFriends();
+                           });
     }
 
     /// The first `count` ids asked for; others than the mutual `friends` show as offline and are

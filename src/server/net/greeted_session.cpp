@@ -10,10 +10,11 @@ namespace {
 /// A client that does not wait for its welcome may send a little meanwhile.
 constexpr std::size_t kMaxEarlyMessages = 32;
 constexpr std::size_t kMaxTicketBytes = 512;
-/// The first frame comes before anyone is known, so it is read within far tighter bounds than the
-/// later ones: the game's is `Hello` with a ticket and a version, 7 values, while a frame of the
-/// 8,192 values that later ones may hold takes some 1.5 ms to read and copy, which a flood of such
-/// frames from strangers who show no ticket would take from everybody.
+/// Frames before the welcome come before anyone is known, so they are read within far tighter
+/// bounds than the later ones: the game's first is `Hello` with a ticket and a version, 7 values,
+/// and it sends nothing more until it is welcomed, while a frame of the 8,192 values that later
+/// ones may hold takes some 1.5 ms to read and copy, which a flood of such frames from strangers
+/// who show no live ticket would take from everybody.
 constexpr MessagePackBounds kHelloBounds{
     .maxDepth = 4, .maxValues = 64, .maxMapMembers = 16, .maxMemberLooks = 16 * 15 / 2};
 /// What one connection may send, and so have handed on to others: the state stream of the side
@@ -74,8 +75,7 @@ bool GreetedSession::Afford(std::size_t bytes) {
 void GreetedSession::OnFrame(std::string_view bytes) {
     // Read before the lock, which all the service's connections wait for.
     const std::optional<Json> message =
-        ReadFrame(bytes, hasGreeted_ ? MessagePackBounds{} : kHelloBounds);
-    hasGreeted_ = true;
+        ReadFrame(bytes, isWelcomed_ ? MessagePackBounds{} : kHelloBounds);
     Prepared prepared;
     if (message) {
         try {
@@ -133,19 +133,20 @@ void GreetedSession::StartTicketCheck() {
     if (stage_ != Stage::Welcome || isCheckingTicketAgain_) return;
     isCheckingTicketAgain_ = true;
     ticketCheckedAt_ = std::chrono::steady_clock::now();
-    checkTicket_(ticket_, peer_.Address(),
-                 [weak = weak_from_this()](std::optional<std::string> player) {
-                     const auto self = weak.lock();
-                     if (!self) return;
-                     const SendsAfterward wakeAfterUnlock;
-                     const std::lock_guard lock(self->lock_);
-                     self->isCheckingTicketAgain_ = false;
-                     if (self->stage_ != Stage::Welcome) return;
-                     if (player != self->player_) {
-                         return self->Fail(BackendError::kInvalidSessionTicket);
-                     }
-                     self->Guarded([&] { self->OnTicketStillGood(); });
-                 });
+    checkTicket_(ticket_, peer_.Address(), [weak = weak_from_this()](const TicketOwner& owner) {
+        const auto self = weak.lock();
+        if (!self) return;
+        const SendsAfterward wakeAfterUnlock;
+        const std::lock_guard lock(self->lock_);
+        self->isCheckingTicketAgain_ = false;
+        if (self->stage_ != Stage::Welcome) return;
+        if (owner.player == self->player_) {
+            return self->Guarded([&] { self->OnTicketStillGood(); });
+        }
+        if (owner.ended || owner.player) {
+            self->Fail(BackendError::kInvalidSessionTicket);
+        }
+    });
 }
 
 void GreetedSession::Greet(const Json& hello) {
@@ -157,23 +158,23 @@ void GreetedSession::Greet(const Json& hello) {
     stage_ = Stage::Checking;
     ticket_ = ticket->get<std::string>();
     ticketCheckedAt_ = std::chrono::steady_clock::now();
-    checkTicket_(ticket_, peer_.Address(),
-                 [weak = weak_from_this(), hello](std::optional<std::string> player) {
-                     const auto self = weak.lock();
-                     if (!self) return;
-                     const std::lock_guard lock(self->lock_);
-                     // Past its end the connection may be gone too.
-                     if (self->stage_ != Stage::Checking) return;
-                     if (!player) return self->Fail(BackendError::kInvalidSessionTicket);
-                     self->stage_ = Stage::Welcome;
-                     self->player_ = std::move(*player);
-                     self->Guarded([&] { self->OnWelcome(hello, self->player_); });
-                     while (!self->early_.empty() && self->stage_ == Stage::Welcome) {
-                         const Json message = std::move(self->early_.front());
-                         self->early_.pop_front();
-                         self->Handle(message);
-                     }
-                 });
+    checkTicket_(ticket_, peer_.Address(), [weak = weak_from_this(), hello](TicketOwner owner) {
+        const auto self = weak.lock();
+        if (!self) return;
+        const std::lock_guard lock(self->lock_);
+        // Past its end the connection may be gone too.
+        if (self->stage_ != Stage::Checking) return;
+        if (!owner.player) return self->Fail(BackendError::kInvalidSessionTicket);
+        self->stage_ = Stage::Welcome;
+        self->player_ = std::move(*owner.player);
+        self->isWelcomed_ = true;
+        self->Guarded([&] { self->OnWelcome(hello, self->player_); });
+        while (!self->early_.empty() && self->stage_ == Stage::Welcome) {
+            const Json message = std::move(self->early_.front());
+            self->early_.pop_front();
+            self->Handle(message);
+        }
+    });
 }
 
 void GreetedSession::Handle(const Json& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -14,12 +15,23 @@
 
 namespace dravelin::server {
 
+/// What a check found of a login ticket.
+struct TicketOwner {
+    TicketOwner(std::optional<std::string> owner = std::nullopt, bool hasEnded = false)
+        : player(std::move(owner)), ended(hasEnded) {}
+
+    /// Whose live ticket it is; none when it is unknown, has ended or expired, or could not be
+    /// checked just now.
+    std::optional<std::string> player;
+    /// The ticket is gone for good: never made, or ended by a new password or a newer login, or
+    /// its account is banned. Not so for one that only expired, nor for a check that failed.
+    bool ended = false;
+};
+
 /// Says whose login ticket this is, without holding up the network: `then` runs later on one of its
-/// threads, with the player's id, or with none for a ticket that is unknown or has expired. The
-/// check takes its turn as one of the client's address (`peer`).
-using CheckTicket =
-    std::function<void(std::string ticket, std::string peer,
-                       std::function<void(std::optional<std::string> player)> then)>;
+/// threads. The check takes its turn as one of the client's address (`peer`).
+using CheckTicket = std::function<void(std::string ticket, std::string peer,
+                                       std::function<void(TicketOwner owner)> then)>;
 
 /// A frame that is not what the protocol says; the connection gets `Error` with the code and ends.
 struct BadFrame {
@@ -45,9 +57,10 @@ public:
     void OnControlFrame(std::size_t bytes) final;
     void OnClosed(SocketEnd end) final;
 
-    /// Checks the welcomed connection's ticket again, as at `Hello`, and ends the connection with
-    /// `Error` once it has ended, as a new password or a newer login ends it. It runs by itself
-    /// with a frame that comes `kTicketCheckedEvery` after the last check. From any thread.
+    /// Checks the welcomed connection's ticket again, and ends the connection with `Error` once
+    /// the ticket has ended, as a new password or a newer login ends it; a ticket that only
+    /// expired, or a check that could not be made, leaves it open until the next. It runs by
+    /// itself with a frame that comes `kTicketCheckedEvery` after the last check. From any thread.
     void CheckTicketAgain();
     static constexpr auto kTicketCheckedEvery = std::chrono::minutes(1);
 
@@ -99,8 +112,8 @@ private:
     const CheckTicket& checkTicket_;
     std::mutex& lock_;
     Stage stage_ = Stage::Greeting;
-    /// Whether a frame has come; read and written only in the connection's turn.
-    bool hasGreeted_ = false;
+    /// Read before the lock: until the welcome every frame is read as the first is.
+    std::atomic<bool> isWelcomed_ = false;
     std::string player_;
     /// As it came with `Hello`, to be checked again.
     std::string ticket_;

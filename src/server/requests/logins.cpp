@@ -213,6 +213,22 @@ PlayerId Authenticate(const Call& call, std::string_view ticket) {
     return RequireWelcome(call, *id).id;
 }
 
+std::optional<PlayerId> HolderOfTicket(const Call& call, std::string_view ticket) {
+    const auto id = call.storage.OwnerOfToken(TokenKind::Session, HashSecret(ticket), call.now);
+    if (!id) return std::nullopt;
+    const auto player = call.storage.FindPlayer(*id);
+    return player && !player->banned ? id : std::nullopt;
+}
+
+bool HasTicketEnded(const Call& call, std::string_view ticket) {
+    // Tickets are kept past their expiry until newer logins or a new password take their place.
+    constexpr UtcTime kEverKept{};
+    const auto id = call.storage.OwnerOfToken(TokenKind::Session, HashSecret(ticket), kEverKept);
+    if (!id) return true;
+    const auto player = call.storage.FindPlayer(*id);
+    return !player || player->banned;
+}
+
 void ForgiveFailedLogins(const Call& call, const std::string& username) {
     call.throttle.Forgive(kFailuresForName, Lowered(username));
     call.throttle.Forgive(kFailuresForNameFromPeer, NameFromPeer(username, call.http.peer));

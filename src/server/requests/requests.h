@@ -26,6 +26,11 @@ Reply AnswerRequest(Call& call, const ReadBody& body);
 
 /// Whose ticket this is. Refuses one that is unknown or expired, and a banned player.
 PlayerId Authenticate(const Call& call, std::string_view ticket);
+/// Whose live ticket it is, of an account that is not banned; none otherwise.
+std::optional<PlayerId> HolderOfTicket(const Call& call, std::string_view ticket);
+/// The ticket is gone for good: never made, ended by a new password or a newer login, or of a
+/// banned account. Not so for one that only expired.
+bool HasTicketEnded(const Call& call, std::string_view ticket);
 
 /// Refuses the request when there is no such player.
 Player RequirePlayer(const Call& call, std::string_view id);

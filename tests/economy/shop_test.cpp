@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "account/player_account.h"
@@ -14,9 +15,12 @@
 #include "economy/shop/shop_contents.h"
 #include "economy/shop/shop_item_offer.h"
 #include "economy/shop/shop_nodes.h"
+#include "economy/shop/shop_panel.h"
 #include "framework/config/build_configuration.h"
 #include "framework/core/game_engine.h"
 #include "framework/input/input.h"
+#include "menus/editor/editor_panels.h"
+#include "menus/editor/menu_team_editor.h"
 #include "menus/header/menu_header.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/canvas/controls/button.h"
@@ -185,35 +189,68 @@ TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
     EXPECT_EQ(Account().userProfile.coins(), coins);
 }
 
-TEST(ShopJourney, APriceOutOfReachSaysWhatIsMissingClearOfTheCountOfCopiesOwned) {
-    RichPlayer poor({{"CN", 0}});
-    GameDriver game(poor.options);
-    ASSERT_NO_FATAL_FAILURE(OpenShop(game));
-    // The characters' store, as the team editor lists it with the shop's panel.
-    GameEngineShopPanel& panel = *Shop().showPanelItems;
-    panel.SelectStore("Characters");
-    panel.Rebuild({}, true);
-    game.RunSeconds(1);
+/// The character cards of a panel whose price is out of reach: the note of what is missing shows,
+/// clear of the attribute rows and the picture above it and of the count and the price below it,
+/// within the card. Counts those checked, not owned and owned.
+std::array<int, 2> CheckNotesOutOfReach(GameEngineShopPanel& panel, const std::string& where) {
     const int coins = Account().userProfile.coins();
-    std::array<int, 2> checked{};  // not owned, owned
+    std::array<int, 2> checked{};
     for (GameEngineShopItem* node : panel.Nodes()) {
         auto& card = dynamic_cast<ShopItemCharacter&>(*node);
+        const std::string what = where + " " + card.Definition()->itemID;
         const int price = card.storeItem->prices.purchasePrice;
         if (!card.buttonPurchase->IsShown() || price <= coins) continue;
         const bool owned = card.buttonConsumable->IsShown();
         const Text& note = owned ? *card.labelOutOfReachOverUses : *card.labelOutOfReach;
-        ASSERT_TRUE(note.GetNode().IsActive()) << card.Definition()->itemID;
-        EXPECT_EQ(note.GetText(), ShopItemPurchasable::MissingText("CN", price - coins));
+        EXPECT_TRUE(note.GetNode().IsActive()) << what;
+        EXPECT_EQ(note.GetText(), ShopItemPurchasable::MissingText("CN", price - coins)) << what;
         const Rect drawn = DrawnScreenRect(note.GetNode());
+        std::vector<Node*> around{card.panelAttributes.Get(), &card.imagePreview->GetNode()};
         for (const auto& below : {card.buttonConsumable, card.buttonPurchase}) {
-            if (!below->IsShown()) continue;
-            EXPECT_TRUE(drawn.Intersection(DrawnScreenRect(below->GetNode())).IsEmpty())
-                << card.Definition()->itemID << " " << below->GetNode().name;
+            if (below->IsShown()) around.push_back(&below->GetNode());
+        }
+        for (Node* other : around) {
+            EXPECT_TRUE(drawn.Intersection(DrawnScreenRect(*other)).IsEmpty())
+                << what << " " << other->name;
+        }
+        // The price stays within the card too, rather than be pushed out at its foot.
+        const Rect frame = UiRect::Of(card.GetNode()).ScreenRect();
+        for (const Rect& inside : {drawn, DrawnScreenRect(card.buttonPurchase->GetNode())}) {
+            EXPECT_TRUE(frame.Contains(inside.min) && frame.Contains(inside.max)) << what;
         }
         ++checked[owned];
     }
-    EXPECT_GT(checked[0], 0) << "a character out of reach";
-    EXPECT_GT(checked[1], 0) << "one already owned, and out of reach for a second copy";
+    return checked;
+}
+
+TEST(ShopJourney, APriceOutOfReachSaysWhatIsMissingClearOfTheCountOfCopiesOwned) {
+    for (const Vec2i& size : {Vec2i{1136, 640}, Vec2i{960, 720}, Vec2i{1512, 640}}) {
+        const std::string where = fmt::format("{}x{}", size.x, size.y);
+        RichPlayer poor({{"CN", 0}});
+        poor.options.screenSize = size;
+        GameDriver game(poor.options);
+        ASSERT_NO_FATAL_FAILURE(OpenShop(game));
+        // The characters' store, as the team editor lists it with the shop's panel.
+        GameEngineShopPanel& panel = *Shop().showPanelItems;
+        panel.SelectStore("Characters");
+        panel.Rebuild({}, true);
+        game.RunSeconds(1);
+        const auto inShop = CheckNotesOutOfReach(panel, where + " shop");
+        EXPECT_GT(inShop[0], 0) << where << ": a character out of reach";
+        EXPECT_GT(inShop[1], 0) << where << ": one owned, and out of reach for a second copy";
+
+        // The team editor's own cards are shorter.
+        game.Tap("ButtonHome");
+        game.RunSeconds(0.5f);
+        TapWhenReady(game, "TEAM EDITOR");
+        game.RunSeconds(1);
+        game.Tap("GET PLAYERS");
+        game.RunSeconds(1);
+        const auto* editor = FindMenu<MenuTeamEditor>();
+        ASSERT_TRUE(editor && editor->IsOpen()) << where;
+        const auto inEditor = CheckNotesOutOfReach(*editor->panelChangePlayers->shopPanel, where);
+        EXPECT_GT(inEditor[0] + inEditor[1], 0) << where << ": the editor's cards";
+    }
 }
 
 TEST(ShopJourney, APlayerBuysAPackByKeyboardAndARankLocksADearerOne) {

@@ -235,6 +235,39 @@ TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
     EXPECT_EQ(Submissions().size(), 3u);
 }
 
+// A match given up has no statistics to page through: its scorers are all that stands there, and
+// with none, a line says why the middle is empty. Arrows stand only where they page something.
+TEST(MatchResultScreen, AGiveUpShowsItsScorersOrSaysWhyNothingStandsThereAndArrowsPageSomething) {
+    GameDriver game(WithMenus());
+    PassTheGate(game);
+    CollectTheWelcomeGifts(game);
+    struct Case {
+        staged::Result match;
+        int pages;
+        bool note;
+    };
+    for (const auto& c : {Case{{.home = 0, .away = 0, .gaveUp = true}, 0, true},
+                          {{.home = 0, .away = 2, .gaveUp = true}, 1, false},
+                          {{.home = 2, .away = 1}, 3, false}}) {
+        const std::string what = fmt::format("{}:{}", c.match.home, c.match.away);
+        ReturnFromMatch(game, c.match);
+        ASSERT_TRUE(game.RunUntil([] { return Result().buttonNext->IsInteractable(); }, 600))
+            << what;
+        DismissPopups(game);
+        game.RunSeconds(0.5f);
+        EXPECT_EQ(Result().scrollView->pages(), c.pages) << what;
+        EXPECT_EQ(Result().panelGaveUp->IsActive(), c.note) << what;
+        if (c.note) {
+            EXPECT_TRUE(game.Shows("You gave up, so the match counts as lost.")) << what;
+        }
+        for (const char* arrow : {"PreviousPage", "NextPage"}) {
+            const auto arrows = FindLabelled(arrow);
+            ASSERT_EQ(arrows.size(), 1u) << arrow;
+            EXPECT_EQ(TapPoint(*arrows.front()).has_value(), c.pages > 1) << what << " " << arrow;
+        }
+    }
+}
+
 // The score holds one goal for a shoot-out's winner, so a tie decided by kicks says so under it.
 TEST(MatchResultScreen, AShootoutShowsItsKicksUnderTheScore) {
     GameDriver game(WithMenus());

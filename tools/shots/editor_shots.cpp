@@ -9,11 +9,18 @@
 #include "platform/services/backend_address.h"
 #include "shots.h"
 #include "support/menu_steps.h"
+#include "support/rich_player.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
 
 namespace dravelin {
 namespace {
+
+/// A player with no coins of their own, only those of the welcome gifts.
+const DriverOptions& Poor() {
+    static const RichPlayer poor({{"CN", 0}});
+    return poor.options;
+}
 
 /// Through the gate to the hub, and on to the editor by its button.
 void OpenEditor(GameDriver& game) {
@@ -98,6 +105,9 @@ Shots EditorShots() {
          WithMenus()},
         {"editor-get-players", [](GameDriver& game) { return OnTab(game, "GET PLAYERS"); },
          WithMenus()},
+        // Short of coins for a second copy of a character already owned.
+        {"editor-get-players-short", [](GameDriver& game) { return OnTab(game, "GET PLAYERS"); },
+         Poor()},
         {"editor-download",
          [](GameDriver& game) {
              OnTab(game, "LEAGUES");

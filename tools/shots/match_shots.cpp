@@ -1,3 +1,5 @@
+#include "data/definitions/character_definition.h"
+#include "data/items/item_registry.h"
 #include "data/profile/game_profile.h"
 #include "match/ball/ball.h"
 #include "match/figure/stick.h"
@@ -77,6 +79,20 @@ Picture Intro(GameDriver& driver) {
 
 Picture TopPlayers(GameDriver& driver) {
     const Game& game = StartMatch(driver, {.home = "ALB", .away = "KGM", .difficulty = 2});
+    Await(driver, [&] { return game.intro == 4; });
+    return After(driver, 1);
+}
+
+// With two characters of the player's own on the home side as well.
+Picture TopPlayersOfBoth(GameDriver& driver) {
+    const MatchSetup setup{.home = "ALB", .away = "KGM", .difficulty = 2};
+    SelectMatch(setup);
+    TeamDefinition& home = *GameProfile::Instance()->selectedTeam1;
+    for (const auto& [slot, id] : {std::pair{9, "Bonkers"}, std::pair{10, "Pirouetta"}}) {
+        home.players.at(slot).purchasedCharacterDefinition =
+            dynamic_cast<CharacterDefinition*>(Items::Instance()->GetItemDefinitionByID(id));
+    }
+    const Game& game = StartMatch(driver, setup);
     Await(driver, [&] { return game.intro == 4; });
     return After(driver, 1);
 }
@@ -181,6 +197,7 @@ Picture DeveloperWindows(GameDriver& driver) {
 Shots MatchShots() {
     return {{"match-intro", Intro},
             {"match-top-players", TopPlayers},
+            {"match-top-players-both", TopPlayersOfBoth},
             {"match-kickoff", Kickoff},
             {"match-open-play", OpenPlay},
             {"match-corner", Corner},

@@ -83,6 +83,7 @@ Shots ResultShots() {
                    {.home = 0, .away = 2, .mode = GameMode::Online, .opponentGaveUp = true}, 1),
         AfterMatch("result-online-scorer", {.home = 0, .away = 2, .mode = GameMode::Online}, 3),
         AfterMatch("result-gave-up", {.home = 0, .away = 2, .gaveUp = true}, 1),
+        AfterMatch("result-gave-up-goalless", {.home = 0, .away = 0, .gaveUp = true}, 1),
         Refunded("result-refund-payout", 1.5f),
         Refunded("result-refund", 4),
         AfterMatch("result-offline", {.home = 4, .away = 0}, 1, Offline()),

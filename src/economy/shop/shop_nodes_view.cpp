@@ -63,8 +63,10 @@ struct Frame {
 /// A picture that grows takes some of the card's spare height on a taller screen, rather than leave
 /// it all between the figures and the price. Only a card without a sentence under its picture has
 /// such height to spare.
+/// `leastPicture` is the least height of a picture that grows.
 template <class NodeKind>
-Frame<NodeKind> AddFrame(Node& parent, bool pictureGrows = false) {
+Frame<NodeKind> AddFrame(Node& parent, bool pictureGrows = false,
+                         float leastPicture = kPreviewHeight) {
     const Box list(parent);
     const auto card = list.Panel().Width(kNodeWidth).Named("ShopItem");
     auto& node = card.node().template Add<NodeKind>();
@@ -75,7 +77,7 @@ Frame<NodeKind> AddFrame(Node& parent, bool pictureGrows = false) {
     node.labelName = card.Label({}, Type::Heading).Centered().Height(34);
     const auto stage = card.Stack();
     if (pictureGrows) {
-        stage.Grow().node().GetOrAdd<LayoutElement>().SetMin(kVertical, kPreviewHeight);
+        stage.Grow().node().GetOrAdd<LayoutElement>().SetMin(kVertical, leastPicture);
     } else {
         stage.Height(kPreviewHeight);
     }
@@ -92,11 +94,17 @@ Frame<NodeKind> AddFrame(Node& parent, bool pictureGrows = false) {
 }
 
 /// The foot of a purchasable card: the notices, the lock and the price.
+/// A card whose picture grows takes the line over its count of uses into its flow, from the
+/// picture's height: the count stands right under the attribute rows, with no room between them.
 template <class NodeKind>
-void AddPurchaseFoot(Frame<NodeKind>& frame) {
+void AddPurchaseFoot(Frame<NodeKind>& frame, bool noteInFlow = false) {
     NodeKind& node = frame.node;
     const Box column = frame.column;
     column.Spacer();
+    if (noteInFlow) {
+        node.labelOutOfReachOverUses =
+            column.Label({}, Type::Caption).Tinted(kCoral).Centered().Height(kHintHeight).Hidden();
+    }
     node.buttonConsumable = AddNotice(column, "Uses", Tone::Teal);
     node.buttonOwn = AddNotice(column, "Own", Tone::Green);
 
@@ -121,7 +129,9 @@ void AddPurchaseFoot(Frame<NodeKind>& frame) {
             .Hidden();
     };
     node.labelOutOfReach = outOfReach(kButtonHeight);
-    node.labelOutOfReachOverUses = outOfReach(kButtonHeight + kSmallGap + kNoticeHeight);
+    if (!noteInFlow) {
+        node.labelOutOfReachOverUses = outOfReach(kButtonHeight + kSmallGap + kNoticeHeight);
+    }
     // The button's own group shows its disabled look, so the fade of a price out of reach goes
     // on its plate.
     button.canvasGroup = &price->face->GetNode().template GetOrAdd<CanvasGroup>();
@@ -184,7 +194,8 @@ ParticleEffect OwnSparkles() {
 }
 
 GameEngineShopItem& BuildCharacter(Node& parent) {
-    auto frame = AddFrame<ShopItemCharacter>(parent, true);
+    // The picture gives up the room that the line over the count of copies owned takes.
+    auto frame = AddFrame<ShopItemCharacter>(parent, true, kPreviewHeight - kHintHeight - kGap);
     ShopItemCharacter& node = frame.node;
     // The count of those bought and not yet in a team, as "2 TO DEPLOY".
     const auto own = frame.stage.Tag({}, Tone::Lime).Pin(Align::BottomRight, {120, 28});
@@ -198,7 +209,7 @@ GameEngineShopItem& BuildCharacter(Node& parent) {
     node.particleOwn = sparkles.node();
     node.panelAttributes = frame.column.Column(4).Named("Attributes").node();
     node.attributeTemplate = BuildCharacterAttributeRow;
-    AddPurchaseFoot(frame);
+    AddPurchaseFoot(frame, /*noteInFlow=*/true);
     auto& deployed = AddNotice(frame.column, "Deployed", Tone::Sky);
     deployed.labelHint->SetText("IN YOUR TEAM");
     node.areaDeployed = deployed.GetNode();

@@ -143,6 +143,12 @@ void DealCards(Game& game) {
         figure->poseMode = true;
         figure->visualParts->SetActive(false);
     }
+    const auto across = TopPlayerCardsAcross(static_cast<int>(game.topList1.size()),
+                                             static_cast<int>(game.topList2.size()));
+    for (std::size_t i = 0; i < game.cards.size(); ++i) {
+        const Vec3 place = game.cards[i]->LocalPosition();
+        game.cards[i]->SetLocalPosition({across[i], place.y, place.z});
+    }
     ForEachCard(game, [](Node& card, Stick* figure) {
         card.SetActive(figure != nullptr);
         FlyIn(card, {3 * card.Position().x, 2, -35});

@@ -1,5 +1,7 @@
 #include "match/camera/top_players.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "data/definitions/character_definition.h"
@@ -15,6 +17,10 @@ namespace dravelin {
 namespace {
 
 const Vec2 kCardSize{8, 15};
+/// From one card's middle to the next one's on the same side.
+constexpr float kCardStep = 8.5f;
+/// From the middle of a side's first card to the middle of the other side's first.
+constexpr float kSidesApart = 10.4f;
 const Quat kFacingUp = FromEuler(90, 0, 0);
 // Of what must be in view on every screen.
 const Vec2 kStageHalfSize{27, 15};
@@ -77,10 +83,27 @@ void BuildTopPlayers(Game& game) {
     for (int i = 0; i < std::ssize(game.cards); ++i) {
         const bool left = i < kCardsPerTeam;
         const int rank = i % kCardsPerTeam;
-        const Vec3 place((left ? -1 : 1) * (5.2f + 8.5f * rank), 2, -0.4f);
+        const Vec3 place((left ? -1 : 1) * (kSidesApart / 2 + kCardStep * rank), 2, -0.4f);
         game.cards[i] = &AddPanel(stage, fmt::format("Card{}{}", left ? "Left" : "Right", rank + 1),
                                   place, left ? "intro/card_home" : "intro/card_away", kCardSize);
     }
+}
+
+std::array<float, 2 * kCardsPerTeam> TopPlayerCardsAcross(int home, int away) {
+    home = std::clamp(home, 0, kCardsPerTeam);
+    away = std::clamp(away, 0, kCardsPerTeam);
+    std::array<float, 2 * kCardsPerTeam> across{};
+    // First laid out from the home side's first card, then moved so that the row of those shown
+    // has its middle at the stage's.
+    for (int rank = 0; rank < kCardsPerTeam; ++rank) {
+        across[rank] = -kCardStep * static_cast<float>(rank);
+        across[kCardsPerTeam + rank] = kSidesApart + kCardStep * static_cast<float>(rank);
+    }
+    const float first = home > 0 ? across[home - 1] : across[kCardsPerTeam];
+    const float last = away > 0 ? across[kCardsPerTeam + away - 1] : across[0];
+    const float middle = (first + last) / 2;
+    for (float& x : across) x -= middle;
+    return across;
 }
 
 void FillTopPlayerCard(Node& card, const Stick& figure) {

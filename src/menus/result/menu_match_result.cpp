@@ -505,6 +505,10 @@ void MenuMatchResult::BuildTopPlayers() {
         });
     }
     scrollView->RebuildContent();
+    if (panelGaveUp) {
+        const bool statistics = panelResultsStats && panelResultsStats->IsActiveSelf();
+        panelGaveUp->SetActive(result.didGiveUp && !statistics && topPlayers_.empty());
+    }
     OnPageChange(scrollView->selectedPage, nullptr);
 }
 

@@ -45,6 +45,9 @@ public:
     Handle<Node> panelResultsScore, panelResultsStats, panelContent, panelSinglePlayer;
     Handle<GameEngineSnapScrollView> scrollView;
     Handle<PanelPlayerNode> panelPlayerNodeLeft, panelPlayerNodeRight;
+    /// Where the pages would stand, when a match given up leaves none: no statistics, and no
+    /// scorer to show.
+    Handle<Node> panelGaveUp;
     Handle<PanelResultsStat> resultStatGoals, resultStatPossession, resultStatShots,
         resultStatPasses, resultStatPassesCompleted, resultStatCorners, resultStatPenalties;
     Handle<GameEngineUIParticleEffect> particleSystemWon, particleSystemStars;

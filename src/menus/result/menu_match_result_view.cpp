@@ -171,6 +171,9 @@ void BuildMenuMatchResult(MenuMatchResult& menu) {
     const auto lane = stage.Stack().Named("SwipeLane").Pin(Align::Bottom, kSwipeLane);
     menu.panelTeachSwipe = AddPanelTeachSwipe(lane, "TeachSwipeResults", kSwipeHintDelay,
                                               PanelTeachSwipe::Direction::RightToLeft);
+    menu.panelGaveUp =
+        stage.EmptyNotice("You gave up, so the match counts as lost.", picture::kBall).node();
+    menu.panelGaveUp->SetActive(false);
     menu.panelPlayerNodeRight = AddPanelPlayerNode(body).Width(kPlayerCardWidth).Hidden();
     menu.topPlayerTemplate = [](Node& parent) -> PanelResultsTopPlayer& {
         return AddPanelResultsTopPlayer(parent);

@@ -1,4 +1,5 @@
 #include "framework/audio/audio.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/clipper.h"
 #include "platform/canvas/layout/line_layout.h"
 #include "platform/canvas/layout/size_fitter.h"
@@ -131,11 +132,31 @@ GameEngineScrollView& AddScrollView(ScrollRect& scroller) {
     return view;
 }
 
+/// An arrow of a carousel stands only while there is a page to turn to: with one page, or none,
+/// it would page nothing. It keeps its place, so that the pages keep their width.
+class ArrowWhilePages : public Component {
+public:
+    explicit ArrowWhilePages(GameEngineSnapScrollView& view) : view_(&view) {}
+
+    void OnLateFrame() override {
+        if (!view_) return;
+        auto& group = GetNode().GetOrAdd<CanvasGroup>();
+        const bool turns = view_->pages() > 1;
+        group.alpha = turns ? 1 : 0;
+        group.interactable = group.blocksPointer = turns;
+    }
+
+private:
+    Handle<GameEngineSnapScrollView> view_;
+};
+
 void AddArrow(Box row, std::string_view art, GameEngineSnapScrollView& view, int step) {
     const auto arrow = row.IconButton(art, [&view, step] {
         GameEngineAudio::Instance()->Click(false);
         view.ScrollTo(view.selectedPage + step, false);
     });
+    arrow.node().name = step < 0 ? "PreviousPage" : "NextPage";
+    arrow.node().Add<ArrowWhilePages>(view);
     if (step < 0) arrow.node().MoveToFirst();
 }
 

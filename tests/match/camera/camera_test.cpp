@@ -5,6 +5,7 @@
 #include "data/profile/game_profile.h"
 #include "match/camera/camera_move.h"
 #include "match/camera/cameras.h"
+#include "match/camera/top_players.h"
 #include "match/figure/stick.h"
 #include "match/hud/hud.h"
 #include "match/hud/panel_overlay.h"
@@ -87,6 +88,26 @@ TEST(MatchCamera, CreditsAGoalOnceAndAnOwnGoalToNobody) {
     game.timer = 2.1f;
     game.MoveCamera();
     EXPECT_FALSE(game.isRecording);
+}
+
+// However many top players each side has, those shown stand in one row centred under the title,
+// the home side's to the left, a card's width and more apart.
+TEST(Intro, TheShownCardsMakeARowCentredUnderTheTitle) {
+    for (int home = 0; home <= kCardsPerTeam; ++home) {
+        for (int away = 0; away <= kCardsPerTeam; ++away) {
+            if (home + away == 0) continue;
+            const auto across = TopPlayerCardsAcross(home, away);
+            std::vector<float> shown;
+            for (int rank = home - 1; rank >= 0; --rank) shown.push_back(across[rank]);
+            for (int rank = 0; rank < away; ++rank) shown.push_back(across[kCardsPerTeam + rank]);
+            EXPECT_NEAR(shown.front() + shown.back(), 0, 1e-4f) << home << " " << away;
+            for (std::size_t i = 1; i < shown.size(); ++i) {
+                EXPECT_GT(shown[i] - shown[i - 1], 8) << home << " " << away << " " << i;
+            }
+        }
+    }
+    const auto full = TopPlayerCardsAcross(kCardsPerTeam, kCardsPerTeam);
+    EXPECT_NEAR(full[0], -full[kCardsPerTeam], 1e-4f) << "both sides full: the middle between";
 }
 
 TEST(Intro, ASkipJumpsToTheCardsAndASecondOneToTheKickoff) {

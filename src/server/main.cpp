@@ -105,6 +105,10 @@ int main(int argc, char** argv) {
                        "Serve other content than the built one")
             ->type_name("DIR");
         AddMailOptions(app, options.mail);
+        app.add_option("--battle-clock-rate", options.battleClockRate,
+                       "Seconds of a battle's clocks in a real second, for games that play faster "
+                       "(default: 1)")
+            ->check(CLI::Range(1.0, 100.0));
         options.log = WriteLogLine;
         app.set_version_flag("--version", "dravelin-server " DRAVELIN_VERSION);
         app.failure_message(CLI::FailureMessage::help);

@@ -48,7 +48,8 @@ struct Server::Parts {
                    [this](const std::string& line) {
                        Record([line](Call& call) { call.Log(line); });
                    },
-               .now = [this] { return options.clock(); }}),
+               .now = [this] { return options.clock(); },
+               .clockRate = options.battleClockRate}),
           chat(CheckTicketer(), FriendsFinder()),
           hostedFiles(options.contentFolder),
           http(options.listen),

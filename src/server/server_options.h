@@ -58,6 +58,10 @@ struct ServerOptions {
     std::function<UtcTime()> clock = [] {
         return std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
     };
+    /// The seconds of a battle's clocks in one second of `clock`, above 1 for games that play
+    /// faster than real time: a side whose clock has not run out by it sends its final score too
+    /// soon.
+    double battleClockRate = 1;
     /// Says whose token this is. It runs on a thread that may wait. Without it every token is
     /// refused.
     std::function<std::optional<VerifiedIdentity>(IdentityProvider, const std::string& token)>

@@ -23,6 +23,7 @@
 #include "platform/services/backend/backend.h"
 #include "platform/services/backend_address.h"
 #include "platform/system/clock.h"
+#include "server/relay/turn_clocks.h"
 #include "support/backend_spy.h"
 #include "support/fake_realtime.h"
 #include "support/game_driver.h"
@@ -405,9 +406,10 @@ TEST_F(RealBattleTest, AnOpponentWhoLeavesTheMatchLeavesThePotToThePlayer) {
     EXPECT_EQ(own.winsTotal(), wins + 1);
 }
 
-// The rival's own match is over in its first turn, and it leaves once the time after its final
-// score is over, which the server takes as the normal end of the battle: the player's match ends
-// there, and the result is the draw that the server settles, with the stake back.
+// The rival's own match is over in its first turn, which lasts all of its clock, and it leaves
+// once the time after its final score is over, which the server takes as the normal end of the
+// battle: the player's match ends there, and the result is the draw that the server settles, with
+// the stake back.
 TEST_F(RealBattleTest, AnOpponentWhoLeavesAtTheEndOfItsTimeLeavesTheResultToTheScores) {
     HostTheOpponent(50);
     ReachTheStake(50);
@@ -415,6 +417,8 @@ TEST_F(RealBattleTest, AnOpponentWhoLeavesAtTheEndOfItsTimeLeavesTheResultToTheS
     FindOpponent();
     ASSERT_TRUE(Until([] { return InScene("Level_Stadium1"); }));
     ASSERT_NO_FATAL_FAILURE(TheRivalStartsTheMatch(50));
+    Engine::Get<Clock>().Advance(server::kTurnTime + server::kStreamLead);
+    game.RunFrames(1);
     RivalCalls("OnTimeOver", RpcTarget::Others);
     RivalCalls("OnFinalScore", RpcTarget::Others, Json::array({0, 0, 0, 0, 0}));
     RivalCalls("OnChangeTurn", RpcTarget::AllViaServer);

@@ -27,6 +27,12 @@ constexpr int kStake = 50;
 // one a physics step: three times real time stays below that.
 constexpr const char* kSpeed = "3";
 
+// The relay starts each turn's clock a second of real time after the turn, which a game three times
+// as fast spends three times over, and the quickest end here spends a side's clock after two turns:
+// the relay takes the battle's clocks to run twenty times as fast as real time, so that here only a
+// final score within a side's first five seconds of play is a give-up for its haste.
+constexpr const char* kClockRate = "20";
+
 constexpr auto kMenusLimit = 90s;
 constexpr auto kMeetingLimit = 120s;
 // Two turn budgets of 120.6 s at three times real time, and the turn changes between them.
@@ -63,7 +69,8 @@ class TwoGamesBattle : public testing::Test {
 protected:
     TemporaryFolder logs, serverData;
     OpenBattlesContent content;
-    ServerProcess server{serverData.Path(), content.Path()};
+    ServerProcess server{
+        serverData.Path(), content.Path(), {}, {"--battle-clock-rate", kClockRate}};
     std::optional<DelayingProxy> proxy;
     std::optional<BattleSideProcess> first, second;
 

@@ -826,9 +826,11 @@ TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
     const std::string ask = AskForLargeTitleData(6'650'000);
     const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 0}};
     std::vector<std::unique_ptr<SocketClient>> hosts;
+    // Each a player of its own, since a player holds one realtime connection.
     for (int i = 0; i < 16; ++i) {
+        const WireClient player = LoggedIn(fmt::format("hall-host-{}", i));
         auto& host = hosts.emplace_back(std::make_unique<SocketClient>(ann.url, "/realtime"));
-        host->Send({{"op", "Hello"}, {"Ticket", ann.ticket}, {"Version", "1.0"}});
+        host->Send({{"op", "Hello"}, {"Ticket", player.ticket}, {"Version", "1.0"}});
         // As much as a player may publish.
         host->Send({{"op", "SetPlayer"},
                     {"Name", "Host"},
@@ -836,11 +838,13 @@ TEST_F(ServerLimits, FramesThatWaitUnreadCountInTheBudgetOfLargeAnswers) {
         host->Send(hall);
     }
     std::this_thread::sleep_for(500ms);
+    int joins = 0;
     const auto joinsFrom = [&](const std::string& address) {
+        const WireClient player = LoggedIn(fmt::format("hall-joiner-{}", joins++));
         auto joiner = std::make_unique<SocketClient>(
             ann.url, "/realtime",
             SocketClient::Options{.stalls = true, .narrow = true, .sourceAddress = address});
-        joiner->Send({{"op", "Hello"}, {"Ticket", ann.ticket}, {"Version", "1.0"}});
+        joiner->Send({{"op", "Hello"}, {"Ticket", player.ticket}, {"Version", "1.0"}});
         joiner->Send(hall);
         std::this_thread::sleep_for(300ms);
         joiner->Resume();

@@ -33,15 +33,15 @@ protected:
         return client;
     }
 
-    /// That many connections of the player, each from a loopback address of its own, as the
-    /// players of a room come, and each joined to the open room of that name; those before one
-    /// whose join went unanswered.
-    std::vector<std::unique_ptr<SocketClient>> JoinedOf(const WireClient& player,
-                                                        const std::string& room, int count) {
+    /// That many players of their own, each from a loopback address of its own, as the players
+    /// of a room come, and each joined to the open room of that name; those before one whose join
+    /// went unanswered.
+    std::vector<std::unique_ptr<SocketClient>> JoinedOf(const std::string& room, int count) {
         std::vector<std::unique_ptr<SocketClient>> joined;
         for (int i = 0; i < count; ++i) {
-            auto client =
-                Connect(player, kVersion, {.sourceAddress = fmt::format("127.0.6.{}", 2 + i)});
+            const std::string address = fmt::format("127.0.6.{}", 2 + i);
+            const WireClient player = LoggedIn(fmt::format("{}-{}", room, i), address);
+            auto client = Connect(player, kVersion, {.sourceAddress = address});
             EXPECT_FALSE(client->NextOf("Master").is_null());
             client->Send({{"op", "JoinOrCreate"}, {"Room", room}, {"MaxPlayers", 0}});
             if (client->NextOf("Joined").is_null()) break;

@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/core.h>
@@ -18,6 +19,8 @@ using namespace server;
 /// A connection of the relay without the network: what it was sent, and whether it was closed.
 class Recorder final : public SocketPeer {
 public:
+    explicit Recorder(std::string address = "127.0.0.1") : address_(std::move(address)) {}
+
     void Send(Frame frame) override { frames.push_back(ReadFrame(*frame).value_or(Json())); }
     bool Offer(Frame frame) override {
         Send(std::move(frame));
@@ -39,8 +42,8 @@ std::string Pack(const Json& message) {
     return bytes;
 }
 
-/// Many rooms of one version, each of its own player, with as many listed keys as a room may
-/// have. Only the newest is of the rank that the battle filter looks for.
+/// Many rooms of one version, each of its own player and address, with as many listed keys as a
+/// room may have. Only the newest is of the rank that the battle filter looks for.
 class RelaySearch : public testing::Test {
 protected:
     static constexpr int kRooms = 2000;
@@ -67,10 +70,14 @@ protected:
         for (auto& session : sessions_) session->OnClosed(SocketEnd::kGone);
     }
 
-    SocketSession& Online() {
-        peers.push_back(std::make_unique<Recorder>());
+    /// A player of its own, from an address of its own unless given one.
+    SocketSession& Online(std::string address = {}) {
+        const std::size_t number = sessions_.size();
+        if (address.empty()) address = fmt::format("10.{}.{}.1", number / 256, number % 256);
+        peers.push_back(std::make_unique<Recorder>(std::move(address)));
         sessions_.push_back(relay_.Open(*peers.back()));
-        sessions_.back()->OnFrame(Pack({{"op", "Hello"}, {"Ticket", "t"}, {"Version", "1"}}));
+        sessions_.back()->OnFrame(
+            Pack({{"op", "Hello"}, {"Ticket", fmt::format("player{}", number)}, {"Version", "1"}}));
         for (auto& answer : answers_) answer();
         answers_.clear();
         return *sessions_.back();
@@ -85,8 +92,9 @@ protected:
 private:
     // The ticket is good, and found so later, as the server does.
     std::vector<std::function<void()>> answers_;
-    Relay relay_{{.checkTicket = [this](std::string, std::string, auto then) {
-        answers_.push_back([then] { then(server::TicketOwner("player")); });
+    // The ticket names the player.
+    Relay relay_{{.checkTicket = [this](std::string ticket, std::string, auto then) {
+        answers_.push_back([then, ticket] { then(server::TicketOwner(ticket)); });
     }}};
     std::vector<std::shared_ptr<SocketSession>> sessions_;
 };
@@ -110,18 +118,66 @@ TEST_F(RelaySearch, ARandomJoinLooksAtABoundedShareOfTheRoomsAndAFloodOfThemIsCu
     EXPECT_EQ(searchers.frames.back(), (Json{{"op", "Error"}, {"Code", 2004}}));
 }
 
+// Each connection keeps within its own steps, but those of one network together would hold the
+// relay up for everybody: a search past what its address, or its block, may take is answered as one
+// that found nothing, so that the game hosts a room itself, and a search from elsewhere still
+// finds.
+TEST_F(RelaySearch, TheSearchesOfOneNetworkShareTheStepsOfAnAddressAndOfABlock) {
+    std::string filter;
+    while (filter.size() < 1000) filter += filter.empty() ? "K31 < 0" : " OR K31 < 0";
+    const std::string battleFilter = JoinRandom("(C0 >= 3 AND C0 <= 7)");
+    struct Case {
+        const char* name;
+        /// The flood's addresses, each with connections of its own, and then the finder's.
+        std::vector<std::string> flood;
+        std::string finder;
+        bool finds;
+    };
+    const Case cases[] = {
+        {"one address", {"192.0.2.1"}, "192.0.2.1", false},
+        {"its neighbour", {"192.0.2.1"}, "192.0.3.1", true},
+        {"many addresses of one block",
+         {"198.51.1.1", "198.51.2.1", "198.51.3.1", "198.51.4.1", "198.51.5.1", "198.51.6.1"},
+         "198.51.7.1",
+         false},
+        {"another block",
+         {"203.0.1.1", "203.0.2.1", "203.0.3.1", "203.0.4.1", "203.0.5.1", "203.0.6.1"},
+         "198.18.0.1",
+         true},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& address : c.flood) {
+            // Each search takes all that one join may: four are a second's steps of an address.
+            for (int i = 0; i < 6; ++i) {
+                SocketSession& searcher = Online(address);
+                searcher.OnFrame(JoinRandom(filter));
+                EXPECT_FALSE(peers.back()->closed) << c.name << ": within its own steps";
+            }
+        }
+        SocketSession& finder = Online(c.finder);
+        finder.OnFrame(battleFilter);
+        const Json answer = peers.back()->frames.back();
+        EXPECT_EQ(answer["op"], c.finds ? "Joined" : "JoinRandomFailed") << c.name;
+        EXPECT_FALSE(peers.back()->closed) << c.name;
+        if (c.finds) {
+            // The room is taken: the next case finds the newest again.
+            finder.OnFrame(Pack({{"op", "Leave"}}));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    }
+}
+
 // Where no account is looked up, as before the server has found the player's, a player is shown
 // by the name that they publish.
 TEST(RelayAlone, APlayersNameReachesTheOthersCleanedAsEveryShownName) {
     std::vector<std::function<void()>> answers;
-    Relay relay({.checkTicket = [&answers](std::string, std::string, auto then) {
-        answers.push_back([then] { then(server::TicketOwner("player")); });
+    Relay relay({.checkTicket = [&answers](std::string ticket, std::string, auto then) {
+        answers.push_back([then, ticket] { then(server::TicketOwner(ticket)); });
     }});
     Recorder hostPeer, joinerPeer;
     const auto host = relay.Open(hostPeer), joiner = relay.Open(joinerPeer);
-    for (const auto& session : {host, joiner}) {
-        session->OnFrame(Pack({{"op", "Hello"}, {"Ticket", "t"}, {"Version", "1"}}));
-    }
+    host->OnFrame(Pack({{"op", "Hello"}, {"Ticket", "host"}, {"Version", "1"}}));
+    joiner->OnFrame(Pack({{"op", "Hello"}, {"Ticket", "joiner"}, {"Version", "1"}}));
     for (auto& answer : answers) answer();
     const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
     host->OnFrame(Pack(hall));

@@ -391,7 +391,7 @@ TEST_F(Realtime, DropsAReaderThatTakesNothingThoughItPingsWhileAnotherPairPlaysO
     auto stalled = Connect(carl, kVersion, {.stalls = true});
     stalled->Send({{"op", "JoinOrCreate"}, {"Room", "Stall"}, {"MaxPlayers", 0}});
     std::this_thread::sleep_for(200ms);
-    std::vector<std::unique_ptr<SocketClient>> streamers = JoinedOf(dave, "Stall", 12);
+    std::vector<std::unique_ptr<SocketClient>> streamers = JoinedOf("Stall", 12);
     ASSERT_EQ(streamers.size(), 12u);
     // Each sends at first what it may at once, then two states a second.
     const Json big = Json::array({std::string(60'000, 'x')});
@@ -421,7 +421,7 @@ TEST_F(Realtime, ManyMembersWithinTheirLimitsCannotDropABusyReaderAndHearWhoMiss
     auto reader = Connect(carl, kVersion, {.stalls = true});
     reader->Send({{"op", "JoinOrCreate"}, {"Room", "Busy"}, {"MaxPlayers", 0}});
     std::this_thread::sleep_for(200ms);
-    std::vector<std::unique_ptr<SocketClient>> members = JoinedOf(dave, "Busy", 12);
+    std::vector<std::unique_ptr<SocketClient>> members = JoinedOf("Busy", 12);
     ASSERT_EQ(members.size(), 12u);
     // Together well past what a connection and the system's buffers hold, each within what it
     // may send: at first what it may at once, then two states a second.
@@ -493,6 +493,27 @@ TEST_F(Realtime, BothServicesRefuseAHostileFirstFrameWithACodeAndStayUp) {
     EXPECT_FALSE(after->NextOf("Master").is_null()) << "the server still welcomes";
     after->Send({{"op", "Ping"}, {"Pad", manyValues}});
     EXPECT_FALSE(after->NextOf("Pong").is_null()) << "a hundred values after the welcome";
+}
+
+// A game holds one connection: a newer one of the player takes over, and the older leaves its room
+// as a lost connection does. So one account cannot keep rooms open by the score to take in every
+// search, and a battle whose side came back on a new connection hears at once that it dropped.
+TEST_F(Realtime, ANewerConnectionOfAPlayerTakesOverAndTheOlderLeavesItsRoom) {
+    auto [host, finder] = Pair(ann, bob);
+    auto firstRoom = Online(carl);
+    const std::string hosted = Host(*firstRoom, kNewRank)["Room"];
+    auto secondRoom = Online(carl);
+    EXPECT_TRUE(firstRoom->Ends());
+    const std::string rehosted = Host(*secondRoom, kNewRank)["Room"];
+    auto searcher = Online(dave);
+    EXPECT_EQ(Find(*searcher, kNewRank, kNewRank + 4)["Room"], rehosted);
+    EXPECT_NE(hosted, rehosted);
+
+    auto again = Online(ann);
+    EXPECT_TRUE(host->Ends());
+    const Json left = finder->NextOf("PlayerLeft");
+    EXPECT_EQ(left["Dropped"], true) << left.dump();
+    EXPECT_EQ(left["AtTheEnd"], false) << left.dump();
 }
 
 TEST_F(Realtime, DropsAConnectionThatFallsSilent) {

@@ -10,6 +10,7 @@
 
 #include "realtime_fixture.h"
 #include "server/relay/relay.h"
+#include "server/relay/turn_clocks.h"
 
 namespace dravelin {
 namespace {
@@ -53,6 +54,35 @@ protected:
     static void Flush(SocketClient& client) {
         client.Send({{"op", "Ping"}, {"T", 1}});
         ASSERT_FALSE(client.NextOf("Pong").is_null());
+    }
+    /// What came to the connection before now is read.
+    static void Drain(SocketClient& client) {
+        client.Send({{"op", "Ping"}, {"T", 1}});
+        for (Json next = client.Next(); !next.is_null() && next["op"] != "Pong";
+             next = client.Next()) {
+        }
+    }
+    /// Both sides' clocks run out as the relay runs them, the master's turn first, then the
+    /// other's, and the turn is back with the master, who streams it: a final score from either
+    /// then ends its match at its time. What each was sent of it is read.
+    void PlayOutTheClocks(SocketClient& master, SocketClient& other) {
+        const auto both = [&] {
+            Drain(master);
+            Drain(other);
+        };
+        for (SocketClient* side : {&master, &other}) {
+            side->Send(RpcMessage("OnPlayerReady", "AllBuffered", Json::array()));
+        }
+        both();
+        master.Send(RpcMessage("OnStartMatch", "AllBuffered", Json::array()));
+        both();
+        for (int turn = 0; turn < 2; ++turn) {
+            Wait(server::kTurnTime + server::kStreamLead);
+            master.Send(RpcMessage("OnChangeTurn", "AllViaServer", Json::array()));
+            both();
+        }
+        master.Send(RpcMessage("ReceiveSyncData", "Others", {std::string(200, 'x')}));
+        both();
     }
     static int Coins(WireClient& player) {
         return player.Ask("GetInventory")["VirtualCurrency"]["CN"];
@@ -260,6 +290,7 @@ TEST_F(Stakes, SettlesByOneRuleWhoeverReportsFirstAndPaysNoMoreThanTheStakes) {
         auto [bobs, anns] = Pair(leaver, stayer);
         ASSERT_EQ(ErrorOf(Start(stayer)), Json()) << c.name;
         ASSERT_EQ(ErrorOf(Start(leaver)), Json()) << c.name;
+        PlayOutTheClocks(*bobs, *anns);
         for (const char step : std::string_view(c.steps)) {
             const auto call = [&c](SocketClient& from, SocketClient& to, const char* method,
                                    const Json& args) {
@@ -367,6 +398,8 @@ TEST_F(Stakes, ASideThatWithholdsItsFinalScoreLosesAtTheTimeOut) {
         WireClient anne = LoggedIn(fmt::format("{}-ann", c.name));
         WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name));
         auto [anns, bobs] = Meet(anne, bobby, true, false, c.name);
+        // His game waits for her readiness, so his final score ends his match on her silence.
+        if (c.goes != Goes::kOnHerSilence) PlayOutTheClocks(*anns, *bobs);
         if (c.bobGoesBeforeAnyScore) {
             EXPECT_EQ(ErrorOf(Finish(bobby, 3, 0)), Json()) << c.name;
             bobs->Send({{"op", "Leave"}});
@@ -425,6 +458,7 @@ TEST_F(Stakes, ASideWhoseMatchEndsFirstWinsNothingByReportingAndWaitingOutTheTim
         WireClient anne = LoggedIn(fmt::format("{}-ann", name));
         WireClient bobby = LoggedIn(fmt::format("{}-bob", name));
         auto [anns, bobs] = Meet(anne, bobby, true, false, name);
+        PlayOutTheClocks(*anns, *bobs);
         bobs->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
         ASSERT_FALSE(anns->NextOf("Rpc").is_null()) << name;
         Wait(60s);
@@ -455,7 +489,9 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         const char* name;
         /// Bob is the master client, unless Ann is.
         bool annIsMaster;
-        // Steps, apart: `F` Bob sends his final score of 0, `f` one of 2, `T` Ann ends a turn, a
+        // Steps, apart: `o` the battle starts and Bob holds the turn until his clock, as the
+        // relay runs it, has run out, `F` Bob sends his final score of 0, `f` one of 2, `T` Ann
+        // ends a turn, a
         // state of its stream and its end marker twice, as a game repeats it until the change, `m`
         // one more of her markers, `p` a state of hers alone, `b` Bob streams a state of his own
         // turn, `M` his marker ends it, `r` Bob asks for the turn change, `R` Ann does, `a` he
@@ -480,58 +516,58 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
     // Both start with 1000 coins and stake 100. Bob's 180 s after his own end are over at `B`,
     // unless he waits.
     const Case cases[] = {
-        {"he holds each answer 50 s", false, "F " + repeated(3, "T 1 r 50 a 5 ") + "12 B G 5 S N",
+        {"he holds each answer 50 s", false, "o F " + repeated(3, "T 1 r 50 a 5 ") + "12 B G 5 S N",
          1100, 900, false},
         // As master he holds each change, then leaves on time with her clock unplayed: he gives
         // up, though she never scores.
         {"he holds each answer 50 s and leaves on time", false,
-         "F " + repeated(3, "T 1 r 50 a 5 ") + "12 B G 65", 1100, 900, false},
+         "o F " + repeated(3, "T 1 r 50 a 5 ") + "12 B G 65", 1100, 900, false},
         {"he waits out her time and she never scores", false,
-         "F " + repeated(3, "T 1 r 50 a 5 ") + "W B L 65", 900, 1100, false},
-        {"his answer never comes", false, "F T 1 r 60 B 170 x G S N", 1100, 900, false},
+         "o F " + repeated(3, "T 1 r 50 a 5 ") + "W B L 65", 900, 1100, false},
+        {"his answer never comes", false, "o F T 1 r 60 B 170 x G S N", 1100, 900, false},
         // No more than 90 s of one turn change counts: her time ends at about 270 s.
-        {"he holds one answer 150 s", false, "F T 1 r 150 a 120 B L 15 S N 61", 900, 1100, true},
-        {"quick answers", false, "F " + repeated(20, "T 1 r a m 7 ") + "20 B L 15 S N 61", 900,
+        {"he holds one answer 150 s", false, "o F T 1 r 150 a 120 B L 15 S N 61", 900, 1100, true},
+        {"quick answers", false, "o F " + repeated(20, "T 1 r a m 7 ") + "20 B L 15 S N 61", 900,
          1100, true},
         // Her game sends its score only once it hears of his leave at the end.
         {"she answers his leave at the end a round trip later", false,
-         "F " + repeated(20, "T 1 r a m 7 ") + "20 B L 1 S N", 1100, 900, false},
+         "o F " + repeated(20, "T 1 r a m 7 ") + "20 B L 1 S N", 1100, 900, false},
         // Her own stalls lengthen her time only by what her link may take of each answer.
         {"she is master and holds her own answers", true,
-         "F " + repeated(3, "T 1 r 50 A 5 ") + "12 B G 5 S N", 1100, 900, false},
+         "o F " + repeated(3, "T 1 r 50 A 5 ") + "12 B G 5 S N", 1100, 900, false},
         // Over a slow link her own changes take 2.5 s each at the relay, of which he takes 1.5 s.
         {"her changes take 2.5 s each over a slow link", true,
-         "F " + repeated(24, "T 1.5 r 1 A 5 ") + "7 B G 1 S N", 1100, 900, false},
+         "o F " + repeated(24, "T 1.5 r 1 A 5 ") + "7 B G 1 S N", 1100, 900, false},
         {"he waits the time that he was told over a slow link", true,
-         "F " + repeated(24, "T 1.5 r 1 A 5 ") + "W B L 1 S N", 1100, 900, false},
+         "o F " + repeated(24, "T 1.5 r 1 A 5 ") + "W B L 1 S N", 1100, 900, false},
         {"he takes 1.9 s of each change", false,
-         "F " + repeated(25, "T 1.9 r a 5.1 ") + "8 B G 2 S N", 1100, 900, false},
+         "o F " + repeated(25, "T 1.9 r a 5.1 ") + "8 B G 2 S N", 1100, 900, false},
         {"her markers that no game plays", false,
-         "F " + repeated(3, "X 49 T 1 r a 6 ") + "12 B L 15 S N 61", 900, 1100, true},
+         "o F " + repeated(3, "X 49 T 1 r a 6 ") + "12 B L 15 S N 61", 900, 1100, true},
         {"her requests that the change does not await", false,
-         "F " + repeated(3, "T 1 r a R 50 T 1 r a 4 ") + "12 B L 15 S N 61", 900, 1100, true},
+         "o F " + repeated(3, "T 1 r a R 50 T 1 r a 4 ") + "12 B L 15 S N 61", 900, 1100, true},
         // However many changes he holds, each lengthens her time: a bound in all would let him
         // hold the rest unseen.
         {"he holds eight answers 50 s each", false,
-         "F " + repeated(8, "T 1 r 50 a 5 ") + "B G 5 S N", 1100, 900, false},
+         "o F " + repeated(8, "T 1 r 50 a 5 ") + "B G 5 S N", 1100, 900, false},
         // She stalls her own answers as long as a game could, then he leaves once the time that
         // he was told is over: her time ends with 180 s and what her changes took while he
         // stayed, of each answer what her link may take.
         {"she is master and stalls until he has left", true,
-         "F " + repeated(2, "T 1 r 89 A 1 ") + "W B L 200 S N 61", 900, 1100, true},
+         "o F " + repeated(2, "T 1 r 89 A 1 ") + "W B L 200 S N 61", 900, 1100, true},
         {"he ends each wait with an answer that no game reads", false,
-         "F " + repeated(3, "T 1 z 50 r a 5 ") + "12 B G 5 S N", 1100, 900, false},
+         "o F " + repeated(3, "T 1 z 50 r a 5 ") + "12 B G 5 S N", 1100, 900, false},
         {"she is master and he asks with a call that no game reads", true,
-         "F " + repeated(3, "T 1 y 50 r A 5 ") + "12 B G 5 S N", 1100, 900, false},
+         "o F " + repeated(3, "T 1 y 50 r A 5 ") + "12 B G 5 S N", 1100, 900, false},
         {"she is master and he holds his request", true,
-         "F " + repeated(3, "T 50 r A 6 ") + "12 B G 5 S N", 1100, 900, false},
+         "o F " + repeated(3, "T 50 r A 6 ") + "12 B G 5 S N", 1100, 900, false},
         // She holds her own answers a minute each: each lengthens his wait by no more than her
         // link may take, and he leaves at the end while she holds the last. Her score counts
         // only as an answer to that leave.
         {"she is master and holds each answer 60 s", true,
-         "F " + repeated(3, "T 1 r 60 A 5 ") + "=195 T 1 r W B L 15 S N 61", 900, 1100, true},
+         "o F " + repeated(3, "T 1 r 60 A 5 ") + "=195 T 1 r W B L 15 S N 61", 900, 1100, true},
         {"she answers his leave while she holds her answer", true,
-         "F " + repeated(3, "T 1 r 60 A 5 ") + "T 1 r W B L 1 S N", 1100, 900, false},
+         "o F " + repeated(3, "T 1 r 60 A 5 ") + "T 1 r W B L 1 S N", 1100, 900, false},
         // His match ends in his own turn, on his own silence: his report does not keep his early
         // leave from giving up.
         {"he falls silent in his own turn, then reports and leaves", false, "s b 57 F B G 65", 1100,
@@ -554,19 +590,19 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         // A marker of her turn reaches the relay after he has begun his, and his time ends in it.
         // She is slow to ask for the change, which is not his doing.
         {"she is slow to ask once his time ends in his turn", false,
-         "T 1 r a b m F 30 R 1 a 150 B L 15 S N 61", 900, 1100, true},
+         "o T 1 r a b m F 30 R 1 a 150 B L 15 S N 61", 900, 1100, true},
         // He is ahead on the scores, and holds one of her turn changes until her game stops
         // waiting and sends her final score: that stall is his give-up.
-        {"ahead, he never asks for her turn change", false, "f T 60 S N", 1100, 900, false},
-        {"ahead, he is master and holds his answer", false, "f T 1 r 60 S N", 1100, 900, false},
+        {"ahead, he never asks for her turn change", false, "o f T 60 S N", 1100, 900, false},
+        {"ahead, he is master and holds his answer", false, "o f T 1 r 60 S N", 1100, 900, false},
         {"ahead, his time ends in his turn and he never ends it", false, "s b f 60 S N", 1100, 900,
          false},
         // A wait shorter than a game's, as over a slow link, or her final score at once after a
         // turn of her own, through which he had nothing to send: the scores decide.
-        {"ahead, he holds her turn change 50 s", false, "f T 50 S N", 900, 1100, false},
-        {"ahead, he watches her long last turn", false, "f 58 T S N", 900, 1100, false},
+        {"ahead, he holds her turn change 50 s", false, "o f T 50 S N", 900, 1100, false},
+        {"ahead, he watches her long last turn", false, "o f 58 T S N", 900, 1100, false},
         {"ahead, he holds her changes within the minute", false,
-         "f " + repeated(3, "T 1 r 50 a 5 ") + "S N", 900, 1100, false},
+         "o f " + repeated(3, "T 1 r 50 a 5 ") + "S N", 900, 1100, false},
     };
     const auto log = RestartKeepingTheLog();
     carl.url = ann.url;
@@ -610,6 +646,13 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         for (std::string step; steps >> step;) {
             if (std::isdigit(static_cast<unsigned char>(step[0]))) {
                 Wait(std::chrono::microseconds(std::llround(std::stod(step) * 1e6)));
+            } else if (step == "o") {
+                call(anns, "OnPlayerReady", "AllBuffered", Json::array());
+                call(bobs, "OnPlayerReady", "AllBuffered", Json::array());
+                call(c.annIsMaster ? anns : bobs, "OnStartMatch", "AllBuffered", Json::array());
+                if (c.annIsMaster) call(anns, "OnChangeTurn", "AllViaServer", Json::array());
+                Wait(server::kTurnTime + server::kStreamLead);
+                call(bobs, "ReceiveSyncData", "Others", state);
             } else if (step == "F" || step == "f") {
                 call(bobs, "OnFinalScore", "Others", {step == "F" ? 0 : 2, 0, 0, 0, 0});
                 finishedAt = now.load();
@@ -710,6 +753,51 @@ TEST_F(Stakes, ALoserWhoDropsOutHasNoMoreBackThanOneWhoLeaves) {
         Finish(anne, 0, 0, false, /*giveUpRemote=*/true);
         Finish(bobby, 0, 0, /*giveUp=*/true);
         EXPECT_EQ(Coins(anne), 1100) << c.name;
+        EXPECT_EQ(Coins(bobby), c.bobCoins) << c.name;
+    }
+}
+
+// A game sends its final score once its own clock has run out, or sooner only once the other side
+// has gone, quit or stalled. One that comes with much of the sender's clock unplayed, as the relay
+// runs it, while the other plays on, is the sender's give-up, whatever it claims and however long
+// the sender then stays; a clock that the sender says is spent does not make it so.
+TEST_F(Stakes, AFinalScoreBeforeTheSendersClockHasRunIsItsGiveUp) {
+    struct Case {
+        const char* name;
+        /// Ann's own turn lasts that long before her claim of 9 goals.
+        std::chrono::seconds played;
+        /// She tells Bob that her clock holds nothing.
+        bool saysItIsSpent;
+        int annCoins, bobCoins;
+    };
+    const Case cases[] = {
+        {"at once", 0s, false, 900, 1100},
+        {"saying that her clock is spent", 0s, true, 900, 1100},
+        {"with more than the leeway left", 100s, false, 900, 1100},
+        {"at the end of her time", 120s, false, 1100, 900},
+    };
+    for (const Case& c : cases) {
+        WireClient anne = LoggedIn(fmt::format("{}-ann", c.name));
+        WireClient bobby = LoggedIn(fmt::format("{}-bob", c.name));
+        auto [anns, bobs] = Meet(anne, bobby, true, false, c.name);
+        for (SocketClient* side : {&*anns, &*bobs}) {
+            side->Send(RpcMessage("OnPlayerReady", "AllBuffered", Json::array()));
+            Drain(*side);
+        }
+        anns->Send(RpcMessage("OnStartMatch", "AllBuffered", Json::array()));
+        Drain(*anns);
+        Wait(c.played + server::kStreamLead);
+        if (c.saysItIsSpent) anns->Send(RpcMessage("OnSendTimerAndScore", "Others", {0, 9}));
+        anns->Send(RpcMessage("ReceiveSyncData", "Others", {std::string(200, 'x')}));
+        anns->Send(RpcMessage("OnFinalScore", "Others", {9, 0, 0, 0, 0}));
+        Drain(*anns);
+        // Bob's game plays its own clock out, and both report as the games do.
+        PlayOutTheClocks(*anns, *bobs);
+        bobs->Send(RpcMessage("OnFinalScore", "Others", {5, 0, 0, 0, 0}));
+        Drain(*bobs);
+        EXPECT_EQ(ErrorOf(Finish(anne, 9, 5)), Json()) << c.name;
+        EXPECT_EQ(ErrorOf(Finish(bobby, 5, 9)), Json()) << c.name;
+        EXPECT_EQ(Coins(anne), c.annCoins) << c.name;
         EXPECT_EQ(Coins(bobby), c.bobCoins) << c.name;
     }
 }
@@ -912,6 +1000,7 @@ TEST_F(Stakes, AStopOfTheServerSettlesWhatItHadSeenAndVoidsTheRest) {
         const auto calAndDot = Meet(cal, dot, true, false, "won");
         Finish(cal, 2, 1);
         const auto [guss, hals] = Meet(gus, hal, true, false, "finished");
+        PlayOutTheClocks(*guss, *hals);
         guss->Send(RpcMessage("OnFinalScore", "Others", {2, 0, 0, 0, 0}));
         hals->Send(RpcMessage("OnFinalScore", "Others", {1, 0, 0, 0, 0}));
         ASSERT_FALSE(hals->NextOf("Rpc").is_null());

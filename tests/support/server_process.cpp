@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -14,11 +15,18 @@ namespace dravelin {
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder,
                              const std::filesystem::path& contentFolder,
-                             const std::filesystem::path& given) {
+                             const std::filesystem::path& given,
+                             const std::vector<std::string>& arguments) {
     const auto program =
         given.empty()
             ? std::filesystem::read_symlink("/proc/self/exe").replace_filename("dravelin-server")
             : given;
+    // Made before the fork: the child only runs the program.
+    std::vector<const char*> argv = {program.c_str(),      "--listen",         "127.0.0.1:0",
+                                     "--data-dir",         dataFolder.c_str(), "--content-dir",
+                                     contentFolder.c_str()};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0 || (pid_ = fork()) < 0) {
         throw std::runtime_error("Cannot start a process");
@@ -26,8 +34,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder,
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data-dir",
-              dataFolder.c_str(), "--content-dir", contentFolder.c_str(), nullptr);
+        execv(program.c_str(), const_cast<char* const*>(argv.data()));
         _exit(EXIT_FAILURE);
     }
     close(output[1]);

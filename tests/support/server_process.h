@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace dravelin {
 
@@ -9,9 +10,11 @@ namespace dravelin {
 class ServerProcess {
 public:
     /// Returns once it listens, or throws. Without `program`, the one beside this one's.
+    /// `arguments` come after those of the folders.
     ServerProcess(const std::filesystem::path& dataFolder,
                   const std::filesystem::path& contentFolder,
-                  const std::filesystem::path& program = {});
+                  const std::filesystem::path& program = {},
+                  const std::vector<std::string>& arguments = {});
     ~ServerProcess() { Kill(); }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

@@ -94,6 +94,8 @@ protected:
     void Quit();
 
     const std::string& Player() const { return player_; }
+    /// The client's address, as limits count it.
+    const std::string& Address() const { return peer_.Address(); }
 
 private:
     enum class Stage { Greeting, Checking, Welcome, Ended };

@@ -18,6 +18,7 @@
 #include "protocol/socket_limits.h"
 #include "protocol/sync_marker.h"
 #include "server/core/secrets.h"
+#include "server/net/peer_address.h"
 #include "server/relay/filter.h"
 #include "server/relay/turn_clocks.h"
 
@@ -35,6 +36,12 @@ constexpr std::size_t kMaxLobbyKeys = 32;
 /// time that the others wait.
 constexpr std::size_t kMaxStepsOfAJoin = 16384;
 constexpr double kStepsPerSecond = 4 * kMaxStepsOfAJoin;
+/// What the searches of all the connections of one address may take together, and of one block of
+/// addresses: many connections, each within its own steps, would otherwise hold the relay's lock
+/// for everybody. A game searches a few times a minute, and the battle filter takes two steps a
+/// room, so a network of many players stays far within them.
+constexpr double kStepsPerSecondOfAnAddress = kStepsPerSecond;
+constexpr double kStepsPerSecondOfABlock = 4 * kStepsPerSecond;
 constexpr int kMaxPlayersInRoom = 64;
 /// A room's buffered calls, in number and in bytes as the others get them; each member may keep an
 /// equal share of both. The games buffer only their readiness and the start, with no arguments,
@@ -69,6 +76,13 @@ constexpr std::string_view kTimerMethod = "OnSendTimerAndScore";
 /// at a turn change the one whose call it awaits, and before the start the one not ready yet, or
 /// the master client, who starts it.
 constexpr auto kSilenceThatEndsAMatch = std::chrono::seconds(55);
+/// How much of its clock, as the relay runs it without believing what the side tells, a side may
+/// still hold when it sends its final score at the end of its time. The relay starts a turn's
+/// clock a second after the turn and runs it until the answer of the change, a second or more
+/// after the game's own clock stops with its turn, so it runs at least as long as the game's: in a
+/// battle of two games at real speed the relay had run 123.0 s when the game's 120.6 s were over.
+/// The leeway is for a game whose frames run a little fast.
+constexpr auto kEarlyEndLeeway = std::chrono::seconds(10);
 /// The player's property that names their account.
 constexpr const char* kBackendIdProperty = "BackendId";
 constexpr const char* kRankProperty = "Rank";
@@ -84,6 +98,49 @@ constexpr int kWrongPlace = 32762;
 constexpr int kRoomNameTaken = 32766;
 
 Json ObjectOr(const Json* found) { return found ? *found : Json::object(); }
+
+/// The steps that the searches of each address, or block, may still take: a second's worth at
+/// most, growing back at their rate. A search may take them into debt, and the next of that
+/// address waits until they have grown back.
+class StepBudgets {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    explicit StepBudgets(double perSecond) : perSecond_(perSecond) {}
+
+    [[nodiscard]] bool IsSpent(const std::string& key, Time now) const {
+        const auto found = budgets_.find(key);
+        return found != budgets_.end() && LeftAt(found->second, now) < 0;
+    }
+
+    void Take(const std::string& key, double steps, Time now) {
+        if (budgets_.size() >= kMaxKept && !budgets_.contains(key)) ForgetTheFull(now);
+        Budget& budget = budgets_.try_emplace(key, Budget{perSecond_, now}).first->second;
+        budget.left = LeftAt(budget, now) - steps;
+        budget.at = now;
+    }
+
+private:
+    struct Budget {
+        double left;
+        Time at;
+    };
+    /// Past this many, those that have grown back in full are let go: they hold nothing.
+    static constexpr std::size_t kMaxKept = 4096;
+
+    [[nodiscard]] double LeftAt(const Budget& budget, Time now) const {
+        const double seconds = std::chrono::duration<double>(now - budget.at).count();
+        return std::min(perSecond_, budget.left + seconds * perSecond_);
+    }
+
+    void ForgetTheFull(Time now) {
+        std::erase_if(budgets_,
+                      [&](const auto& entry) { return LeftAt(entry.second, now) >= perSecond_; });
+    }
+
+    double perSecond_;
+    std::map<std::string, Budget, std::less<>> budgets_;
+};
 
 /// The values that one player's or one room's properties may hold. The game publishes some fifty
 /// flat texts and integers; what the relay keeps of a connection stays small beside its bytes.
@@ -242,6 +299,13 @@ struct Relay::State {
     /// Over all that follows, for the network's threads.
     std::mutex mutex;
     std::map<std::string, Realm, std::less<>> realms;
+    /// One connection a player, as a game holds: a newer one takes over, and the older one leaves
+    /// its room as a lost connection does. So one account holds one room at a time, and searches
+    /// within one connection's steps.
+    std::map<std::string, Member*, std::less<>> connected;
+    /// The searches of each address and of each block, over all their connections.
+    StepBudgets addressSteps{kStepsPerSecondOfAnAddress};
+    StepBudgets blockSteps{kStepsPerSecondOfABlock};
 };
 
 class Relay::Member final : public GreetedSession {
@@ -259,8 +323,12 @@ public:
 private:
     using Room = State::Room;
 
-    void OnWelcome(const Json& hello, const std::string&) override {
+    void OnWelcome(const Json& hello, const std::string& player) override {
         version_ = NeedText(hello, "Version", kMaxVersionBytes);
+        if (const auto old = state_.connected.find(player); old != state_.connected.end()) {
+            old->second->Quit();
+        }
+        state_.connected[player] = this;
         realm_ = &state_.realms[version_];
         realm_->online.push_back(this);
         SendMaster();
@@ -287,6 +355,10 @@ private:
     }
 
     void OnGone(SocketEnd end) override {
+        if (const auto self = state_.connected.find(Player());
+            self != state_.connected.end() && self->second == this) {
+            state_.connected.erase(self);
+        }
         if (!realm_) return;
         if (room_) LeaveRoom(/*dropped=*/true, end == SocketEnd::kFellBehind);
         std::erase(realm_->online, this);
@@ -404,6 +476,13 @@ private:
         const auto filter = Filter::Parse(filterText ? filterText->get<std::string>() : "");
         if (!filter) throw BadFrame{BackendError::kInvalidRequest};
         if (room_) return Send(Failure("JoinRandomFailed", kWrongPlace, "Already in a room"));
+        const auto now = std::chrono::steady_clock::now();
+        const std::string block = BlockOf(Address());
+        if (state_.addressSteps.IsSpent(Address(), now) || state_.blockSteps.IsSpent(block, now)) {
+            // As a search that found nothing, so that the game goes on to host a room itself.
+            return Send(Failure("JoinRandomFailed", kNoMatchingRoom,
+                                "Too many searches from this network; none was made"));
+        }
 
         // Each look at a room's property is a step; the search ends with the steps of one join,
         // and a connection that asks for more steps a second than it may is cut, so that no one
@@ -434,9 +513,12 @@ private:
         Send(Failure("JoinRandomFailed", kNoMatchingRoom, "No open room matches the filter"));
     }
 
-    /// Takes a join's steps from what the connection may use; false once it has used more.
+    /// Takes a join's steps from what the connection may use, and its address and block; false
+    /// once the connection has used more.
     bool AffordSteps(std::size_t steps) {
         const auto now = std::chrono::steady_clock::now();
+        state_.addressSteps.Take(Address(), static_cast<double>(steps), now);
+        state_.blockSteps.Take(BlockOf(Address()), static_cast<double>(steps), now);
         const double seconds = std::chrono::duration<double>(now - stepsAt_).count();
         stepsAt_ = now;
         stepsLeft_ = std::min(kStepsPerSecond, stepsLeft_ + seconds * kStepsPerSecond);
@@ -692,7 +774,17 @@ private:
                                           OtherPlayerOf(room)));
         }
         if (const auto late = WhyTooLate(room)) return Tell(room, *late);
-        if (EndsOnTheOthersStall(room)) {
+        const bool onTheOthersStall = EndsOnTheOthersStall(room);
+        if (const auto early = WhyTooEarly(room, onTheOthersStall)) {
+            // The sender quits its match before its time is over, as a side that says it leaves.
+            room.quitting.insert(actor);
+            if (state_.hooks.left) {
+                state_.hooks.left(room.battle, Player(), /*dropped=*/false,
+                                  /*whateverItReported=*/true);
+            }
+            return Tell(room, *early);
+        }
+        if (onTheOthersStall) {
             room.endedOnSilence.insert(actor);
             GiveUpForAFinishedSidesStall(room);
         }
@@ -774,6 +866,24 @@ private:
                 Seconds(taken.By(Now())).count());
         }
         return std::nullopt;
+    }
+
+    /// Why this side's final score comes before its match can be over, if it does: a game sends
+    /// it once its own clock has run out, or sooner only once the other side has left, quit or
+    /// stalled. While the other plays on in the room and this side's clock, as the relay runs it,
+    /// holds more than the leeway, the score is no end of a match but a give-up.
+    std::optional<std::string> WhyTooEarly(const Room& room, bool onTheOthersStall) const {
+        const Member* other = OtherSideOf(room);
+        if (!other || room.quitting.contains(other->actor) || onTheOthersStall) {
+            return std::nullopt;
+        }
+        const auto ran = std::chrono::duration_cast<std::chrono::microseconds>(
+            room.turns.RanOf(actor, Now()) * state_.hooks.clockRate);
+        const auto left = std::chrono::microseconds(kTurnTime) - ran;
+        if (left <= kEarlyEndLeeway) return std::nullopt;
+        return fmt::format(
+            "it came with {:.1f} s of its clock left, while {} played on, so {} gave up",
+            std::chrono::duration<double>(left).count(), OtherPlayerOf(room), Player());
     }
 
     /// Says in the server's log why this side's final score counts for nothing.

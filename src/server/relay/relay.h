@@ -55,6 +55,9 @@ struct RelayHooks {
     std::function<void(const std::string& line)> log;
     /// The server's clock, by which a side's own end grows old.
     std::function<UtcTime()> now;
+    /// The seconds of a battle's clocks in one second of `now`: 1 but for games that play faster
+    /// than real time.
+    double clockRate = 1;
 };
 
 /// The realtime service of `GET /realtime`: lobbies by version, rooms, their players and

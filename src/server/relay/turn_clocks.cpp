@@ -18,17 +18,19 @@ void TurnClocks::Clock::Settle(UtcTime now) {
 void TurnClocks::Start(int master, UtcTime now) {
     if (holder_ != 0) return;
     holder_ = master;
-    clocks_[master].runsFrom = now + kStreamLead;
+    for (auto* clocks : {&clocks_, &ran_}) (*clocks)[master].runsFrom = now + kStreamLead;
 }
 
 void TurnClocks::Pass(int next, UtcTime now) {
     if (holder_ == 0) return;
-    Clock& was = clocks_[holder_];
-    was.left = was.LeftAt(now);
-    was.runsFrom.reset();
-    was.runsUntil.reset();
+    for (auto* clocks : {&clocks_, &ran_}) {
+        Clock& was = (*clocks)[holder_];
+        was.left = was.LeftAt(now);
+        was.runsFrom.reset();
+        was.runsUntil.reset();
+        (*clocks)[next].runsFrom = now + kStreamLead;
+    }
     holder_ = next;
-    clocks_[next].runsFrom = now + kStreamLead;
 }
 
 void TurnClocks::Told(int side, std::chrono::microseconds left, UtcTime now) {
@@ -40,17 +42,25 @@ void TurnClocks::Told(int side, std::chrono::microseconds left, UtcTime now) {
 void TurnClocks::Awaits(int side, UtcTime now) {
     if (holder_ == 0) return;
     const bool onTheOther = side != 0 && side != holder_;
-    Clock& clock = clocks_[holder_];
-    if (onTheOther == clock.runsUntil.has_value()) return;
-    clock.Settle(now);
-    clock.runsUntil.reset();
-    if (onTheOther) clock.runsUntil = now + kOthersCallsRun;
+    if (onTheOther == clocks_[holder_].runsUntil.has_value()) return;
+    for (auto* clocks : {&clocks_, &ran_}) {
+        Clock& clock = (*clocks)[holder_];
+        clock.Settle(now);
+        clock.runsUntil.reset();
+        if (onTheOther) clock.runsUntil = now + kOthersCallsRun;
+    }
 }
 
 bool TurnClocks::IsPastItsTime(UtcTime now) const {
     const auto found = clocks_.find(holder_);
     if (found == clocks_.end()) return false;
     return found->second.LeftAt(now) < -std::chrono::microseconds(kOvertimeSeen);
+}
+
+std::chrono::microseconds TurnClocks::RanOf(int side, UtcTime now) const {
+    const auto found = ran_.find(side);
+    if (found == ran_.end()) return std::chrono::microseconds(0);
+    return std::chrono::microseconds(kTurnTime) - found->second.LeftAt(now);
 }
 
 }  // namespace dravelin::server

@@ -47,6 +47,8 @@ public:
     [[nodiscard]] int Holder() const { return holder_; }
     /// The side with the turn has held it past its clock by `kOvertimeSeen`.
     [[nodiscard]] bool IsPastItsTime(UtcTime now) const;
+    /// How long `side`'s clock has run by `now`, as the relay runs it, whatever the side told.
+    [[nodiscard]] std::chrono::microseconds RanOf(int side, UtcTime now) const;
 
 private:
     struct Clock {
@@ -62,6 +64,9 @@ private:
     };
 
     std::map<int, Clock> clocks_;
+    /// The same clocks, run alike but never shortened by what a side tells: a side's own word
+    /// cannot end its match sooner than its time.
+    std::map<int, Clock> ran_;
     int holder_ = 0;
 };
 

@@ -598,11 +598,14 @@ TEST_F(Stakes, WhatTheOthersTurnChangesTakeLengthensHerTimeToFinish) {
         {"ahead, his time ends in his turn and he never ends it", false, "s b f 60 S N", 1100, 900,
          false},
         // A wait shorter than a game's, as over a slow link, or her final score at once after a
-        // turn of her own, through which he had nothing to send: the scores decide.
-        {"ahead, he holds her turn change 50 s", false, "o f T 50 S N", 900, 1100, false},
-        {"ahead, he watches her long last turn", false, "o f 58 T S N", 900, 1100, false},
+        // turn of her own, through which he had nothing to send: the scores decide. She plays
+        // her clock out first, so her final score is no quit.
+        {"ahead, he holds her turn change 50 s", false, "o M 1 R a 121 f T 50 S N", 900, 1100,
+         false},
+        {"ahead, he watches her long last turn", false, "o M 1 R a 63 f 58 T S N", 900, 1100,
+         false},
         {"ahead, he holds her changes within the minute", false,
-         "o f " + repeated(3, "T 1 r 50 a 5 ") + "S N", 900, 1100, false},
+         "o M 1 R a 121 f " + repeated(3, "T 1 r 50 a 5 ") + "S N", 900, 1100, false},
     };
     const auto log = RestartKeepingTheLog();
     carl.url = ann.url;

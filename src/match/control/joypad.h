@@ -88,6 +88,8 @@ public:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// After whatever set the buttons' pictures in the frame.
+    void OnLateFrame() override;
 
     JoypadData& Current() { return data[currentJoypad]; }
     const JoypadData& Current() const { return data[currentJoypad]; }
@@ -176,10 +178,13 @@ private:
     void TouchButtons(const Touch& touch);
     void TouchStick(const Touch& touch);
     void LetGoOfLostFingers();
-    bool IsOnControls(Vec2 position) const;
+    bool IsOnControls(Vec2 position, bool drawnStickOnly) const;
     static Rect StickArea();
     void KeepControlsOutOfTheWay();
     void SetCompact(float compact);
+    /// Below the size at which its word can be read, a button shows its picture without the word;
+    /// the key's name stays.
+    void ShowWordsWhereTheyFit();
     /// What of play shows on the screen, in pixels.
     struct PlayInSight {
         std::vector<Vec2> points;

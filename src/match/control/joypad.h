@@ -71,6 +71,9 @@ struct JoypadData {
     /// The fingers on the stick, and on buttons 1 to 3.
     int fingerIdLeft = kNoFinger;
     std::array<int, 3> fingerIdButton{kNoFinger, kNoFinger, kNoFinger};
+    /// The way the move stick was held when the game gave the player another figure; it does not
+    /// steer that figure until the stick is let go or pushed another way. Zero when none.
+    Vec2 heldOver{0};
 };
 
 /// The input of up to four players, from the touch controls and from controllers. Queries act on
@@ -121,6 +124,9 @@ public:
     bool ButtonPushAfterStart(int button) const;
 
     void ButtonReset(int button, bool allJoypads);
+    /// The game has handed the player of `slot` a figure that he did not ask for: the way his
+    /// stick is held now was meant for the last one.
+    void HoldOverStick(int slot);
     /// Clears every slot but the first.
     void Reset();
     /// Reads again whether the player wants the touch controls.
@@ -170,6 +176,7 @@ private:
     bool Ask(Query query, int button, bool anyJoypad, Team onlyTeam) const;
     bool IsStickIgnored() const;
     void UpdateSlot(JoypadData& slot);
+    static void IgnoreHeldOverStick(JoypadData& slot);
     void ReadController(JoypadData& slot);
 
     // touch_controls.cpp

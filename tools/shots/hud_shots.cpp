@@ -319,6 +319,27 @@ Picture HalfTime(GameDriver& driver) {
     return driver.Screenshot();
 }
 
+// Half time waits for the player's press: the pitch has emptied, and the hint says how to go on.
+Picture Break(GameDriver& driver, bool keys) {
+    Game& game = StartOpenPlay(driver, {.difficulty = 0});
+    if (keys) driver.Press(Key::Right, 10);
+    game.time = 45 * 3600.0f;
+    std::ignore = driver.RunUntil([&] { return game.end > 0; }, 6000);
+    driver.RunSeconds(12);
+    return driver.Screenshot();
+}
+
+// Keys steered, and then the mouse pressed the shrunk pass button: the controls are back.
+void KeysThenTheMouseOnAButton(GameDriver& driver, Game& game) {
+    SteerByKeysWithTheirBallAt(driver, game, {-30, 0, 0});
+    const Vec2 click = game.joypad->button1go->GetRect().ScreenRect().Center();
+    driver.Send(MouseMoveEvent{click});
+    driver.Send(MouseButtonEvent{MouseButton::Left, true, click});
+    driver.RunFrames(2);
+    driver.Send(MouseButtonEvent{MouseButton::Left, false, click});
+    driver.RunSeconds(0.6f);
+}
+
 Picture Kickoff(GameDriver& driver) {
     SkipToKickoff(driver, StartMatch(driver, {.difficulty = 0}));
     return driver.Screenshot();
@@ -379,6 +400,7 @@ Shots HudShots() {
                }),
         {"hud-keyboard-over-figures", KeysOverFigures},
         InPlay("hud-keyboard-click", KeysAndAClick),
+        InPlay("hud-keyboard-mouse-on-a-button", KeysThenTheMouseOnAButton),
         {"hud-keyboard-after-banner", KeysAfterABanner},
         InPlay("hud-keyboard-at-the-goal", KeysAtTheGoal),
         {"hud-touch", WithTouch},
@@ -418,6 +440,8 @@ Shots HudShots() {
         {"hud-above-name", AboveTheName},
         {"hud-beside-buttons", BesideTheButtons},
         {"hud-half-time", HalfTime},
+        {"hud-break-keys", [](GameDriver& driver) { return Break(driver, true); }},
+        {"hud-break-touch", [](GameDriver& driver) { return Break(driver, false); }},
         InPlay("hud-banner",
                [](GameDriver&, Game& game) {
                    game.hud->panelOverlay->Show(game.pp->selectedTeam2, "YELLOW CARD",

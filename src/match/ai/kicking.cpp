@@ -204,6 +204,7 @@ void Pass(const Kicker& kicker) {
     }
     LetGo(game, kicker.figure.KI, receiver);
     game.SetCtrl(receiver, game.joypad->currentJoypad, true);
+    if (receiver != kNobody) KeepStickForTheLastFigure(game, receiver);
 }
 
 bool MeetsCross(const Stick& figure, float ballHeight) {

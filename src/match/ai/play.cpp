@@ -1,5 +1,6 @@
 #include "match/ai/play.h"
 
+#include "data/profile/game_profile.h"
 #include "framework/core/defs.h"
 
 namespace dravelin {
@@ -16,7 +17,19 @@ void TakeBall(Game& game, int who, int passer) {
     game.hasBall = game.hadBall = who;
     game.getBall = game.lastShot = kNobody;
     game.lastPass = passer;
+    const bool steeredBefore = game.CtrlUsed(who);
     game.SetCtrl(who, true);
+    if (!steeredBefore) KeepStickForTheLastFigure(game, who);
+}
+
+void KeepStickForTheLastFigure(Game& game, int keeper) {
+    // A penalty's keeper is the player's before the kick, and dives the way the stick is held.
+    if (keeper != Game::KeeperOf(Game::TeamOf(keeper)) || IsSet(game.penalty)) return;
+    for (int slot = 0; slot < Joypad::kNeutralSlot; ++slot) {
+        if (game.hasCtrl[slot] == keeper && IsSet(game.pp->playersTeam[slot])) {
+            game.joypad->HoldOverStick(slot);
+        }
+    }
 }
 
 void RestartCarrierClock(Game& game) { game.timeBall = game.evalRun = 0; }

@@ -25,6 +25,10 @@ inline float Charge(float heldSeconds, float most) {
 
 inline bool IsAtRest(Vec2 joy) { return joy == Vec2(0); }
 
+/// The game has just given the player the keeper, on a catch or a pass to him: the way the stick
+/// is held was meant for the figure before, and would carry the keeper out of his area. It steers
+/// him once let go or pushed another way.
+void KeepStickForTheLastFigure(Game& game, int keeper);
 /// The ball has left the player, for `receiver` or for `kNobody`.
 void LetGo(Game& game, int player, int receiver);
 /// The ball is nobody's, and nobody is expected to get it.

@@ -89,7 +89,7 @@ void JoypadData::ButtonReset(int button) {
 
 void JoypadData::Reset() {
     ButtonReset(kPassOrShootButton);
-    joyL = joyR = Vec2(0);
+    joyL = joyR = heldOver = Vec2(0);
     buttonPressTime = 0;
 }
 
@@ -132,6 +132,26 @@ void Joypad::UpdateSlot(JoypadData& slot) {
     if (slot.indexPlayer == 0) ReadTouches();
     ReadController(slot);
     NotePressAndRelease(slot);
+    IgnoreHeldOverStick(slot);
+}
+
+void Joypad::HoldOverStick(int slot) {
+    JoypadData& held = data.at(slot);
+    held.heldOver = held.joyL;
+    held.joyL = Vec2(0);
+}
+
+void Joypad::IgnoreHeldOverStick(JoypadData& slot) {
+    // Adding a second arrow key turns the way by 45 degrees, and counts as a new push.
+    constexpr float kSameWay = 0.94f;
+    if (slot.heldOver == Vec2(0)) return;
+    const bool sameWay = slot.joyL != Vec2(0) && glm::dot(glm::normalize(slot.joyL),
+                                                          glm::normalize(slot.heldOver)) > kSameWay;
+    if (sameWay) {
+        slot.joyL = Vec2(0);
+    } else {
+        slot.heldOver = Vec2(0);
+    }
 }
 
 bool Joypad::IsStickIgnored() const { return game->hideControls() || game->ignoreControls(); }

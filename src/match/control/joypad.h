@@ -71,6 +71,9 @@ struct JoypadData {
     /// The fingers on the stick, and on buttons 1 to 3.
     int fingerIdLeft = kNoFinger;
     std::array<int, 3> fingerIdButton{kNoFinger, kNoFinger, kNoFinger};
+    /// The way the move stick was held when the game gave the player another figure; it does not
+    /// steer that figure until the stick is let go or pushed another way. Zero when none.
+    Vec2 heldOver{0};
 };
 
 /// The input of up to four players, from the touch controls and from controllers. Queries act on
@@ -88,6 +91,8 @@ public:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// After whatever set the buttons' pictures in the frame.
+    void OnLateFrame() override;
 
     JoypadData& Current() { return data[currentJoypad]; }
     const JoypadData& Current() const { return data[currentJoypad]; }
@@ -119,6 +124,9 @@ public:
     bool ButtonPushAfterStart(int button) const;
 
     void ButtonReset(int button, bool allJoypads);
+    /// The game has handed the player of `slot` a figure that he did not ask for: the way his
+    /// stick is held now was meant for the last one.
+    void HoldOverStick(int slot);
     /// Clears every slot but the first.
     void Reset();
     /// Reads again whether the player wants the touch controls.
@@ -168,6 +176,7 @@ private:
     bool Ask(Query query, int button, bool anyJoypad, Team onlyTeam) const;
     bool IsStickIgnored() const;
     void UpdateSlot(JoypadData& slot);
+    static void IgnoreHeldOverStick(JoypadData& slot);
     void ReadController(JoypadData& slot);
 
     // touch_controls.cpp
@@ -176,10 +185,13 @@ private:
     void TouchButtons(const Touch& touch);
     void TouchStick(const Touch& touch);
     void LetGoOfLostFingers();
-    bool IsOnControls(Vec2 position) const;
+    bool IsOnControls(Vec2 position, bool drawnStickOnly) const;
     static Rect StickArea();
     void KeepControlsOutOfTheWay();
     void SetCompact(float compact);
+    /// Below the size at which its word can be read, a button shows its picture without the word;
+    /// the key's name stays.
+    void ShowWordsWhereTheyFit();
     /// What of play shows on the screen, in pixels.
     struct PlayInSight {
         std::vector<Vec2> points;

@@ -104,6 +104,26 @@ void Joypad::SetCompact(float compact) {
     for (Node* cap : keyCaps) cap->SetLocalScale({1 / scale, 1 / scale, 1});
 }
 
+void Joypad::OnLateFrame() { ShowWordsWhereTheyFit(); }
+
+void Joypad::ShowWordsWhereTheyFit() {
+    // The word on a button's picture is 23 of its 120 pixels high, and the button is drawn 116
+    // units wide; text is never drawn under 15 units.
+    constexpr float kWordUnits = 23.0f * 116 / 120, kSmallestWord = 15;
+    constexpr std::string_view kWordless = "_icon";
+    const bool fits = kWordUnits * stickCorner->GetNode().LocalScale().x >= kSmallestWord;
+    for (Image* button : {button1go, button2go, button3go}) {
+        const TextureRef& shown = button->GetTexture();
+        if (!shown) continue;
+        const std::string& name = shown->Name();
+        const bool wordless = name.ends_with(kWordless);
+        if (fits != wordless) continue;
+        TextureRef wanted = fits ? FindTexture(name.substr(0, name.size() - kWordless.size()))
+                                 : FindTexture(name + std::string(kWordless));
+        if (wanted) button->SetTexture(std::move(wanted));
+    }
+}
+
 // A thumb on the controls needs them, so under touch they give way only to the feet or head of a
 // keeper or of a figure that a player steers. Keys need none of them, so they give way to every
 // figure, the ball and both goal mouths, and with a margin, as play moves on under them.
@@ -176,10 +196,11 @@ void Joypad::ReadTouches() {
     if (game->ignoreControls()) return;
     for (const Touch& touch : input_->touches()) {
         const bool begins = touch.phase == TouchPhase::Began;
-        // The mouse's left button is reported as a touch too; a click, as to bring the window to
-        // the front, does not bring back the controls that keys or a pad put aside.
+        // The mouse's left button is reported as a touch too. A press of it on the controls as
+        // they are drawn is a finger's and brings back the controls that keys or a pad put
+        // aside; a click elsewhere, as to bring the window to the front, does not.
         const bool isMouse = input_->GetMouseButton(0) && touch.position == input_->mousePosition();
-        if (begins && !isMouse && IsOnControls(touch.position)) NoteControllerInUse(false);
+        if (begins && IsOnControls(touch.position, isMouse)) NoteControllerInUse(false);
         TouchButtons(touch);
         TouchStick(touch);
         if (IsStickIgnored()) data[0].joyL = Vec2(0);
@@ -187,9 +208,11 @@ void Joypad::ReadTouches() {
     LetGoOfLostFingers();
 }
 
-// The stick's half of the screen and the buttons' areas; the pause button is for the mouse too.
-bool Joypad::IsOnControls(Vec2 position) const {
-    if (StickArea().Contains(position)) return true;
+// The stick's half of the screen, or only the stick as drawn, and the buttons' areas; the pause
+// button is for the mouse too.
+bool Joypad::IsOnControls(Vec2 position, bool drawnStickOnly) const {
+    const Rect stick = drawnStickOnly ? joyBack->ScreenRect() : StickArea();
+    if (stick.Contains(position)) return true;
     return std::ranges::any_of(
         std::array{touchArea1, touchArea2, touchArea3},
         [&](const UiRect* area) { return area->ScreenRect().Contains(position); });

@@ -20,6 +20,7 @@ class Global;
 class MenuPause;
 class MenuRecord;
 class Stick;
+class BreakHint;
 class ShootoutHint;
 class SwitchHint;
 class HudStack;
@@ -100,6 +101,7 @@ public:
     /// A shoot-out kick that a player takes, and one that he keeps.
     ShootoutHint* kickHint = nullptr;
     ShootoutHint* saveHint = nullptr;
+    BreakHint* breakHint = nullptr;
     /// Keeps the banner and the hints apart.
     HudStack* stack = nullptr;
     FigurePointers* figurePointers = nullptr;

@@ -1,6 +1,7 @@
 #include "match/control/joypad.h"
 #include "match/control/switch_hint.h"
 #include "match/control/tutorial.h"
+#include "match/hud/break_hint.h"
 #include "match/hud/broadcast_style.h"
 #include "match/hud/figure_pointers.h"
 #include "match/hud/hud.h"
@@ -172,6 +173,7 @@ void AddStack(HUD& hud, const Joypad& joypad) {
     stack.Add(UiRect::Of(*hud.switchHint->bar));
     stack.Add(UiRect::Of(*hud.kickHint->bar));
     stack.Add(UiRect::Of(*hud.saveHint->bar));
+    stack.Add(UiRect::Of(*hud.breakHint->bar));
     stack.Add(UiRect::Of(hud.panelOverlay->GetNode()), kBannerTag);
     for (const Image* button : {joypad.button1go, joypad.button2go, joypad.button3go}) {
         stack.KeepClearOf(button->GetNode());
@@ -185,14 +187,26 @@ void AddStack(HUD& hud, const Joypad& joypad) {
 void KeepPointersClear(HUD& hud, Game& game) {
     Joypad& joypad = *game.joypad;
     std::vector<const UiRect*>& clear = hud.figurePointers->keepClearOf;
-    for (Node* node :
-         {hud.panelTopBar, &hud.buttonPause->GetNode(), &hud.buttonRecord->GetNode(),
-          hud.brenvoltixTV, hud.hudPenalties, hud.labelPlayerLeft->GetNode().Parent(),
-          hud.labelPlayerRight->GetNode().Parent(), &hud.panelEasyGameHint->GetNode(),
-          hud.switchHint->bar, &hud.panelOverlay->GetNode(), &hud.playerInfoLeft->GetNode(),
-          &hud.playerInfoRight->GetNode(), hud.panelTurnPlay, hud.panelTurnWait,
-          &game.tutorial->GetNode(), &joypad.joyBack->GetNode(), &joypad.button1go->GetNode(),
-          &joypad.button2go->GetNode(), &joypad.button3go->GetNode()}) {
+    for (Node* node : {hud.panelTopBar,
+                       &hud.buttonPause->GetNode(),
+                       &hud.buttonRecord->GetNode(),
+                       hud.brenvoltixTV,
+                       hud.hudPenalties,
+                       hud.labelPlayerLeft->GetNode().Parent(),
+                       hud.labelPlayerRight->GetNode().Parent(),
+                       &hud.panelEasyGameHint->GetNode(),
+                       hud.switchHint->bar,
+                       &hud.panelOverlay->GetNode(),
+                       &hud.playerInfoLeft->GetNode(),
+                       &hud.playerInfoRight->GetNode(),
+                       hud.panelTurnPlay,
+                       hud.panelTurnWait,
+                       hud.breakHint->bar,
+                       &game.tutorial->GetNode(),
+                       &joypad.joyBack->GetNode(),
+                       &joypad.button1go->GetNode(),
+                       &joypad.button2go->GetNode(),
+                       &joypad.button3go->GetNode()}) {
         clear.push_back(&UiRect::Of(*node));
     }
     for (const ShootoutHint* hint : {hud.kickHint, hud.saveHint}) {
@@ -237,6 +251,7 @@ void BuildHud(Game& game, Global& global) {
     hud.switchHint = &BuildSwitchHint(hud.GetNode(), game);
     hud.kickHint = &BuildShootoutHint(hud.GetNode(), game, ShootoutHint::Role::Taker);
     hud.saveHint = &BuildShootoutHint(hud.GetNode(), game, ShootoutHint::Role::Keeper);
+    hud.breakHint = &BuildBreakHint(hud.GetNode(), game);
     hud.panelOverlay = &BuildPanelOverlay(hud.GetNode());
     AddStack(hud, *game.joypad);
     hud.figurePointers = &BuildFigurePointers(hud.GetNode(), game);

@@ -88,7 +88,7 @@ void StepHalfTime(const Game& game) {
 
 bool IsBreakOver(const Game& game) {
     if (game.pp->demo && game.timer > 10) return true;
-    return game.timer > (IsInvaderOn(game) ? 6 : 1) && AnybodyPressed(game);
+    return game.IsBreakWaitingForStart() && AnybodyPressed(game);
 }
 
 void BeginShootout(Game& game) {
@@ -192,6 +192,12 @@ void Game::GiveUp() {
     // The user's side is team 1, and the account counts the tie as a loss. The table and the
     // bracket show it as one: no goals for the side that gave up, and at least one against.
     if (isSeason) EnterInSeason(*this, Team::Team2, 0, std::max(1, Score(Team::Team2)));
+}
+
+bool Game::IsBreakWaitingForStart() const {
+    // A press this soon after the whistle is one meant for play; the invader has the crowd's
+    // attention for longer.
+    return !isOnline && end && !endMatch && timer > (IsInvaderOn(*this) ? 6 : 1);
 }
 
 void Game::EndPeriodAndGame() {

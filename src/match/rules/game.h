@@ -163,6 +163,9 @@ public:
 
     void UpdateTime();
     void EndPeriodAndGame();
+    /// Offline, between periods: the start button now begins the next period. The break waits
+    /// for it.
+    bool IsBreakWaitingForStart() const;
     void CheckBall();
     /// The user leaves before the final whistle. In a season the tie then counts as lost at the
     /// score it stood at, as the account records it; a second call changes nothing.

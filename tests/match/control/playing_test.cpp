@@ -103,6 +103,32 @@ TEST_P(Playing, PassesAlongTheStickAndTakesOverTheReceiver) {
     EXPECT_TRUE(driver.RunUntil([&] { return game.hasBall == 10; }, 180));
 }
 
+// The stick aimed the pass back; held on, it would run the keeper out of his area.
+TEST_P(Playing, AKeeperGivenTheBallWaitsForTheStickToBeLetGoOrPushedAnotherWay) {
+    const Stick& keeper = *game.stick[0];
+    const auto ranSince = [&](Vec3 from, float seconds) {
+        driver.RunSeconds(seconds);
+        return glm::distance(keeper.pos3d, from);
+    };
+    ClearThePitch();
+    PlaceFigure(game, 0, {-48, 0, 0});
+    GiveBall(game, kStriker, {-48, 0, -10});
+    Steer({0, 1});
+    Press(kPassButton);
+    ASSERT_EQ(game.hasCtrl[0], 0);
+    ASSERT_TRUE(driver.RunUntil([&] { return game.hasBall == 0; }, 240));
+    // He settles a step or two from where he took it, as with the stick let go; held on, it
+    // would take him some 20 away.
+    EXPECT_LT(ranSince(keeper.pos3d, 3), 3) << "the way held for the pass";
+
+    Steer({1, 0});
+    EXPECT_GT(ranSince(keeper.pos3d, 0.5f), 1.5f) << "pushed another way";
+    Steer({0, 0});
+    driver.RunFrames(2);
+    Steer({0, 1});
+    EXPECT_GT(ranSince(keeper.pos3d, 0.5f), 1.5f) << "let go and pushed again";
+}
+
 TEST_P(Playing, SwitchesWithATapButNotWithAHold) {
     for (const auto& [frames, expected] : {std::pair{36, kStriker}, {1, kStriker}, {24, 3}}) {
         ClearThePitch();

@@ -11,6 +11,7 @@
 #include "match/control/joypad.h"
 #include "match/control/switch_hint.h"
 #include "match/figure/stick.h"
+#include "match/hud/break_hint.h"
 #include "match/hud/figure_pointers.h"
 #include "match/hud/hud.h"
 #include "match/hud/panel_overlay.h"
@@ -96,6 +97,59 @@ TEST(Banners, TheNewEndsAreAnnouncedUntilTheKickoffAndNoLonger) {
     ASSERT_LT(frames, 150) << "well before the banner would close by itself";
     driver.RunSeconds(1.1f);
     EXPECT_FALSE(banner.Visible()) << "gone once play is on";
+}
+
+// The next period waits for the player, and from the moment a press counts the screen says so.
+TEST(Banners, ABreakSaysWhatItIsAndWaitsForThePlayersPress) {
+    GameDriver driver;
+    Game& game = StartOpenPlay(driver, {.difficulty = 0});
+    const Node& hint = *game.hud->breakHint->bar;
+    driver.Press(Key::Right, 10);
+    driver.RunSeconds(2);
+    game.time = (Game::timeTable[game.period] + 6) * Game::kUnitsPerMinute;
+    ASSERT_TRUE(driver.RunUntil([&] { return game.end != 0; }, 3000));
+    driver.RunSeconds(0.8f);
+    EXPECT_FALSE(hint.IsActive()) << "a press would still be lost";
+    ASSERT_TRUE(driver.RunUntil([&] { return hint.IsActive(); }, 60));
+    EXPECT_GT(game.timer, 1);
+    EXPECT_TRUE(driver.Shows("HALF TIME"));
+    EXPECT_TRUE(driver.Shows("PRESS <color=#B8F135>J</color> TO START THE SECOND HALF"));
+
+    // A goal's banner at the whistle, and the hint stays clear of it and on the screen.
+    game.hud->panelOverlay->Show(game.pp->selectedTeam2, "GOAL", "R. Almeida 10", -1);
+    driver.RunSeconds(30);
+    EXPECT_EQ(game.period, 1) << "the break never ends by itself";
+    ASSERT_TRUE(hint.IsActive());
+    const Rect screen({0, 0}, Vec2(Engine::Get<Screen>().size));
+    const Rect drawn = DrawnScreenRect(const_cast<Node&>(hint));
+    EXPECT_TRUE(screen.Contains(drawn.min) && screen.Contains(drawn.max));
+    EXPECT_FALSE(Overlap(drawn, DrawnScreenRect(game.hud->panelOverlay->GetNode())));
+    game.hud->panelOverlay->Hide();
+
+    driver.Press(Key::J, 2);
+    EXPECT_EQ(game.period, 2);
+    driver.RunFrames();
+    EXPECT_FALSE(hint.IsActive());
+}
+
+TEST(Banners, TheBreakHintNamesEachBreakAndTheButtonOfEachDevice) {
+    struct Case {
+        int ended;
+        ControlDevice device;
+        const char* title;
+        const char* text;
+    };
+    for (const Case c : {Case{1, ControlDevice::Keyboard, "HALF TIME",
+                              "PRESS <color=#B8F135>J</color> TO START THE SECOND HALF"},
+                         {2, ControlDevice::Touch, "LEVEL AFTER 90 MINUTES",
+                          "TAP <color=#B8F135>SKIP</color> TO START EXTRA TIME"},
+                         {3, ControlDevice::Gamepad, "EXTRA TIME, HALF TIME",
+                          "PRESS <color=#B8F135>A</color> TO START THE SECOND HALF OF EXTRA TIME"},
+                         {4, ControlDevice::Keyboard, "LEVEL AFTER EXTRA TIME",
+                          "PRESS <color=#B8F135>J</color> TO START THE SHOOT-OUT"}}) {
+        EXPECT_EQ(BreakHint::TitleFor(c.ended), c.title);
+        EXPECT_EQ(BreakHint::TextFor(c.ended, c.device), c.text);
+    }
 }
 
 TEST(Banners, AKickoffHintShownAgainWhileItFadesStaysUp) {
@@ -339,9 +393,16 @@ TEST_F(Steering, TheControlsStandAsideForKeysAndComeBackOnTouch) {
     const Joypad& joypad = *game.joypad;
     const auto area = [](const UiRect& rect) { return rect.ScreenRect().Size().x; };
     const float stick = area(*joypad.joyBack), button = area(joypad.button2go->GetRect());
+    const auto wordless = [&] {
+        return std::ranges::all_of(
+            std::array{joypad.button1go, joypad.button2go, joypad.button3go},
+            [](const Image* shown) { return shown->GetTexture()->Name().ends_with("_icon"); });
+    };
+    ASSERT_FALSE(wordless());
     driver.Press(Key::Right, 30);
     EXPECT_LT(area(*joypad.joyBack), 0.7f * stick);
     EXPECT_LT(area(joypad.button2go->GetRect()), 0.7f * button);
+    EXPECT_TRUE(wordless()) << "too small for the word to be read";
 
     // A touch on the shrunk button presses it, and brings the controls back.
     driver.FingerDown(joypad.button1go->GetRect().ScreenRect().Center());
@@ -350,21 +411,43 @@ TEST_F(Steering, TheControlsStandAsideForKeysAndComeBackOnTouch) {
     driver.FingerUp(joypad.button1go->GetRect().ScreenRect().Center());
     driver.RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(area(*joypad.joyBack), stick);
+    EXPECT_FALSE(wordless());
 }
 
-// A click on the pitch, as to bring the window to the front, is no finger on the controls.
-TEST_F(Steering, WhileKeysAreInUseAMouseClickLeavesTheControlsAside) {
+// The mouse is a finger on the controls as they are drawn; a click on the pitch, as to bring the
+// window to the front, is not.
+TEST_F(Steering, WhileKeysAreInUseTheMouseBringsTheControlsBackOnlyFromThemselves) {
     const Joypad& joypad = *game.joypad;
     const float stick = joypad.joyBack->ScreenRect().Size().x;
-    driver.Press(Key::Right, 30);
-    const Vec2 onTheStickSide = Vec2(Engine::Get<Screen>().size) * Vec2(0.25f, 0.4f);
-    driver.Send(MouseMoveEvent{onTheStickSide});
-    driver.Send(MouseButtonEvent{MouseButton::Left, true, onTheStickSide});
-    driver.RunFrames(2);
-    driver.Send(MouseButtonEvent{MouseButton::Left, false, onTheStickSide});
-    driver.RunSeconds(0.5f);
-    EXPECT_EQ(joypad.DeviceInUse(0), ControlDevice::Keyboard);
-    EXPECT_LT(joypad.joyBack->ScreenRect().Size().x, 0.7f * stick);
+    const auto click = [&](Vec2 at) {
+        driver.Send(MouseMoveEvent{at});
+        driver.Send(MouseButtonEvent{MouseButton::Left, true, at});
+        driver.RunFrames(2);
+        driver.Send(MouseButtonEvent{MouseButton::Left, false, at});
+        driver.RunSeconds(0.5f);
+    };
+    const auto shrunk = [&] { return joypad.joyBack->ScreenRect().Size().x < 0.7f * stick; };
+    struct Case {
+        const char* what;
+        std::function<Vec2()> at;
+        bool bringsBack;
+    };
+    const Case cases[] = {
+        {"the pitch on the stick's side",
+         [] { return Vec2(Engine::Get<Screen>().size) * Vec2(0.25f, 0.4f); }, false},
+        {"the shrunk stick", [&] { return joypad.joyBack->ScreenRect().Center(); }, true},
+        {"the shrunk pass button",
+         [&] { return joypad.button1go->GetRect().ScreenRect().Center(); }, true},
+    };
+    for (const Case& c : cases) {
+        driver.Press(Key::Right, 30);
+        ASSERT_TRUE(shrunk()) << c.what;
+        click(c.at());
+        EXPECT_EQ(joypad.DeviceInUse(0),
+                  c.bringsBack ? ControlDevice::Touch : ControlDevice::Keyboard)
+            << c.what;
+        EXPECT_EQ(shrunk(), !c.bringsBack) << c.what;
+    }
 }
 
 // The stick and the buttons hide at a dead ball or under a banner; play that is under them when

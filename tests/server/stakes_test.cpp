@@ -891,6 +891,49 @@ TEST_F(Stakes, ALinkCutForWhatWaitsUnsentIsTheGiveUpOfTheSideThatSentPastAGamesS
     }
 }
 
+// Ann plays her clock out, sends her final score and reports a loss, and then fills Bob's slow link
+// until it is cut while he still plays: that cut is her give-up as her leave would be.
+TEST_F(Stakes, AFinishedSideThatFillsTheOthersLinkGivesUp) {
+    auto fast = Online(ann);
+    auto slow = Connect(bob, kVersion, {.stalls = true, .narrow = true});
+    for (SocketClient* client : {fast.get(), slow.get()}) {
+        client->Send({{"op", "SetPlayer"}, {"Name", "x"}, {"Properties", {{"Bet", 100}}}});
+    }
+    const Json duel{{"op", "JoinOrCreate"}, {"Room", "flood"}, {"MaxPlayers", 2}};
+    fast->Send(duel);
+    ASSERT_EQ(fast->NextOf("Joined")["Actor"], 1);
+    slow->Send(duel);
+    ASSERT_FALSE(fast->NextOf("PlayerJoined").is_null());
+    ASSERT_EQ(ErrorOf(Start(ann)), Json());
+    ASSERT_EQ(ErrorOf(Start(bob)), Json());
+    const auto call = [&](SocketClient& from, const char* method, const char* target,
+                          const Json& args) { from.Send(RpcMessage(method, target, args)); };
+    call(*fast, "OnPlayerReady", "AllBuffered", Json::array());
+    call(*slow, "OnPlayerReady", "AllBuffered", Json::array());
+    call(*fast, "OnStartMatch", "AllBuffered", Json::array());
+    std::this_thread::sleep_for(200ms);
+    Wait(server::kTurnTime + server::kStreamLead);
+    call(*fast, "ReceiveSyncData", "Others", Json::array({1}));
+    call(*fast, "OnFinalScore", "Others", {0, 0, 0, 0, 0});
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(ErrorOf(Finish(ann, 0, 1)), Json());
+    const Json state = Json::array({std::string(60'000, 'x')});
+    Json left;
+    for (int round = 0; round < 60 && left.is_null(); ++round) {
+        for (int i = 0; i < (round == 0 ? 4 : 1); ++i) {
+            fast->Send(RpcMessage("ReceiveSyncData", "Others", state));
+        }
+        slow->Send({{"op", "Ping"}, {"T", round}});
+        left = fast->NextOf("PlayerLeft", 500ms);
+    }
+    ASSERT_EQ(left["Dropped"], true) << "Bob's link is cut";
+    // Past the time-out and Bob's time to finish, after which her final score would win.
+    Wait(200s);
+    ASSERT_NO_FATAL_FAILURE(Sweep());
+    EXPECT_EQ(Coins(ann), 900);
+    EXPECT_EQ(Coins(bob), 1100);
+}
+
 TEST_F(Stakes, ADroppedSideIsRefundedOnlyWhenTheOtherHasNotReportedInTime) {
     const auto connections = Meet(bob, ann, true, /*drops=*/true, "refund");
     EXPECT_EQ(ErrorOf(Finish(bob, 1, 0, /*giveUp=*/true)), Json());

@@ -1065,10 +1065,13 @@ private:
             if (fellBehind && other && !room.quitting.contains(other->actor) &&
                 other->HasOverrun()) {
                 // The other side's frames past what a game streams filled this one's link: the
-                // cut is the other's give-up, though it stays.
+                // cut is the other's give-up, though it stays, judged as its leave would be: a
+                // side whose own match is over takes away what this one could still play.
+                const bool othersLeaveGivesUp =
+                    !other->IsNormalEnd(room) && !room.endedOnSilence.contains(other->actor);
                 room.quitting.insert(other->actor);
                 state_.hooks.left(room.battle, other->Player(), /*dropped=*/false,
-                                  !room.finished.contains(other->actor));
+                                  othersLeaveGivesUp);
             } else {
                 // A side that goes before its own final score gives up, whatever it reported. A
                 // finished side that leaves sooner takes away what the other could still play,

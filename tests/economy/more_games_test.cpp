@@ -11,6 +11,7 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text.h"
 #include "platform/system/browser.h"
+#include "support/browser_stub.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
@@ -64,11 +65,8 @@ TEST(MoreGames, TheKeyboardOpensTheGamesThatHaveAStoreAndLeadsBackToTheTitle) {
 TEST(MoreGames, AGamepadOpensAGamesStorePageAndLeadsBackToTheTitle) {
     GameDriver game(WithMenus());
     PassTheGate(game);
-    std::vector<std::string> opened;
-    Engine::Get<Browser>().launch = [&opened](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    };
+    BrowserStub browser;
+    const std::vector<std::string>& opened = browser.opened;
     PlayerAccount::Instance()->titleData.GameConfiguration->ForceFirstTutorial = false;
     auto& title = *FindMenu<MenuMain>();
     title.UpdateButtons(true);
@@ -125,11 +123,8 @@ TEST(MoreGames, EveryLinkOpensItsPageOrSaysWhereItIsWhereNoBrowserOpens) {
         SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
         GameDriver game(WithMenus());
         PassTheGate(game);
-        std::vector<std::string> opened;
-        Engine::Get<Browser>().launch = [&](const std::string& url) {
-            opened.push_back(url);
-            return browserOpens;
-        };
+        BrowserStub browser(browserOpens);
+        const std::vector<std::string>& opened = browser.opened;
         Menus().PushMenu(&Screen());
         ASSERT_TRUE(game.RunUntil(
             [] { return Menus().CurrentMenu == &Screen() && Screen().IsInteractable(); }));

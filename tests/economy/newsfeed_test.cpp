@@ -14,6 +14,7 @@
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/ui_rect.h"
 #include "platform/system/browser.h"
+#include "support/browser_stub.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_manager.h"
@@ -152,11 +153,8 @@ TEST(NewsfeedJourney, APictureThatLeadsToTheWebOpensItsPageOrGivesItsAddress) {
         SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
         GameDriver game(WithMenus());
         ASSERT_NO_FATAL_FAILURE(OpenHub(game));
-        std::vector<std::string> opened;
-        Engine::Get<Browser>().launch = [&](const std::string& url) {
-            opened.push_back(url);
-            return browserOpens;
-        };
+        BrowserStub browser(browserOpens);
+        const std::vector<std::string>& opened = browser.opened;
         game.LeaveFor(1h);
         ASSERT_TRUE(game.RunUntil([] { return Newsfeed().isShowing; }));
         Newsfeed().gameEngineNewsFeedMenu->feed.linkUrl = kPage;

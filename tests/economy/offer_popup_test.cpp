@@ -11,6 +11,7 @@
 #include "platform/canvas/text/text.h"
 #include "platform/system/browser.h"
 #include "support/backend_spy.h"
+#include "support/browser_stub.h"
 #include "support/menu_steps.h"
 #include "ui/menu/menu_builder.h"
 #include "ui/menu/menu_manager.h"
@@ -130,11 +131,8 @@ TEST(OfferJourney, AnOfferNotDoneYetOpensItsPageOrGivesItsAddressOverTheHub) {
 
     for (const bool browserOpens : {true, false}) {
         SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
-        std::vector<std::string> opened;
-        Engine::Get<Browser>().launch = [&](const std::string& url) {
-            opened.push_back(url);
-            return browserOpens;
-        };
+        BrowserStub browser(browserOpens);
+        const std::vector<std::string>& opened = browser.opened;
         if (!browserOpens) {
             MoveFocusTo(game, pad, GamepadButton::Up, "ButtonOffer");
             game.Press(pad, GamepadButton::South);

@@ -29,6 +29,7 @@
 #include "platform/formats/json.h"
 #include "platform/system/browser.h"
 #include "support/backend_spy.h"
+#include "support/browser_stub.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
@@ -461,11 +462,9 @@ TEST(ShopJourney, ALikeIsPaidOnceAndOpensTheMakersPageThatTheCatalogNames) {
     const std::unique_ptr<bool, void (*)(bool*)> restore(&socialNetwork,
                                                          [](bool* flag) { *flag = false; });
     socialNetwork = true;
-    std::vector<std::string> opened;
-    Engine::Get<Browser>().launch = [&opened](const std::string& url) {
-        opened.push_back(url);
-        return opened.size() == 1;
-    };
+    // Only the first page opens.
+    BrowserStub browser([](const auto& asked) { return asked.size() == 1; });
+    const std::vector<std::string>& opened = browser.opened;
     ASSERT_NO_FATAL_FAILURE(OpenCoinPage(game));
     const int coins = Account().userProfile.coins();
 

@@ -27,6 +27,7 @@
 #include "platform/scene/scene_loader.h"
 #include "platform/services/backend_address.h"
 #include "platform/system/browser.h"
+#include "support/browser_stub.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
@@ -367,11 +368,8 @@ TEST(TeamEditor, ItsInfoButtonSaysHowToAndOpensThePageOnCustomisingOrGivesItsAdd
 
     for (const bool browserOpens : {true, false}) {
         SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
-        std::vector<std::string> opened;
-        Engine::Get<Browser>().launch = [&](const std::string& url) {
-            opened.push_back(url);
-            return browserOpens;
-        };
+        BrowserStub browser(browserOpens);
+        const std::vector<std::string>& opened = browser.opened;
         game.Tap(caption);
         game.RunSeconds(0.5f);
         ASSERT_EQ(opened.size(), 1u);

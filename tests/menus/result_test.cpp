@@ -384,6 +384,17 @@ TEST(MatchResultScreen, TheKeyboardContinuesToTheQuickGameOrWithoutItToTheHub) {
     EXPECT_TRUE(game.RunUntil([&] { return manager.CurrentMenu.Get() == expected; }));
 }
 
+constexpr int kBalanceAfterABattle = 4321;
+
+/// The server's answer to the report of a battle that it settled so, with the balance after it.
+Json Settled(const char* outcome, int paidOut) {
+    return Json{{"Battle", {{"Outcome", outcome}, {"PaidOut", paidOut}}},
+                {"UserInventory",
+                 {{"Inventory", Json::array()},
+                  {"VirtualCurrency", {{"CN", kBalanceAfterABattle}}},
+                  {"VirtualCurrencyRechargeTimes", Json::object()}}}};
+}
+
 // A battle that this device left by losing its connection while the opponent stayed may give the
 // stake back, unless the event set-up has turned refunds off. Only the server knows whether it did,
 // so the screen shows a refund only when its answer tells of one, and otherwise a plain loss.
@@ -391,14 +402,7 @@ TEST(MatchResultScreen, ABattleLostByADisconnectShowsTheRefundThatTheServerPaid)
     GameDriver game(Spying());
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
-    static constexpr int kBet = 50, kBalance = 4321;
-    const auto paying = [](const char* outcome, int coins) {
-        return Json{{"Battle", {{"Outcome", outcome}, {"PaidOut", coins}}},
-                    {"UserInventory",
-                     {{"Inventory", Json::array()},
-                      {"VirtualCurrency", {{"CN", kBalance}}},
-                      {"VirtualCurrencyRechargeTimes", Json::object()}}}};
-    };
+    static constexpr int kBet = 50;
     struct Case {
         const char* name;
         bool refundable, refundsOff;
@@ -408,9 +412,9 @@ TEST(MatchResultScreen, ABattleLostByADisconnectShowsTheRefundThatTheServerPaid)
         int paid;
     };
     for (const auto& c :
-         {Case{"refunded", true, false, paying("Lost", kBet), "DISCONNECT REFUND", kBet},
-          {"a void battle", true, false, paying("Void", kBet), "DISCONNECT REFUND", kBet},
-          {"the opponent's win came first", true, false, paying("Lost", 0), "YOU LOST THE MATCH",
+         {Case{"refunded", true, false, Settled("Lost", kBet), "DISCONNECT REFUND", kBet},
+          {"a void battle", true, false, Settled("Void", kBet), "DISCONNECT REFUND", kBet},
+          {"the opponent's win came first", true, false, Settled("Lost", 0), "YOU LOST THE MATCH",
            0},
           {"no answer", true, false, Json(), "YOU LOST THE MATCH", 0},
           {"refunds off", true, true, Json(), "YOU LOST THE MATCH", 0},
@@ -436,7 +440,7 @@ TEST(MatchResultScreen, ABattleLostByADisconnectShowsTheRefundThatTheServerPaid)
         EXPECT_EQ(Result().panelResultsStats->IsActiveSelf(), c.paid == 0)
             << "a refund shows no statistics: " << c.name;
         if (const MenuHeader* header = FindMenu<MenuHeader>(); header && c.paid > 0) {
-            EXPECT_EQ(header->labelCoins->GetText(), GroupedByThousands(kBalance))
+            EXPECT_EQ(header->labelCoins->GetText(), GroupedByThousands(kBalanceAfterABattle))
                 << "the balance that the server answered: " << c.name;
         }
     }
@@ -450,14 +454,7 @@ TEST(MatchResultScreen, ABattleLeftToTheServerShowsTheOutcomeThatItSettled) {
     GameDriver game(Spying());
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
-    static constexpr int kBet = 50, kBalance = 4321;
-    const auto paying = [](const char* outcome, int coins) {
-        return Json{{"Battle", {{"Outcome", outcome}, {"PaidOut", coins}}},
-                    {"UserInventory",
-                     {{"Inventory", Json::array()},
-                      {"VirtualCurrency", {{"CN", kBalance}}},
-                      {"VirtualCurrencyRechargeTimes", Json::object()}}}};
-    };
+    static constexpr int kBet = 50;
     struct Case {
         const char* name;
         /// Null: the server's own answer, which knows no such battle.
@@ -467,8 +464,8 @@ TEST(MatchResultScreen, ABattleLeftToTheServerShowsTheOutcomeThatItSettled) {
         int paid;
     };
     for (const auto& c :
-         {Case{"its stall gave up", paying("Won", 2 * kBet), "OPPONENT GAVE UP", true, 2 * kBet},
-          {"its call came in time", paying("Lost", 0), "YOU LOST THE MATCH", false, 0},
+         {Case{"its stall gave up", Settled("Won", 2 * kBet), "OPPONENT GAVE UP", true, 2 * kBet},
+          {"its call came in time", Settled("Lost", 0), "YOU LOST THE MATCH", false, 0},
           {"no answer", Json(), "YOU LOST THE MATCH", false, 0}}) {
         GameProfile& profile = *GameProfile::Instance();
         auto battle = std::make_shared<MultiplayerResult>();
@@ -488,7 +485,7 @@ TEST(MatchResultScreen, ABattleLeftToTheServerShowsTheOutcomeThatItSettled) {
         EXPECT_FALSE(Submissions().back()["GiveUpRemote"].get<bool>())
             << "the report claims no give-up: " << c.name;
         if (const MenuHeader* header = FindMenu<MenuHeader>(); header && c.paid > 0) {
-            EXPECT_EQ(header->labelCoins->GetText(), GroupedByThousands(kBalance))
+            EXPECT_EQ(header->labelCoins->GetText(), GroupedByThousands(kBalanceAfterABattle))
                 << "the balance that the server answered: " << c.name;
         }
     }

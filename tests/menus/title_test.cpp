@@ -22,6 +22,7 @@
 #include "platform/canvas/widget.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/system/browser.h"
+#include "support/browser_stub.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "support/menu_steps.h"
@@ -167,11 +168,8 @@ TEST(TitleScreen, APolicyLinkThatNoBrowserOpensGivesTheAddressAndKeepsTheDialog)
     for (const bool browserOpens : {true, false}) {
         SCOPED_TRACE(browserOpens ? "a browser" : "no browser");
         GameDriver game(WithMenus());
-        std::vector<std::string> opened;
-        Engine::Get<Browser>().launch = [&](const std::string& url) {
-            opened.push_back(url);
-            return browserOpens;
-        };
+        BrowserStub browser(browserOpens);
+        const std::vector<std::string>& opened = browser.opened;
         ASSERT_TRUE(game.RunUntil([&] { return CanTap("LEARN MORE"); }));
         for (const auto& [link, dialog] :
              {std::pair{"LEARN MORE", "ACCEPT"}, std::pair{"READ THE POLICY", "READ THE POLICY"}}) {
@@ -249,11 +247,9 @@ TEST(TitleScreen, ANewerVersionInThePatchStopsTheGateBeforeTheLogin) {
     GameDriver game(WithMenus());
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("PRIVACY POLICY"); }));
     // The first update finds a browser, the second none.
-    std::vector<std::string> opened;
-    Engine::Get<Browser>().launch = [&](const std::string& url) {
-        opened.push_back(url);
-        return opened.size() == 1;
-    };
+    // Only the first page opens.
+    BrowserStub browser([](const auto& asked) { return asked.size() == 1; });
+    const std::vector<std::string>& opened = browser.opened;
     const std::string own = GameEngine::RequireBuildConfiguration().gameVersion;
     const struct {
         std::string latest;

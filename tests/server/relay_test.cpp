@@ -85,15 +85,21 @@ TEST_F(Realtime, ReplaysBufferedCallsToALaterJoinerInOrderUntilRemoved) {
     EXPECT_EQ(later->NextOf("Rpc")["Method"], "OnMarker");
 }
 
+Json HallOfTwo() { return {{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}}; }
+
+/// The first hosts a room of two, the second joins it.
+void MeetInAHallOfTwo(SocketClient& first, SocketClient& second) {
+    first.Send(HallOfTwo());
+    first.NextOf("Joined");
+    second.Send(HallOfTwo());
+    ASSERT_EQ(second.NextOf("Joined")["Actor"], 2);
+}
+
 TEST_F(Realtime, AMemberOverItsShareOfTheBufferIsClosedAloneAndItsCallsGiveWayLater) {
     constexpr int kShare = 128;  // of 256, in a room of two
-    const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
     auto hostile = Online(ann);
-    hostile->Send(hall);
-    hostile->NextOf("Joined");
     auto honest = Online(bob);
-    honest->Send(hall);
-    ASSERT_EQ(honest->NextOf("Joined")["Actor"], 2);
+    ASSERT_NO_FATAL_FAILURE(MeetInAHallOfTwo(*hostile, *honest));
     for (int i = 0; i < kShare; ++i) {
         hostile->Send(RpcMessage("OnPlayerReady", "AllBuffered", {i}));
     }
@@ -108,7 +114,7 @@ TEST_F(Realtime, AMemberOverItsShareOfTheBufferIsClosedAloneAndItsCallsGiveWayLa
 
     // The leaver's calls stay for whoever comes, until a member needs their place.
     auto later = Online(carl);
-    later->Send(hall);
+    later->Send(HallOfTwo());
     ASSERT_EQ(later->Next()["op"], "Joined");
     for (int i = 0; i <= kShare; ++i) EXPECT_EQ(later->Next()["op"], "Rpc") << i;
     for (int i = 0; i < kShare; ++i) later->Send(RpcMessage("OnPlayerReady", "AllBuffered", {i}));
@@ -128,13 +134,9 @@ TEST_F(Realtime, AMemberOverItsShareOfTheBufferInBytesIsClosedAloneAndItsCallsGi
         EXPECT_EQ(alone->NextOf("Error")["Code"], 2003) << "five in a room of one";
         EXPECT_TRUE(alone->Ends());
     }
-    const Json hall{{"op", "JoinOrCreate"}, {"Room", "Hall"}, {"MaxPlayers", 2}};
     auto hostile = Online(ann);
-    hostile->Send(hall);
-    hostile->NextOf("Joined");
     auto honest = Online(bob);
-    honest->Send(hall);
-    ASSERT_EQ(honest->NextOf("Joined")["Actor"], 2);
+    ASSERT_NO_FATAL_FAILURE(MeetInAHallOfTwo(*hostile, *honest));
     for (int i = 0; i < 3; ++i) hostile->Send(RpcMessage("OnPlayerReady", "AllBuffered", big));
     EXPECT_EQ(hostile->NextOf("Error")["Code"], 2003) << "three in a room of two";
     EXPECT_TRUE(hostile->Ends());
@@ -143,7 +145,7 @@ TEST_F(Realtime, AMemberOverItsShareOfTheBufferInBytesIsClosedAloneAndItsCallsGi
     // The leaver's two calls stay, until the members' own need their place.
     for (int i = 0; i < 2; ++i) honest->Send(RpcMessage("OnStartMatch", "AllBuffered", big));
     auto later = Online(carl);
-    later->Send(hall);
+    later->Send(HallOfTwo());
     ASSERT_EQ(later->Next()["op"], "Joined");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(later->Next()["op"], "Rpc") << i;
     for (int i = 0; i < 2; ++i) later->Send(RpcMessage("OnPlayerReady", "AllBuffered", big));

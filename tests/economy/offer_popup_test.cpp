@@ -118,9 +118,7 @@ TEST(OfferJourney, AGamepadOpensTheLetGoOfferAgainFromTheHeader) {
 // An offer whose task is not done yet sends the player to its page, and stays to be taken later;
 // where no browser opens, a dialog over the hub gives the page's address.
 TEST(OfferJourney, AnOfferNotDoneYetOpensItsPageOrGivesItsAddressOverTheHub) {
-    DriverOptions options = WithMenus();
-    options.prepare = [] { BackendSpy::Install(); };
-    GameDriver game(options);
+    GameDriver game(WithMenusAndBackendSpy());
     PlayTheTutorialToTheHub(game);
     ComeBackToTheHub(game);
     const int pad = game.PlugGamepad();

@@ -159,9 +159,7 @@ int PurchasesSent() {
 }
 
 TEST(ShopJourney, APlayerShortOfCoinsForAPackIsLedToTheCoinPage) {
-    DriverOptions options = WithMenus();
-    options.prepare = [] { BackendSpy::Install(); };
-    GameDriver game(options);
+    GameDriver game(WithMenusAndBackendSpy());
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
     // The plus by the header's coins opens the coin page.

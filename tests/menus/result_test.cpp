@@ -74,14 +74,9 @@ TEST(MatchResultTopScorer, MostGoalsWithinTheSideAndTheEarliestSlotOnATie) {
 
 MenuMatchResult& Result() { return *FindMenu<MenuMatchResult>(); }
 std::vector<Json> Submissions() { return BackendSpy::Current().FieldsOf("FinishedMatch"); }
-DriverOptions Spying() {
-    DriverOptions options = WithMenus();
-    options.prepare = [] { BackendSpy::Install(); };
-    return options;
-}
 
 TEST(MatchResultScreen, AWinCountsThePrizeIntoTheHeaderAndSubmitsItOnce) {
-    GameDriver game(Spying());
+    GameDriver game(WithMenusAndBackendSpy());
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
     HeardSounds sounds;
@@ -202,7 +197,7 @@ TEST(MatchResultScreen,
 }
 
 TEST(MatchResultScreen, DrawsLossesAndGiveUpsPayNothingAndSubmitTheirOutcome) {
-    GameDriver game(Spying());
+    GameDriver game(WithMenusAndBackendSpy());
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
     struct Case {
@@ -304,7 +299,7 @@ TEST(MatchResultScreen, AShootoutShowsItsKicksUnderTheScore) {
 // The welcome gift may arrive over the first result, a lost one. Its coins count up as its row
 // fades in, so a frame of that reads as a smaller gift; what counts is where the count ends.
 TEST(MatchResultScreen, AGiftOverALostFirstResultComesAloneAndPaysWhatItEndsOnShowing) {
-    GameDriver game(Spying());
+    GameDriver game(WithMenusAndBackendSpy());
     PlayTheTutorialToTheHub(game);
     const int coins = PlayerAccount::Instance()->userProfile.coins();
     ReturnFromMatch(game, {.home = 0, .away = 3});
@@ -332,7 +327,7 @@ TEST(MatchResultScreen, AGiftOverALostFirstResultComesAloneAndPaysWhatItEndsOnSh
 }
 
 TEST(MatchResultScreen, OnceTheCoinsHaveLandedTheHeaderShowsWhatTheServerPaid) {
-    GameDriver game(Spying());
+    GameDriver game(WithMenusAndBackendSpy());
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
     // The game takes an opponent's give-up for a win, but this battle was never paired on the
@@ -367,7 +362,7 @@ TEST(MatchResultScreen, OfflineItShowsTheResultButPaysAndSendsNothing) {
 }
 
 TEST(MatchResultScreen, TheKeyboardContinuesToTheQuickGameOrWithoutItToTheHub) {
-    GameDriver game(Spying());
+    GameDriver game(WithMenusAndBackendSpy());
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
     ReturnFromMatch(game, {.home = 0, .away = 0});
@@ -399,7 +394,7 @@ Json Settled(const char* outcome, int paidOut) {
 // stake back, unless the event set-up has turned refunds off. Only the server knows whether it did,
 // so the screen shows a refund only when its answer tells of one, and otherwise a plain loss.
 TEST(MatchResultScreen, ABattleLostByADisconnectShowsTheRefundThatTheServerPaid) {
-    GameDriver game(Spying());
+    GameDriver game(WithMenusAndBackendSpy());
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
     static constexpr int kBet = 50;
@@ -451,7 +446,7 @@ TEST(MatchResultScreen, ABattleLostByADisconnectShowsTheRefundThatTheServerPaid)
 // The server takes that stall as the opponent's give-up, unless the opponent's call reached it in
 // time and the scores decide: the screen shows and pays what the server's answer says.
 TEST(MatchResultScreen, ABattleLeftToTheServerShowsTheOutcomeThatItSettled) {
-    GameDriver game(Spying());
+    GameDriver game(WithMenusAndBackendSpy());
     PassTheGate(game);
     CollectTheWelcomeGifts(game);
     static constexpr int kBet = 50;

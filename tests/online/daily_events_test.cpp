@@ -173,9 +173,7 @@ TEST(DailyEvents, TheShopOpensFromTheTitleBarAndLeadsBack) {
 
 // The developers' buttons show in the debug build alone, and ask the server at once.
 TEST(DailyEvents, TheDevelopersButtonsShowOnlyInTheDebugBuildAndAskTheServerAtOnce) {
-    DriverOptions options = WithMenus();
-    options.prepare = [] { BackendSpy::Install(); };
-    GameDriver game(options);
+    GameDriver game(WithMenusAndBackendSpy());
     OpenDailyEvents(game);
     EXPECT_FALSE(Screen().buttonsSimulate->IsActive());
     EXPECT_FALSE(CanTap("EVENTS"));

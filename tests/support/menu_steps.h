@@ -14,6 +14,7 @@
 #include "platform/canvas/text/text.h"
 #include "platform/formats/json.h"
 #include "platform/scene/scene_loader.h"
+#include "support/backend_spy.h"
 #include "support/canvas_search.h"
 #include "support/game_driver.h"
 #include "ui/menu/game_engine_menu.h"
@@ -31,6 +32,14 @@ inline DriverOptions WithMenus(std::string serverUrl = {}) {
     DriverOptions options;
     options.game.withMenus = true;
     options.game.serverUrl = std::move(serverUrl);
+    return options;
+}
+
+/// The game with its menus, on the server inside it, with a spy in place of the backend's client
+/// (`BackendSpy::Current()`).
+inline DriverOptions WithMenusAndBackendSpy() {
+    DriverOptions options = WithMenus();
+    options.prepare = [] { BackendSpy::Install(); };
     return options;
 }
 
